@@ -1,0 +1,71 @@
+#pragma once
+#include "runtime/Runtime.hpp"
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// A command that cannot run.
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The headless script driver: one command a line. Tests use it directly; `pemmy --headless` runs
+// it on a file or standard input.
+class Driver {
+public:
+    using Args = std::vector<std::string>;
+    using Handler = std::function<void(Driver&, const Args&)>;
+
+    Driver(rt::Runtime& run, std::ostream& out, std::ostream& err);
+    ~Driver();
+
+    // Adds a command; a later group (services, shell) adds its own entries.
+    void addCommand(const std::string& name, std::string usage, Handler handler);
+    // Adds a subject to `print` (`print WHAT [args]`).
+    void addPrint(const std::string& what, Handler handler);
+    // Runs one line; throws DriverError when it cannot run.
+    void runLine(const std::string& line);
+    // Runs a whole script; returns 0, or 1 after printing "error: line N: why" on err.
+    int runScript(std::istream& in);
+
+    rt::Runtime& run() { return run_; }
+    std::ostream& out() { return out_; }
+    // The visible object named by a '.' path, first name searched among the stage's descendants
+    // topmost first; throws when none.
+    std::shared_ptr<rt::DisplayObject> resolve(const std::string& path);
+    // Runs n ticks of one frame each.
+    void frames(long n);
+    // Presses and releases at a stage point (down, up: the click follows from the pair).
+    void tapAt(double x, double y);
+
+    // Called after each tick (the shell hooks its state printing, tests their checks).
+    std::vector<std::function<void()>> afterTick;
+
+    // Parses a number argument or throws.
+    static double number(const std::string& text);
+
+private:
+    void addCoreCommands();
+    rt::Runtime& run_;
+    std::ostream& out_;
+    std::ostream& err_;
+    struct Command {
+        std::string usage;
+        Handler handler;
+    };
+    std::map<std::string, Command> commands_;
+    std::map<std::string, Handler> prints_;
+};
+
+// Command groups defined beside the services they drive; each adds its entries to the table.
+void addServiceCommands(Driver& driver);
+
+} // namespace app

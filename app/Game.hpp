@@ -1,0 +1,20 @@
+#pragma once
+#include "runtime/Runtime.hpp"
+
+#include <string>
+
+namespace app {
+
+// What the game is started with: the module to load first and the class of its root object.
+struct StartPoint {
+    std::string module = "shell";
+    std::string rootClass = "SWCClass";
+    // "MODULE" or "MODULE:CLASS"; a lone module name is also its root class.
+    static StartPoint parse(const std::string& text);
+};
+
+// Loads the start module and adds its root object to the stage once it has loaded. A failure is
+// logged and leaves the stage empty.
+void startGame(rt::Runtime& run, const StartPoint& start);
+
+} // namespace app

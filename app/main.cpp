@@ -1,0 +1,81 @@
+#include "app/Driver.hpp"
+#include "app/Game.hpp"
+#include "app/Window.hpp"
+
+#include "runtime/SdlRenderer.hpp"
+#include "runtime/Settings.hpp"
+#include "runtime/SilentSound.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+std::string defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pemmy";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pemmy";
+    return ".pemmy-data";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Pemmy, a story game for young children"};
+    bool headless = false;
+    bool strict = false;
+    std::string script;
+    std::string start = "shell:SWCClass";
+    rt::RuntimeOptions options;
+    options.assetsDir = PEMMY_DEFAULT_ASSETS;
+    options.dataDir = defaultDataDir();
+    cli.add_flag("--headless", headless, "Run without a window, driven by a script");
+    cli.add_option("--script", script, "Script file for --headless (standard input when absent)");
+    cli.add_option("--data-dir", options.dataDir, "Folder for saved progress");
+    cli.add_option("--assets", options.assetsDir, "Folder of the asset libraries");
+    cli.add_option("--seed", options.seed, "Seed of the random source");
+    cli.add_option("--fps", options.frameRate, "Frames a second")->check(CLI::PositiveNumber);
+    cli.add_option("--start", start, "Start module, MODULE[:CLASS]");
+    cli.add_flag("--strict", strict, "Treat every asset miss as an error");
+    std::string settingsFile = rt::Settings::defaultPath();
+    cli.add_option("--settings", settingsFile, "The settings file");
+    CLI11_PARSE(cli, argc, argv);
+    options.strict = strict;
+
+    try {
+        rt::loadSettings(settingsFile);
+    } catch (const std::exception& e) {
+        std::cerr << "pemmy: " << e.what() << std::endl;
+        return 1;
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+
+    rt::Runtime run(options);
+    run.setSnapshotRenderer(rt::drawIntoBitmap);
+    if (!headless) {
+        app::startGame(run, app::StartPoint::parse(start));
+        return app::runWindow(run);
+    }
+
+    run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
+    app::startGame(run, app::StartPoint::parse(start));
+    app::Driver driver(run, std::cout, std::cerr);
+    int code = 0;
+    if (script.empty()) {
+        code = driver.runScript(std::cin);
+    } else {
+        std::ifstream in(script);
+        if (!in) {
+            std::cerr << "error: cannot read script " << script << std::endl;
+            return 1;
+        }
+        code = driver.runScript(in);
+    }
+    run.shutdown();
+    return code;
+}

@@ -1,0 +1,64 @@
+#pragma once
+#include "runtime/Graphic.hpp"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace rt {
+
+// One thing placed on a span of a symbol's frames: a child clip, a drawn shape or a text field.
+struct Placement {
+    enum class Kind { Child, Shape, Text };
+    Kind kind = Kind::Child;
+    std::string name;        // instance name ("" for unnamed)
+    std::string className;   // for children: symbol or C++ class
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    bool visible = true;
+    int firstFrame = 1;
+    int lastFrame = 1;
+    Graphic graphic;         // for shapes
+    std::string text;        // for text fields
+    double width = 0, height = 0, fontSize = 16;
+    std::uint32_t textColor = 0;
+    int align = 0;
+    bool exists(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
+};
+
+struct Symbol {
+    std::string className;
+    std::string library;
+    int frames = 1;
+    std::map<int, std::string> labels;   // frame -> label
+    std::vector<Placement> placements;   // in depth order, lowest first
+    std::set<int> stops;                 // frames on which the timeline itself stops
+    int line = 0;                        // where it was defined
+};
+
+struct SoundAsset {
+    std::string className;
+    std::string file;        // audio file relative to the library folder, or ""
+    double milliseconds = 400;
+    double toneHz = 660;
+};
+
+// A module's assets: symbols and sounds by class name, parsed from one text file.
+class AssetLibrary {
+public:
+    // Parses the text; on failure returns null and sets error to "file:line:column: what".
+    static std::shared_ptr<AssetLibrary> parse(const std::string& text, const std::string& fileName,
+                                               std::string& error);
+    // Reads and parses a library file.
+    static std::shared_ptr<AssetLibrary> loadFile(const std::string& path, std::string& error);
+
+    std::string name;
+    std::string folder;
+    std::unordered_map<std::string, std::shared_ptr<const Symbol>> symbols;
+    std::unordered_map<std::string, SoundAsset> sounds;
+};
+
+} // namespace rt

@@ -1,0 +1,46 @@
+#pragma once
+#include "runtime/DisplayObject.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// One class namespace for every module: the first definition of a name stays in force.
+class ClassRegistry {
+public:
+    using Factory = std::function<std::shared_ptr<DisplayObject>()>;
+
+    // Defines a C++ class; returns false (and changes nothing) when the name is already defined.
+    bool define(const std::string& name, Factory factory);
+    template <class T> bool define(const std::string& name) {
+        return define(name, [] { return std::static_pointer_cast<DisplayObject>(make<T>()); });
+    }
+    // A C++ class or a symbol of a loaded library has this name.
+    bool isDefined(const std::string& name) const;
+    bool hasCode(const std::string& name) const { return factories_.count(name) > 0; }
+    // Creates an instance: the C++ class when one is defined, else a clip of the symbol; null (an
+    // asset miss) when neither exists.
+    std::shared_ptr<DisplayObject> create(const std::string& name) const;
+    template <class T> std::shared_ptr<T> createAs(const std::string& name) const {
+        return std::dynamic_pointer_cast<T>(create(name));
+    }
+    std::vector<std::string> codeClasses() const;
+
+private:
+    std::map<std::string, Factory> factories_;
+};
+
+// Module code linked into the program: each module declares the classes it brings.
+class ModuleCatalog {
+public:
+    using Registrar = std::function<void(ClassRegistry&)>;
+    // Declares a module's code (called from a static initialiser in the module's sources).
+    static bool declare(const std::string& module, Registrar registrar);
+    static const Registrar* find(const std::string& module);
+};
+
+} // namespace rt

@@ -1,0 +1,174 @@
+#pragma once
+#include "runtime/EventDispatcher.hpp"
+#include "runtime/Geometry.hpp"
+#include "runtime/Graphic.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class DisplayObjectContainer;
+class Stage;
+class Renderer;
+
+// A node of the display tree. Objects are shared: the tree holds its children, and game code may
+// hold any object as long as it likes (it never dangles; once out of the tree it simply shows nowhere).
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    // Instance name; unnamed objects are "instance" plus a number.
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    // The class name the object was made from (symbol or C++ class), or its kind.
+    virtual std::string className() const { return className_; }
+    void setClassName(std::string c) { className_ = std::move(c); }
+
+    double x = 0;
+    double y = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+    double alpha = 1;
+    bool visible = true;
+    bool mouseEnabled = true;
+    bool buttonMode = false;
+    bool useHandCursor = false;
+    // Degrees, kept in (-180, 180].
+    double rotation() const { return rotation_; }
+    void setRotation(double degrees);
+
+    // Reads or writes a numeric property by name (x, y, scaleX, scaleY, alpha, rotation); false if unknown.
+    bool setProperty(const std::string& prop, double value);
+    std::optional<double> property(const std::string& prop) const;
+
+    // Glow on or off.
+    void setGlow(std::optional<GlowFilter> glow) { glow_ = glow; }
+    const std::optional<GlowFilter>& glow() const { return glow_; }
+    // Darkening tint, 0 (none) to 1 (black).
+    double darken = 0;
+
+    DisplayObjectContainer* parent() const { return parent_; }
+    // The stage this object is shown on, or null.
+    Stage* stage() const;
+    // The root of the tree this object is in (itself when it has no parent).
+    DisplayObject* root();
+    bool isOnStage() const { return stage() != nullptr; }
+    std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
+
+    // Transform from local to parent coordinates.
+    Matrix localMatrix() const;
+    // Transform from local to stage coordinates.
+    Matrix globalMatrix() const;
+    Point localToGlobal(Point p) const { return globalMatrix().apply(p); }
+    Point globalToLocal(Point p) const { return globalMatrix().inverted().apply(p); }
+
+    // Bounds of what this object and its descendants show, in the space of `space` (null: stage).
+    // An object that shows nothing has no bounds.
+    std::optional<Rect> getBounds(const DisplayObject* space = nullptr) const;
+    // Global bounding boxes overlap.
+    bool hitTestObject(const DisplayObject& other) const;
+    // Stage point inside the global bounding box.
+    bool hitTestPoint(double stageX, double stageY) const;
+
+    // Bounds of this object's own drawing (not its children) in local space.
+    virtual std::optional<Rect> ownBounds() const { return std::nullopt; }
+    // Draws this object's own content; children are drawn by the tree walk.
+    virtual void drawContent(Renderer&) const {}
+
+    // Dispatches with bubbling through the parent chain when the event bubbles.
+    bool dispatchEvent(Event& event) override;
+
+    // Called by the tree when the object is added to or removed from a parent.
+    virtual void onParentChanged() {}
+    // Runs once right after construction through rt::make or the class registry.
+    virtual void initialize() {}
+
+protected:
+    friend class DisplayObjectContainer;
+    std::string name_;
+    std::string className_ = "DisplayObject";
+    double rotation_ = 0;
+    std::optional<GlowFilter> glow_;
+    DisplayObjectContainer* parent_ = nullptr;
+};
+
+// A display object that holds children, drawn in order (last on top).
+class DisplayObjectContainer : public DisplayObject {
+public:
+    DisplayObjectContainer();
+    ~DisplayObjectContainer() override;
+
+    bool mouseChildren = true;
+
+    // Adds on top (moving it to the top when already a child); returns the child.
+    std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
+    // Adds at index (0 is the lowest); an index past the end adds on top.
+    std::shared_ptr<DisplayObject> addChildAt(std::shared_ptr<DisplayObject> child, int index);
+    // Removes the child; returns it, or null when it is not a child.
+    std::shared_ptr<DisplayObject> removeChild(const std::shared_ptr<DisplayObject>& child);
+    std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
+    std::shared_ptr<DisplayObject> removeChildAt(int index);
+    void removeChildren();
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    std::shared_ptr<DisplayObject> getChildAt(int index) const;
+    // The first child with the name, or null (an asset miss is reported by the caller, not here).
+    std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
+    // Follows a path of instance names joined by '.'; null when a step is missing.
+    std::shared_ptr<DisplayObject> getByPath(const std::string& path) const;
+    // First descendant with the name, depth first, topmost first.
+    std::shared_ptr<DisplayObject> findDescendant(const std::string& name) const;
+    int getChildIndex(const DisplayObject* child) const;
+    void setChildIndex(const std::shared_ptr<DisplayObject>& child, int index);
+    // True when the object is this container or one of its descendants.
+    bool contains(const DisplayObject* object) const;
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+
+    // Typed lookups that return null when missing or of another type.
+    template <class T> std::shared_ptr<T> child(const std::string& name) const {
+        return std::dynamic_pointer_cast<T>(getChildByName(name));
+    }
+    template <class T> std::shared_ptr<T> path(const std::string& p) const {
+        return std::dynamic_pointer_cast<T>(getByPath(p));
+    }
+
+protected:
+    // Hook for timelines: a child was removed by code.
+    virtual void childRemovedByCode(DisplayObject*) {}
+    void insertChild(std::shared_ptr<DisplayObject> child, std::size_t index);
+    void detach(std::size_t index);
+    std::vector<std::shared_ptr<DisplayObject>> children_;
+};
+
+// A container with a placeholder look of its own.
+class Sprite : public DisplayObjectContainer {
+public:
+    Sprite();
+    std::vector<Graphic> graphics;
+    std::optional<Rect> ownBounds() const override;
+    void drawContent(Renderer& r) const override;
+};
+
+// A drawn part of a symbol: takes no presses of its own; a press on it belongs to its parent.
+class Shape : public DisplayObject {
+public:
+    explicit Shape(Graphic g);
+    Graphic graphic;
+    std::optional<Rect> ownBounds() const override;
+    void drawContent(Renderer& r) const override;
+};
+
+// Constructs a display object and runs its set-up (timelines build their first frame here).
+template <class T, class... Args>
+std::shared_ptr<T> make(Args&&... args) {
+    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    object->initialize();
+    return object;
+}
+
+} // namespace rt

@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+namespace rt {
+
+// Anything that registers listeners, timers or tweens derives from Lifetime. Registrations keep a
+// weak reference to the token, so a callback can never reach an owner that has been destroyed.
+class Lifetime {
+public:
+    Lifetime() : token_(std::make_shared<char>(0)) {}
+    Lifetime(const Lifetime&) : token_(std::make_shared<char>(0)) {}
+    Lifetime& operator=(const Lifetime&) { return *this; }
+    virtual ~Lifetime() = default;
+
+    // Weak view of this owner's life: expires when the owner is destroyed.
+    std::weak_ptr<char> lifetimeToken() const { return token_; }
+
+private:
+    std::shared_ptr<char> token_;
+};
+
+} // namespace rt

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// One address the game asked to open, and what became of it.
+struct OpenedLink {
+    std::string url;
+    bool opened = false;   // false: refused (not a web address, or the browser would not take it)
+    std::string reason;    // why it was refused
+};
+
+// Opening outside addresses in the system browser. Only http and https addresses are opened.
+class Links {
+public:
+    // Opens the address (the browser in the window, a record when headless); false when refused.
+    static bool openURL(const std::string& url);
+    // True for an http or https address with a host and no spaces or control characters.
+    static bool isWebAddress(const std::string& url);
+    // Set by the window front end: addresses go to the system browser.
+    static void setUseBrowser(bool on);
+    static bool useBrowser();
+    // Every address asked for in this run, in order.
+    static const std::vector<OpenedLink>& history();
+};
+
+} // namespace rt

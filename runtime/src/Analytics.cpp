@@ -1,0 +1,56 @@
+#include "runtime/Analytics.hpp"
+
+#include "PerRun.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace rt {
+
+namespace {
+
+struct AnalyticsState {
+    bool supported = true;
+    bool writeFailureLogged = false;
+    std::vector<std::string> sent;
+};
+
+} // namespace
+
+bool Analytics::isSupported() { return detail::perRun<AnalyticsState>().supported; }
+void Analytics::setSupported(bool supported) { detail::perRun<AnalyticsState>().supported = supported; }
+
+Analytics::Analytics(std::string account) : account_(std::move(account)) {}
+
+std::string Analytics::logPath() {
+    const std::string& dir = runtime().options().dataDir;
+    return dir.empty() ? std::string() : (std::filesystem::path(dir) / "analytics.log").string();
+}
+
+void Analytics::sendScreenView(const std::string& screenName) {
+    auto& state = detail::perRun<AnalyticsState>();
+    nlohmann::json view = {{"account", account_},
+                           {"screenView", screenName},
+                           {"wallClockMs", runtime().wallClockMs()},
+                           {"runMs", runtime().nowMs()}};
+    std::string line = view.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    state.sent.push_back(line);
+    std::string path = logPath();
+    if (path.empty()) return; // no data folder: kept for this run only
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out << line << '\n';
+    out.flush();
+    if (!out && !state.writeFailureLogged) {
+        state.writeFailureLogged = true;
+        Runtime::log("analytics: cannot write " + path);
+    }
+}
+
+const std::vector<std::string>& Analytics::sentThisRun() { return detail::perRun<AnalyticsState>().sent; }
+
+} // namespace rt

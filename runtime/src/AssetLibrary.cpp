@@ -1,0 +1,373 @@
+#include "runtime/AssetLibrary.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace rt {
+
+namespace {
+
+struct Token {
+    std::string text;
+    int column;
+};
+
+struct ParseError {
+    int column;
+    std::string what;
+};
+
+// Splits a line into words; "quoted text" (with \" inside) stays one word; '#' starts a comment.
+std::vector<Token> tokenize(const std::string& line) {
+    std::vector<Token> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        Token t{"", static_cast<int>(i) + 1};
+        bool quoted = false;
+        while (i < line.size() && (quoted || !std::isspace(static_cast<unsigned char>(line[i])))) {
+            char c = line[i];
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (quoted && c == '\\' && i + 1 < line.size()) {
+                t.text += line[++i];
+            } else {
+                t.text += c;
+            }
+            ++i;
+        }
+        if (quoted) throw ParseError{t.column, "unterminated quote"};
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+double toNumber(const std::string& s, int column) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) throw ParseError{column, "not a number: '" + s + "'"};
+    return v;
+}
+
+int toInt(const std::string& s, int column) {
+    double v = toNumber(s, column);
+    if (v != static_cast<int>(v)) throw ParseError{column, "not a whole number: '" + s + "'"};
+    return static_cast<int>(v);
+}
+
+std::uint32_t toColour(const std::string& s, int column) {
+    std::string h = s.starts_with('#') ? s.substr(1) : s.starts_with("0x") ? s.substr(2) : s;
+    std::uint32_t v = 0;
+    auto [p, ec] = std::from_chars(h.data(), h.data() + h.size(), v, 16);
+    if (h.size() != 6 || ec != std::errc() || p != h.data() + h.size())
+        throw ParseError{column, "not a colour (#rrggbb): '" + s + "'"};
+    return v;
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::string cur;
+    std::istringstream in(s);
+    while (std::getline(in, cur, sep)) out.push_back(cur);
+    return out;
+}
+
+// The key=value options of a line, from word `from` on; bare words are flags.
+struct Options {
+    std::map<std::string, Token> values;
+    std::set<std::string> used;
+    bool has(const std::string& k) const { return values.count(k) > 0; }
+    const Token* get(const std::string& k) {
+        auto it = values.find(k);
+        if (it == values.end()) return nullptr;
+        used.insert(k);
+        return &it->second;
+    }
+    void checkAllUsed() const {
+        for (auto& [k, t] : values)
+            if (!used.count(k)) throw ParseError{t.column, "unknown option '" + k + "'"};
+    }
+};
+
+Options options(const std::vector<Token>& words, std::size_t from) {
+    Options o;
+    for (std::size_t i = from; i < words.size(); ++i) {
+        auto eq = words[i].text.find('=');
+        if (eq == std::string::npos) {
+            o.values[words[i].text] = {"", words[i].column};
+        } else {
+            o.values[words[i].text.substr(0, eq)] = {words[i].text.substr(eq + 1), words[i].column};
+        }
+    }
+    return o;
+}
+
+Graphic::Shape shapeKind(const std::string& s, int column) {
+    if (s == "rect") return Graphic::Shape::Rect;
+    if (s == "ellipse") return Graphic::Shape::Ellipse;
+    if (s == "round") return Graphic::Shape::RoundRect;
+    if (s == "none") return Graphic::Shape::None;
+    throw ParseError{column, "unknown shape '" + s + "' (rect, ellipse, round, none)"};
+}
+
+// Reads the look options shared by symbols and shapes.
+void readLook(Options& o, Graphic& g) {
+    if (auto t = o.get("fill")) g.fill = toColour(t->text, t->column);
+    if (auto t = o.get("line")) g.line = toColour(t->text, t->column);
+    if (auto t = o.get("caption")) g.caption = t->text;
+    if (auto t = o.get("font")) g.fontSize = toNumber(t->text, t->column);
+    if (auto t = o.get("textcolor")) g.textColor = toColour(t->text, t->column);
+    if (auto t = o.get("picture")) g.picture = t->text;
+    if (auto t = o.get("opacity")) g.fillAlpha = toNumber(t->text, t->column);
+}
+
+// "frames=A-B", "frames=A", "frames=A-" or "frames=label" (the label's stretch).
+void readSpan(Options& o, const Symbol& s, Placement& p) {
+    p.firstFrame = 1;
+    p.lastFrame = s.frames;
+    auto t = o.get("frames");
+    if (!t) return;
+    const std::string& v = t->text;
+    if (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0]))) {
+        auto dash = v.find('-');
+        p.firstFrame = toInt(v.substr(0, dash), t->column);
+        p.lastFrame = dash == std::string::npos ? p.firstFrame
+                      : dash + 1 == v.size()    ? s.frames
+                                                : toInt(v.substr(dash + 1), t->column);
+    } else {
+        int start = 0;
+        for (auto& [f, l] : s.labels)
+            if (l == v) start = f;
+        if (!start) throw ParseError{t->column, "unknown label '" + v + "'"};
+        auto next = s.labels.upper_bound(start);
+        p.firstFrame = start;
+        p.lastFrame = next == s.labels.end() ? s.frames : next->first - 1;
+    }
+    if (p.firstFrame < 1 || p.lastFrame > s.frames || p.firstFrame > p.lastFrame)
+        throw ParseError{t->column, "frame span " + v + " outside 1-" + std::to_string(s.frames)};
+}
+
+void readPlacement(Options& o, Placement& p) {
+    if (auto t = o.get("x")) p.x = toNumber(t->text, t->column);
+    if (auto t = o.get("y")) p.y = toNumber(t->text, t->column);
+    if (auto t = o.get("at")) {
+        auto xy = split(t->text, ',');
+        if (xy.size() != 2) throw ParseError{t->column, "at=X,Y expected"};
+        p.x = toNumber(xy[0], t->column);
+        p.y = toNumber(xy[1], t->column);
+    }
+    if (auto t = o.get("scale")) p.scaleX = p.scaleY = toNumber(t->text, t->column);
+    if (auto t = o.get("scaleX")) p.scaleX = toNumber(t->text, t->column);
+    if (auto t = o.get("scaleY")) p.scaleY = toNumber(t->text, t->column);
+    if (auto t = o.get("rotation")) p.rotation = toNumber(t->text, t->column);
+    if (auto t = o.get("alpha")) p.alpha = toNumber(t->text, t->column);
+    if (o.get("hidden")) p.visible = false;
+}
+
+void readBox(const std::vector<Token>& w, std::size_t at, Graphic& g) {
+    if (w.size() < at + 4) throw ParseError{w.back().column, "X Y W H expected"};
+    g.x = toNumber(w[at].text, w[at].column);
+    g.y = toNumber(w[at + 1].text, w[at + 1].column);
+    g.width = toNumber(w[at + 2].text, w[at + 2].column);
+    g.height = toNumber(w[at + 3].text, w[at + 3].column);
+}
+
+void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
+    if (w.size() < 2) throw ParseError{w[0].column, "symbol needs a class name"};
+    s.className = w[1].text;
+    Options o = options(w, 2);
+    if (auto t = o.get("frames")) s.frames = toInt(t->text, t->column);
+    int each = 0;
+    if (auto t = o.get("each")) each = toInt(t->text, t->column);
+    if (auto t = o.get("labels")) {
+        auto parts = split(t->text, ',');
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            auto colon = parts[k].find(':');
+            if (colon != std::string::npos) {
+                s.labels[toInt(parts[k].substr(0, colon), t->column)] = parts[k].substr(colon + 1);
+            } else {
+                int step = each > 0 ? each : 1;
+                s.labels[1 + static_cast<int>(k) * step] = parts[k];
+            }
+        }
+        if (!o.has("frames") && !s.labels.empty()) {
+            int last = s.labels.rbegin()->first;
+            s.frames = std::max(s.frames, last + (each > 0 ? each : 1) - 1);
+        }
+    }
+    if (o.get("stop")) s.stops.insert(1);
+    if (auto t = o.get("stops"))
+        for (auto& f : split(t->text, ',')) s.stops.insert(toInt(f, t->column));
+    if (s.frames < 1) throw ParseError{w[1].column, "a symbol has at least one frame"};
+    for (int f : s.stops)
+        if (f < 1 || f > s.frames) throw ParseError{w[1].column, "stop frame outside the frames"};
+    for (auto& [f, l] : s.labels)
+        if (f < 1 || f > s.frames) throw ParseError{w[1].column, "label '" + l + "' outside the frames"};
+
+    // The symbol's own look, shown on every frame, lowest.
+    Graphic g;
+    bool hasLook = false;
+    if (auto t = o.get("size")) {
+        auto wh = split(t->text, 'x');
+        if (wh.size() != 2) throw ParseError{t->column, "size=WxH expected"};
+        g.width = toNumber(wh[0], t->column);
+        g.height = toNumber(wh[1], t->column);
+        hasLook = true;
+    }
+    if (auto t = o.get("box")) {
+        auto b = split(t->text, ',');
+        if (b.size() != 4) throw ParseError{t->column, "box=X,Y,W,H expected"};
+        g.x = toNumber(b[0], t->column);
+        g.y = toNumber(b[1], t->column);
+        g.width = toNumber(b[2], t->column);
+        g.height = toNumber(b[3], t->column);
+        hasLook = true;
+    }
+    if (o.get("center")) {
+        g.x = -g.width / 2;
+        g.y = -g.height / 2;
+    }
+    g.shape = Graphic::Shape::Rect;
+    if (auto t = o.get("shape")) g.shape = shapeKind(t->text, t->column);
+    readLook(o, g);
+    if (!o.has("caption")) g.caption = s.labels.empty() ? s.className : s.className + " $label";
+    o.checkAllUsed();
+    if (hasLook) {
+        Placement p;
+        p.kind = Placement::Kind::Shape;
+        p.graphic = g;
+        p.firstFrame = 1;
+        p.lastFrame = s.frames;
+        s.placements.push_back(p);
+    }
+}
+
+void readChildLine(const std::vector<Token>& w, Symbol& s) {
+    const std::string& kind = w[0].text;
+    Placement p;
+    Options o;
+    if (kind == "child") {
+        if (w.size() < 3) throw ParseError{w[0].column, "child NAME CLASS expected"};
+        p.kind = Placement::Kind::Child;
+        p.name = w[1].text == "-" ? "" : w[1].text;
+        p.className = w[2].text;
+        o = options(w, 3);
+    } else if (kind == "shape") {
+        if (w.size() < 6) throw ParseError{w[0].column, "shape KIND X Y W H expected"};
+        p.kind = Placement::Kind::Shape;
+        p.graphic.shape = shapeKind(w[1].text, w[1].column);
+        readBox(w, 2, p.graphic);
+        o = options(w, 6);
+        readLook(o, p.graphic);
+    } else {
+        if (w.size() < 6) throw ParseError{w[0].column, "text NAME X Y W H expected"};
+        p.kind = Placement::Kind::Text;
+        p.name = w[1].text == "-" ? "" : w[1].text;
+        Graphic box;
+        readBox(w, 2, box);
+        p.x = box.x;
+        p.y = box.y;
+        p.width = box.width;
+        p.height = box.height;
+        o = options(w, 6);
+        if (auto t = o.get("text")) p.text = t->text;
+        if (auto t = o.get("font")) p.fontSize = toNumber(t->text, t->column);
+        if (auto t = o.get("color")) p.textColor = toColour(t->text, t->column);
+        if (auto t = o.get("align")) {
+            if (t->text == "left") p.align = 0;
+            else if (t->text == "center") p.align = 1;
+            else if (t->text == "right") p.align = 2;
+            else throw ParseError{t->column, "align is left, center or right"};
+        }
+    }
+    if (kind != "text") readPlacement(o, p);
+    else if (o.get("hidden")) p.visible = false;
+    readSpan(o, s, p);
+    o.checkAllUsed();
+    s.placements.push_back(p);
+}
+
+void readSound(const std::vector<Token>& w, AssetLibrary& lib) {
+    if (w.size() < 2) throw ParseError{w[0].column, "sound needs a class name"};
+    SoundAsset a;
+    a.className = w[1].text;
+    Options o = options(w, 2);
+    if (auto t = o.get("file")) a.file = t->text;
+    if (auto t = o.get("ms")) a.milliseconds = toNumber(t->text, t->column);
+    if (auto t = o.get("tone")) a.toneHz = toNumber(t->text, t->column);
+    o.checkAllUsed();
+    if (lib.sounds.count(a.className)) throw ParseError{w[1].column, "sound '" + a.className + "' defined twice"};
+    lib.sounds[a.className] = a;
+}
+
+} // namespace
+
+std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const std::string& fileName,
+                                                  std::string& error) {
+    auto lib = std::make_shared<AssetLibrary>();
+    lib->name = std::filesystem::path(fileName).parent_path().filename().string();
+    lib->folder = std::filesystem::path(fileName).parent_path().string();
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    std::shared_ptr<Symbol> current;
+    auto finish = [&] {
+        if (current) lib->symbols[current->className] = current;
+        current.reset();
+    };
+    try {
+        while (std::getline(in, line)) {
+            ++lineNo;
+            auto words = tokenize(line);
+            if (words.empty()) continue;
+            const std::string& head = words[0].text;
+            if (head == "library") {
+                if (words.size() != 2) throw ParseError{words[0].column, "library NAME expected"};
+                lib->name = words[1].text;
+            } else if (head == "symbol") {
+                finish();
+                current = std::make_shared<Symbol>();
+                current->line = lineNo;
+                readSymbolHeader(words, *current);
+                current->library = lib->name;
+                if (lib->symbols.count(current->className))
+                    throw ParseError{words[1].column, "symbol '" + current->className + "' defined twice"};
+            } else if (head == "child" || head == "shape" || head == "text") {
+                if (!current) throw ParseError{words[0].column, head + " outside a symbol"};
+                readChildLine(words, *current);
+            } else if (head == "sound") {
+                finish();
+                readSound(words, *lib);
+            } else {
+                throw ParseError{words[0].column, "unknown line '" + head + "'"};
+            }
+        }
+        finish();
+    } catch (const ParseError& e) {
+        error = fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(e.column) + ": " + e.what;
+        return nullptr;
+    }
+    return lib;
+}
+
+std::shared_ptr<AssetLibrary> AssetLibrary::loadFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read";
+        return nullptr;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) {
+        error = path + ": read error";
+        return nullptr;
+    }
+    return parse(buf.str(), path, error);
+}
+
+} // namespace rt

@@ -1,0 +1,304 @@
+#include "runtime/DisplayObject.hpp"
+
+#include "runtime/MovieClip.hpp"
+#include "runtime/Renderer.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/Stage.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rt {
+
+namespace {
+unsigned long nextInstance = 1;
+
+void dispatchSimple(DisplayObject& o, const char* type, bool bubbles) {
+    Event e(type, bubbles);
+    o.dispatchEvent(e);
+}
+
+void dispatchStageChange(DisplayObject& o, const char* type) {
+    auto keep = o.shared_from_this();
+    dispatchSimple(o, type, false);
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+        auto kids = c->children();
+        for (auto& k : kids) dispatchStageChange(*k, type);
+    }
+}
+} // namespace
+
+DisplayObject::DisplayObject() : name_("instance" + std::to_string(nextInstance++)) {}
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setRotation(double degrees) {
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    rotation_ = r;
+}
+
+bool DisplayObject::setProperty(const std::string& prop, double v) {
+    if (prop == "x") x = v;
+    else if (prop == "y") y = v;
+    else if (prop == "scaleX") scaleX = v;
+    else if (prop == "scaleY") scaleY = v;
+    else if (prop == "alpha") alpha = v;
+    else if (prop == "rotation") setRotation(v);
+    else return false;
+    return true;
+}
+
+std::optional<double> DisplayObject::property(const std::string& prop) const {
+    if (prop == "x") return x;
+    if (prop == "y") return y;
+    if (prop == "scaleX") return scaleX;
+    if (prop == "scaleY") return scaleY;
+    if (prop == "alpha") return alpha;
+    if (prop == "rotation") return rotation_;
+    return std::nullopt;
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return const_cast<Stage*>(dynamic_cast<const Stage*>(o));
+}
+
+DisplayObject* DisplayObject::root() {
+    DisplayObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+Matrix DisplayObject::localMatrix() const {
+    double rad = rotation_ * std::numbers::pi / 180.0;
+    double cs = std::cos(rad), sn = std::sin(rad);
+    return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
+}
+
+Matrix DisplayObject::globalMatrix() const {
+    Matrix m = localMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    return m;
+}
+
+namespace {
+// Bounds of the object's content in the space that `toSpace` maps its local space into.
+std::optional<Rect> contentBounds(const DisplayObject& o, const Matrix& toSpace) {
+    std::optional<Rect> out;
+    if (auto own = o.ownBounds()) out = toSpace.mapRect(*own);
+    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+        for (auto& k : c->children()) {
+            auto kb = contentBounds(*k, toSpace * k->localMatrix());
+            if (kb) out = out ? out->united(*kb) : *kb;
+        }
+    }
+    return out;
+}
+} // namespace
+
+std::optional<Rect> DisplayObject::getBounds(const DisplayObject* space) const {
+    Matrix toSpace = globalMatrix();
+    if (space) toSpace = space->globalMatrix().inverted() * toSpace;
+    return contentBounds(*this, toSpace);
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    auto a = getBounds();
+    auto b = other.getBounds();
+    return a && b && a->intersects(*b);
+}
+
+bool DisplayObject::hitTestPoint(double sx, double sy) const {
+    auto a = getBounds();
+    return a && a->contains(sx, sy);
+}
+
+bool DisplayObject::dispatchEvent(Event& event) {
+    event.target_ = this;
+    if (!event.bubbles()) {
+        invokeListeners(event);
+        return !event.isDefaultPrevented();
+    }
+    // Keep the whole chain alive while handlers run: they may take objects off the tree.
+    std::vector<std::shared_ptr<DisplayObject>> chain;
+    for (DisplayObject* o = this; o; o = o->parent_) chain.push_back(o->shared_from_this());
+    for (auto& o : chain) o->invokeListeners(event);
+    return !event.isDefaultPrevented();
+}
+
+// ---- containers ---------------------------------------------------------------------------------
+
+DisplayObjectContainer::DisplayObjectContainer() { className_ = "Sprite"; }
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void DisplayObjectContainer::insertChild(std::shared_ptr<DisplayObject> child, std::size_t index) {
+    bool wasOnStage = child->isOnStage();
+    child->parent_ = this;
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<long>(index), child);
+    child->onParentChanged();
+    dispatchSimple(*child, Event::ADDED, true);
+    if (!wasOnStage && child->isOnStage()) dispatchStageChange(*child, Event::ADDED_TO_STAGE);
+}
+
+void DisplayObjectContainer::detach(std::size_t index) {
+    auto child = children_[index];
+    bool wasOnStage = child->isOnStage();
+    dispatchSimple(*child, Event::REMOVED, true);
+    if (wasOnStage) dispatchStageChange(*child, Event::REMOVED_FROM_STAGE);
+    // Handlers may have moved it already.
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    child->parent_ = nullptr;
+    child->onParentChanged();
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {
+    return addChildAt(std::move(child), numChildren());
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
+    if (!child || child.get() == this) return child;
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()); c && c->contains(this)) return child;
+    if (child->parent_ == this) {
+        setChildIndex(child, std::min(index, numChildren() - 1));
+        return child;
+    }
+    if (child->parent_) child->parent_->removeChild(child.get());
+    insertChild(child, static_cast<std::size_t>(std::max(0, index)));
+    return child;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
+    return removeChild(child.get());
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    auto keep = *it;
+    childRemovedByCode(child);
+    detach(static_cast<std::size_t>(it - children_.begin()));
+    return keep;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
+    auto c = getChildAt(index);
+    return c ? removeChild(c.get()) : nullptr;
+}
+
+void DisplayObjectContainer::removeChildren() {
+    while (!children_.empty()) removeChild(children_.back().get());
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(const std::string& n) const {
+    for (auto& c : children_)
+        if (c->name() == n) return c;
+    return nullptr;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getByPath(const std::string& p) const {
+    const DisplayObjectContainer* at = this;
+    std::shared_ptr<DisplayObject> found;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t dot = p.find('.', start);
+        std::string part = p.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!at) return nullptr;
+        found = at->getChildByName(part);
+        if (!found) return nullptr;
+        if (dot == std::string::npos) return found;
+        at = dynamic_cast<DisplayObjectContainer*>(found.get());
+        start = dot + 1;
+    }
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::findDescendant(const std::string& n) const {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        if ((*it)->name() == n) return *it;
+        if (auto* c = dynamic_cast<DisplayObjectContainer*>(it->get()))
+            if (auto f = c->findDescendant(n)) return f;
+    }
+    return nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == child) return static_cast<int>(i);
+    return -1;
+}
+
+void DisplayObjectContainer::setChildIndex(const std::shared_ptr<DisplayObject>& child, int index) {
+    int at = getChildIndex(child.get());
+    if (at < 0) return;
+    index = std::clamp(index, 0, numChildren() - 1);
+    children_.erase(children_.begin() + at);
+    children_.insert(children_.begin() + index, child);
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* object) const {
+    for (const DisplayObject* o = object; o; o = o->parent()) {
+        if (o == this) return true;
+    }
+    return false;
+}
+
+// ---- sprite and shape --------------------------------------------------------------------------
+
+namespace {
+std::optional<Rect> graphicsBounds(const std::vector<Graphic>& gs) {
+    std::optional<Rect> out;
+    for (auto& g : gs) {
+        if (g.shape == Graphic::Shape::None && g.picture.empty()) continue;
+        Rect r{g.x, g.y, g.width, g.height};
+        out = out ? out->united(r) : r;
+    }
+    return out;
+}
+} // namespace
+
+Sprite::Sprite() { className_ = "Sprite"; }
+
+std::optional<Rect> Sprite::ownBounds() const { return graphicsBounds(graphics); }
+
+void Sprite::drawContent(Renderer& r) const {
+    for (auto& g : graphics) r.drawGraphic(g, r.current, r.currentAlpha, g.caption);
+}
+
+Shape::Shape(Graphic g) : graphic(std::move(g)) {
+    className_ = "Shape";
+    mouseEnabled = false;
+}
+
+std::optional<Rect> Shape::ownBounds() const { return graphicsBounds({graphic}); }
+
+void Shape::drawContent(Renderer& r) const {
+    std::string caption = graphic.caption;
+    // "$label" shows the label in force of the clip this shape belongs to.
+    if (auto pos = caption.find("$label"); pos != std::string::npos) {
+        std::string label;
+        for (auto* p = parent(); p; p = p->parent()) {
+            if (auto* clip = dynamic_cast<const MovieClip*>(p)) {
+                label = clip->currentLabel();
+                break;
+            }
+        }
+        caption.replace(pos, 6, label);
+    }
+    r.drawGraphic(graphic, r.current, r.currentAlpha, caption);
+}
+
+} // namespace rt

@@ -1,0 +1,63 @@
+#include "runtime/Links.hpp"
+
+#include "PerRun.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <SDL.h>
+
+#include <cctype>
+
+namespace rt {
+
+namespace {
+
+bool browser = false;
+
+struct LinkState {
+    std::vector<OpenedLink> history;
+};
+
+bool startsWithNoCase(const std::string& text, const std::string& prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+} // namespace
+
+bool Links::isWebAddress(const std::string& url) {
+    std::size_t rest = 0;
+    if (startsWithNoCase(url, "https://"))
+        rest = 8;
+    else if (startsWithNoCase(url, "http://"))
+        rest = 7;
+    else
+        return false;
+    if (rest >= url.size() || url[rest] == '/') return false; // no host
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+bool Links::openURL(const std::string& url) {
+    auto& state = detail::perRun<LinkState>();
+    OpenedLink link{url, false, ""};
+    if (!isWebAddress(url)) {
+        link.reason = "not a web address";
+    } else if (browser && SDL_OpenURL(url.c_str()) != 0) {
+        link.reason = std::string("browser refused: ") + SDL_GetError();
+    } else {
+        link.opened = true;
+    }
+    if (!link.opened) Runtime::log("links: refused to open '" + url + "': " + link.reason);
+    state.history.push_back(link);
+    return link.opened;
+}
+
+void Links::setUseBrowser(bool on) { browser = on; }
+bool Links::useBrowser() { return browser; }
+
+const std::vector<OpenedLink>& Links::history() { return detail::perRun<LinkState>().history; }
+
+} // namespace rt

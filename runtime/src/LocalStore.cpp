@@ -1,0 +1,303 @@
+#include "runtime/LocalStore.hpp"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+namespace {
+
+// Type tags of the kv table. Doubles are kept as the 64-bit pattern in an INTEGER because SQLite
+// turns a NaN REAL into NULL; the pattern brings back every double exactly, NaN included.
+enum Tag : std::int64_t { TagBool = 1, TagInt = 2, TagDouble = 3, TagString = 4 };
+
+// Broken: the file is not a store of ours and is moved aside. Unavailable: it could not be read
+// right now (locked, no folder, I/O), so it is left alone and tried again later.
+enum class Check { Ok, Broken, Unavailable };
+
+struct StmtDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+Stmt prepare(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* s = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    return Stmt(s);
+}
+
+// Runs a bound statement and readies it for the next binding.
+int run(sqlite3_stmt* s) {
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+Check classify(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT ? Check::Broken : Check::Unavailable;
+}
+
+std::optional<StoreValue> decode(sqlite3_stmt* s) {
+    if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return std::nullopt;
+    const bool isInt = sqlite3_column_type(s, 2) == SQLITE_INTEGER;
+    const std::int64_t n = sqlite3_column_int64(s, 2);
+    switch (sqlite3_column_int64(s, 1)) {
+    case TagBool:
+        if (isInt && (n == 0 || n == 1)) return StoreValue(n == 1);
+        break;
+    case TagInt:
+        if (isInt && n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
+            return StoreValue(static_cast<std::int32_t>(n));
+        break;
+    case TagDouble:
+        if (isInt) return StoreValue(std::bit_cast<double>(n));
+        break;
+    case TagString:
+        if (sqlite3_column_type(s, 2) == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+            return StoreValue(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 2))));
+        }
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+int bindValue(sqlite3_stmt* s, const StoreValue& v) {
+    if (const bool* b = std::get_if<bool>(&v)) {
+        sqlite3_bind_int64(s, 2, TagBool);
+        return sqlite3_bind_int64(s, 3, *b ? 1 : 0);
+    }
+    if (const std::int32_t* i = std::get_if<std::int32_t>(&v)) {
+        sqlite3_bind_int64(s, 2, TagInt);
+        return sqlite3_bind_int64(s, 3, *i);
+    }
+    if (const double* d = std::get_if<double>(&v)) {
+        sqlite3_bind_int64(s, 2, TagDouble);
+        return sqlite3_bind_int64(s, 3, std::bit_cast<std::int64_t>(*d));
+    }
+    const std::string& str = std::get<std::string>(v);
+    sqlite3_bind_int64(s, 2, TagString);
+    return sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
+}
+
+// Reads the whole store, creating the table in a new file.
+Check load(sqlite3* db, std::map<std::string, StoreValue>& out, std::string& why) {
+    auto fail = [&](int rc) {
+        why = sqlite3_errmsg(db);
+        return classify(rc);
+    };
+    int rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+
+    Stmt check = prepare(db, "PRAGMA quick_check", rc);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return fail(rc);
+    if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok") {
+        why = "damaged pages";
+        return Check::Broken;
+    }
+
+    Stmt tables = prepare(db, "SELECT name FROM sqlite_master WHERE type = 'table'", rc);
+    if (rc != SQLITE_OK) return fail(rc);
+    bool hasKv = false, hasOthers = false;
+    while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
+        if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0))) == "kv") hasKv = true;
+        else hasOthers = true;
+    }
+    if (rc != SQLITE_DONE) return fail(rc);
+    if (!hasKv && hasOthers) {
+        why = "no kv table";
+        return Check::Broken;
+    }
+    if (!hasKv) {
+        rc = sqlite3_exec(db, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+                          nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK ? Check::Ok : fail(rc);
+    }
+
+    Stmt rows = prepare(db, "SELECT key, type, value FROM kv", rc);
+    if (rc == SQLITE_ERROR) {
+        why = sqlite3_errmsg(db);
+        return Check::Broken; // the table lacks our columns
+    }
+    if (rc != SQLITE_OK) return fail(rc);
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        std::optional<StoreValue> value = decode(rows.get());
+        if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || !value) {
+            why = "a row of the wrong type";
+            return Check::Broken;
+        }
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0)),
+                        static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
+        if (!out.emplace(std::move(key), std::move(*value)).second) {
+            why = "a repeated key";
+            return Check::Broken;
+        }
+    }
+    return rc == SQLITE_DONE ? Check::Ok : fail(rc);
+}
+
+// Moves the file (and any journal of it) to a free "<file>.corrupt-<time>" name.
+bool moveAside(const std::string& path, std::string& aside) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    const std::string base = path + ".corrupt-" + stamp;
+    std::error_code ec;
+    aside = base;
+    for (int n = 1; fs::exists(aside, ec) || fs::exists(aside + "-journal", ec); ++n) aside = base + "-" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) return false;
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+    return true;
+}
+
+} // namespace
+
+LocalStore::LocalStore(std::string dataDir, std::string name)
+    : dataDir_(std::move(dataDir)), name_(std::move(name)), path_((fs::path(dataDir_) / (name_ + ".sqlite")).string()) {}
+
+LocalStore::~LocalStore() { close(); }
+
+namespace {
+std::vector<std::weak_ptr<LocalStore>>& openStores() {
+    static std::vector<std::weak_ptr<LocalStore>> stores;
+    return stores;
+}
+} // namespace
+
+bool LocalStore::flushAll() {
+    auto& stores = openStores();
+    std::erase_if(stores, [](const auto& w) { return w.expired(); });
+    bool ok = true;
+    for (auto& w : stores) {
+        auto store = w.lock();
+        if (store && store->dirty() && store->flush() == FlushStatus::Failed) {
+            std::fprintf(stderr, "[pemmy] store %s: flush failed; it is tried again later\n", store->name().c_str());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+std::shared_ptr<LocalStore> LocalStore::open(const std::string& dataDir, const std::string& name) {
+    std::shared_ptr<LocalStore> store(new LocalStore(dataDir, name));
+    store->connect();
+    openStores().push_back(store);
+    return store;
+}
+
+void LocalStore::close() {
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+// Opens and reads the file. Keys changed before a late connect keep their working value.
+bool LocalStore::connect() {
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::map<std::string, StoreValue> loaded;
+        std::string why;
+        Check result = Check::Unavailable;
+        int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc == SQLITE_OK) result = load(db_, loaded, why);
+        else why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        if (result == Check::Ok) {
+            for (const auto& [key, value] : loaded)
+                if (!touched_.count(key)) values_[key] = value;
+            persisted_ = std::move(loaded);
+            return true;
+        }
+        close();
+        std::string aside;
+        if (result == Check::Unavailable) {
+            std::fprintf(stderr, "LocalStore %s: cannot open %s (%s); will retry on flush\n", name_.c_str(),
+                         path_.c_str(), why.c_str());
+            return false;
+        }
+        if (!moveAside(path_, aside)) {
+            std::fprintf(stderr, "LocalStore %s: %s is broken (%s) and could not be moved aside\n", name_.c_str(),
+                         path_.c_str(), why.c_str());
+            return false;
+        }
+        std::fprintf(stderr, "LocalStore %s: %s is broken (%s); moved it to %s and started empty\n", name_.c_str(),
+                     path_.c_str(), why.c_str(), aside.c_str());
+        setAside_ = true;
+    }
+    return false;
+}
+
+StoreValue LocalStore::get(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? StoreValue{} : it->second;
+}
+
+void LocalStore::set(const std::string& key, StoreValue value) {
+    if (std::holds_alternative<Absent>(value)) return remove(key);
+    values_[key] = std::move(value);
+    touched_.insert(key);
+}
+
+void LocalStore::remove(const std::string& key) {
+    values_.erase(key);
+    touched_.insert(key);
+}
+
+std::vector<std::string> LocalStore::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& entry : values_) out.push_back(entry.first);
+    return out;
+}
+
+FlushStatus LocalStore::flush() {
+    if (touched_.empty()) return FlushStatus::Flushed;
+    if (!db_ && !connect()) return FlushStatus::Failed;
+
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    Stmt del, ins;
+    if (rc == SQLITE_OK) del = prepare(db_, "DELETE FROM kv WHERE key = ?1", rc);
+    if (rc == SQLITE_OK) ins = prepare(db_, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3)", rc);
+    for (auto it = touched_.begin(); rc == SQLITE_OK && it != touched_.end(); ++it) {
+        sqlite3_bind_text(del.get(), 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+        rc = run(del.get());
+        auto value = values_.find(*it);
+        if (rc != SQLITE_OK || value == values_.end()) continue;
+        sqlite3_bind_text(ins.get(), 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+        rc = bindValue(ins.get(), value->second);
+        if (rc == SQLITE_OK) rc = run(ins.get());
+    }
+    del.reset();
+    ins.reset();
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        std::fprintf(stderr, "LocalStore %s: flush failed (%s); will retry\n", name_.c_str(), sqlite3_errmsg(db_));
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return FlushStatus::Failed;
+    }
+
+    for (const std::string& key : touched_) {
+        auto value = values_.find(key);
+        if (value == values_.end()) persisted_.erase(key);
+        else persisted_[key] = value->second;
+    }
+    touched_.clear();
+    return FlushStatus::Flushed;
+}
+
+} // namespace rt

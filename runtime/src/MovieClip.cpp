@@ -1,0 +1,225 @@
+#include "runtime/MovieClip.hpp"
+
+#include "runtime/AssetLibrary.hpp"
+#include "runtime/Renderer.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <algorithm>
+
+namespace rt {
+
+MovieClip::MovieClip(std::string symbolName) : symbolName_(std::move(symbolName)) {
+    className_ = symbolName_.empty() ? "MovieClip" : symbolName_;
+}
+
+MovieClip::~MovieClip() {
+    if (registryId_)
+        if (auto* run = Runtime::current()) run->unregisterClip(registryId_);
+}
+
+std::string MovieClip::className() const { return className_; }
+
+void MovieClip::initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    auto& run = runtime();
+    if (!symbolName_.empty()) {
+        symbol_ = run.findSymbol(symbolName_);
+        if (!symbol_) run.reportMiss("class", symbolName_);
+    }
+    registryId_ = run.registerClip(this);
+    currentFrame_ = 1;
+    buildFrame(1, 0);
+    if (symbol_ && symbol_->stops.count(1)) playing_ = false;
+    if (auto it = scripts_.find(1); it != scripts_.end()) {
+        auto script = it->second;
+        script();
+    }
+}
+
+int MovieClip::totalFrames() const { return symbol_ ? symbol_->frames : 1; }
+
+std::string MovieClip::currentLabel() const {
+    if (!symbol_ || symbol_->labels.empty()) return "";
+    auto it = symbol_->labels.upper_bound(currentFrame_);
+    if (it == symbol_->labels.begin()) return "";
+    return std::prev(it)->second;
+}
+
+std::string MovieClip::currentFrameLabel() const {
+    if (!symbol_) return "";
+    auto it = symbol_->labels.find(currentFrame_);
+    return it == symbol_->labels.end() ? "" : it->second;
+}
+
+bool MovieClip::hasLabel(const std::string& label) const { return frameOfLabel(label) > 0; }
+
+int MovieClip::frameOfLabel(const std::string& label) const {
+    if (!symbol_) return 0;
+    for (auto& [frame, l] : symbol_->labels)
+        if (l == label) return frame;
+    return 0;
+}
+
+int MovieClip::resolveLabel(const std::string& label) {
+    int f = frameOfLabel(label);
+    if (f == 0) runtime().reportMiss("label", className() + " \"" + label + "\"");
+    return f;
+}
+
+void MovieClip::addFrameScript(int frame, std::function<void()> script) { scripts_[frame] = std::move(script); }
+
+int MovieClip::lastScriptFrame() const { return scripts_.empty() ? 0 : scripts_.rbegin()->first; }
+
+void MovieClip::play() { playing_ = true; }
+void MovieClip::stop() { playing_ = false; }
+
+void MovieClip::gotoAndPlay(int frame) {
+    playing_ = true;
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame != currentFrame_) enterFrame(frame, true);
+}
+
+void MovieClip::gotoAndStop(int frame) {
+    playing_ = false;
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame != currentFrame_) enterFrame(frame, true);
+}
+
+void MovieClip::gotoAndPlay(const std::string& label) {
+    if (int f = resolveLabel(label)) gotoAndPlay(f);
+}
+
+void MovieClip::gotoAndStop(const std::string& label) {
+    if (int f = resolveLabel(label)) gotoAndStop(f);
+}
+
+void MovieClip::nextFrame() { gotoAndStop(std::min(currentFrame_ + 1, totalFrames())); }
+void MovieClip::prevFrame() { gotoAndStop(std::max(currentFrame_ - 1, 1)); }
+
+void MovieClip::advance() {
+    if (!playing_ || removedByTimeline_) return;
+    int total = totalFrames();
+    if (total <= 1) return;
+    enterFrame(currentFrame_ >= total ? 1 : currentFrame_ + 1, true);
+}
+
+void MovieClip::enterFrame(int frame, bool runScript) {
+    auto keep = weak_from_this().lock(); // a script may take this clip off the tree
+    int previous = currentFrame_;
+    currentFrame_ = frame;
+    buildFrame(frame, previous);
+    if (!runScript) return;
+    if (symbol_ && symbol_->stops.count(frame)) playing_ = false;
+    if (auto it = scripts_.find(frame); it != scripts_.end()) {
+        auto script = it->second; // the script may rebind scripts
+        script();
+    }
+}
+
+namespace {
+std::shared_ptr<DisplayObject> createPlaced(const Placement& p) {
+    std::shared_ptr<DisplayObject> o;
+    switch (p.kind) {
+    case Placement::Kind::Child:
+        o = runtime().classes().create(p.className);
+        break;
+    case Placement::Kind::Shape:
+        o = make<Shape>(p.graphic);
+        break;
+    case Placement::Kind::Text: {
+        auto t = make<TextField>();
+        t->text = p.text;
+        t->width = p.width;
+        t->height = p.height;
+        t->fontSize = p.fontSize;
+        t->textColor = p.textColor;
+        t->align = static_cast<TextField::Align>(p.align);
+        o = t;
+        break;
+    }
+    }
+    if (!o) return nullptr;
+    if (!p.name.empty()) o->setName(p.name);
+    o->x = p.x;
+    o->y = p.y;
+    o->scaleX = p.scaleX;
+    o->scaleY = p.scaleY;
+    o->setRotation(p.rotation);
+    o->alpha = p.alpha;
+    o->visible = p.visible;
+    return o;
+}
+} // namespace
+
+void MovieClip::buildFrame(int frame, int previous) {
+    if (!symbol_) return;
+    const auto& placements = symbol_->placements;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const Placement& p = placements[i];
+        auto it = placed_.find(i);
+        std::shared_ptr<DisplayObject> present = it == placed_.end() ? nullptr : it->second.lock();
+        if (present && present->parent() != this) present = nullptr;
+        bool now = p.exists(frame);
+        bool before = previous > 0 && p.exists(previous);
+        if (present && !now) {
+            if (auto* clip = dynamic_cast<MovieClip*>(present.get())) clip->removedByTimeline_ = true;
+            placed_.erase(i);
+            detach(static_cast<std::size_t>(getChildIndex(present.get())));
+        } else if (!present && now && !before) {
+            auto child = createPlaced(p);
+            if (!child) continue;
+            // Depth: just above the timeline children of lower placements.
+            std::size_t at = 0;
+            for (auto& [j, w] : placed_) {
+                if (j > i) break;
+                if (auto o = w.lock(); o && o->parent() == this)
+                    at = std::max(at, static_cast<std::size_t>(getChildIndex(o.get())) + 1);
+            }
+            placed_[i] = child;
+            insertChild(child, at);
+        }
+    }
+}
+
+void MovieClip::childRemovedByCode(DisplayObject* child) {
+    for (auto it = placed_.begin(); it != placed_.end(); ++it) {
+        if (it->second.lock().get() == child) {
+            placed_.erase(it);
+            return;
+        }
+    }
+}
+
+// ---- text and bitmaps ---------------------------------------------------------------------------
+
+TextField::TextField() {
+    className_ = "TextField";
+    // Labels inside buttons should not take the button's presses.
+    mouseEnabled = false;
+}
+
+void TextField::drawContent(Renderer& r) const {
+    r.drawText(text, width, height, fontSize, textColor, static_cast<int>(align), r.current, r.currentAlpha);
+}
+
+BitmapData::BitmapData(int width, int height, bool /*transparent*/, std::uint32_t fill)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
+
+void BitmapData::draw(const DisplayObject& source) {
+    if (auto& f = runtime().snapshotRenderer()) f(*this, source);
+    ++version_;
+}
+
+Bitmap::Bitmap(std::shared_ptr<BitmapData> data) : bitmapData(std::move(data)) { className_ = "Bitmap"; }
+
+std::optional<Rect> Bitmap::ownBounds() const {
+    if (!bitmapData) return std::nullopt;
+    return Rect{0, 0, static_cast<double>(bitmapData->width()), static_cast<double>(bitmapData->height())};
+}
+
+void Bitmap::drawContent(Renderer& r) const {
+    if (bitmapData) r.drawBitmap(*bitmapData, r.current, r.currentAlpha);
+}
+
+} // namespace rt

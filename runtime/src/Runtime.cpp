@@ -1,0 +1,542 @@
+#include "runtime/Runtime.hpp"
+
+#include "runtime/LocalStore.hpp"
+#include "runtime/MovieClip.hpp"
+#include "runtime/Sound.hpp"
+#include "runtime/Timer.hpp"
+#include "runtime/Tween.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+
+namespace rt {
+
+namespace {
+Runtime* currentRun = nullptr;
+
+// Plays nothing; the front end installs a real backend.
+class NullSoundBackend : public SoundBackend {
+public:
+    int start(const std::string&, double, int, const SoundTransform&) override { return next_++; }
+    void stop(int) override {}
+    void setTransform(int, const SoundTransform&) override {}
+    bool playing(int) const override { return false; }
+    void stopAll() override {}
+
+private:
+    int next_ = 1;
+};
+} // namespace
+
+Runtime& runtime() {
+    if (!currentRun) {
+        std::cerr << "[pemmy] no runtime in this thread\n";
+        std::abort();
+    }
+    return *currentRun;
+}
+
+Runtime* Runtime::current() { return currentRun; }
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), rng_(options_.seed) {
+    if (options_.frameRate <= 0) options_.frameRate = 24;
+    currentRun = this;
+    stage_ = make<Stage>();
+    overlay_ = make<Sprite>();
+    overlay_->setName("overlay");
+}
+
+Runtime::~Runtime() {
+    // Drop the trees while this run is still current, so that destructors can unregister.
+    overlay_.reset();
+    stage_.reset();
+    queue_.clear();
+    countdowns_.clear();
+    multiTweens_.clear();
+    libraries_.clear();
+    sound_.reset();
+    if (currentRun == this) currentRun = nullptr;
+}
+
+void Runtime::shutdown() { LocalStore::flushAll(); }
+
+void Runtime::log(const std::string& line) { std::cerr << "[pemmy] " << line << std::endl; }
+
+// ---- time and chance ----------------------------------------------------------------------------
+
+double Runtime::wallClockMs() const {
+    if (wallBase_) return *wallBase_ + (nowMs_ - wallSetAt_);
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+void Runtime::setWallClock(double ms) {
+    wallBase_ = ms;
+    wallSetAt_ = nowMs_;
+}
+
+void Runtime::moveWallClock(double ms) { setWallClock(wallClockMs() + ms); }
+
+double Runtime::random() {
+    if (!randomQueue_.empty()) {
+        double v = randomQueue_.front();
+        randomQueue_.pop_front();
+        return v;
+    }
+    return std::uniform_real_distribution<double>(0.0, 1.0)(rng_);
+}
+
+// ---- the tick -----------------------------------------------------------------------------------
+
+void Runtime::tick(double seconds) {
+    ++ticks_;
+    nowMs_ += seconds * 1000.0;
+    processInput();
+    runTimers();
+    runFrameListeners();
+    advanceClips();
+    advanceTweens(seconds);
+    sound().advance(seconds);
+}
+
+void Runtime::queuePointer(PointerKind kind, double x, double y) {
+    Queued q;
+    q.kind = Queued::Kind::Pointer;
+    q.pointer = kind;
+    q.x = x;
+    q.y = y;
+    queue_.push_back(std::move(q));
+}
+
+void Runtime::queueKey(unsigned keyCode) {
+    Queued q;
+    q.kind = Queued::Kind::Key;
+    q.key = keyCode;
+    queue_.push_back(std::move(q));
+}
+
+void Runtime::queueActivation(bool active) {
+    Queued q;
+    q.kind = Queued::Kind::Activation;
+    q.active = active;
+    queue_.push_back(std::move(q));
+}
+
+void Runtime::post(const Lifetime& owner, std::function<void()> fn) {
+    Queued q;
+    q.kind = Queued::Kind::Task;
+    q.owner = owner.lifetimeToken();
+    q.task = std::move(fn);
+    queue_.push_back(std::move(q));
+}
+
+void Runtime::processInput() {
+    // Only what arrived before this tick; what handlers queue now waits for the next one.
+    std::size_t n = queue_.size();
+    for (std::size_t i = 0; i < n && !queue_.empty(); ++i) {
+        Queued q = std::move(queue_.front());
+        queue_.pop_front();
+        switch (q.kind) {
+        case Queued::Kind::Pointer:
+            dispatchPointer(q.pointer, q.x, q.y);
+            break;
+        case Queued::Kind::Key: {
+            KeyboardEvent e(KeyboardEvent::KEY_DOWN, q.key);
+            application_.dispatchEvent(e);
+            // The device's own answer to an unhandled back key is to leave the game.
+            if (q.key == KeyboardEvent::BACK && !e.isDefaultPrevented()) application_.exit();
+            break;
+        }
+        case Queued::Kind::Activation: {
+            if (application_.active == q.active) break;
+            application_.active = q.active;
+            Event e(q.active ? Event::ACTIVATE : Event::DEACTIVATE);
+            application_.dispatchEvent(e);
+            // The player may never come back: keep what the game wrote so far.
+            if (!q.active) LocalStore::flushAll();
+            break;
+        }
+        case Queued::Kind::Task:
+            if (!q.owner.expired()) q.task();
+            break;
+        }
+    }
+}
+
+namespace {
+struct Hit {
+    std::shared_ptr<DisplayObject> target;
+    bool covered = false;
+};
+
+// One pass over the tree: the deepest object that takes presses, topmost first. Bounding boxes
+// decide, not drawn shapes. A container that takes presses answers for parts that do not.
+Hit hitWalk(DisplayObject& o, const Matrix& parentMatrix, double px, double py) {
+    if (!o.visible) return {};
+    Matrix m = parentMatrix * o.localMatrix();
+    Hit result;
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+        const auto& kids = c->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            Hit h = hitWalk(**it, m, px, py);
+            if (h.target && c->mouseChildren) return h;
+            if (h.covered || h.target) {
+                result.covered = true;
+                if (!o.mouseEnabled || !c->mouseChildren) break;
+            }
+        }
+    }
+    if (!result.covered)
+        if (auto own = o.ownBounds()) result.covered = m.mapRect(*own).contains(px, py);
+    if (result.covered && o.mouseEnabled) result.target = o.shared_from_this();
+    return result;
+}
+} // namespace
+
+std::shared_ptr<DisplayObject> Runtime::pointerTarget(double x, double y) {
+    if (overlay_->numChildren() > 0)
+        if (auto h = hitWalk(*overlay_, Matrix{}, x, y); h.target && h.target != overlay_) return h.target;
+    return hitWalk(*stage_, Matrix{}, x, y).target;
+}
+
+void Runtime::dispatchPointer(PointerKind kind, double x, double y) {
+    stage_->mouseX = x;
+    stage_->mouseY = y;
+    auto target = pointerTarget(x, y);
+    auto over = overTarget_.lock();
+    if (target != over) {
+        if (over) {
+            MouseEvent out(MouseEvent::MOUSE_OUT, x, y);
+            over->dispatchEvent(out);
+        }
+        overTarget_ = target;
+        if (target) {
+            MouseEvent in(MouseEvent::MOUSE_OVER, x, y);
+            target->dispatchEvent(in);
+        }
+    }
+    if (!target) return;
+    switch (kind) {
+    case PointerKind::Down: {
+        downTarget_ = target;
+        MouseEvent e(MouseEvent::MOUSE_DOWN, x, y);
+        target->dispatchEvent(e);
+        break;
+    }
+    case PointerKind::Up: {
+        MouseEvent e(MouseEvent::MOUSE_UP, x, y);
+        target->dispatchEvent(e);
+        auto down = downTarget_.lock();
+        downTarget_.reset();
+        if (down && down == target) {
+            MouseEvent click(MouseEvent::CLICK, x, y);
+            target->dispatchEvent(click);
+        }
+        break;
+    }
+    case PointerKind::Move: {
+        MouseEvent e(MouseEvent::MOUSE_MOVE, x, y);
+        target->dispatchEvent(e);
+        break;
+    }
+    }
+}
+
+void Runtime::registerTimer(Timer* timer) {
+    for (auto& [t, w] : timers_)
+        if (t == timer) return;
+    timers_.emplace_back(timer, timer->lifetimeToken());
+}
+
+void Runtime::unregisterTimer(Timer* timer) {
+    std::erase_if(timers_, [&](const auto& p) { return p.first == timer; });
+}
+
+void Runtime::runTimers() {
+    auto due = timers_;
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return a.first->nextDue() < b.first->nextDue();
+    });
+    for (auto& [t, alive] : due) {
+        if (alive.expired()) continue;
+        if (std::none_of(timers_.begin(), timers_.end(), [&](const auto& p) { return p.first == t; })) continue;
+        t->fireDue(nowMs_);
+    }
+}
+
+void Runtime::registerFrameListener(const std::shared_ptr<ListenerRecord>& record) {
+    frameListeners_.push_back(record);
+    frameListenersDirty_ = true;
+}
+
+void Runtime::runFrameListeners() {
+    std::erase_if(frameListeners_, [](const auto& r) {
+        return r->removed || r->alive.expired() || r->dispatcherAlive.expired();
+    });
+    if (frameListenersDirty_) {
+        std::stable_sort(frameListeners_.begin(), frameListeners_.end(), [](const auto& a, const auto& b) {
+            return a->priority != b->priority ? a->priority > b->priority : a->order < b->order;
+        });
+        frameListenersDirty_ = false;
+    }
+    auto snapshot = frameListeners_;
+    for (auto& r : snapshot) {
+        if (r->removed) continue;
+        auto owner = r->alive.lock();
+        auto dispatcher = r->dispatcherAlive.lock();
+        if (!owner || !dispatcher) continue;
+        // Keep a display object alive while its own handler runs.
+        std::shared_ptr<DisplayObject> keep;
+        if (auto* d = dynamic_cast<DisplayObject*>(r->dispatcher)) keep = d->weak_from_this().lock();
+        Event e(Event::ENTER_FRAME);
+        e.target_ = r->dispatcher;
+        e.currentTarget_ = r->dispatcher;
+        r->fn(e);
+    }
+
+    auto due = countdowns_;
+    for (auto& c : due) {
+        auto it = std::find_if(countdowns_.begin(), countdowns_.end(), [&](const auto& x) { return x.id == c.id; });
+        if (it == countdowns_.end()) continue;
+        if (it->owner.expired()) {
+            countdowns_.erase(it);
+            continue;
+        }
+        if (--it->frames > 0) continue;
+        auto fn = std::move(it->fn);
+        countdowns_.erase(it);
+        fn();
+    }
+}
+
+std::size_t Runtime::afterFrames(const Lifetime& owner, int frames, std::function<void()> fn) {
+    std::size_t id = nextId_++;
+    countdowns_.push_back({id, std::max(1, frames), owner.lifetimeToken(), std::move(fn)});
+    return id;
+}
+
+void Runtime::cancelCountdown(std::size_t id) {
+    std::erase_if(countdowns_, [&](const auto& c) { return c.id == id; });
+}
+
+std::size_t Runtime::registerClip(MovieClip* clip) {
+    std::size_t id = nextId_++;
+    clips_[id] = clip;
+    return id;
+}
+
+void Runtime::unregisterClip(std::size_t id) { clips_.erase(id); }
+
+namespace {
+void collectClips(DisplayObject& o, std::uint64_t stamp, std::vector<std::shared_ptr<MovieClip>>& out,
+                  std::uint64_t& (*stampOf)(MovieClip&)) {
+    if (auto* clip = dynamic_cast<MovieClip*>(&o)) {
+        std::uint64_t& s = stampOf(*clip);
+        if (s == stamp) return;
+        s = stamp;
+        out.push_back(std::static_pointer_cast<MovieClip>(clip->shared_from_this()));
+    }
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
+        for (auto& k : c->children()) collectClips(*k, stamp, out, stampOf);
+}
+} // namespace
+
+void Runtime::advanceClips() {
+    std::vector<std::shared_ptr<MovieClip>> order;
+    order.reserve(clips_.size());
+    auto stampOf = +[](MovieClip& c) -> std::uint64_t& { return c.collectedAt_; };
+    collectClips(*stage_, ticks_, order, stampOf);
+    // Clips held off the stage play on, each detached tree in tree order.
+    std::vector<MovieClip*> rest;
+    for (auto& [id, clip] : clips_)
+        if (clip->collectedAt_ != ticks_) rest.push_back(clip);
+    for (auto* clip : rest) {
+        if (clip->collectedAt_ == ticks_) continue;
+        auto self = clip->weak_from_this().lock();
+        if (!self) continue;
+        collectClips(*clip->root(), ticks_, order, stampOf);
+    }
+    for (auto& clip : order)
+        if (!clip->removedByTimeline()) clip->advance();
+}
+
+void Runtime::registerTween(Tween* tween) {
+    for (auto& [t, w] : tweens_)
+        if (t == tween) return;
+    tweens_.emplace_back(tween, tween->lifetimeToken());
+}
+
+void Runtime::unregisterTween(Tween* tween) {
+    std::erase_if(tweens_, [&](const auto& p) { return p.first == tween; });
+}
+
+std::size_t Runtime::tweenTo(const Lifetime& owner, const std::shared_ptr<DisplayObject>& target, TweenTo request) {
+    MultiTween m;
+    m.id = nextId_++;
+    m.owner = owner.lifetimeToken();
+    m.target = target;
+    for (auto& [prop, to] : request.to) m.from_to[prop] = {target->property(prop).value_or(0), to};
+    if (!request.easing) request.easing = ease::quadOut;
+    m.request = std::move(request);
+    multiTweens_.push_back(std::move(m));
+    return multiTweens_.back().id;
+}
+
+void Runtime::cancelTween(std::size_t id) {
+    std::erase_if(multiTweens_, [&](const auto& m) { return m.id == id; });
+}
+
+void Runtime::advanceTweens(double seconds) {
+    auto singles = tweens_;
+    for (auto& [t, alive] : singles)
+        if (!alive.expired()) t->advance(seconds);
+
+    std::vector<std::size_t> ids;
+    for (auto& m : multiTweens_) ids.push_back(m.id);
+    for (auto id : ids) {
+        auto it = std::find_if(multiTweens_.begin(), multiTweens_.end(), [&](const auto& m) { return m.id == id; });
+        if (it == multiTweens_.end()) continue;
+        auto target = it->target.lock();
+        if (!target || it->owner.expired()) {
+            multiTweens_.erase(it);
+            continue;
+        }
+        it->time = std::min(it->request.seconds, it->time + seconds);
+        bool done = it->time >= it->request.seconds;
+        for (auto& [prop, ft] : it->from_to) {
+            double v = done || it->request.seconds <= 0
+                           ? ft.second
+                           : it->request.easing(it->time, ft.first, ft.second - ft.first, it->request.seconds);
+            target->setProperty(prop, v);
+        }
+        if (done) {
+            auto fn = std::move(it->request.onComplete);
+            multiTweens_.erase(it);
+            if (fn) fn();
+        }
+    }
+}
+
+// ---- assets, classes, modules -------------------------------------------------------------------
+
+void Runtime::addLibrary(std::shared_ptr<AssetLibrary> library) {
+    removeLibrary(library->name);
+    libraries_.push_back(std::move(library));
+}
+
+void Runtime::removeLibrary(const std::string& name) {
+    std::erase_if(libraries_, [&](const auto& l) { return l->name == name; });
+}
+
+std::shared_ptr<const AssetLibrary> Runtime::library(const std::string& name) const {
+    for (auto& l : libraries_)
+        if (l->name == name) return l;
+    return nullptr;
+}
+
+std::shared_ptr<const Symbol> Runtime::findSymbol(const std::string& className) const {
+    // The library loaded first wins, as in one shared class namespace.
+    for (auto& l : libraries_)
+        if (auto it = l->symbols.find(className); it != l->symbols.end()) return it->second;
+    return nullptr;
+}
+
+const SoundAsset* Runtime::findSound(const std::string& className) const {
+    for (auto& l : libraries_)
+        if (auto it = l->sounds.find(className); it != l->sounds.end()) return &it->second;
+    return nullptr;
+}
+
+namespace {
+// A module's library: every *.lib file of its folder, in name order, as one library.
+std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const std::string& module,
+                                                std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".lib") files.push_back(entry.path());
+    if (ec || files.empty()) {
+        error = folder + ": no library file (*.lib) found";
+        return nullptr;
+    }
+    std::sort(files.begin(), files.end());
+    auto merged = std::make_shared<AssetLibrary>();
+    merged->name = module;
+    merged->folder = folder;
+    for (auto& f : files) {
+        auto part = AssetLibrary::loadFile(f.string(), error);
+        if (!part) return nullptr;
+        for (auto& [name, symbol] : part->symbols) {
+            if (!merged->symbols.emplace(name, symbol).second) {
+                error = f.string() + ":" + std::to_string(symbol->line) + ":1: symbol '" + name +
+                        "' already defined in another file of " + module;
+                return nullptr;
+            }
+        }
+        for (auto& [name, sound] : part->sounds) {
+            if (!merged->sounds.emplace(name, sound).second) {
+                error = f.string() + ": sound '" + name + "' already defined in another file of " + module;
+                return nullptr;
+            }
+        }
+    }
+    for (auto& [name, symbol] : merged->symbols) const_cast<Symbol&>(*symbol).library = module;
+    return merged;
+}
+} // namespace
+
+void Runtime::loadModule(const std::string& module, const Lifetime& owner,
+                         std::function<void(const std::string&)> done) {
+    auto complete = [this, module, done = std::move(done)] {
+        static const std::string failure = "Cannot load the specified file.";
+        std::string error;
+        if (auto it = loadFailures_.find(module); it != loadFailures_.end()) {
+            error = it->second;
+            loadFailures_.erase(it);
+            log("module " + module + ": " + error);
+            done(error);
+            return;
+        }
+        auto lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error);
+        if (!lib) {
+            log("module " + module + ": " + error);
+            done(failure);
+            return;
+        }
+        addLibrary(lib);
+        if (!registered_.count(module)) {
+            registered_.insert(module);
+            if (auto* registrar = ModuleCatalog::find(module)) (*registrar)(classes_);
+        }
+        loadedOnce_.insert(module);
+        done("");
+    };
+    if (loadedOnce_.count(module)) {
+        complete();
+    } else {
+        post(owner, std::move(complete));
+    }
+}
+
+void Runtime::unloadModule(const std::string& module) { removeLibrary(module); }
+
+// ---- misses and services ------------------------------------------------------------------------
+
+void Runtime::reportMiss(const std::string& kind, const std::string& what) {
+    std::string text = "asset miss: " + kind + " " + what;
+    misses_.push_back(text);
+    if (options_.strict) throw AssetMiss(text);
+    if (missesLogged_.insert(text).second) log(text);
+}
+
+SoundBackend& Runtime::sound() {
+    if (!sound_) sound_ = std::make_unique<NullSoundBackend>();
+    return *sound_;
+}
+
+void Runtime::setSoundBackend(std::unique_ptr<SoundBackend> backend) { sound_ = std::move(backend); }
+
+} // namespace rt

@@ -1,0 +1,70 @@
+#include "runtime/Settings.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace rt {
+
+namespace {
+
+std::unique_ptr<Settings> installed;
+
+void flatten(const nlohmann::json& node, const std::string& prefix, const std::string& path,
+             std::map<std::string, std::string>& out) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        std::string key = prefix.empty() ? it.key() : prefix + "." + it.key();
+        const auto& value = *it;
+        if (value.is_object())
+            flatten(value, key, path, out);
+        else if (value.is_string())
+            out[key] = value.get<std::string>();
+        else if (value.is_number() || value.is_boolean())
+            out[key] = value.dump();
+        else
+            throw SettingsError("settings file " + path + ": key '" + key +
+                                "' must hold text, a number, a Boolean or an object");
+    }
+}
+
+} // namespace
+
+Settings Settings::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw SettingsError("settings file " + path + ": cannot be read (missing?)");
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SettingsError("settings file " + path + ": not valid JSON (" + e.what() + ")");
+    }
+    if (!root.is_object()) throw SettingsError("settings file " + path + ": must hold one JSON object");
+    Settings settings;
+    settings.path_ = path;
+    flatten(root, "", path, settings.values_);
+    return settings;
+}
+
+std::string Settings::defaultPath() { return PEMMY_DEFAULT_SETTINGS; }
+
+std::string Settings::get(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) throw SettingsError("settings file " + path_ + ": no value for '" + key + "'");
+    return it->second;
+}
+
+const Settings& settings() {
+    if (!installed) loadSettings();
+    return *installed;
+}
+
+const Settings& loadSettings(const std::string& path) {
+    installed = std::make_unique<Settings>(Settings::load(path));
+    return *installed;
+}
+
+} // namespace rt

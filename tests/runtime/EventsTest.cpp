@@ -1,0 +1,259 @@
+#include "support/TestRun.hpp"
+
+#include "runtime/Timer.hpp"
+#include "runtime/Tween.hpp"
+
+#include <string>
+#include <vector>
+
+using testing_support::TestRun;
+
+namespace {
+
+std::shared_ptr<rt::Sprite> box(const std::string& name, double x, double y, double w, double h) {
+    auto s = rt::make<rt::Sprite>();
+    s->setName(name);
+    s->x = x;
+    s->y = y;
+    rt::Graphic g;
+    g.shape = rt::Graphic::Shape::Rect;
+    g.width = w;
+    g.height = h;
+    s->graphics.push_back(g);
+    return s;
+}
+
+// Records the names of the events it hears.
+class Ear : public rt::Lifetime {
+public:
+    void heard(rt::Event& e) {
+        auto* t = e.targetObject();
+        log.push_back(e.type() + ":" + (t ? t->name() : "?"));
+    }
+    std::vector<std::string> log;
+};
+
+} // namespace
+
+TEST(Pointer, TargetIsTheDeepestObjectThatTakesPresses) {
+    TestRun t;
+    auto button = box("button", 100, 100, 100, 50);
+    auto label = box("label", 10, 10, 20, 20);
+    button->addChild(label);
+    auto below = box("below", 0, 0, 800, 480);
+    t.run.stage().addChild(below);
+    t.run.stage().addChild(button);
+    auto targetAt = [&](double x, double y) {
+        auto o = t.run.pointerTarget(x, y);
+        return o ? o->name() : std::string("none");
+    };
+    struct Case {
+        const char* mode;
+        bool enabled, children;
+        std::string onLabel, onButton;
+    };
+    // open, whole, parts and none, as scenes switch them.
+    for (auto c : {Case{"open", true, true, "label", "button"}, Case{"whole", true, false, "button", "button"},
+                   Case{"parts", false, true, "label", "below"}, Case{"none", false, false, "below", "below"}}) {
+        button->mouseEnabled = c.enabled;
+        button->mouseChildren = c.children;
+        EXPECT_EQ(targetAt(115, 115), c.onLabel) << c.mode;
+        EXPECT_EQ(targetAt(180, 140), c.onButton) << c.mode;
+    }
+    button->mouseEnabled = true;
+    button->mouseChildren = true;
+    button->visible = false;
+    EXPECT_EQ(targetAt(115, 115), "below");
+    // A holder that shows nothing has no bounds and takes nothing.
+    auto holder = rt::make<rt::Sprite>();
+    holder->setName("holder");
+    t.run.stage().addChild(holder);
+    EXPECT_FALSE(holder->getBounds());
+    EXPECT_EQ(targetAt(400, 400), "below");
+}
+
+TEST(Pointer, EventsBubbleToTheRootAndClickNeedsDownAndUpOnOneObject) {
+    TestRun t;
+    auto a = box("a", 0, 0, 100, 100);
+    auto b = box("b", 200, 0, 100, 100);
+    t.run.stage().addChild(a);
+    t.run.stage().addChild(b);
+    Ear ear;
+    for (auto* type : {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_UP, rt::MouseEvent::CLICK})
+        t.run.stage().addEventListener(type, &ear, &Ear::heard);
+    t.run.queuePointer(rt::Runtime::PointerKind::Down, 50, 50);
+    t.run.queuePointer(rt::Runtime::PointerKind::Up, 50, 50);
+    t.run.queuePointer(rt::Runtime::PointerKind::Down, 50, 50);
+    t.run.queuePointer(rt::Runtime::PointerKind::Up, 250, 50);
+    t.frames(1);
+    EXPECT_EQ(ear.log, (std::vector<std::string>{"mouseDown:a", "mouseUp:a", "click:a", "mouseDown:a", "mouseUp:b"}));
+}
+
+TEST(Listeners, AddedTwiceCountOnceAndMayRemoveThemselvesOrOthers) {
+    TestRun t;
+    auto s = box("s", 0, 0, 10, 10);
+    struct Pair : rt::Lifetime {
+        std::shared_ptr<rt::Sprite> on;
+        int first = 0, second = 0;
+        void one(rt::Event&) {
+            ++first;
+            on->removeEventListener("ping", this, &Pair::one);
+            on->removeEventListener("ping", this, &Pair::two);
+        }
+        void two(rt::Event&) { ++second; }
+    } p;
+    p.on = s;
+    s->addEventListener("ping", &p, &Pair::one);
+    s->addEventListener("ping", &p, &Pair::one);
+    s->addEventListener("ping", &p, &Pair::two);
+    rt::Event e("ping");
+    s->dispatchEvent(e);
+    s->dispatchEvent(e);
+    EXPECT_EQ(p.first, 1);
+    EXPECT_EQ(p.second, 0);
+}
+
+TEST(Listeners, NothingReachesADestroyedOwner) {
+    TestRun t;
+    struct Owner : rt::Lifetime {
+        int* calls;
+        explicit Owner(int* c) : calls(c) {}
+        void onFrame(rt::Event&) { ++*calls; }
+        void onTimer(rt::Event&) { ++*calls; }
+    };
+    int calls = 0;
+    auto stage = t.run.stagePtr();
+    auto timer = std::make_shared<rt::Timer>(10, 0);
+    auto target = box("target", 0, 0, 10, 10);
+    {
+        auto owner = std::make_unique<Owner>(&calls);
+        stage->addEventListener(rt::Event::ENTER_FRAME, owner.get(), &Owner::onFrame);
+        timer->addEventListener(rt::TimerEvent::TIMER, owner.get(), &Owner::onTimer);
+        timer->start();
+        t.run.afterFrames(*owner, 2, [&calls] { ++calls; });
+        t.run.tweenTo(*owner, target, {{{"x", 100}}, 0.5, rt::ease::quadOut, [&calls] { ++calls; }});
+        rt::Tween tw(target, "y", rt::ease::quadOut, 0, 10, 1);
+        tw.addEventListener(rt::TweenEvent::MOTION_FINISH, *owner, [&calls](rt::Event&) { ++calls; });
+        t.run.post(*owner, [&calls] { ++calls; });
+    }
+    t.frames(30);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(target->x, 0);
+}
+
+TEST(Listeners, HandlerThatDestroysItsDispatcherIsSafe) {
+    TestRun t;
+    struct Owner : rt::Lifetime {
+        std::unique_ptr<rt::Timer> timer = std::make_unique<rt::Timer>(1, 0);
+        int after = 0;
+        void onTick(rt::Event&) { timer.reset(); }
+        void late(rt::Event&) { ++after; }
+    } o;
+    o.timer->addEventListener(rt::TimerEvent::TIMER, &o, &Owner::onTick);
+    o.timer->addEventListener(rt::TimerEvent::TIMER, &o, &Owner::late);
+    o.timer->start();
+    t.frames(2);
+    EXPECT_FALSE(o.timer);
+    EXPECT_EQ(o.after, 0);
+}
+
+TEST(FrameLoop, OneTickRunsInputTimersFrameListenersPlayheadsThenTweens) {
+    TestRun t("symbol Clip frames=3\n");
+    std::vector<std::string> order;
+    struct Owner : rt::Lifetime {} owner;
+    auto clip = rt::make<rt::MovieClip>("Clip");
+    clip->addFrameScript(2, [&] { order.push_back("playhead"); });
+    t.run.stage().addChild(clip);
+    auto hit = box("hit", 0, 0, 800, 480);
+    t.run.stage().addChildAt(hit, 0);
+    hit->addEventListener(rt::MouseEvent::MOUSE_DOWN, owner, [&](rt::Event&) { order.push_back("input"); });
+    rt::Timer timer(1000.0 / 24, 1);
+    timer.addEventListener(rt::TimerEvent::TIMER, owner, [&](rt::Event&) { order.push_back("timer"); });
+    timer.start();
+    t.run.stage().addEventListener(rt::Event::ENTER_FRAME, owner, [&](rt::Event&) { order.push_back("frame low"); }, -1);
+    t.run.stage().addEventListener(rt::Event::ENTER_FRAME, owner, [&](rt::Event&) { order.push_back("frame a"); });
+    clip->addEventListener(rt::Event::ENTER_FRAME, owner, [&](rt::Event&) { order.push_back("frame b"); });
+    t.run.stage().addEventListener(rt::Event::ENTER_FRAME, owner, [&](rt::Event&) { order.push_back("frame high"); }, 5);
+    t.run.tweenTo(owner, hit, {{{"alpha", 0.5}}, 0.01, rt::ease::none, [&] { order.push_back("tween"); }});
+    t.run.queuePointer(rt::Runtime::PointerKind::Down, 10, 10);
+    t.frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"input", "timer", "frame high", "frame a", "frame b", "frame low",
+                                               "playhead", "tween"}));
+}
+
+TEST(FrameLoop, TimersAndTweensFollowTheSimulatedClock) {
+    TestRun t;
+    struct Owner : rt::Lifetime {} owner;
+    rt::Timer timer(1000, 2);
+    int ticks = 0, completes = 0;
+    timer.addEventListener(rt::TimerEvent::TIMER, owner, [&](rt::Event&) { ++ticks; });
+    timer.addEventListener(rt::TimerEvent::TIMER_COMPLETE, owner, [&](rt::Event&) { ++completes; });
+    timer.start();
+    t.frames(23);
+    EXPECT_EQ(ticks, 0);
+    t.frames(1); // exactly one second at 24 frames a second
+    EXPECT_EQ(ticks, 1);
+    t.frames(100);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(timer.running());
+    timer.reset();
+    EXPECT_EQ(timer.currentCount(), 0);
+
+    // The 0.4 s return flight on a quadratic ease-out: done on the 10th frame, not before.
+    auto thing = box("thing", 0, 0, 10, 10);
+    rt::Tween flight(thing, "x", rt::ease::quadOut, 400, 100, 0.4, false);
+    bool finished = false;
+    flight.addEventListener(rt::TweenEvent::MOTION_FINISH, owner, [&](rt::Event&) { finished = true; });
+    flight.start();
+    EXPECT_TRUE(flight.isPlaying());
+    t.frames(1);
+    EXPECT_NEAR(thing->x, rt::ease::quadOut(1.0 / 24, 400, -300, 0.4), 1e-9);
+    t.frames(8);
+    EXPECT_FALSE(finished);
+    t.frames(1);
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(flight.isPlaying());
+    EXPECT_DOUBLE_EQ(thing->x, 100);
+    // Re-aimed and started again, it runs once more.
+    flight.begin = 100;
+    flight.finish = 300;
+    finished = false;
+    flight.start();
+    t.frames(10);
+    EXPECT_TRUE(finished);
+    EXPECT_DOUBLE_EQ(thing->x, 300);
+}
+
+TEST(Display, BoundsConversionsMirroringAndHitTests) {
+    TestRun t;
+    auto parent = box("parent", 100, 50, 0, 0);
+    parent->graphics.clear();
+    parent->scaleX = -1; // mirrored
+    auto child = box("child", 10, 10, 20, 20);
+    parent->addChild(child);
+    t.run.stage().addChild(parent);
+    auto b = child->getBounds();
+    ASSERT_TRUE(b);
+    EXPECT_DOUBLE_EQ(b->x, 70);
+    EXPECT_DOUBLE_EQ(b->y, 60);
+    EXPECT_DOUBLE_EQ(b->width, 20);
+    auto g = child->localToGlobal({0, 0});
+    EXPECT_DOUBLE_EQ(g.x, 90);
+    auto back = child->globalToLocal(g);
+    EXPECT_NEAR(back.x, 0, 1e-9);
+    EXPECT_TRUE(child->hitTestPoint(80, 70));
+    EXPECT_FALSE(child->hitTestPoint(95, 70));
+    auto other = box("other", 85, 75, 10, 10);
+    t.run.stage().addChild(other);
+    EXPECT_TRUE(child->hitTestObject(*other));
+    other->x = 91;
+    EXPECT_FALSE(child->hitTestObject(*other));
+    child->setRotation(270);
+    EXPECT_DOUBLE_EQ(child->rotation(), -90);
+    // Unnamed objects carry "instance" names; nested lookup by path.
+    auto unnamed = rt::make<rt::Sprite>();
+    EXPECT_EQ(unnamed->name().rfind("instance", 0), 0u);
+    EXPECT_EQ(t.run.stage().getByPath("parent.child"), child);
+    EXPECT_FALSE(t.run.stage().getByPath("parent.nobody"));
+}

@@ -1,0 +1,375 @@
+#include "runtime/LocalStore.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <csignal>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using rt::Absent;
+using rt::FlushStatus;
+using rt::LocalStore;
+using rt::StoreValue;
+
+namespace {
+
+class LocalStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_'); // parameterised names hold a slash
+        dir = fs::temp_directory_path() / ("localstore-" + std::to_string(::getpid()) + "-" + test);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+public:
+
+    std::string file() const { return (dir / "save.sqlite").string(); }
+    std::shared_ptr<LocalStore> open() const { return LocalStore::open(dir.string(), "save"); }
+
+    // Runs SQL on the store file through a separate connection.
+    void sql(const std::string& text) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        char* err = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, text.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+        sqlite3_free(err);
+        sqlite3_close(db);
+    }
+
+    std::vector<fs::path> setAsideFiles() const {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().filename().string().rfind("save.sqlite.corrupt-", 0) == 0) out.push_back(entry.path());
+        return out;
+    }
+
+    fs::path dir;
+};
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Equality that tells bool from int and compares doubles by bits, so NaN and -0.0 count.
+bool same(const StoreValue& a, const StoreValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const double* d = std::get_if<double>(&a))
+        return std::bit_cast<std::uint64_t>(*d) == std::bit_cast<std::uint64_t>(std::get<double>(b));
+    return a == b;
+}
+
+TEST_F(LocalStoreTest, EveryTypeRoundTripsExactlyThroughReopen) {
+    const std::vector<std::pair<std::string, StoreValue>> cases = {
+        {"true", true},
+        {"false", false},
+        {"zero", std::int32_t{0}},
+        {"one", std::int32_t{1}}, // stays an int, not a bool
+        {"intMin", std::numeric_limits<std::int32_t>::min()},
+        {"intMax", std::numeric_limits<std::int32_t>::max()},
+        {"negZero", -0.0},
+        {"half", 0.5},
+        {"tiny", std::numeric_limits<double>::denorm_min()},
+        {"inf", std::numeric_limits<double>::infinity()},
+        {"negInf", -std::numeric_limits<double>::infinity()},
+        {"nan", std::numeric_limits<double>::quiet_NaN()},
+        {"empty", std::string()},
+        {"text", std::string("Pemmy's \xc3\xa9t\xc3\xa9")},
+        {"withNul", std::string("a\0b", 3)},
+        {"", std::string("empty key")},
+    };
+    {
+        auto store = open();
+        EXPECT_FALSE(store->wasSetAside());
+        for (const auto& [key, value] : cases) store->set(key, value);
+        EXPECT_TRUE(store->dirty());
+        EXPECT_TRUE(store->persisted().empty());
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+        EXPECT_FALSE(store->dirty());
+        EXPECT_EQ(store->persisted().size(), cases.size());
+    }
+    auto store = open();
+    EXPECT_FALSE(store->wasSetAside());
+    EXPECT_EQ(store->keys().size(), cases.size());
+    for (const auto& [key, value] : cases) {
+        EXPECT_TRUE(same(store->get(key), value)) << key;
+        EXPECT_TRUE(same(store->persisted().at(key), value)) << key;
+    }
+    EXPECT_TRUE(std::isnan(std::get<double>(store->get("nan"))));
+    EXPECT_TRUE(store->has("empty"));
+    EXPECT_FALSE(store->has("missing"));
+    EXPECT_TRUE(same(store->get("missing"), Absent{}));
+}
+
+TEST_F(LocalStoreTest, RemovedKeysLeaveTheFileOnTheNextFlush) {
+    {
+        auto store = open();
+        store->set("a", std::int32_t{1});
+        store->set("b", std::string("x"));
+        store->set("c", true);
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+
+        store->remove("a");
+        store->set("b", Absent{});
+        store->remove("never-there");
+        store->set("c", false);
+        store->remove("c");
+        store->set("c", std::int32_t{7}); // removed then set again before the flush
+        EXPECT_TRUE(store->dirty());
+        EXPECT_FALSE(store->has("a"));
+        EXPECT_EQ(store->persisted().count("a"), 1u); // still on disk until the flush
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+        EXPECT_EQ(store->persisted().size(), 1u);
+    }
+    auto store = open();
+    EXPECT_EQ(store->keys(), std::vector<std::string>{"c"});
+    EXPECT_TRUE(same(store->get("c"), std::int32_t{7}));
+}
+
+// Another connection blocks the write; the flush must fail, keep the old file and succeed later.
+struct Blocker {
+    const char* name;
+    const char* hold; // run on the other connection while the store flushes
+};
+
+void PrintTo(const Blocker& b, std::ostream* os) { *os << b.name; }
+
+class LocalStoreBlocked : public LocalStoreTest, public ::testing::WithParamInterface<Blocker> {};
+
+TEST_P(LocalStoreBlocked, FailedFlushStaysDirtyAndRetries) {
+    auto store = open();
+    store->set("kept", std::int32_t{1});
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, GetParam().hold, nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store->set("kept", std::int32_t{2});
+    store->set("new", std::string("n"));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store->flush(), FlushStatus::Failed);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("flush failed"), std::string::npos);
+    EXPECT_TRUE(store->dirty());
+    EXPECT_TRUE(same(store->get("kept"), std::int32_t{2}));
+    EXPECT_TRUE(same(store->persisted().at("kept"), std::int32_t{1}));
+    EXPECT_EQ(store->persisted().count("new"), 0u);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    {
+        auto onDisk = open(); // the failed flush left nothing behind
+        EXPECT_FALSE(onDisk->wasSetAside());
+        EXPECT_TRUE(same(onDisk->get("kept"), std::int32_t{1}));
+        EXPECT_FALSE(onDisk->has("new"));
+    }
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    EXPECT_FALSE(store->dirty());
+    store.reset();
+    auto reopened = open();
+    EXPECT_TRUE(same(reopened->get("kept"), std::int32_t{2}));
+    EXPECT_TRUE(same(reopened->get("new"), std::string("n")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, LocalStoreBlocked,
+                         ::testing::Values(Blocker{"Writer", "BEGIN EXCLUSIVE"},
+                                           // the write gets as far as COMMIT, which then has to roll back
+                                           Blocker{"Reader", "BEGIN; SELECT count(*) FROM kv;"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalStoreTest, LockedAtOpenKeepsTheFileAndMergesOnFlush) {
+    {
+        auto store = open();
+        store->set("a", std::int32_t{1});
+        store->set("b", std::int32_t{2});
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ::testing::internal::CaptureStderr();
+    auto store = open();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store->wasSetAside()); // locked is not broken
+    EXPECT_TRUE(setAsideFiles().empty());
+    store->set("b", std::int32_t{3});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store->flush(), FlushStatus::Failed);
+    ::testing::internal::GetCapturedStderr();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    EXPECT_TRUE(same(store->get("a"), std::int32_t{1})); // the file's keys join the working copy
+    store.reset();
+    auto reopened = open();
+    EXPECT_TRUE(same(reopened->get("a"), std::int32_t{1}));
+    EXPECT_TRUE(same(reopened->get("b"), std::int32_t{3}));
+}
+
+TEST_F(LocalStoreTest, UnusableFolderFailsUntilFixed) {
+    const fs::path blocked = dir / "data";
+    std::ofstream(blocked) << "a file where the folder should be";
+    ::testing::internal::CaptureStderr();
+    auto store = LocalStore::open(blocked.string(), "save");
+    EXPECT_FALSE(store->wasSetAside());
+    EXPECT_TRUE(store->keys().empty());
+    store->set("k", std::string("v"));
+    EXPECT_EQ(store->flush(), FlushStatus::Failed);
+    EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
+    EXPECT_TRUE(store->dirty());
+
+    fs::remove(blocked);
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    EXPECT_FALSE(store->dirty());
+    store.reset();
+    EXPECT_TRUE(same(LocalStore::open(blocked.string(), "save")->get("k"), std::string("v")));
+}
+
+struct BrokenFile {
+    const char* name;
+    std::function<void(LocalStoreTest&)> make;
+};
+
+void PrintTo(const BrokenFile& b, std::ostream* os) { *os << b.name; }
+
+class LocalStoreBroken : public LocalStoreTest, public ::testing::WithParamInterface<BrokenFile> {};
+
+const char* kSchema = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);";
+
+BrokenFile badRow(const char* name, const std::string& row) {
+    return {name, [row](LocalStoreTest& t) {
+                t.sql(std::string(kSchema) +
+                                                      "INSERT INTO kv VALUES('good', 2, 5);"
+                                                      "INSERT INTO kv VALUES" + row + ";");
+            }};
+}
+
+TEST_P(LocalStoreBroken, IsSetAsideAndTheStoreStartsEmpty) {
+    GetParam().make(*this);
+    const std::string original = readAll(file());
+
+    ::testing::internal::CaptureStderr();
+    auto store = open();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store->wasSetAside());
+    EXPECT_TRUE(store->keys().empty());
+    EXPECT_TRUE(store->persisted().empty());
+    EXPECT_NE(log.find("moved it to"), std::string::npos) << log;
+    const auto aside = setAsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readAll(aside[0]), original);
+
+    store->set("fresh", true);
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    store.reset();
+    auto reopened = open();
+    EXPECT_FALSE(reopened->wasSetAside());
+    EXPECT_EQ(reopened->keys(), std::vector<std::string>{"fresh"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LocalStoreBroken,
+    ::testing::Values(
+        BrokenFile{"RandomBytes",
+                   [](LocalStoreTest& t) {
+                       std::mt19937 rng(7);
+                       std::string bytes(4096, '\0');
+                       for (char& c : bytes) c = static_cast<char>(rng());
+                       std::ofstream(t.file(), std::ios::binary) << bytes;
+                   }},
+        BrokenFile{"Text", [](LocalStoreTest& t) {
+                       std::ofstream(t.file()) << "a saved game, honestly\n";
+                   }},
+        BrokenFile{"DamagedPages",
+                   [](LocalStoreTest& t) {
+                       {
+                           auto store = t.open();
+                           for (int i = 0; i < 200; ++i) store->set("key" + std::to_string(i), std::string(100, 'x'));
+                           ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+                       }
+                       std::fstream f(t.file(), std::ios::in | std::ios::out | std::ios::binary);
+                       f.seekp(4096 + 8); // into the second page, past its header
+                       f << std::string(4000, '\x5a');
+                   }},
+        BrokenFile{"OtherSchema", [](LocalStoreTest& t) {
+                       t.sql("CREATE TABLE scores(who, points);");
+                   }},
+        BrokenFile{"KvWithoutOurColumns", [](LocalStoreTest& t) {
+                       t.sql("CREATE TABLE kv(k, v); INSERT INTO kv VALUES(1, 2);");
+                   }},
+        badRow("UnknownTag", "('x', 9, 1)"), badRow("TextTag", "('x', 'int', 1)"),
+        badRow("BoolOutOfRange", "('x', 1, 5)"), badRow("IntTooWide", "('x', 2, 1099511627776)"),
+        badRow("IntAsText", "('x', 2, 'seven')"), badRow("DoubleAsReal", "('x', 3, 1.5)"),
+        badRow("StringAsNumber", "('x', 4, 3)"), badRow("BlobKey", "(x'00ff', 2, 1)")),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A flush killed at any moment leaves either the old or the new content, never a mix.
+TEST_F(LocalStoreTest, KilledMidFlushLeavesOneWholeGeneration) {
+    constexpr int kKeys = 12;
+    auto valueOf = [](int gen, int key) {
+        return std::to_string(gen) + ":" + std::string(20000 + (gen * 7919 + key * 104729) % 30000, 'a' + key);
+    };
+    auto writeGen = [&](LocalStore& store, int gen) {
+        store.set("gen", std::int32_t{gen});
+        for (int k = 0; k < kKeys; ++k) store.set("s" + std::to_string(k), valueOf(gen, k));
+        return store.flush() == FlushStatus::Flushed;
+    };
+    {
+        auto store = open();
+        ASSERT_TRUE(writeGen(*store, 0));
+    }
+    std::mt19937 rng(2024);
+    int lastGen = 0;
+    for (int round = 0; round < 6; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            auto store = open();
+            for (int gen = lastGen + 1; gen < lastGen + 100000; ++gen) {
+                if (!writeGen(*store, gen)) ::_exit(2);
+                if (gen == lastGen + 1 && ::write(ready[1], "x", 1) != 1) ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "child never flushed";
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own: " << status;
+
+        auto store = open();
+        ASSERT_FALSE(store->wasSetAside());
+        ASSERT_TRUE(store->has("gen"));
+        const int gen = std::get<std::int32_t>(store->get("gen"));
+        EXPECT_GT(gen, lastGen);
+        ASSERT_EQ(store->keys().size(), kKeys + 1u);
+        for (int k = 0; k < kKeys; ++k)
+            ASSERT_TRUE(same(store->get("s" + std::to_string(k)), valueOf(gen, k))) << "round " << round << " key " << k;
+        lastGen = gen;
+    }
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+#include "runtime/MovieClip.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/SdlRenderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path tempFile(const std::string& name) {
+    return fs::temp_directory_path() / ("pemmy_render_" + std::to_string(getpid()) + "_" + name);
+}
+
+// A screenshot written to disk and read back, as a tester would look at it; or, given a fill
+// method, the same frame drawn on a canvas with it.
+struct Picture {
+    explicit Picture(const rt::DisplayObject& root, std::optional<rt::SdlRenderer::FillMethod> method = {}) {
+        if (method) {
+            rt::SoftwareCanvas canvas(800, 480);
+            canvas.renderer().setFillMethod(*method);
+            canvas.renderer().clear(0xFFFFFF);
+            canvas.draw(root);
+            surface = SDL_DuplicateSurface(canvas.surface());
+            return;
+        }
+        fs::path path = tempFile("shot.png");
+        std::string error;
+        EXPECT_TRUE(rt::saveScreenshot(root, path.string(), error)) << error;
+        SDL_Surface* loaded = IMG_Load(path.string().c_str());
+        fs::remove(path);
+        if (!loaded) {
+            ADD_FAILURE() << "cannot read the screenshot back: " << IMG_GetError();
+            return;
+        }
+        surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
+    ~Picture() { SDL_FreeSurface(surface); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    // 0xRRGGBB at a pixel.
+    std::uint32_t at(int x, int y) const {
+        if (!surface) return 0xDEADBE;
+        auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+    }
+    SDL_Surface* surface = nullptr;
+};
+
+bool near(std::uint32_t a, std::uint32_t b, int tolerance = 3) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance)
+            return false;
+    return true;
+}
+
+rt::Graphic box(rt::Graphic::Shape shape, double x, double y, double w, double h, std::uint32_t fill) {
+    rt::Graphic g;
+    g.shape = shape;
+    g.x = x;
+    g.y = y;
+    g.width = w;
+    g.height = h;
+    g.fill = fill;
+    g.line = fill;
+    return g;
+}
+
+std::shared_ptr<rt::Sprite> add(rt::Runtime& run, std::vector<rt::Graphic> graphics, double x, double y) {
+    auto s = rt::make<rt::Sprite>();
+    s->graphics = std::move(graphics);
+    s->x = x;
+    s->y = y;
+    run.stage().addChild(s);
+    return s;
+}
+
+constexpr auto Rect = rt::Graphic::Shape::Rect;
+
+TEST(Render, ScreenshotPutsShapesWhereTheTransformSays) {
+    rt::Runtime run;
+    add(run, {box(Rect, 0, 0, 200, 100, 0xFF0000)}, 100, 100);
+    // Green on the left, blue on the right; mirrored, they swap sides.
+    auto mirrored = add(run, {box(Rect, 0, 0, 50, 40, 0x00FF00), box(Rect, 50, 0, 50, 40, 0x0000FF)}, 600, 300);
+    mirrored->scaleX = -1;
+    // Turned a quarter clockwise: a 100x20 bar becomes 20 wide and 100 tall, left of its origin.
+    add(run, {box(Rect, 0, 0, 100, 20, 0xFF00FF)}, 700, 50)->setRotation(90);
+    // Mirrored and turned, through the polygon path.
+    auto both = add(run, {box(Rect, 0, 0, 50, 40, 0x00FF00), box(Rect, 50, 0, 50, 40, 0x0000FF)}, 400, 200);
+    both->scaleX = -1;
+    both->setRotation(90);
+    // A square on its tip: a diamond centred at (550, 192), tips 42 away.
+    add(run, {box(Rect, 0, 0, 60, 60, 0x00FFFF)}, 550, 150)->setRotation(45);
+    add(run, {box(rt::Graphic::Shape::Ellipse, 0, 0, 100, 60, 0xFFFF00)}, 300, 20);
+    add(run, {box(Rect, 0, 0, 80, 80, 0x000000)}, 100, 300)->alpha = 0.5;
+    auto faint = box(Rect, 0, 0, 80, 80, 0x000000);
+    faint.fillAlpha = 0.5;
+    add(run, {faint}, 200, 300);
+    add(run, {box(Rect, 0, 0, 60, 60, 0xFF0000)}, 30, 400)->darken = 0.5;
+
+    struct Case { const char* what; int x, y; std::uint32_t rgb; };
+    const Case cases[] = {
+        {"inside the red rect", 150, 150, 0xFF0000},
+        {"near its far corner", 297, 197, 0xFF0000},
+        {"left of it", 95, 150, 0xFFFFFF},
+        {"below it", 150, 205, 0xFFFFFF},
+        {"mirrored: green now right", 575, 320, 0x00FF00},
+        {"mirrored: blue now left", 525, 320, 0x0000FF},
+        {"mirrored: nothing right of the origin", 610, 320, 0xFFFFFF},
+        {"turned bar", 690, 140, 0xFF00FF},
+        {"turned bar leaves its old place", 750, 60, 0xFFFFFF},
+        {"mirrored and turned: green below the origin", 380, 175, 0x00FF00},
+        {"mirrored and turned: blue above it", 380, 125, 0x0000FF},
+        {"mirrored and turned: nothing further left", 350, 175, 0xFFFFFF},
+        {"diamond near its top tip", 550, 160, 0x00FFFF},
+        {"diamond near its right tip", 585, 192, 0x00FFFF},
+        {"diamond near its bottom tip", 550, 228, 0x00FFFF},
+        {"outside the diamond in its box corner", 520, 160, 0xFFFFFF},
+        {"ellipse centre", 350, 50, 0xFFFF00},
+        {"outside the ellipse in its box corner", 303, 23, 0xFFFFFF},
+        {"half-transparent object", 140, 340, 0x808080},
+        {"half-transparent fill", 240, 340, 0x808080},
+        {"darkened red", 60, 430, 0x800000},
+    };
+    using Method = std::optional<rt::SdlRenderer::FillMethod>;
+    for (Method method : {Method{}, Method{rt::SdlRenderer::FillMethod::Triangles}}) {
+        Picture shot(run.stage(), method);
+        for (const Case& c : cases)
+            EXPECT_TRUE(near(shot.at(c.x, c.y), c.rgb))
+                << (method ? "triangles, " : "screenshot, ") << c.what << ": got " << std::hex << shot.at(c.x, c.y);
+    }
+}
+
+// Counts pixels darker than mid grey in a box.
+int inkIn(const Picture& p, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if ((p.at(x, y) & 0xFF) < 128) ++n;
+    return n;
+}
+
+TEST(Render, TextShowsInItsFieldAndCaptionsStayReadableWhenMirrored) {
+    rt::Runtime run;
+    auto field = rt::make<rt::TextField>();
+    field->text = "Hello there";
+    field->fontSize = 20;
+    field->width = 200;
+    field->x = 450;
+    field->y = 400;
+    run.stage().addChild(field);
+
+    rt::Graphic caption;
+    caption.caption = "Ab3";
+    caption.fontSize = 24;
+    caption.width = 120;
+    caption.height = 40;
+    add(run, {caption}, 100, 100);
+    // Same box on the stage (300..420), but drawn through a mirror.
+    add(run, {caption}, 420, 100)->scaleX = -1;
+
+    Picture shot(run.stage());
+    EXPECT_GT(inkIn(shot, 450, 400, 650, 424), 40);
+    EXPECT_EQ(inkIn(shot, 450, 430, 650, 480), 0);
+
+    int differsFromMirror = 0, differsFromPlain = 0;
+    for (int y = 100; y < 140; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            differsFromPlain += shot.at(100 + x, y) != shot.at(300 + x, y);
+            differsFromMirror += shot.at(100 + x, y) != shot.at(219 - x, y);
+        }
+    }
+    EXPECT_GT(inkIn(shot, 100, 100, 220, 140), 40);
+    EXPECT_EQ(differsFromPlain, 0) << "the mirrored caption must read like the plain one";
+    EXPECT_GT(differsFromMirror, 40) << "the caption itself is not symmetric, so the check means something";
+}
+
+TEST(Render, PicturesFillTheirBoxAndMissingOnesFallBackToTheShape) {
+    // Green on the left half, blue on the right.
+    fs::path png = tempFile("halves.png");
+    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(tile, nullptr);
+    SDL_Rect left{0, 0, 2, 4}, right{2, 0, 2, 4};
+    SDL_FillRect(tile, &left, 0xFF00FF00);
+    SDL_FillRect(tile, &right, 0xFF0000FF);
+    ASSERT_EQ(IMG_SavePNG(tile, png.string().c_str()), 0);
+    SDL_FreeSurface(tile);
+
+    rt::Runtime run;
+    auto pictured = box(Rect, 10, 10, 100, 100, 0xFF0000);
+    pictured.picture = png.string();
+    auto missing = box(Rect, 0, 0, 50, 50, 0xFF00FF);
+    missing.picture = tempFile("missing.png").string();
+    add(run, {pictured}, 0, 0)->scaleX = 2;
+    add(run, {pictured}, 500, 0)->scaleX = -1;
+    add(run, {missing}, 300, 300);
+
+    Picture shot(run.stage());
+    fs::remove(png);
+    EXPECT_TRUE(near(shot.at(30, 20), 0x00FF00));
+    EXPECT_TRUE(near(shot.at(210, 100), 0x0000FF)) << "scaled with its object";
+    EXPECT_TRUE(near(shot.at(225, 100), 0xFFFFFF));
+    EXPECT_TRUE(near(shot.at(400, 50), 0x0000FF)) << "mirrored with its object";
+    EXPECT_TRUE(near(shot.at(480, 50), 0x00FF00));
+    EXPECT_TRUE(near(shot.at(325, 325), 0xFF00FF)) << "a missing picture shows its placeholder";
+}
+
+TEST(Render, SnapshotsWriteArgbPixelsAndShownBitmapsFollowThem) {
+    rt::Runtime run;
+    run.setSnapshotRenderer(rt::drawIntoBitmap);
+    auto source = rt::make<rt::Sprite>();
+    source->graphics = {box(Rect, 10, 5, 10, 10, 0xFF0000)};
+
+    auto data = std::make_shared<rt::BitmapData>(40, 20, true, 0x00000000);
+    auto shown = std::make_shared<rt::Bitmap>(data);
+    shown->x = 100;
+    shown->y = 100;
+    run.stage().addChild(shown);
+
+    rt::SoftwareCanvas canvas(800, 480);
+    ASSERT_TRUE(canvas.valid()) << canvas.error();
+    auto pixel = [&](int x, int y) {
+        auto* row = static_cast<const std::uint8_t*>(canvas.surface()->pixels) + y * canvas.surface()->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    };
+    canvas.renderer().clear(0xFFFFFF);
+    canvas.draw(run.stage());
+    EXPECT_EQ(pixel(115, 110), 0xFFFFFFFFu) << "a clear bitmap shows nothing";
+
+    data->draw(*source);
+    EXPECT_EQ(data->pixels()[10 * 40 + 15], 0xFFFF0000u);
+    EXPECT_EQ(data->pixels()[2 * 40 + 2], 0x00000000u);
+
+    canvas.renderer().clear(0xFFFFFF);
+    canvas.draw(run.stage());
+    EXPECT_EQ(pixel(115, 110), 0xFFFF0000u) << "the shown copy follows the changed pixels";
+    EXPECT_EQ(pixel(102, 102), 0xFFFFFFFFu);
+}
+
+TEST(Render, ANewBitmapInTheOldOnesPlaceIsNotShownStale) {
+    rt::Runtime run;
+    run.setSnapshotRenderer(rt::drawIntoBitmap);
+    auto red = rt::make<rt::Sprite>(), blue = rt::make<rt::Sprite>();
+    red->graphics = {box(Rect, 0, 0, 40, 20, 0xFF0000)};
+    blue->graphics = {box(Rect, 0, 0, 40, 20, 0x0000FF)};
+
+    // Same address and same version for both bitmaps: only their pixels differ.
+    alignas(rt::BitmapData) std::byte slot[sizeof(rt::BitmapData)];
+    auto* data = std::construct_at(reinterpret_cast<rt::BitmapData*>(slot), 40, 20);
+    data->draw(*red);
+    auto shown = std::make_shared<rt::Bitmap>(std::shared_ptr<rt::BitmapData>(std::shared_ptr<void>(), data));
+    run.stage().addChild(shown);
+    rt::SoftwareCanvas canvas(100, 100);
+    ASSERT_TRUE(canvas.valid()) << canvas.error();
+    auto centre = [&] { return static_cast<const std::uint32_t*>(canvas.surface()->pixels)[10 * 100 + 20]; };
+    canvas.draw(run.stage());
+    EXPECT_EQ(centre(), 0xFFFF0000u);
+
+    std::destroy_at(data);
+    data = std::construct_at(reinterpret_cast<rt::BitmapData*>(slot), 40, 20);
+    data->draw(*blue);
+    canvas.draw(run.stage());
+    EXPECT_EQ(centre(), 0xFF0000FFu);
+    run.stage().removeChildren();
+    std::destroy_at(data);
+}
+
+TEST(Render, GlowSurroundsTheBoxWithoutCoveringIt) {
+    rt::Runtime run;
+    auto lit = add(run, {box(Rect, 0, 0, 40, 40, 0xFF0000)}, 100, 100);
+    rt::GlowFilter glow;
+    glow.color = 0x0000FF;
+    glow.blurX = glow.blurY = 16;
+    lit->setGlow(glow);
+
+    Picture shot(run.stage());
+    std::uint32_t halo = shot.at(97, 120), far = shot.at(80, 120);
+    EXPECT_TRUE((halo & 0xFF) > ((halo >> 16) & 0xFF) + 40) << std::hex << halo;
+    EXPECT_EQ(far, 0xFFFFFFu);
+    EXPECT_TRUE(near(shot.at(120, 120), 0xFF0000));
+}
+
+} // namespace

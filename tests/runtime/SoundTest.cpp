@@ -1,0 +1,211 @@
+#include "runtime/MixerSound.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/SilentSound.hpp"
+#include "runtime/Sound.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+namespace rt {
+void PrintTo(const SoundEvent& e, std::ostream* os) {
+    *os << "{tick " << e.tick << ", " << e.event << ", " << e.sound << ", volume " << e.volume << ", loops " << e.loops << "}";
+}
+} // namespace rt
+
+namespace {
+
+using rt::SoundEvent;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class SoundTest : public ::testing::Test {
+protected:
+    SoundTest() {
+        std::string err;
+        auto lib = rt::AssetLibrary::parse("# two sounds\n"
+                                           "sound Click ms=100\n"
+                                           "sound Tune ms=1000 tone=220\n",
+                                           "test.lib", err);
+        EXPECT_TRUE(lib) << err;
+        run.addLibrary(lib);
+        auto backend = std::make_unique<rt::SilentSoundBackend>();
+        silent = backend.get();
+        run.setSoundBackend(std::move(backend));
+    }
+    std::shared_ptr<rt::SoundChannel> play(const std::string& name, double startMs = 0, int loops = 0, rt::SoundTransform t = {}) {
+        auto sound = rt::Sound::create(name);
+        EXPECT_TRUE(sound);
+        return sound ? sound->play(startMs, loops, t) : nullptr;
+    }
+    rt::Runtime run{rt::RuntimeOptions{}};
+    rt::SilentSoundBackend* silent = nullptr;
+};
+
+TEST_F(SoundTest, PlayIsLoggedAtItsTickAndTakeClears) {
+    run.tickFrame();
+    run.tickFrame();
+    auto ch = play("Tune", 0, 3, {0.5, -1});
+    ASSERT_TRUE(ch);
+    EXPECT_TRUE(ch->playing());
+    EXPECT_EQ(ch->soundName(), "Tune");
+    EXPECT_EQ(ch->soundTransform().volume, 0.5);
+    EXPECT_EQ(ch->soundTransform().pan, -1);
+    // The transform given to play is not logged a second time as a volume change.
+    EXPECT_THAT(silent->takeLog(), ElementsAre(SoundEvent{2, "play", "Tune", 0.5, 3}));
+    EXPECT_TRUE(silent->log().empty());
+    EXPECT_TRUE(silent->takeLog().empty());
+}
+
+TEST_F(SoundTest, SoundLastsItsLengthTimesItsPlays) {
+    struct Case { double startMs; int loops; double lastsMs; };
+    for (Case c : {Case{0, 0, 100}, Case{0, 2, 300}, Case{40, 1, 120}, Case{0, 9999, 1000000}}) {
+        SCOPED_TRACE(testing::Message() << "start " << c.startMs << " loops " << c.loops);
+        auto ch = play("Click", c.startMs, c.loops);
+        ASSERT_TRUE(ch);
+        silent->advance((c.lastsMs - 1) / 1000);
+        EXPECT_TRUE(ch->playing());
+        silent->advance(0.002);
+        EXPECT_FALSE(ch->playing());
+    }
+    // Nothing is logged when a sound simply ends.
+    EXPECT_EQ(silent->takeLog().size(), 4u);
+}
+
+TEST_F(SoundTest, TicksMoveSoundTimeOn) {
+    auto ch = play("Click");   // 100 ms: ends within the third 1/24 s tick
+    run.tickFrame();
+    run.tickFrame();
+    EXPECT_TRUE(ch->playing());
+    run.tickFrame();
+    EXPECT_FALSE(ch->playing());
+}
+
+TEST_F(SoundTest, StartingAtOrPastTheEndPlaysNothing) {
+    auto sound = rt::Sound::create("Click");
+    EXPECT_FALSE(sound->play(100));
+    EXPECT_FALSE(sound->play(250, 3));
+    EXPECT_TRUE(silent->log().empty());
+}
+
+TEST_F(SoundTest, StopAndVolumeAreLoggedWhilePlaying) {
+    auto ch = play("Tune", 0, 9999);
+    ch->setSoundTransform({0.25, 0});
+    ch->setSoundTransform({0.25, 0.5});   // pan only: no volume event
+    ch->setSoundTransform({2.5, 0});      // above 1 is kept as given
+    EXPECT_EQ(ch->soundTransform().volume, 2.5);
+    ch->stop();
+    EXPECT_FALSE(ch->playing());
+    EXPECT_THAT(silent->takeLog(), ElementsAre(SoundEvent{0, "play", "Tune", 1, 9999}, SoundEvent{0, "volume", "Tune", 0.25, 9999},
+                                               SoundEvent{0, "volume", "Tune", 2.5, 9999}, SoundEvent{0, "stop", "Tune", 2.5, 9999}));
+}
+
+TEST_F(SoundTest, FinishedChannelsIgnoreStopAndVolume) {
+    auto stopped = play("Tune");
+    stopped->stop();
+    auto ended = play("Click");
+    silent->advance(0.2);
+    auto cleared = play("Tune");
+    rt::stopAllSounds();
+    silent->takeLog();
+    for (auto* ch : {stopped.get(), ended.get(), cleared.get()}) {
+        ch->stop();
+        ch->setSoundTransform({0.1, 0});
+        EXPECT_FALSE(ch->playing());
+        EXPECT_EQ(ch->soundTransform().volume, 0.1);
+    }
+    EXPECT_TRUE(silent->log().empty());
+}
+
+TEST_F(SoundTest, StopAllEndsEverySound) {
+    auto a = play("Tune");
+    auto b = play("Click", 0, 5);
+    rt::stopAllSounds();
+    EXPECT_FALSE(a->playing());
+    EXPECT_FALSE(b->playing());
+    EXPECT_THAT(silent->takeLog(), ElementsAre(testing::Field(&SoundEvent::event, "play"), testing::Field(&SoundEvent::event, "play"),
+                                               SoundEvent{0, "stopAll", "", 0, 0}));
+    auto c = play("Click");   // later sounds play as usual
+    EXPECT_TRUE(c->playing());
+}
+
+TEST_F(SoundTest, ChannelOutlivingItsBackendIsFinished) {
+    auto ch = play("Tune");
+    run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
+    EXPECT_FALSE(ch->playing());
+    ch->stop();
+    ch->setSoundTransform({0.5, 0});
+}
+
+TEST_F(SoundTest, UnknownSoundIsNullAndAMiss) {
+    EXPECT_FALSE(rt::Sound::create("NoSuchSound"));
+    ASSERT_EQ(run.misses().size(), 1u);
+    EXPECT_THAT(run.misses()[0], HasSubstr("NoSuchSound"));
+    EXPECT_TRUE(silent->log().empty());
+    run.setStrict(true);
+    EXPECT_THROW(rt::Sound::create("NoSuchSound"), rt::AssetMiss);
+}
+
+// The mixer through SDL's dummy audio device, which plays in real time into nothing.
+class MixerSoundTest : public SoundTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        mixer = rt::MixerSoundBackend::open();
+        if (!mixer) GTEST_SKIP() << "no audio";
+        backend = mixer.get();
+        run.setSoundBackend(std::move(mixer));
+    }
+    std::unique_ptr<rt::MixerSoundBackend> mixer;
+    rt::MixerSoundBackend* backend = nullptr;
+};
+
+TEST_F(MixerSoundTest, PlaysStopsAndKeepsChannelsApart) {
+    auto a = play("Tune", 0, 9999);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->playing());
+    a->setSoundTransform({3, 1});
+    a->stop();
+    EXPECT_FALSE(a->playing());
+    // The next sound likely reuses the mixer channel; the old handle must not reach it.
+    auto b = play("Tune", 500, 9999);
+    ASSERT_TRUE(b);
+    a->stop();
+    a->setSoundTransform({0, 0});
+    EXPECT_TRUE(b->playing());
+    EXPECT_FALSE(rt::Sound::create("Click")->play(100));
+    rt::stopAllSounds();
+    EXPECT_FALSE(b->playing());
+}
+
+TEST_F(MixerSoundTest, PlaysTheLibraryFileWhenThere) {
+    // One second of silence, mono 16-bit at 8 kHz, beside a library whose asset says 100 ms.
+    auto dir = std::filesystem::temp_directory_path() / ("sound_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream wav(dir / "long.wav", std::ios::binary);
+        auto put = [&](std::uint32_t v, int bytes) { for (int i = 0; i < bytes; ++i) wav.put(static_cast<char>(v >> (8 * i))); };
+        wav << "RIFF"; put(36 + 16000, 4); wav << "WAVEfmt "; put(16, 4); put(1, 2); put(1, 2); put(8000, 4); put(16000, 4);
+        put(2, 2); put(16, 2); wav << "data"; put(16000, 4);
+        for (int i = 0; i < 16000; ++i) wav.put(0);
+    }
+    std::string err;
+    auto lib = rt::AssetLibrary::parse("library disk\nsound FromFile file=long.wav ms=100\nsound Missing file=none.wav ms=100\n",
+                                       (dir / "disk.lib").string(), err);
+    ASSERT_TRUE(lib) << err;
+    run.addLibrary(lib);
+    // Starting 500 ms in is only possible in the file's second, not in a 100 ms placeholder tone.
+    EXPECT_TRUE(rt::Sound::create("FromFile")->play(500));
+    EXPECT_TRUE(rt::Sound::create("Missing")->play(50));
+    EXPECT_FALSE(rt::Sound::create("Missing")->play(500));
+    rt::stopAllSounds();
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "support/TestRun.hpp"
+
+#include <vector>
+
+using testing_support::TestRun;
+
+namespace {
+
+const char* kLibrary = R"(
+# a clip of 10 frames: a resting frame 1, labels, and children on spans
+symbol Walker frames=10 labels=1:rest,2:walk,6:jump size=40x40
+  child early Dot frames=2-5
+  child late Dot frames=6-
+  child always Dot
+symbol Dot frames=3 size=4x4
+symbol Counter labels=a,b,c each=4
+)";
+
+// Records each script run by frame.
+class Walker : public rt::MovieClip {
+public:
+    Walker() : MovieClip("Walker") {
+        for (int f : {1, 2, 6, 10}) addFrameScript(f, [this, f] { ran.push_back(f); });
+    }
+    std::vector<int> ran;
+};
+
+} // namespace
+
+TEST(Timeline, GoToByNumberAndLabelRunsScriptsAndKeepsLabelInForce) {
+    TestRun t(kLibrary);
+    auto w = rt::make<Walker>();
+    EXPECT_EQ(w->ran, std::vector<int>{1});
+    EXPECT_EQ(w->currentLabel(), "rest");
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        int frame;
+        std::string label;
+        bool playing;
+        std::vector<int> ran;
+    };
+    std::vector<Case> cases = {
+        {"label play", [&] { w->gotoAndPlay("walk"); }, 2, "walk", true, {1, 2}},
+        {"same frame runs nothing", [&] { w->gotoAndStop(2); }, 2, "walk", false, {1, 2}},
+        {"number without script", [&] { w->gotoAndStop(4); }, 4, "walk", false, {1, 2}},
+        {"label in force between labels", [&] { w->gotoAndStop(8); }, 8, "jump", false, {1, 2}},
+        {"label stop", [&] { w->gotoAndStop("jump"); }, 6, "jump", false, {1, 2, 6}},
+        {"unknown label leaves the clip", [&] { t.run.setStrict(false); w->gotoAndPlay("nope"); t.run.setStrict(true); },
+         6, "jump", false, {1, 2, 6}},
+        {"past the end clamps", [&] { w->gotoAndStop(99); }, 10, "jump", false, {1, 2, 6, 10}},
+    };
+    for (auto& c : cases) {
+        c.act();
+        EXPECT_EQ(w->currentFrame(), c.frame) << c.what;
+        EXPECT_EQ(w->currentLabel(), c.label) << c.what;
+        EXPECT_EQ(w->isPlaying(), c.playing) << c.what;
+        EXPECT_EQ(w->ran, c.ran) << c.what;
+    }
+    EXPECT_EQ(t.run.misses().size(), 1u);
+}
+
+TEST(Timeline, PlayingRunsEachEnteredFrameAndLoopsBackToOne) {
+    TestRun t(kLibrary);
+    auto w = rt::make<Walker>();
+    t.run.stage().addChild(w);
+    w->ran.clear();
+    t.frames(10); // frames 2..10, then 1
+    EXPECT_EQ(w->currentFrame(), 1);
+    EXPECT_EQ(w->ran, (std::vector<int>{2, 6, 10, 1}));
+}
+
+TEST(Timeline, ChildrenExistOnTheirSpanPersistInsideItAndAreMadeAfreshOnArrival) {
+    TestRun t(kLibrary);
+    auto w = rt::make<Walker>();
+    w->stop();
+    auto always = w->getChildByName("always");
+    ASSERT_TRUE(always);
+    EXPECT_FALSE(w->getChildByName("early"));
+    EXPECT_FALSE(w->getChildByName("late"));
+
+    w->gotoAndStop(2);
+    auto early = std::dynamic_pointer_cast<rt::MovieClip>(w->getChildByName("early"));
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->currentFrame(), 1);
+    early->gotoAndStop(3);
+
+    w->gotoAndStop(5); // still inside the span: the same child, where it was
+    EXPECT_EQ(w->getChildByName("early"), early);
+    EXPECT_EQ(early->currentFrame(), 3);
+
+    w->gotoAndStop(6); // out of its span: gone; the late one appears
+    EXPECT_FALSE(w->getChildByName("early"));
+    EXPECT_TRUE(early->removedByTimeline());
+    EXPECT_TRUE(w->getChildByName("late"));
+
+    w->gotoAndStop(3); // a new arrival: a fresh child from its frame 1
+    auto again = std::dynamic_pointer_cast<rt::MovieClip>(w->getChildByName("early"));
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, early);
+    EXPECT_EQ(again->currentFrame(), 1);
+    EXPECT_EQ(w->getChildByName("always"), always); // the whole-span child never changed
+
+    // Depth follows the placements, below children that code added.
+    auto added = w->addChild(rt::make<rt::Sprite>());
+    w->gotoAndStop(7);
+    EXPECT_EQ(w->getChildAt(w->numChildren() - 1), added);
+    EXPECT_LT(w->getChildIndex(w->getChildByName("late").get()), w->getChildIndex(always.get()));
+}
+
+TEST(Timeline, ChildRemovedByCodeStaysGoneUntilTheNextArrival) {
+    TestRun t(kLibrary);
+    auto w = rt::make<Walker>();
+    w->gotoAndStop(2);
+    w->removeChild(w->getChildByName("early"));
+    w->gotoAndStop(4);
+    EXPECT_FALSE(w->getChildByName("early"));
+    w->gotoAndStop(7);
+    w->gotoAndStop(2);
+    EXPECT_TRUE(w->getChildByName("early"));
+}
+
+TEST(Timeline, EvenlySpacedLabelsAndOffStageClipsKeepPlaying) {
+    TestRun t(kLibrary);
+    auto c = rt::make<rt::MovieClip>("Counter");
+    EXPECT_EQ(c->totalFrames(), 12);
+    EXPECT_EQ(c->frameOfLabel("c"), 9);
+    // Held by code, never on the stage: it plays on.
+    t.frames(5);
+    EXPECT_EQ(c->currentFrame(), 6);
+    EXPECT_EQ(c->currentLabel(), "b");
+}
+
+TEST(Timeline, ScriptMayRemoveItsOwnClip) {
+    TestRun t(kLibrary);
+    auto holder = rt::make<rt::Sprite>();
+    t.run.stage().addChild(holder);
+    auto w = rt::make<Walker>();
+    holder->addChild(w);
+    w->addFrameScript(2, [holder, raw = w.get()] { holder->removeChild(raw); });
+    std::weak_ptr<Walker> watch = w;
+    w.reset();
+    t.frames(1); // frame 2's script drops the last owner while the clip runs
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(holder->numChildren(), 0);
+}

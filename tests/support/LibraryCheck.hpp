@@ -1,0 +1,30 @@
+#pragma once
+#include "runtime/MovieClip.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// Every clip class defined in code, checked against its symbol: no frame script may sit on a frame
+// the symbol does not have. Returns one line per fault.
+inline std::vector<std::string> scriptsOutsideTheirSymbols(rt::Runtime& run) {
+    std::vector<std::string> faults;
+    for (const auto& name : run.classes().codeClasses()) {
+        std::shared_ptr<rt::DisplayObject> object;
+        try {
+            object = run.classes().create(name);
+        } catch (const std::exception& e) {
+            faults.push_back(name + ": " + e.what());
+            continue;
+        }
+        auto* clip = dynamic_cast<rt::MovieClip*>(object.get());
+        if (clip && clip->lastScriptFrame() > clip->totalFrames())
+            faults.push_back(name + ": a script on frame " + std::to_string(clip->lastScriptFrame()) +
+                             " of " + std::to_string(clip->totalFrames()));
+    }
+    return faults;
+}
+
+} // namespace testing_support

@@ -1,0 +1,38 @@
+#pragma once
+#include "runtime/AssetLibrary.hpp"
+#include "runtime/MovieClip.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace testing_support {
+
+// A strict run with a library parsed from text, for unit tests of the runtime and of game classes.
+class TestRun {
+public:
+    explicit TestRun(const std::string& libraryText = "", const std::string& libraryName = "test")
+        : run(options()) {
+        if (!libraryText.empty()) addLibrary(libraryText, libraryName);
+    }
+    void addLibrary(const std::string& text, const std::string& name) {
+        std::string error;
+        auto lib = rt::AssetLibrary::parse(text, name + "/" + name + ".lib", error);
+        if (!lib) ADD_FAILURE() << error;
+        else run.addLibrary(lib);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) run.tickFrame();
+    }
+    static rt::RuntimeOptions options() {
+        rt::RuntimeOptions o;
+        o.strict = true;
+        o.frameRate = 24;
+        o.assetsDir = PEMMY_TEST_DIR "/fixtures/assets";
+        return o;
+    }
+    rt::Runtime run;
+};
+
+} // namespace testing_support
