@@ -95,12 +95,18 @@ double Driver::number(const std::string& text) {
 
 void Driver::frames(long n) {
     for (long i = 0; i < n; ++i) {
-        run_.tickFrame();
+        if (stepFrame) stepFrame();
+        else run_.tickFrame();
         for (auto& f : afterTick) f();
     }
 }
 
 void Driver::tapAt(double x, double y) {
+    if (pressAt) {
+        pressAt(x, y);
+        frames(1);
+        return;
+    }
     run_.queuePointer(rt::Runtime::PointerKind::Down, x, y);
     run_.queuePointer(rt::Runtime::PointerKind::Up, x, y);
     frames(1);

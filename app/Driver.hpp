@@ -48,6 +48,10 @@ public:
 
     // Called after each tick (the shell hooks its state printing, tests their checks).
     std::vector<std::function<void()>> afterTick;
+    // The window replaces these so that a script drives the real window: one frame shown, and a
+    // press made as mouse events in window pixels.
+    std::function<void()> stepFrame;
+    std::function<void(double, double)> pressAt;
 
     // Parses a number argument or throws.
     static double number(const std::string& text);

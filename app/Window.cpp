@@ -1,5 +1,7 @@
 #include "app/Window.hpp"
 
+#include "app/Driver.hpp"
+
 #include "runtime/Links.hpp"
 #include "runtime/MixerSound.hpp"
 #include "runtime/SdlRenderer.hpp"
@@ -8,8 +10,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace app {
 
@@ -36,7 +40,7 @@ rt::Point toStage(SDL_Window* window, int x, int y) {
 
 } // namespace
 
-int runWindow(rt::Runtime& run) {
+int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSeconds) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "pemmy: no display can be opened (" << SDL_GetError()
                   << "); run the game with --headless and a script instead" << std::endl;
@@ -70,57 +74,48 @@ int runWindow(rt::Runtime& run) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         std::uint64_t last = SDL_GetPerformanceCounter();
         bool running = true;
-        while (running) {
-            // Sleep in the event wait until the next frame is due, so an idle game costs little.
-            double elapsed = (SDL_GetPerformanceCounter() - last) / frequency;
-            int waitMs = std::max(0, static_cast<int>((frameSeconds - elapsed) * 1000.0));
-            SDL_Event e;
-            bool got = SDL_WaitEventTimeout(&e, waitMs) != 0;
-            while (got) {
-                switch (e.type) {
-                case SDL_QUIT:
-                    running = false;
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT) {
-                        auto p = toStage(sdl.window, e.button.x, e.button.y);
-                        run.queuePointer(e.type == SDL_MOUSEBUTTONDOWN ? rt::Runtime::PointerKind::Down
-                                                                       : rt::Runtime::PointerKind::Up,
-                                         p.x, p.y);
-                    }
-                    break;
-                case SDL_MOUSEMOTION: {
-                    auto p = toStage(sdl.window, e.motion.x, e.motion.y);
-                    run.queuePointer(rt::Runtime::PointerKind::Move, p.x, p.y);
-                    break;
-                }
-                case SDL_KEYDOWN:
-                    if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                        run.queueKey(rt::KeyboardEvent::BACK);
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                        run.queueActivation(false);
-                    else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                             e.window.event == SDL_WINDOWEVENT_RESTORED)
-                        run.queueActivation(true);
-                    break;
-                default:
-                    break;
-                }
-                got = SDL_PollEvent(&e) != 0;
-            }
-            std::uint64_t now = SDL_GetPerformanceCounter();
-            double seconds = (now - last) / frequency;
-            if (seconds + 0.001 < frameSeconds) continue;
-            last = now;
-            // A long stall (a dragged window) must not fast-forward the game.
-            run.tick(std::min(seconds, 0.25));
-            if (run.application().exitRequested()) {
-                exitCode = run.application().exitCode();
+
+        // A still screen is not drawn again; exposing or resizing the window draws it anew.
+        std::optional<std::size_t> shown;
+        auto handle = [&](const SDL_Event& e) {
+            switch (e.type) {
+            case SDL_QUIT:
                 running = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    auto p = toStage(sdl.window, e.button.x, e.button.y);
+                    run.queuePointer(e.type == SDL_MOUSEBUTTONDOWN ? rt::Runtime::PointerKind::Down
+                                                                   : rt::Runtime::PointerKind::Up,
+                                     p.x, p.y);
+                }
+                break;
+            case SDL_MOUSEMOTION: {
+                auto p = toStage(sdl.window, e.motion.x, e.motion.y);
+                run.queuePointer(rt::Runtime::PointerKind::Move, p.x, p.y);
+                break;
             }
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    run.queueKey(rt::KeyboardEvent::BACK);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    shown.reset();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    run.queueActivation(false);
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    run.queueActivation(true);
+                break;
+            default:
+                break;
+            }
+        };
+        auto present = [&] {
+            std::size_t look = rt::lookSignature(run.stage()) ^ (rt::lookSignature(*run.overlay()) * 31);
+            if (shown && *shown == look) return;
+            shown = look;
             SDL_SetRenderTarget(sdl.renderer, sdl.target);
             renderer.clear(0xFFFFFF);
             rt::renderTree(renderer, run.stage(), rt::Matrix{});
@@ -128,6 +123,64 @@ int runWindow(rt::Runtime& run) {
             SDL_SetRenderTarget(sdl.renderer, nullptr);
             SDL_RenderCopy(sdl.renderer, sdl.target, nullptr, nullptr); // exact fit
             SDL_RenderPresent(sdl.renderer);
+        };
+        // One frame: wait for its time in the event wait (no spinning), take the events, tick, show.
+        auto frame = [&](bool waitForTime) {
+            while (true) {
+                double elapsed = (SDL_GetPerformanceCounter() - last) / frequency;
+                int waitMs = std::max(0, static_cast<int>((frameSeconds - elapsed) * 1000.0));
+                SDL_Event e;
+                bool got = SDL_WaitEventTimeout(&e, waitForTime ? waitMs : 0) != 0;
+                while (got) {
+                    handle(e);
+                    got = SDL_PollEvent(&e) != 0;
+                }
+                double seconds = (SDL_GetPerformanceCounter() - last) / frequency;
+                if (!waitForTime || seconds + 0.001 >= frameSeconds || !running) break;
+            }
+            std::uint64_t now = SDL_GetPerformanceCounter();
+            double seconds = (now - last) / frequency;
+            last = now;
+            // A scripted frame is exactly one frame; a long stall (a dragged window) must not
+            // fast-forward the game.
+            run.tick(waitForTime ? std::min(seconds, 0.25) : frameSeconds);
+            if (run.application().exitRequested()) {
+                exitCode = run.application().exitCode();
+                running = false;
+            }
+            present();
+        };
+
+        if (script.empty()) {
+            const std::uint64_t opened = SDL_GetPerformanceCounter();
+            while (running) {
+                frame(true);
+                if (quitAfterSeconds > 0 && (SDL_GetPerformanceCounter() - opened) / frequency >= quitAfterSeconds)
+                    running = false;
+            }
+        } else {
+            std::ifstream in(script);
+            if (!in) {
+                std::cerr << "error: cannot read script " << script << std::endl;
+                exitCode = 1;
+            } else {
+                Driver driver(run, std::cout, std::cerr);
+                driver.stepFrame = [&] { frame(false); };
+                driver.pressAt = [&](double x, double y) {
+                    // Real mouse events in window pixels, through the same mapping as a player's.
+                    int w = 1, h = 1;
+                    SDL_GetWindowSize(sdl.window, &w, &h);
+                    SDL_Event e{};
+                    e.button.button = SDL_BUTTON_LEFT;
+                    e.button.x = static_cast<int>(x * w / rt::Stage::WIDTH);
+                    e.button.y = static_cast<int>(y * h / rt::Stage::HEIGHT);
+                    e.type = SDL_MOUSEBUTTONDOWN;
+                    SDL_PushEvent(&e);
+                    e.type = SDL_MOUSEBUTTONUP;
+                    SDL_PushEvent(&e);
+                };
+                exitCode = driver.runScript(in);
+            }
         }
     }
     run.shutdown();

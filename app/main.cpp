@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     options.assetsDir = PEMMY_DEFAULT_ASSETS;
     options.dataDir = defaultDataDir();
     cli.add_flag("--headless", headless, "Run without a window, driven by a script");
-    cli.add_option("--script", script, "Script file for --headless (standard input when absent)");
+    cli.add_option("--script", script, "Script file (headless: standard input when absent; in the window it drives the window)");
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress");
     cli.add_option("--assets", options.assetsDir, "Folder of the asset libraries");
     cli.add_option("--seed", options.seed, "Seed of the random source");
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     run.setSnapshotRenderer(rt::drawIntoBitmap);
     if (!headless) {
         app::startGame(run, app::StartPoint::parse(start));
-        return app::runWindow(run);
+        return app::runWindow(run, script);
     }
 
     run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());

@@ -74,6 +74,7 @@ DisplayObject* DisplayObject::root() {
 }
 
 Matrix DisplayObject::localMatrix() const {
+    if (rotation_ == 0) return {scaleX, 0, 0, scaleY, x, y};
     double rad = rotation_ * std::numbers::pi / 180.0;
     double cs = std::cos(rad), sn = std::sin(rad);
     return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
@@ -90,7 +91,7 @@ namespace {
 std::optional<Rect> contentBounds(const DisplayObject& o, const Matrix& toSpace) {
     std::optional<Rect> out;
     if (auto own = o.ownBounds()) out = toSpace.mapRect(*own);
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    if (auto* c = o.asContainer()) {
         for (auto& k : c->children()) {
             auto kb = contentBounds(*k, toSpace * k->localMatrix());
             if (kb) out = out ? out->united(*kb) : *kb;

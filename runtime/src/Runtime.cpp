@@ -177,7 +177,7 @@ Hit hitWalk(DisplayObject& o, const Matrix& parentMatrix, double px, double py) 
     if (!o.visible) return {};
     Matrix m = parentMatrix * o.localMatrix();
     Hit result;
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+    if (auto* c = o.asContainer()) {
         const auto& kids = c->children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             Hit h = hitWalk(**it, m, px, py);
@@ -332,13 +332,13 @@ void Runtime::unregisterClip(std::size_t id) { clips_.erase(id); }
 namespace {
 void collectClips(DisplayObject& o, std::uint64_t stamp, std::vector<std::shared_ptr<MovieClip>>& out,
                   std::uint64_t& (*stampOf)(MovieClip&)) {
-    if (auto* clip = dynamic_cast<MovieClip*>(&o)) {
+    if (auto* clip = o.asMovieClip()) {
         std::uint64_t& s = stampOf(*clip);
         if (s == stamp) return;
         s = stamp;
         out.push_back(std::static_pointer_cast<MovieClip>(clip->shared_from_this()));
     }
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
+    if (auto* c = o.asContainer())
         for (auto& k : c->children()) collectClips(*k, stamp, out, stampOf);
 }
 } // namespace

@@ -575,7 +575,8 @@ void drawIntoBitmap(BitmapData& data, const DisplayObject& source) {
         logOnce("snapshot not drawn: " + canvas.error());
         return;
     }
-    canvas.draw(source);
+    // Drawn in the source's own space, as if it stood at the origin unscaled.
+    canvas.draw(source, source.localMatrix().inverted());
 }
 
 } // namespace rt

@@ -13,6 +13,7 @@ namespace rt {
 class DisplayObjectContainer;
 class Stage;
 class Renderer;
+class MovieClip;
 
 // A node of the display tree. Objects are shared: the tree holds its children, and game code may
 // hold any object as long as it likes (it never dangles; once out of the tree it simply shows nowhere).
@@ -86,6 +87,10 @@ public:
 
     // Called by the tree when the object is added to or removed from a parent.
     virtual void onParentChanged() {}
+    // Cheap type tests for the tree walks that run every frame.
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+    virtual MovieClip* asMovieClip() { return nullptr; }
     // Runs once right after construction through rt::make or the class registry.
     virtual void initialize() {}
 
@@ -103,6 +108,8 @@ class DisplayObjectContainer : public DisplayObject {
 public:
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;
+    DisplayObjectContainer* asContainer() override { return this; }
+    const DisplayObjectContainer* asContainer() const override { return this; }
 
     bool mouseChildren = true;
 

@@ -48,6 +48,10 @@ struct Matrix {
     }
     // The axis-aligned box around the transformed rectangle.
     Rect mapRect(const Rect& r) const {
+        if (b == 0 && c == 0) { // no rotation: scale (maybe negative) and move
+            double x0 = a * r.x + tx, x1 = a * r.right() + tx, y0 = d * r.y + ty, y1 = d * r.bottom() + ty;
+            return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+        }
         Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}), apply({r.right(), r.bottom()})};
         double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
         for (auto& q : p) {

@@ -53,6 +53,7 @@ public:
 
     void initialize() override;
     std::string className() const override;
+    MovieClip* asMovieClip() override { return this; }
 
 protected:
     void childRemovedByCode(DisplayObject* child) override;
@@ -90,13 +91,13 @@ public:
     void drawContent(Renderer& r) const override;
 };
 
-// Pixels in memory, RGBA.
+// Pixels in memory, 0xAARRGGBB.
 class BitmapData {
 public:
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fill = 0xFFFFFFFF);
     int width() const { return width_; }
     int height() const { return height_; }
-    // Renders the object (in its own coordinate space plus its parent's placement ignored) into the pixels.
+    // Renders the object, in its own coordinate space (its placement ignored), into the pixels.
     void draw(const DisplayObject& source);
     std::vector<std::uint32_t>& pixels() { return pixels_; }
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }

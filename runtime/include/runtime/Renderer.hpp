@@ -2,6 +2,7 @@
 #include "runtime/Geometry.hpp"
 #include "runtime/Graphic.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -36,5 +37,9 @@ public:
 
 // Draws the object and its visible descendants; base maps the object's parent space to the target.
 void renderTree(Renderer& r, const DisplayObject& object, const Matrix& base, double alpha = 1.0);
+
+// A digest of everything that decides how the tree looks; equal digests draw the same picture, so
+// a window can skip redrawing a still screen.
+std::size_t lookSignature(const DisplayObject& object);
 
 } // namespace rt
