@@ -1,5 +1,7 @@
 #include "app/Driver.hpp"
 
+#include "app/CommandGroups.hpp"
+
 #include "runtime/MovieClip.hpp"
 #include "app/Screenshot.hpp"
 #include "runtime/SilentSound.hpp"
@@ -75,6 +77,7 @@ void printTree(std::ostream& out, const rt::DisplayObject& o) {
 Driver::Driver(rt::Runtime& run, std::ostream& out, std::ostream& err) : run_(run), out_(out), err_(err) {
     addCoreCommands();
     addServiceCommands(*this);
+    addCommandGroups(*this);
 }
 
 Driver::~Driver() = default;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include <unistd.h>
+
 namespace testing_support {
 
 // A strict run with a library parsed from text, for unit tests of the runtime and of game classes.
@@ -30,6 +32,9 @@ public:
         o.strict = true;
         o.frameRate = 24;
         o.assetsDir = PEMMY_TEST_DIR "/fixtures/assets";
+        // Each run its own data folder, so saved files never leak between tests or into the tree.
+        static int runs = 0;
+        o.dataDir = testing::TempDir() + "pemmy-run-" + std::to_string(::getpid()) + "-" + std::to_string(++runs);
         return o;
     }
     rt::Runtime run;

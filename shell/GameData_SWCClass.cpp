@@ -1,0 +1,285 @@
+#include "shell/GameData_SWCClass.hpp"
+
+#include "runtime/LocalStore.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <variant>
+
+namespace {
+
+using G = GameData_SWCClass;
+
+// A lockable object's two flags; only the objects sold for coins are saved.
+struct ObjectFlags {
+    const char* name;
+    bool G::*free;
+    bool G::*star; // null: the object has no star
+    bool saved;
+};
+
+const ObjectFlags objectFlags[] = {
+    {"frenchtoast", &G::isFree_frenchtoast, &G::isStar_frenchtoast, true},
+    {"egg", &G::isFree_egg, &G::isStar_egg, true},
+    {"oat", &G::isFree_oat, &G::isStar_oat, true},
+    {"song4", &G::isFree_song4, &G::isStar_song4, true},
+    {"song5", &G::isFree_song5, &G::isStar_song5, true},
+    {"song6", &G::isFree_song6, &G::isStar_song6, true},
+    {"DGdolldresspurple", &G::isFree_DGdolldresspurple, &G::isStar_DGdolldresspurple, true},
+    {"DGdolldressgreen", &G::isFree_DGdolldressgreen, &G::isStar_DGdolldressgreen, true},
+    {"DGdollshoepurple", &G::isFree_DGdollshoepurple, &G::isStar_DGdollshoepurple, true},
+    {"DGdollshoegreen", &G::isFree_DGdollshoegreen, &G::isStar_DGdollshoegreen, true},
+    {"DGdollbagpurple", &G::isFree_DGdollbagpurple, &G::isStar_DGdollbagpurple, true},
+    {"DGdollbaggreen", &G::isFree_DGdollbaggreen, &G::isStar_DGdollbaggreen, true},
+    {"pemmyshoe4", &G::isFree_pemmyshoe4, &G::isStar_pemmyshoe4, true},
+    {"pemmyshoe5", &G::isFree_pemmyshoe5, &G::isStar_pemmyshoe5, true},
+    {"pemmyshoe6", &G::isFree_pemmyshoe6, &G::isStar_pemmyshoe6, true},
+    {"biscuit", &G::isFree_biscuit, &G::isStar_biscuit, false},
+    {"chocosandwich", &G::isFree_chocosandwich, &G::isStar_chocosandwich, false},
+    {"blackforest", &G::isFree_blackforest, &G::isStar_blackforest, false},
+    {"rasberry", &G::isFree_rasberry, &G::isStar_rasberry, false},
+    {"chocolate", &G::isFree_chocolate, &G::isStar_chocolate, false},
+    {"song2", &G::isFree_song2, &G::isStar_song2, false},
+    {"song3", &G::isFree_song3, &G::isStar_song3, false},
+    {"propdrum", &G::isFree_propdrum, &G::isStar_propdrum, false},
+    {"propfan", &G::isFree_propfan, &G::isStar_propfan, false},
+    {"propribbin", &G::isFree_propribbin, &G::isStar_propribbin, false},
+    {"grannyjuice", &G::isFree_grannyjuice, nullptr, false},
+    {"DGdolldressred", &G::isFree_DGdolldressred, &G::isStar_DGdolldressred, false},
+    {"DGdolldresspink", &G::isFree_DGdolldresspink, &G::isStar_DGdolldresspink, false},
+    {"DGdollshoered", &G::isFree_DGdollshoered, &G::isStar_DGdollshoered, false},
+    {"DGdollshoepink", &G::isFree_DGdollshoepink, &G::isStar_DGdollshoepink, false},
+    {"DGdollbagyellow", &G::isFree_DGdollbagyellow, &G::isStar_DGdollbagyellow, false},
+    {"DGdollbagpink", &G::isFree_DGdollbagpink, &G::isStar_DGdollbagpink, false},
+    {"pemmyshoe2", &G::isFree_pemmyshoe2, &G::isStar_pemmyshoe2, false},
+    {"pemmyshoe3", &G::isFree_pemmyshoe3, &G::isStar_pemmyshoe3, false},
+};
+
+struct NamedFlag {
+    const char* name;
+    bool G::*field;
+};
+
+// The Boolean fields that are not object flags.
+const NamedFlag otherFlags[] = {
+    {"isLevel1Done", &G::isLevel1Done}, {"isLevel2Done", &G::isLevel2Done}, {"isLevel3Done", &G::isLevel3Done},
+    {"isLevel4Done", &G::isLevel4Done}, {"isLevel5Done", &G::isLevel5Done}, {"isLevel6Done", &G::isLevel6Done},
+    {"isLevel7Done", &G::isLevel7Done}, {"isLevel8Done", &G::isLevel8Done}, {"isLevel9Done", &G::isLevel9Done},
+    {"isStep1Paid", &G::isStep1Paid},   {"isStep2Paid", &G::isStep2Paid},   {"isStep3Paid", &G::isStep3Paid},
+    {"isStep4Paid", &G::isStep4Paid},   {"isStep5Paid", &G::isStep5Paid},   {"isStep6Paid", &G::isStep6Paid},
+    {"isStep7Paid", &G::isStep7Paid},   {"isStep8Paid", &G::isStep8Paid},   {"isGotBonus", &G::isGotBonus},
+    {"isBoxOpen", &G::isBoxOpen},       {"isBoxOpen1", &G::isBoxOpen1},     {"Spin_Timer_Started1", &G::Spin_Timer_Started1},
+    {"Spin_Timer_Started2", &G::Spin_Timer_Started2}, {"isObjVideoAd", &G::isObjVideoAd},
+    {"IsGameActive", &G::IsGameActive}, {"isReturnL1", &G::isReturnL1},
+};
+
+using Field = std::variant<int G::*, bool G::*, double G::*, std::string G::*>;
+
+struct SavedKey {
+    std::string key;
+    Field field;
+};
+
+std::string upperFirst(std::string s) {
+    if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+// The 61 keys of the store and the field each one holds.
+const std::vector<SavedKey>& savedKeys() {
+    static const std::vector<SavedKey> keys = [] {
+        std::vector<SavedKey> k = {
+            {"totalCoins", &G::TotalCoins},
+            {"isBonus", &G::isGotBonus},
+            {"recentlyPlayedLevel", &G::recentlyPlayedLevel},
+            {"isGiftBoxOpen", &G::isBoxOpen},
+            {"isGiftBoxOpen1", &G::isBoxOpen1},
+            {"isLevel1Played", &G::isLevel1Done},
+            {"isLevel2Played", &G::isLevel2Done},
+            {"isLevel3Played", &G::isLevel3Done},
+            {"isLevel4Played", &G::isLevel4Done},
+            {"isLevel5Played", &G::isLevel5Done},
+            {"isLevel6Played", &G::isLevel6Done},
+            {"isLevel7Played", &G::isLevel7Done},
+            {"isLevel8Played", &G::isLevel8Done},
+            {"isLevel9Played", &G::isLevel9Done},
+            {"isL1Paid", &G::isStep1Paid},
+            {"isL2Paid", &G::isStep2Paid},
+            {"isL3Paid", &G::isStep3Paid},
+            {"isL4Paid", &G::isStep4Paid},
+            {"isL5Paid", &G::isStep5Paid},
+            {"isL6Paid", &G::isStep6Paid},
+            {"isL7Paid", &G::isStep7Paid},
+            {"isL8Paid", &G::isStep8Paid},
+            {"FreeSpinCount", &G::Free_Spin_Count},
+            {"SpinTimerStarted1", &G::Spin_Timer_Started1},
+            {"FreeSpinStart", &G::Free_Spin_Start},
+            {"FreeSpinEnd", &G::Free_Spin_End},
+            {"VideoSpinCount", &G::Video_Spin_Count},
+            {"SpinTimerStarted2", &G::Spin_Timer_Started2},
+            {"VideoSpinStart", &G::Video_Spin_Start},
+            {"VideoSpinEnd", &G::Video_Spin_End},
+            {"SELECTED_PEMMY_SHOE", &G::Selected_Pemmy_Shoe},
+        };
+        for (const auto& o : objectFlags)
+            if (o.saved) k.push_back({"isFree" + upperFirst(o.name), o.free});
+        for (const auto& o : objectFlags)
+            if (o.saved) k.push_back({"isStar" + upperFirst(o.name), o.star});
+        return k;
+    }();
+    return keys;
+}
+
+bool validShoe(const std::string& shoe) {
+    static const std::array<const char*, 7> shoes{"default",    "pemmyshoe1", "pemmyshoe2", "pemmyshoe3",
+                                                  "pemmyshoe4", "pemmyshoe5", "pemmyshoe6"};
+    for (const char* s : shoes)
+        if (shoe == s) return true;
+    return false;
+}
+
+// A wait whose end time is not a number can never be reached: it counts as over.
+void endBrokenWaits(G& g) {
+    if (g.Spin_Timer_Started1 && !std::isfinite(g.Free_Spin_End)) {
+        g.Spin_Timer_Started1 = false;
+        g.Free_Spin_Start = 0;
+        g.Free_Spin_End = 0;
+        g.Free_Spin_Count = std::max(g.Free_Spin_Count, 1);
+    }
+    if (g.Spin_Timer_Started2 && !std::isfinite(g.Video_Spin_End)) {
+        g.Spin_Timer_Started2 = false;
+        g.Video_Spin_Start = 0;
+        g.Video_Spin_End = 0;
+    }
+}
+
+} // namespace
+
+GameData_SWCClass::GameData_SWCClass() = default;
+GameData_SWCClass::~GameData_SWCClass() = default;
+
+bool* GameData_SWCClass::flag(const std::string& name) {
+    for (const auto& f : otherFlags)
+        if (name == f.name) return &(this->*f.field);
+    for (const auto& o : objectFlags) {
+        if (name == std::string("isFree_") + o.name) return &(this->*o.free);
+        if (o.star && name == std::string("isStar_") + o.name) return &(this->*o.star);
+    }
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, GameData_SWCClass::FieldValue>> GameData_SWCClass::fields() const {
+    std::vector<std::pair<std::string, FieldValue>> out;
+    const std::pair<const char*, int G::*> ints[] = {
+        {"TotalCoins", &G::TotalCoins},         {"PrmGo1Price", &G::PrmGo1Price},
+        {"ItemUnlockedReward", &G::ItemUnlockedReward}, {"BonusPoints", &G::BonusPoints},
+        {"SpinCoins", &G::SpinCoins},           {"LevelupRewardM", &G::LevelupRewardM},
+        {"LevelupReward5", &G::LevelupReward5}, {"LevelupReward6", &G::LevelupReward6},
+        {"LevelupReward7", &G::LevelupReward7}, {"LevelupReward8", &G::LevelupReward8},
+        {"LevelupReward9", &G::LevelupReward9}, {"TaskupReward5", &G::TaskupReward5},
+        {"TaskupReward7", &G::TaskupReward7},   {"TaskupReward8", &G::TaskupReward8},
+        {"TaskupReward9", &G::TaskupReward9},   {"currentLevel", &G::currentLevel},
+        {"Free_Spin_Count", &G::Free_Spin_Count}, {"Video_Spin_Count", &G::Video_Spin_Count},
+        {"requiredAmt", &G::requiredAmt},
+    };
+    for (const auto& [name, field] : ints) out.emplace_back(name, this->*field);
+    out.emplace_back("LevelPriceArray", LevelPriceArray);
+    const std::pair<const char*, double G::*> numbers[] = {
+        {"Free_Spin_Start", &G::Free_Spin_Start}, {"Free_Spin_End", &G::Free_Spin_End},
+        {"Video_Spin_Start", &G::Video_Spin_Start}, {"Video_Spin_End", &G::Video_Spin_End}};
+    for (const auto& [name, field] : numbers) out.emplace_back(name, this->*field);
+    const std::pair<const char*, std::string G::*> texts[] = {{"recentlyPlayedLevel", &G::recentlyPlayedLevel},
+                                                              {"Selected_Pemmy_Shoe", &G::Selected_Pemmy_Shoe},
+                                                              {"goingToUnlock", &G::goingToUnlock}};
+    for (const auto& [name, field] : texts) out.emplace_back(name, this->*field);
+    for (const auto& f : otherFlags) out.emplace_back(f.name, this->*f.field);
+    for (const auto& o : objectFlags) {
+        out.emplace_back(std::string("isFree_") + o.name, this->*o.free);
+        if (o.star) out.emplace_back(std::string("isStar_") + o.name, this->*o.star);
+    }
+    return out;
+}
+
+bool GameData_SWCClass::getFlag(const std::string& name) const {
+    bool* f = const_cast<GameData_SWCClass*>(this)->flag(name);
+    return f && *f;
+}
+
+bool GameData_SWCClass::setFlag(const std::string& name, bool value) {
+    bool* f = flag(name);
+    if (!f) {
+        rt::Runtime::log("progress record: no flag named '" + name + "'");
+        return false;
+    }
+    *f = value;
+    return true;
+}
+
+void GameData_SWCClass::initSharedObject() {
+    store_ = rt::LocalStore::open(rt::runtime().options().dataDir, STORE_NAME);
+    // A store without a coin balance holds no saved record: this is a first start.
+    if (!std::holds_alternative<std::int32_t>(store_->get("totalCoins"))) {
+        updateSharedVariables();
+        return;
+    }
+    // The store is outside input: a value of another type counts as absent.
+    for (const auto& saved : savedKeys()) {
+        rt::StoreValue value = store_->get(saved.key);
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(this->*member)>;
+                if constexpr (std::is_same_v<T, int>) {
+                    auto* v = std::get_if<std::int32_t>(&value);
+                    this->*member = v && *v > 0 ? *v : 0; // every saved int is a count
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    auto* v = std::get_if<bool>(&value);
+                    this->*member = v && *v;
+                } else if constexpr (std::is_same_v<T, double>) {
+                    auto* v = std::get_if<double>(&value);
+                    this->*member = v ? *v : NaN;
+                } else {
+                    auto* v = std::get_if<std::string>(&value);
+                    this->*member = v ? *v : std::string();
+                }
+            },
+            saved.field);
+    }
+    if (!validShoe(Selected_Pemmy_Shoe)) Selected_Pemmy_Shoe = "default";
+    endBrokenWaits(*this);
+}
+
+void GameData_SWCClass::updateSharedVariables() {
+    if (!store_) return;
+    for (const auto& saved : savedKeys()) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(this->*member)>;
+                if constexpr (std::is_same_v<T, int>)
+                    store_->set(saved.key, static_cast<std::int32_t>(this->*member));
+                else
+                    store_->set(saved.key, this->*member);
+            },
+            saved.field);
+    }
+}
+
+void GameData_SWCClass::updateSharedObject() {
+    updateSharedVariables();
+    flush();
+}
+
+void GameData_SWCClass::updatePemmyShoe() {
+    if (!store_) return;
+    store_->set("SELECTED_PEMMY_SHOE", Selected_Pemmy_Shoe);
+    flush();
+}
+
+bool GameData_SWCClass::flush() {
+    if (!store_) return false;
+    if (store_->flush() == rt::FlushStatus::Flushed) return true;
+    // The store keeps the unwritten changes; the next flush tries them again.
+    rt::Runtime::log("progress record: the write to the store failed; it is tried again at the next save");
+    return false;
+}

@@ -1,0 +1,92 @@
+// The sound controller of every module: effect and music tables of CustomSounds built from a table.
+#pragma once
+#include "shell/CustomSound.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// One entry of a module's sound table.
+struct SoundEntry {
+    int id;            // the identifier the module publishes as a constant
+    std::string asset; // the audio asset's class name
+    double gain = 1;
+    bool loops = false;
+};
+
+// A module's whole table: effects and musics are two number spaces, each counted from 0.
+struct SoundTable {
+    std::vector<SoundEntry> sounds;
+    std::vector<SoundEntry> musics;
+};
+
+// The shell's controller is a SoundController made with no arguments. A module's controller derives,
+// publishes its own identifiers (which hide the shell's) and passes its table, e.g.
+//
+//   class SoundController_Step1 : public SoundController {
+//   public:
+//       static constexpr int SOUND_CLICK = 8;
+//       static constexpr int MUSIC_INGAME1 = 0;
+//       SoundController_Step1() : SoundController({
+//           .sounds = {{SOUND_CLICK, "ClickSound_Step1"}},
+//           .musics = {{MUSIC_INGAME1, "InGame1_Step1", 0.4, true}}}) {}
+//   };
+class SoundController {
+public:
+    // The shell's identifiers.
+    static constexpr int SOUND_ORVO = 0;
+    static constexpr int SOUND_CLICK = 1;
+    static constexpr int SOUND_COINSADDED = 2;
+
+    // The shell's controller.
+    SoundController();
+    // A controller of this table: every entry is built at once.
+    explicit SoundController(SoundTable table);
+    virtual ~SoundController() = default;
+
+    // The effect table and the music table by identifier; a slot may be empty.
+    std::vector<std::shared_ptr<CustomSound>> sounds;
+    std::vector<std::shared_ptr<CustomSound>> musics;
+    int currentSoundIndex = -1;
+    int currentMusicIndex = -1;
+    // The masters: volume fraction and pan.
+    rt::SoundTransform _soundTransform{0.6, 0};
+    rt::SoundTransform _musicTransform{0.6, 0};
+
+    // Builds the effect entry of the identifier from the table (an identifier it lacks stays empty).
+    void createSoundObject(int id);
+    // Builds the music entry of the identifier from the table.
+    void createMusicObject(int id);
+
+    // Makes it the current sound and starts that effect with the effect master.
+    void playSound(int id);
+    // Stops that effect.
+    void stopSound(int id);
+    // Stops the current sound.
+    void stopCurrentSound();
+    // Stops every effect.
+    void stopAllSoundEffects();
+    // Makes that music the one that plays (one at a time; the current one playing goes on).
+    void playMusic(int id);
+    // Stops the current music, whatever the identifier; it stays current.
+    void stopMusic(int id = -1);
+    // Stops the current music.
+    void stopCurrentMusic();
+    // Stops every music.
+    void stopAllMusics();
+    // Starts the current music again with the music master (a playing one goes on).
+    void startCurrentMusic();
+    // Effect master in percent (below 0 counts as 0, no upper bound), applied to every held effect.
+    void setSoundVolume(int percent);
+    // Music master in percent (0 to 100), applied to the current music.
+    void setMusicVolume(int percent);
+
+    // The entry of an identifier, or null.
+    std::shared_ptr<CustomSound> soundEntry(int id) const;
+    std::shared_ptr<CustomSound> musicEntry(int id) const;
+
+private:
+    void build();
+    static std::shared_ptr<CustomSound> makeEntry(const std::vector<SoundEntry>& table, int id);
+    SoundTable table_;
+};

@@ -1,0 +1,189 @@
+#include "shell/ShellRun.hpp"
+
+#include "runtime/LocalStore.hpp"
+
+#include <cmath>
+#include <limits>
+
+using shell_test::ShellRun;
+
+namespace {
+
+template <class T>
+T stored(const std::map<std::string, rt::StoreValue>& m, const std::string& key) {
+    auto it = m.find(key);
+    if (it == m.end()) throw std::runtime_error("no key " + key);
+    return std::get<T>(it->second);
+}
+
+void writeStore(const std::string& dir, const std::vector<std::pair<std::string, rt::StoreValue>>& values) {
+    auto store = rt::LocalStore::open(dir, "Spinnet004");
+    for (const auto& [k, v] : values) store->set(k, v);
+    ASSERT_EQ(store->flush(), rt::FlushStatus::Flushed);
+}
+
+} // namespace
+
+TEST(ShellRecord, ForcedAndUnforcedSavesAcrossARestart) {
+    shell_test::TempFolder folder;
+    std::string dir = folder / "data";
+    {
+        ShellRun t(shell_test::inFolder(dir));
+        auto& r = t.record();
+        r.TotalCoins = 555;
+        r.isFree_egg = r.isStar_egg = true;
+        r.isFree_biscuit = true; // unlocked by a video: for the run only
+        r.Video_Spin_Start = 123.5;
+        r.isStep6Paid = true;
+        r.updateSharedObject();
+        auto persisted = r.store()->persisted();
+        EXPECT_EQ(persisted.size(), 61u);
+        EXPECT_EQ(stored<std::int32_t>(persisted, "totalCoins"), 555);
+        EXPECT_TRUE(stored<bool>(persisted, "isL6Paid"));
+        EXPECT_TRUE(std::isnan(stored<double>(persisted, "FreeSpinEnd")));
+
+        // The shell's copy changes nothing persistent until the next forced write.
+        r.TotalCoins = 777;
+        t.shell().updateSharedObject();
+        EXPECT_EQ(stored<std::int32_t>(r.store()->persisted(), "totalCoins"), 555);
+        r.isLevel2Done = true; // changed after the copy: the shoe's write leaves it out
+        r.Selected_Pemmy_Shoe = "pemmyshoe3";
+        t.shell().updatePemmyShoe();
+        persisted = r.store()->persisted();
+        EXPECT_EQ(stored<std::int32_t>(persisted, "totalCoins"), 777);
+        EXPECT_EQ(stored<std::string>(persisted, "SELECTED_PEMMY_SHOE"), "pemmyshoe3");
+        EXPECT_FALSE(stored<bool>(persisted, "isLevel2Played"));
+        r.TotalCoins = 1; // never copied: lost when the program is killed
+        r.PrmGo1Price = 50;
+        r.currentLevel = 3;
+    }
+    ShellRun t(shell_test::inFolder(dir));
+    auto& r = t.record();
+    EXPECT_EQ(r.TotalCoins, 777);
+    EXPECT_EQ(r.Selected_Pemmy_Shoe, "pemmyshoe3");
+    EXPECT_TRUE(r.isFree_egg && r.isStar_egg && r.isStep6Paid);
+    EXPECT_FALSE(r.isFree_biscuit);
+    EXPECT_FALSE(r.isLevel2Done);
+    EXPECT_DOUBLE_EQ(r.Video_Spin_Start, 123.5);
+    EXPECT_TRUE(std::isnan(r.Free_Spin_End));
+    EXPECT_EQ(r.PrmGo1Price, 10);
+    EXPECT_EQ(r.currentLevel, 0);
+}
+
+TEST(ShellRecord, FlagsAreReachedByTheirBuiltNames) {
+    ShellRun t;
+    auto& r = t.record();
+    ASSERT_TRUE(r.setFlag("isStep6Paid", true));
+    ASSERT_TRUE(r.setFlag("isFree_DGdollbagpurple", true));
+    ASSERT_TRUE(r.setFlag("isStar_frenchtoast", true));
+    EXPECT_TRUE(r.isStep6Paid && r.isFree_DGdollbagpurple && r.isStar_frenchtoast);
+    EXPECT_EQ(r.flag("isFree_grannyjuice"), &r.isFree_grannyjuice);
+    EXPECT_FALSE(r.flag("isStar_grannyjuice"));
+    EXPECT_FALSE(r.setFlag("isFree_nothing", true));
+    EXPECT_FALSE(r.getFlag("isFree_nothing"));
+    r.updateSharedObject();
+    auto persisted = r.store()->persisted();
+    EXPECT_TRUE(stored<bool>(persisted, "isFreeDGdollbagpurple"));
+    EXPECT_TRUE(stored<bool>(persisted, "isStarFrenchtoast"));
+    EXPECT_EQ(persisted.count("isFreeGrannyjuice"), 0u);
+}
+
+// The store is outside input: whatever it holds, the record loads something sound.
+TEST(ShellRecord, WhatTheStoreHoldsCannotBreakTheRecord) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    shell_test::TempFolder folder;
+    std::string dir = folder / "stored";
+    writeStore(dir, {{"totalCoins", std::int32_t{-50}},
+                     {"FreeSpinCount", std::int32_t{-3}},
+                     {"VideoSpinCount", 2.5},
+                     {"isBonus", std::string("yes")},
+                     {"recentlyPlayedLevel", std::int32_t{5}},
+                     {"isFreeEgg", std::int32_t{1}},
+                     {"SpinTimerStarted1", true},
+                     {"FreeSpinStart", 1000.0},
+                     {"FreeSpinEnd", inf},
+                     {"SpinTimerStarted2", true},
+                     {"VideoSpinEnd", nan},
+                     {"SELECTED_PEMMY_SHOE", std::string("pemmyshoe9")}});
+    ShellRun t(shell_test::inFolder(dir));
+    auto& r = t.record();
+    EXPECT_EQ(r.TotalCoins, 0);
+    EXPECT_EQ(r.Free_Spin_Count, 1); // its wait is over
+    EXPECT_EQ(r.Video_Spin_Count, 0);
+    EXPECT_FALSE(r.isGotBonus);
+    EXPECT_EQ(r.recentlyPlayedLevel, "");
+    EXPECT_FALSE(r.isFree_egg);
+    EXPECT_FALSE(r.Spin_Timer_Started1);
+    EXPECT_EQ(r.Free_Spin_End, 0);
+    EXPECT_FALSE(r.Spin_Timer_Started2);
+    EXPECT_EQ(r.Video_Spin_End, 0);
+    EXPECT_EQ(r.Video_Spin_Start, 0);
+    EXPECT_EQ(r.Selected_Pemmy_Shoe, "default");
+    // A key that is simply absent loads the empty value of its type.
+    EXPECT_FALSE(r.isLevel3Done);
+}
+
+TEST(ShellRecord, AStoreWithoutACoinBalanceIsAFirstStart) {
+    shell_test::TempFolder folder;
+    struct Case {
+        const char* name;
+        rt::StoreValue coins;
+    };
+    for (const auto& c : {Case{"absent", rt::Absent{}}, Case{"text", std::string("900")}, Case{"number", 900.0}}) {
+        std::string dir = folder / c.name;
+        writeStore(dir, {{"totalCoins", c.coins}, {"isL6Paid", true}, {"SELECTED_PEMMY_SHOE", std::string("pemmyshoe2")}});
+        ShellRun t(shell_test::inFolder(dir));
+        auto& r = t.record();
+        EXPECT_EQ(r.TotalCoins, 1000) << c.name;
+        EXPECT_FALSE(r.isStep6Paid) << c.name;
+        EXPECT_EQ(r.Selected_Pemmy_Shoe, "default") << c.name;
+        EXPECT_EQ(r.store()->keys().size(), 61u) << c.name;
+        EXPECT_FALSE(std::get<bool>(r.store()->get("isL6Paid"))) << c.name;
+    }
+}
+
+TEST(ShellRecord, AFailedForcedWriteIsReportedAndTriedAgain) {
+    shell_test::TempFolder folder;
+    std::string blocked = folder / "blocked";
+    std::ofstream(blocked) << "a file where the data folder should be";
+    ::testing::internal::CaptureStderr();
+    ShellRun t(shell_test::inFolder(blocked));
+    auto& r = t.record();
+    r.TotalCoins = 42;
+    r.updateSharedObject();
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("progress record: the write to the store failed"), std::string::npos) << log;
+    EXPECT_TRUE(r.store()->dirty());
+    EXPECT_FALSE(r.flush());
+
+    std::filesystem::remove(blocked);
+    t.script("deactivate"); // the next flush takes what failed before
+    EXPECT_FALSE(r.store()->dirty());
+    EXPECT_EQ(stored<std::int32_t>(r.store()->persisted(), "totalCoins"), 42);
+}
+
+TEST(ShellRecord, UnforcedCopiesAreKeptOnEveryWayOut) {
+    struct Case {
+        const char* name;
+        std::function<void(ShellRun&)> leave;
+    };
+    const Case cases[] = {
+        {"deactivation", [](ShellRun& t) { t.script("deactivate"); }},
+        {"exit screen", [](ShellRun& t) {
+             t.toFirstScreen();
+             t.shell().closeGame();
+             t.script("tap btnYes");
+         }},
+        {"native dialog", [](ShellRun& t) { t.script("back\ndialog yes\nframes 1"); }},
+    };
+    for (const auto& c : cases) {
+        ShellRun t;
+        t.record().TotalCoins = 321;
+        t.shell().updateSharedObject();
+        c.leave(t);
+        auto persisted = t.record().store()->persisted();
+        ASSERT_TRUE(persisted.count("totalCoins")) << c.name;
+        EXPECT_EQ(stored<std::int32_t>(persisted, "totalCoins"), 321) << c.name;
+    }
+}

@@ -1,0 +1,219 @@
+// A strict run of the real shell with small fixture screen modules, driven through the driver.
+#pragma once
+#include "app/Driver.hpp"
+#include "app/Game.hpp"
+#include "app/ShellCommands.hpp"
+#include "runtime/ClassRegistry.hpp"
+#include "runtime/MovieClip.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/SilentSound.hpp"
+#include "shell/SWCClass.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace shell_test {
+
+namespace fs = std::filesystem;
+
+// What the fixture main classes were asked to do, in order ("Welcome.Main", "Step1.pauseGame").
+inline std::vector<std::string>& calls() {
+    static std::vector<std::string> c;
+    return c;
+}
+// Per test: code a fixture runs for an operation ("Welcome.Main", "Step1.tap", ...).
+inline std::map<std::string, std::function<void(ScreenModule&)>>& hooks() {
+    static std::map<std::string, std::function<void(ScreenModule&)>> h;
+    return h;
+}
+// Creations of each fixture class in this process: a static that outlives its module.
+inline std::map<std::string, int>& created() {
+    static std::map<std::string, int> c;
+    return c;
+}
+
+// A screen module's main class that records every call of the screen contract.
+class FixtureModule : public ScreenModule {
+public:
+    explicit FixtureModule(const std::string& cls) : ScreenModule("Fixture_" + cls), cls_(cls) {
+        setClassName(cls);
+        ++created()[cls];
+    }
+    void Main() override {
+        record("Main");
+        if (auto* s = shell()) s->isOutOfCoinsScreen = s->isBuyObjectScreen = s->isVideoCalled = false;
+        addEventListener(rt::MouseEvent::CLICK, this, &FixtureModule::onClick);
+    }
+    void setPortal(const std::string& portal) override {
+        record("setPortal " + portal);
+        ScreenModule::setPortal(portal);
+    }
+    void onBackPressed_Game() override { record("onBackPressed_Game"); }
+    void pauseGame() override { record("pauseGame"); }
+    void unpauseGame() override { record("unpauseGame"); }
+    void afterWatchAd() override { record("afterWatchAd"); }
+    void unlockLevelup() override {
+        record("unlockLevelup");
+        if (auto* s = shell()) s->LevelupAd = false;
+    }
+    void afterUnlockObject() override { record("afterUnlockObject"); }
+    void clearGraphics() override { record("clearGraphics"); }
+    void resetAll() override { record("resetAll"); }
+    void onClick(rt::MouseEvent& e) {
+        if (auto* t = e.targetObject()) record("tap " + t->name());
+    }
+    void record(const std::string& op) {
+        std::string key = cls_ + "." + op.substr(0, op.find(' '));
+        calls().push_back(cls_ + "." + op);
+        if (auto it = hooks().find(key); it != hooks().end()) it->second(*this);
+    }
+
+private:
+    std::string cls_;
+};
+
+inline const std::vector<std::string>& fixtureModules() {
+    static const std::vector<std::string> m{"Welcome", "Selection", "Step1", "Step3", "StudiolaN"};
+    return m;
+}
+
+struct Options {
+    std::string dataDir;  // "" for a fresh one
+    bool startShell = true;
+    std::function<void(rt::Runtime&)> beforeStart;
+};
+
+// A folder of its own for a test, removed with it.
+struct TempFolder {
+    TempFolder() {
+        static int serial = 0;
+        path = fs::path(::testing::TempDir()) /
+               ("pemmy-folder-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+    fs::path path;
+};
+
+// Options that run code on the new run before the shell starts.
+inline Options before(std::function<void(rt::Runtime&)> f) {
+    Options o;
+    o.beforeStart = std::move(f);
+    return o;
+}
+inline Options inFolder(std::string dataDir) {
+    Options o;
+    o.dataDir = std::move(dataDir);
+    return o;
+}
+
+class ShellRun {
+public:
+    explicit ShellRun(Options o = {}) {
+        static int serial = 0;
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : test)
+            if (c == '/') c = '_';
+        root = fs::path(::testing::TempDir()) /
+               ("pemmy-shell-" + std::to_string(::getpid()) + "-" + test + "-" + std::to_string(++serial));
+        fs::remove_all(root);
+        fs::create_directories(root / "assets");
+        fs::create_directory_symlink(fs::path(PEMMY_TEST_DIR) / ".." / "assets" / "shell", root / "assets" / "shell");
+        for (const auto& m : fixtureModules()) writeFixtureLibrary(m);
+        dataDir = o.dataDir.empty() ? (root / "data").string() : o.dataDir;
+        std::error_code ec;
+        fs::create_directories(dataDir, ec); // a test may put a file there to block the store
+
+        rt::RuntimeOptions options;
+        options.strict = true;
+        options.frameRate = 24;
+        options.assetsDir = (root / "assets").string();
+        options.dataDir = dataDir;
+        run = std::make_unique<rt::Runtime>(options);
+        auto backend = std::make_unique<rt::SilentSoundBackend>();
+        sound = backend.get();
+        run->setSoundBackend(std::move(backend));
+        for (const auto& m : fixtureModules())
+            run->classes().define(m, [m] { return std::static_pointer_cast<rt::DisplayObject>(rt::make<FixtureModule>(m)); });
+        calls().clear();
+        hooks().clear();
+        driver = std::make_unique<app::Driver>(*run, out, err);
+        app::addShellCommands(*driver);
+        if (o.beforeStart) o.beforeStart(*run);
+        if (o.startShell) {
+            app::startGame(*run, app::StartPoint{});
+            driver->frames(1);
+        }
+    }
+    ~ShellRun() {
+        driver.reset();
+        run.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    // Runs driver lines, one a line.
+    void script(const std::string& text) {
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line)) driver->runLine(line);
+    }
+    void frames(long n) { driver->frames(n); }
+    SWCClass& shell() {
+        auto* s = app::findShell(*run);
+        if (!s) throw std::runtime_error("no shell");
+        return *s;
+    }
+    GameData_SWCClass& record() { return *shell().gameData; }
+    // The driver's print of this subject.
+    std::string print(const std::string& what) {
+        out.str("");
+        driver->runLine("print " + what);
+        return out.str();
+    }
+    // From the preloader to the first module shown ("Welcome", from the start button).
+    void toFirstScreen() { script("wait-for start2 200\ntap start2\nframes 1"); }
+    // The calls recorded since the last take.
+    std::vector<std::string> takeCalls() {
+        auto c = calls();
+        calls().clear();
+        return c;
+    }
+    std::vector<rt::SoundEvent> takeSounds() { return sound->takeLog(); }
+
+    fs::path root;
+    std::string dataDir;
+    std::unique_ptr<rt::Runtime> run;
+    rt::SilentSoundBackend* sound = nullptr;
+    std::ostringstream out, err;
+    std::unique_ptr<app::Driver> driver;
+
+private:
+    void writeFixtureLibrary(const std::string& m) {
+        fs::create_directories(root / "assets" / m);
+        std::ofstream(root / "assets" / m / "fixture.lib")
+            << "library " << m << "\n"
+            << "symbol Fixture_" << m << " size=800x480 fill=#e0f0e0 caption=\"" << m << "\"\n"
+            << "  child fixtureButton FixtureButton_" << m << " at=20,400\n"
+            << "  child btnNo FixtureButton_" << m << " at=200,400\n"
+            << "  child BtnGetFree1 FixtureButton_" << m << " at=380,400\n"
+            << "  child btnBuyClose FixtureButton_" << m << " at=560,400\n"
+            << "symbol FixtureButton_" << m << " size=120x50 fill=#88cc88\n";
+    }
+};
+
+} // namespace shell_test

@@ -1,0 +1,55 @@
+#include "shell/ShellRun.hpp"
+
+#include <fstream>
+
+using shell_test::ShellRun;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+}
+
+} // namespace
+
+TEST(ShellScript, FromAnEmptyDataFolderToTheFirstScreenAndAForcedSave) {
+    ShellRun t(shell_test::before([](rt::Runtime&) {}));
+    // The script starts where the program does: the shell is just up.
+    std::ifstream file(PEMMY_TEST_DIR "/shell/first-start.script");
+    std::stringstream script;
+    script << file.rdbuf();
+    t.out.str("");
+    std::istringstream in(script.str());
+    ASSERT_EQ(t.driver->runScript(in), 0) << t.err.str();
+    auto out = lines(t.out.str());
+    ASSERT_GE(out.size(), 7u) << t.out.str();
+    EXPECT_NE(out[0].find(R"("gameState":"preloader")"), std::string::npos) << out[0];
+    EXPECT_NE(out[1].find(R"("class":"Mc_Logo_Intro_Animation_85")"), std::string::npos) << out[1];
+    EXPECT_NE(t.out.str().find(R"("name":"start2")"), std::string::npos);
+    std::string tapped = out[out.size() - 3];
+    EXPECT_NE(tapped.find(R"("loading":true)"), std::string::npos) << tapped;
+    EXPECT_NE(tapped.find(R"("screen":"Welcome")"), std::string::npos) << tapped;
+    EXPECT_NE(out[out.size() - 2].find(R"("module":"Welcome")"), std::string::npos) << out[out.size() - 2];
+    const std::string& store = out.back();
+    EXPECT_EQ(std::count(store.begin(), store.end(), ','), 60) << store;
+    EXPECT_NE(store.find(R"("totalCoins":1000)"), std::string::npos) << store;
+    EXPECT_NE(store.find(R"("FreeSpinEnd":null)"), std::string::npos) << store;
+}
+
+TEST(ShellScript, PrintsTheRecordByFieldName) {
+    ShellRun t;
+    std::string record = t.print("record");
+    for (const char* field : {R"("TotalCoins":1000)", R"("LevelPriceArray":[0,80,100,150,200,300,20,40,60])",
+                              R"("Selected_Pemmy_Shoe":"default")", R"("isFree_grannyjuice":false)",
+                              R"("Free_Spin_Start":null)", R"("IsGameActive":true)", R"("goingToUnlock":"")"})
+        EXPECT_NE(record.find(field), std::string::npos) << field << "\n" << record;
+    EXPECT_EQ(record.find("isStar_grannyjuice"), std::string::npos);
+    EXPECT_EQ(t.print("store"), "{}\n");
+    t.script("save copy");
+    EXPECT_EQ(t.print("store"), "{}\n");
+    t.script("save shoe");
+    EXPECT_NE(t.print("store").find(R"("isL8Paid":false)"), std::string::npos);
+}
