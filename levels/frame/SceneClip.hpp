@@ -1,0 +1,79 @@
+// Clips that live inside a story scene: demand bubbles, and the base of characters' action clips.
+#pragma once
+#include "levels/frame/StoryScene.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A demand bubble (`hint`, `ohint`, `grandpahint`): rests on frame 1, grows from frame 2, and at its
+// frame labelled "end" stops and calls actHint / actOHint / actGHint of the scene it sits on. Its
+// inner clip `hint` carries the demand labels. Made by the scene with its class name.
+class DemandBubble : public rt::MovieClip {
+public:
+    DemandBubble(std::string symbolName, Bubble which);
+    // Binds the "end" frame's script once the symbol is known.
+    void initialize() override;
+    Bubble which() const { return which_; }
+
+private:
+    Bubble which_;
+};
+
+// A character's action clip: frame 1 rests, play starts at frame 2, and scripts at given frames
+// call into the scene only while the clip sits in a holder of a scene of the expected class
+// (its parent's parent). Derive per clip class and bind steps in the constructor.
+class ActionClip : public rt::MovieClip {
+public:
+    explicit ActionClip(std::string symbolName);
+    void initialize() override;
+
+    // The scene this clip sits in through a holder, when it is of class S; else null.
+    template <class S> S* scene() const {
+        auto* holder = parent();
+        return holder ? dynamic_cast<S*>(holder->parent()) : nullptr;
+    }
+    // Runs fn with the scene at that frame (0: the last frame), only while in a holder of S.
+    template <class S> void at(int frame, std::function<void(S&)> fn) {
+        atFrame(frame, [this, fn = std::move(fn)] {
+            if (auto* s = scene<S>()) fn(*s);
+        });
+    }
+    // At the last frame: stops and calls fn with the scene (the usual `after...` call).
+    template <class S> void atEnd(std::function<void(S&)> fn) {
+        atFrame(0, [this, fn = std::move(fn)] {
+            stop();
+            if (auto* s = scene<S>()) fn(*s);
+        });
+    }
+    // A repeating action: at its last frame calls fn, then plays again from frame 2.
+    template <class S> void repeatAtEnd(std::function<void(S&)> fn) {
+        atFrame(0, [this, fn = std::move(fn)] {
+            gotoAndPlay(2);
+            if (auto* s = scene<S>()) fn(*s);
+        });
+    }
+    // A talking stretch played `passes` times: `resetFrame` sets the counter to 0, `endFrame` counts
+    // a pass and goes back to `startLabel` until the count is reached (then the counter is 0 again).
+    template <class S> void talkLoop(int resetFrame, const std::string& startLabel, int endFrame, int passes,
+                                     int S::*counter) {
+        atFrame(resetFrame, [this, counter] {
+            if (auto* s = scene<S>()) s->*counter = 0;
+        });
+        atFrame(endFrame, [this, startLabel, passes, counter] {
+            auto* s = scene<S>();
+            if (!s) return;
+            if (++(s->*counter) >= passes) s->*counter = 0;
+            else gotoAndPlay(startLabel);
+        });
+    }
+    // Binds a plain script to a frame (0: the last frame, bound once the symbol is known).
+    void atFrame(int frame, std::function<void()> script);
+
+private:
+    std::map<int, std::vector<std::function<void()>>> steps_;
+};

@@ -1,0 +1,71 @@
+// A screen that a story module's main class shows: start card, scene, reward screen, level-5 panels
+// and dish games. It reaches the main class as its parent and the shell as its parent's parent, and
+// drives the shared widget set (coin counter, settings panel, free-coins button, logo).
+#pragma once
+#include "levels/frame/StoryStatics.hpp"
+#include "runtime/MovieClip.hpp"
+#include "screens/widgets/WidgetSet.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class StoryMain;
+class SWCClass;
+class GameData_SWCClass;
+class SoundController;
+
+class StoryPiece : public rt::MovieClip, public widgets::CoinScreen {
+public:
+    // A piece drawn from the library symbol, sharing the module's statics. Its settings panel's
+    // Home leads to the level map through the main class's createScreen.
+    StoryPiece(std::string symbolName, StoryStatics& statics);
+    ~StoryPiece() override;
+
+    // Starts the piece right after the main class has added it.
+    virtual void init() {}
+    // Drops the piece's handlers (start card, reward screen, panels) before it is taken away.
+    virtual void remove() {}
+    // Drops the handlers and freezes every clip (scenes, dish games) before it is taken away.
+    virtual void removeListeners() {}
+    // A rewarded video was watched to its end while this piece is in front (default: the coin
+    // animation with the new balance).
+    virtual void addCoins();
+    // The coin "+" clip of this piece's counter reached its end: stops the coins sound.
+    void afterCoinsAdded() override;
+    // The buy pop-up closed: refresh the lockable items (level-5 dish panel and living room, level 7).
+    virtual void unlockAllThings() {}
+
+    // The module's statics.
+    StoryStatics& statics() const { return statics_; }
+    // The module's sound controller (null before the first Main of the run).
+    SoundController* sound() const;
+    // Plays or stops an effect of the module by identifier (nothing without a controller).
+    void playSound(int id) const;
+    void stopSound(int id) const;
+
+    // The main class when this piece stands under it and the shell, else null.
+    StoryMain* mainClass() const;
+    // The main class when it is this piece's parent (reachable without the shell), else null.
+    StoryMain* parentMain() const;
+    // The shell when this piece stands under the main class and the shell, else null.
+    SWCClass* shell() const;
+    // The shell's progress record when the shell is reachable, else null.
+    GameData_SWCClass* gameData() const;
+
+    // The settings panel `btnSetting`, or null.
+    std::shared_ptr<rt::MovieClip> settingsPanel() const;
+    // Shows the balance in `Coins.txtCoin` when the shell is reachable.
+    void updateScore() { widgets_.updateScore(); }
+    // The piece's widgets.
+    widgets::WidgetSet& widgets() { return widgets_; }
+
+protected:
+    // Replaces what the settings panel's Home does on this piece.
+    void setHome(std::function<void()> home);
+
+private:
+    StoryStatics& statics_;
+    std::function<void()> home_;
+    widgets::WidgetSet widgets_;
+};

@@ -1,0 +1,941 @@
+#include "levels/frame/StoryScene.hpp"
+
+#include "levels/frame/SceneClip.hpp"
+#include "levels/frame/StoryMain.hpp"
+#include "runtime/Event.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/Tween.hpp"
+#include "shell/SWCClass.hpp"
+#include "shell/SoundController.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr double PARKED_X = -700;
+constexpr double FLIGHT_SECONDS = 0.4;
+constexpr int BUBBLE_DELAY = 3;
+
+enum class Mood { None, Normal, Watch, Tense, Sobbing };
+
+Mood moodIn(const MoodFamily& f, const std::string& posture) {
+    if (posture.empty()) return Mood::None;
+    if (posture == f.normal) return Mood::Normal;
+    if (!f.watch.empty() && posture == f.watch) return Mood::Watch;
+    if (posture == f.tense) return Mood::Tense;
+    if (!f.sobbing.empty() && posture == f.sobbing) return Mood::Sobbing;
+    return Mood::None;
+}
+
+// Moods written as a timeline clip's own labels.
+const MoodFamily labelMoods{"normal", "watch", "tense", "sobbing"};
+const MoodFamily labelMoodsGrownUp{"normal", "", "tense", ""};
+
+} // namespace
+
+StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfig cfg)
+    : StoryPiece(std::move(symbolName), statics), config(std::move(cfg)) {
+    busy = config.startsBusy;
+    setHome([this] {
+        // The scene stops taking presses before it is taken away.
+        mouseEnabled = false;
+        mouseChildren = false;
+        if (config.home == HomeRoute::LoadRequiredGame) {
+            if (auto* s = shell()) s->loadRequiredGame("selection");
+        } else if (auto* m = mainClass()) {
+            m->createScreen("selection");
+        }
+    });
+}
+
+StoryScene::~StoryScene() = default;
+
+void StoryScene::initialize() {
+    StoryPiece::initialize();
+    if (!config.hintClass.empty()) hint = rt::make<DemandBubble>(config.hintClass, Bubble::Pemmy);
+    if (!config.otherHintClass.empty()) ohint = rt::make<DemandBubble>(config.otherHintClass, Bubble::Other);
+    if (!config.grandpaHintClass.empty())
+        grandpahint = rt::make<DemandBubble>(config.grandpaHintClass, Bubble::Grandpa);
+    for (auto* b : {&hint, &ohint, &grandpahint})
+        if (*b) (*b)->setName(b == &hint ? "hint" : b == &ohint ? "ohint" : "grandpahint");
+    prepareClips();
+    if (config.setUpWhenMade) {
+        statics().levelup = false;
+        setInitState();
+    }
+}
+
+// ---- life cycle ----------------------------------------------------------------------------------
+
+void StoryScene::init() {
+    updateScore();
+    gf = rt::GlowFilter{};
+    if (config.setUpWhenMade) {
+        gf1 = rt::GlowFilter{};
+        addListeners();
+        return;
+    }
+    statics().levelup = false;
+    addListeners();
+    setInitState();
+}
+
+void StoryScene::addListeners() {
+    addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &StoryScene::onDown);
+    addEventListener(rt::Event::ENTER_FRAME, this, &StoryScene::onEnter);
+    if (config.pointerNoOps) {
+        addEventListener(rt::MouseEvent::MOUSE_OUT, this, &StoryScene::onOut);
+        addEventListener(rt::MouseEvent::MOUSE_OVER, this, &StoryScene::onOver);
+    }
+    listening_ = true;
+    if (config.setUpWhenMade) updateScore();
+}
+
+void StoryScene::removeListeners() {
+    removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &StoryScene::onDown);
+    removeEventListener(rt::Event::ENTER_FRAME, this, &StoryScene::onEnter);
+    removeEventListener(rt::MouseEvent::MOUSE_OUT, this, &StoryScene::onOut);
+    removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &StoryScene::onOver);
+    listening_ = false;
+    stopAll(*this);
+}
+
+void StoryScene::setInitState() {
+    if (config.pointerNoOps) addEventListener(rt::MouseEvent::MOUSE_UP, this, &StoryScene::onUp);
+    if (!t1) {
+        // One pair of tweens serves every miss; owned here, so a flight ends with the scene.
+        tweenDummy_ = rt::make<rt::DisplayObject>();
+        t1 = std::make_shared<rt::Tween>(tweenDummy_, "x", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
+        t2 = std::make_shared<rt::Tween>(tweenDummy_, "y", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
+        t1->addEventListener(rt::TweenEvent::MOTION_FINISH, this, &StoryScene::onMotionFinish);
+    }
+    if (config.raiseWidgets)
+        for (const char* name : {"Coins", "btnSetting", "circleLogo"})
+            if (auto w = getChildByName(name)) addChild(w);
+    objectArray.clear();
+    objectArray1.clear();
+    objectArray2.clear();
+    for (const auto& n : config.objectArray)
+        if (auto o = getByPath(n)) {
+            objectArray.push_back(o);
+            if (auto c = std::dynamic_pointer_cast<rt::MovieClip>(o)) c->gotoAndStop("blank");
+        }
+    for (const auto& n : config.objectArray1)
+        if (auto o = getByPath(n)) {
+            objectArray1.push_back(o);
+            o->mouseEnabled = false;
+            if (config.objectArray1Children)
+                if (auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(o)) c->mouseChildren = false;
+        }
+    for (const auto& n : config.objectArray2)
+        if (auto o = getByPath(n)) {
+            objectArray2.push_back(o);
+            o->visible = false;
+        }
+    setUpScene();
+}
+
+void StoryScene::stopAll(rt::DisplayObjectContainer& container) {
+    if (auto* clip = dynamic_cast<rt::MovieClip*>(&container)) clip->stop();
+    int n = container.numChildren();
+    for (int i = 0; i < n && i < container.numChildren(); ++i) {
+        auto* child = dynamic_cast<rt::DisplayObjectContainer*>(container.getChildAt(i).get());
+        if (!child) continue;
+        if (child->numChildren() > 0) stopAll(*child);
+        else if (auto* c = dynamic_cast<rt::MovieClip*>(child)) c->stop();
+    }
+}
+
+bool StoryScene::ignored(const std::string& name) {
+    if (name.find("instance") != std::string::npos) return true;
+    for (const char* n : {"hint", "zumbiGames", "scoreText", "txtTime", "gameBar"})
+        if (name == n) return true;
+    return false;
+}
+
+void StoryScene::addCountdown(int& counter, int frames, std::function<void()> step, int priority) {
+    auto key = std::make_shared<rt::ListenerKey>();
+    *key = addEventListener(
+        rt::Event::ENTER_FRAME, *this,
+        [this, &counter, frames, step = std::move(step), key](rt::Event&) {
+            if (++counter < frames) return;
+            counter = 0;
+            auto run = step; // removing the listener destroys this closure
+            removeEventListener(rt::Event::ENTER_FRAME, *key);
+            run();
+        },
+        priority);
+}
+
+// ---- the frame step ------------------------------------------------------------------------------
+
+void StoryScene::onEnter(rt::Event&) {
+    if (statics().levelup || statics().Paused) return;
+    auto keep = shared_from_this();
+    for (FrameStep step : config.frameSteps) {
+        if (!listening_) return; // a step ended the scene
+        switch (step) {
+        case FrameStep::Ladders: runLadders(); break;
+        case FrameStep::LoopStops:
+            stopPemmyLoopSounds();
+            for (const auto& f : config.loopStopFriends) stopFriendLoopSounds(f);
+            extraLoopStops();
+            break;
+        case FrameStep::LevelEnd: levelEndStep(); break;
+        case FrameStep::CarriedSounds:
+            if (dragObject) stopCarriedSounds(dragObject->name());
+            break;
+        case FrameStep::BubbleDelays:
+            if (hintBubble) playHintAnim();
+            if (ohintBubble) playOHintAnim();
+            if (dhintBubble) playDHintAnim();
+            break;
+        case FrameStep::FirstDemand: firstDemandStep(); break;
+        case FrameStep::HappyCounter: happyStep(); break;
+        case FrameStep::Refresh: refresh(); break;
+        }
+    }
+}
+
+void StoryScene::firstDemandStep() {
+    if (!startHint) return;
+    if (++startHintCount < config.firstDemandCount) return;
+    startHintCount = 0;
+    startHint = false;
+    firstDemand();
+}
+
+void StoryScene::happyStep() {
+    if (!isHappy) return;
+    if (++happyCount < config.taskUpFrames) return;
+    isHappy = false;
+    happyCount = 0;
+    for (int id : config.taskUpStops) stopSound(id);
+    callTaskUp();
+}
+
+void StoryScene::levelEndStep() {
+    if (config.levelEndFrames <= 0 || !finalClipShown()) return;
+    isClickable = true;
+    if (hint) hint->visible = false;
+    if (dragObject && targetObject) {
+        targetObject->prevFrame();
+        dragObject->visible = false;
+        removeDragObject();
+    }
+    countDown();
+}
+
+// ---- the press handler ---------------------------------------------------------------------------
+
+void StoryScene::onDown(rt::MouseEvent& e) {
+    auto keep = shared_from_this();
+    auto* target = e.targetObject();
+    str = target ? target->name() : "";
+    pressStartedEmpty_ = dragObject == nullptr;
+    // A press is a drop at the pointer, wherever the last move left the proxy.
+    if (dragging_) followPointer();
+    if (config.busyGate == BusyGate::BeforeEverything && busy) return;
+
+    // The name switch: widgets and the scene's own buttons.
+    if (str == "btnSetting") {
+        auto panel = settingsPanel();
+        if (panel && (panel->currentFrame() == 2 || !dragObject)) widgets().togglePanel();
+        widgets().play(statics().ids.SOUND_CLICK);
+    } else if (str == "BtnHome") {
+        widgets().press(str);
+        return;
+    } else if (!widgets().press(str)) {
+        ownButton(str);
+    }
+    if (!listening_) return; // the button ended the scene
+    widgets().closePanelUnlessOwn(str);
+
+    if (flying()) return;
+    if (config.busyGate == BusyGate::WithFlight && busy) return;
+    if (dragObject) dropTests();
+    if (dragObject && targetObject) setTweenValue();
+    if (ignored(str)) return;
+    if (!dragObject) clickActivity(str);
+    if (!dragObject && !isClickable) attachDragObject();
+    if (pressStartedEmpty_) afterPickUpStep(str);
+}
+
+// ---- coins -----------------------------------------------------------------------------------------
+
+void StoryScene::addCoins() {
+    if (!config.objectVideo) {
+        widgets().addCoins();
+        return;
+    }
+    if (!config.scoreOnlyWhenPlain) updateScore();
+    auto* s = shell();
+    auto* record = gameData();
+    if (s && record && record->isObjVideoAd) {
+        record->isObjVideoAd = false;
+        record->setFlag(unlockedFlag(), true);
+        if (config.saveFlagsAfterUnlock) s->updateSharedObject();
+        unlockAllThings();
+        afterObjectUnlock();
+        record->TotalCoins += record->ItemUnlockedReward;
+        statics().addedCoin = std::to_string(record->ItemUnlockedReward);
+        // The credited coins are written at once, so quitting now keeps them.
+        record->updateSharedObject();
+        s->updateTextCoin();
+        addCoins();
+        return;
+    }
+    widgets().addCoins();
+}
+
+void StoryScene::afterCoinsAdded() { StoryPiece::afterCoinsAdded(); }
+
+// ---- demands and bubbles ---------------------------------------------------------------------------
+
+std::shared_ptr<rt::MovieClip> StoryScene::bubble(Bubble which) const {
+    switch (which) {
+    case Bubble::Pemmy: return hint;
+    case Bubble::Other: return ohint;
+    case Bubble::Grandpa: return grandpahint;
+    }
+    return nullptr;
+}
+
+std::string StoryScene::demandLabel(Bubble which) const {
+    auto b = bubble(which);
+    auto inner = b ? b->child<rt::MovieClip>("hint") : nullptr;
+    return inner ? inner->currentLabel() : "";
+}
+
+bool StoryScene::bubbleAtEnd(Bubble which, const std::string& label) const {
+    auto b = bubble(which);
+    if (!b || b->currentLabel() != "end") return false;
+    return label.empty() || demandLabel(which) == label;
+}
+
+namespace {
+void showLabel(rt::MovieClip& bubble, const std::string& label) {
+    if (auto inner = bubble.child<rt::MovieClip>("hint")) inner->gotoAndStop(label);
+    else rt::runtime().reportMiss("instance", bubble.className() + " hint");
+}
+} // namespace
+
+void StoryScene::showHint(const std::string& label) {
+    if (!hint) return;
+    responseTime = 0;
+    hintBubble = true;
+    addChild(hint);
+    showLabel(*hint, label);
+}
+
+void StoryScene::showOHint(const std::string& label) {
+    if (!ohint) return;
+    charresponseTime = 0;
+    ohintBubble = true;
+    addChild(ohint);
+    showLabel(*ohint, label);
+}
+
+void StoryScene::showDHint(const std::string& label) {
+    if (!grandpahint) return;
+    charresponseTime = 0;
+    dhintBubble = true;
+    addChild(grandpahint);
+    showLabel(*grandpahint, label);
+}
+
+void StoryScene::setHintPos(double x, double y) {
+    std::shared_ptr<rt::MovieClip> b = hintBubble ? hint : ohintBubble ? ohint : dhintBubble ? grandpahint : nullptr;
+    if (!b) return;
+    b->x = x;
+    b->y = y;
+}
+
+void StoryScene::bubbleDelay(Bubble which) {
+    int& count = which == Bubble::Pemmy ? hintCount : which == Bubble::Other ? ohintCount : dhintCount;
+    bool& pending = which == Bubble::Pemmy ? hintBubble : which == Bubble::Other ? ohintBubble : dhintBubble;
+    if (++count < BUBBLE_DELAY) return;
+    (which == Bubble::Pemmy ? responseTime : charresponseTime) = 0;
+    count = 0;
+    pending = false;
+    auto b = bubble(which);
+    b->visible = true;
+    // Frame 2 shows for a whole frame before the bubble grows on.
+    b->gotoAndStop(2);
+    rt::runtime().post(*this, [this, b] {
+        if (b->parent() == this && b->currentFrame() == 2) b->play();
+    });
+}
+
+void StoryScene::playHintAnim() { if (hint) bubbleDelay(Bubble::Pemmy); }
+void StoryScene::playOHintAnim() { if (ohint) bubbleDelay(Bubble::Other); }
+void StoryScene::playDHintAnim() { if (grandpahint) bubbleDelay(Bubble::Grandpa); }
+
+void StoryScene::openDemand(Bubble which) {
+    auto b = bubble(which);
+    if (b && b->visible && b->currentLabel() == "end") {
+        if (which == Bubble::Pemmy) {
+            responseTime = 0;
+            pemmyHintCalled = true;
+        } else {
+            charresponseTime = 0;
+            charHintCalled = true;
+        }
+    }
+    onDemandOpened(which);
+    SetHand();
+}
+
+void StoryScene::actHint() { openDemand(Bubble::Pemmy); }
+void StoryScene::actOHint() { openDemand(Bubble::Other); }
+void StoryScene::actGHint() { openDemand(Bubble::Grandpa); }
+
+void StoryScene::resetHint() {
+    auto hand = part("hand");
+    if (!hint || hint->parent() != this) {
+        if (config.resetHintHidesHandAlways && hand) hand->gotoAndStop(1);
+        return;
+    }
+    hint->visible = false;
+    hint->gotoAndStop(1);
+    if (hand) hand->gotoAndStop(1);
+    pemmyHintCalled = false;
+    responseTime = 0;
+    removeChild(hint);
+    onDemandClosed(Bubble::Pemmy);
+}
+
+void StoryScene::resetOHint() {
+    if (!ohint || ohint->parent() != this) return;
+    ohint->gotoAndStop(1);
+    if (!config.resetOHintKeepsHand)
+        if (auto hand = part("hand")) hand->gotoAndStop(1);
+    charHintCalled = false;
+    charresponseTime = 0;
+    removeChild(ohint);
+    onDemandClosed(Bubble::Other);
+}
+
+void StoryScene::resetDHint() {
+    if (!grandpahint || grandpahint->parent() != this) return;
+    grandpahint->gotoAndStop(1);
+    if (auto hand = part("hand")) hand->gotoAndStop(1);
+    charHintCalled = false;
+    charresponseTime = 0;
+    removeChild(grandpahint);
+    onDemandClosed(Bubble::Grandpa);
+}
+
+void StoryScene::SetHand() {
+    int frame = handFrame();
+    if (frame <= 0) return;
+    if (auto hand = part("hand")) hand->gotoAndStop(frame);
+}
+
+// ---- holders and clips -----------------------------------------------------------------------------
+
+std::shared_ptr<rt::MovieClip> StoryScene::prepare(const std::string& label, const std::string& className) {
+    auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
+    if (!c) return nullptr;
+    clips_[label] = c;
+    return c;
+}
+
+void StoryScene::prepareFresh(const std::string& label, const std::string& className) {
+    freshClips_[label] = className;
+}
+
+std::shared_ptr<rt::MovieClip> StoryScene::clip(const std::string& label) {
+    if (auto it = freshClips_.find(label); it != freshClips_.end()) {
+        auto c = rt::runtime().classes().createAs<rt::MovieClip>(it->second);
+        if (c) clips_[label] = c;
+        return c;
+    }
+    if (auto it = clips_.find(label); it != clips_.end()) return it->second;
+    rt::runtime().reportMiss("instance", className() + " clip " + label);
+    return nullptr;
+}
+
+StoryScene::Character& StoryScene::character(const std::string& who) { return characters_[who]; }
+
+void StoryScene::setHolder(const std::string& who, const std::string& holderName) {
+    character(who).holder = part(holderName);
+}
+
+void StoryScene::addNew(const std::string& who, const std::string& label) {
+    auto& ch = character(who);
+    auto c = clip(label);
+    if (!c) return;
+    if (ch.holder) {
+        // The holder gives up whatever prepared clip it shows.
+        std::vector<std::shared_ptr<rt::DisplayObject>> shown;
+        for (auto& k : ch.holder->children())
+            for (auto& [l, prepared] : clips_)
+                if (prepared == k && prepared != c) shown.push_back(k);
+        if (ch.shown && ch.shown->parent() == ch.holder.get() && ch.shown != c) shown.push_back(ch.shown);
+        for (auto& k : shown) ch.holder->removeChild(k);
+        ch.holder->addChild(c);
+    }
+    ch.shown = c;
+    ch.label = label;
+    c->gotoAndPlay(2);
+    if (who == "pemmy") responseTime = 0;
+    afterAddNew(who, label);
+}
+
+std::shared_ptr<rt::MovieClip> StoryScene::part(const std::string& path) const {
+    auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path));
+    if (!c) rt::runtime().reportMiss("instance", className() + " " + path);
+    return c;
+}
+
+// ---- scene sounds ----------------------------------------------------------------------------------
+
+void StoryScene::playEffects(const std::string& key) {
+    if (auto it = config.soundKeys.find(key); it != config.soundKeys.end()) {
+        if (it->second >= 0) playSound(it->second);
+        return;
+    }
+    if (auto it = config.musicKeys.find(key); it != config.musicKeys.end())
+        if (auto* s = sound(); s && it->second >= 0) s->playMusic(it->second);
+}
+
+void StoryScene::stopBabySound() {
+    const auto& ids = statics().ids;
+    for (int id : {ids.SOUND_WATCH, ids.SOUND_TENSED, ids.SOUND_SOB, ids.SOUND_CLAP, ids.SOUND_LAUGH}) stopSound(id);
+}
+
+MoodSounds StoryScene::moodSoundsOf(const std::string& who) const {
+    if (auto it = config.moodSounds.find(who); it != config.moodSounds.end()) return it->second;
+    MoodSounds m;
+    if (who == "pemmy") {
+        m.watch = statics().ids.SOUND_WATCH;
+        m.tense = statics().ids.SOUND_TENSED;
+        m.sob = statics().ids.SOUND_SOB;
+        m.laugh = statics().ids.SOUND_LAUGH;
+    }
+    return m;
+}
+
+void StoryScene::stopFriendSound(const std::string& who, bool withLaugh) {
+    auto m = moodSoundsOf(who);
+    stopSound(m.tense);
+    stopSound(m.sob);
+    if (withLaugh) stopSound(m.laugh);
+}
+
+void StoryScene::stopPemmyLoopSounds() {
+    std::string p = posture("pemmy");
+    const MoodFamily* family = nullptr;
+    if (p.empty()) {
+        auto lc = labelClipOf("pemmy");
+        if (!lc) return;
+        p = lc->currentLabel();
+        family = &labelMoods;
+    } else {
+        family = familyOf("pemmy", p);
+    }
+    Mood mood = family ? moodIn(*family, p) : Mood::None;
+    const auto& ids = statics().ids;
+    if (mood != Mood::Watch) stopSound(ids.SOUND_WATCH);
+    if (mood != Mood::Tense) stopSound(ids.SOUND_TENSED);
+    if (mood != Mood::Sobbing) stopSound(ids.SOUND_SOB);
+}
+
+void StoryScene::stopFriendLoopSounds(const std::string& who) {
+    std::string p = posture(who);
+    if (p.empty()) return;
+    const MoodFamily* family = familyOf(who, p);
+    Mood mood = family ? moodIn(*family, p) : Mood::None;
+    auto m = moodSoundsOf(who);
+    if (mood != Mood::Tense) stopSound(m.tense);
+    if (mood != Mood::Sobbing) stopSound(m.sob);
+}
+
+void StoryScene::stopCarriedSounds(const std::string& proxyName) {
+    if (proxyName == "Dbaby" || proxyName == "Dall") stopBabySound();
+    else if (proxyName == "Dmia") stopFriendSound("duz", true);
+    else if (proxyName == "Djas") stopFriendSound("vez", true);
+    else if (proxyName == "Drose") stopFriendSound("rose", true);
+}
+
+// ---- carrying --------------------------------------------------------------------------------------
+
+void StoryScene::prepareDragImage(const std::string& name, const std::string& className, bool fresh) {
+    if (fresh) {
+        freshDragImages_[name] = className;
+        return;
+    }
+    if (auto c = rt::runtime().classes().createAs<rt::MovieClip>(className)) {
+        c->setName(name);
+        dragImages_[name] = c;
+    }
+}
+
+std::shared_ptr<rt::MovieClip> StoryScene::dragImage(const std::string& name) {
+    if (auto it = freshDragImages_.find(name); it != freshDragImages_.end()) {
+        auto c = rt::runtime().classes().createAs<rt::MovieClip>(it->second);
+        if (c) {
+            c->setName(name);
+            dragImages_[name] = c;
+        }
+        return c;
+    }
+    auto it = dragImages_.find(name);
+    return it == dragImages_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<rt::MovieClip> StoryScene::genericSource(const std::string& name) {
+    return child<rt::MovieClip>(name);
+}
+
+void StoryScene::carry(const std::string& proxyName, const std::string& imageName,
+                       std::shared_ptr<rt::MovieClip> source) {
+    dragObject = part(proxyName);
+    if (!dragObject) return;
+    if (!imageName.empty())
+        if (auto image = dragImage(imageName)) {
+            if (attachedImage_ && attachedImage_ != image) dragObject->removeChild(attachedImage_);
+            dragObject->addChild(image);
+            attachedImage_ = image;
+            attachDrag = imageName;
+        }
+    targetObject = std::move(source);
+}
+
+rt::Point StoryScene::pointer() const {
+    auto& stage = rt::runtime().stage();
+    return {stage.mouseX, stage.mouseY};
+}
+
+void StoryScene::followPointer() {
+    if (!dragObject) return;
+    rt::Point p = pointer();
+    if (auto* holder = dragObject->parent()) p = holder->globalToLocal(p);
+    dragObject->x = p.x;
+    dragObject->y = p.y;
+}
+
+void StoryScene::onDragMove(rt::MouseEvent&) {
+    if (dragging_) followPointer();
+}
+
+void StoryScene::startCarrying(bool raise, bool emptySource) {
+    if (!dragObject) return;
+    dragObject->visible = true;
+    dragging_ = true;
+    rt::runtime().stage().addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
+    dragObject->mouseEnabled = false;
+    dragObject->mouseChildren = false;
+    if (raise && dragObject->parent() == this) addChild(dragObject);
+    followPointer();
+    SetHand();
+    if (targetObject && emptySource) showSourceEmpty(*targetObject);
+}
+
+void StoryScene::carryOutside(const std::string& imageName, std::shared_ptr<rt::MovieClip> source, int handFrame,
+                              bool raise) {
+    carry("Dobject", imageName, std::move(source));
+    if (!dragObject) return;
+    dragObject->visible = true;
+    dragging_ = true;
+    rt::runtime().stage().addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
+    dragObject->mouseEnabled = false;
+    dragObject->mouseChildren = false;
+    if (raise && dragObject->parent() == this) addChild(dragObject);
+    followPointer();
+    if (auto hand = part("hand")) hand->gotoAndStop(handFrame);
+}
+
+void StoryScene::attachDragObject() {
+    if (dragObject || isClickable) return;
+    if (pickUp(str)) {
+        startCarrying();
+        return;
+    }
+    if (str.find("DG") == std::string::npos || !genericRuleAllows(str)) return;
+    std::string imageName = "drag" + str.substr(std::min<std::size_t>(2, str.size()));
+    auto image = dragImage(imageName);
+    if (!image) return;
+    dressDragImage(str, *image);
+    carry("Dobject", imageName, genericSource(str));
+    startCarrying();
+}
+
+void StoryScene::removeDragObject() {
+    if (!dragObject) return;
+    dragging_ = false;
+    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
+    dragObject->x = PARKED_X;
+    if (attachDrag != "null") {
+        if (attachedImage_) dragObject->removeChild(attachedImage_);
+        attachedImage_.reset();
+        attachDrag = "null";
+    }
+    dragObject.reset();
+}
+
+bool StoryScene::flying() const { return t1 && t1->isPlaying(); }
+
+rt::Point StoryScene::flightEnd(const rt::MovieClip& source) { return {source.x, source.y}; }
+
+void StoryScene::setTweenValue() {
+    if (!dragObject || !targetObject) return;
+    if (!config.missFlies || keepsOnFinger()) return;
+    beforeFlight();
+    dragging_ = false;
+    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
+    rt::Point end = flightEnd(*targetObject);
+    t1->target = dragObject;
+    t1->begin = dragObject->x;
+    t1->finish = end.x;
+    t2->target = dragObject;
+    t2->begin = dragObject->y;
+    t2->finish = end.y;
+    t1->start();
+    t2->start();
+    playEffects("drop");
+    responseTime = 0;
+    charresponseTime = 0;
+    if (config.missMoodStep) missStep();
+}
+
+void StoryScene::restoreSource(rt::MovieClip& source) {
+    if (config.sourceReturn == SourceReturn::FrameOneUnlessPhone && source.name() != "phone") source.gotoAndStop(1);
+    else source.prevFrame();
+}
+
+void StoryScene::onMotionFinish(rt::Event&) {
+    if (!targetObject) return;
+    auto keep = shared_from_this();
+    auto source = targetObject;
+    source->mouseEnabled = true;
+    source->mouseChildren = config.sourceChildrenAfterFlight;
+    restoreSource(*source);
+    std::string image = attachDrag;
+    targetObject.reset();
+    removeDragObject();
+    afterFlight(image);
+    SetHand();
+}
+
+bool StoryScene::hitBoxes(const rt::DisplayObject& target) const {
+    return dragObject && dragObject->hitTestObject(target);
+}
+
+bool StoryScene::pointerInside(const rt::DisplayObject& target) const {
+    rt::Point p = pointer();
+    return target.hitTestPoint(p.x, p.y);
+}
+
+bool StoryScene::pointInsideProxy(const rt::DisplayObject& target) const {
+    if (!dragObject) return false;
+    rt::Point p{target.x, target.y};
+    if (auto* holder = target.parent()) p = holder->localToGlobal(p);
+    return dragObject->hitTestPoint(p.x, p.y);
+}
+
+// ---- mood ladders ----------------------------------------------------------------------------------
+
+void StoryScene::addLadder(MoodLadder ladder) { ladders_.push_back(std::move(ladder)); }
+
+void StoryScene::addLadder(const std::string& who, MoodKind kind, int& counter, int threshold,
+                           std::function<bool()> counts, std::function<bool()> steps) {
+    MoodLadder l;
+    l.who = who;
+    l.kind = kind;
+    l.counter = &counter;
+    l.threshold = threshold;
+    l.counts = std::move(counts);
+    l.steps = std::move(steps);
+    ladders_.push_back(std::move(l));
+}
+
+void StoryScene::addFamily(const std::string& who, MoodFamily family) { families_[who].push_back(std::move(family)); }
+
+const MoodFamily* StoryScene::familyOf(const std::string& who, const std::string& posture) const {
+    auto it = families_.find(who);
+    if (it == families_.end()) return nullptr;
+    for (const auto& f : it->second)
+        if (moodIn(f, posture) != Mood::None) return &f;
+    return nullptr;
+}
+
+std::shared_ptr<rt::MovieClip> StoryScene::labelClipOf(const std::string& who) const {
+    for (const auto& l : ladders_)
+        if (l.who == who && !l.labelClip.empty()) {
+            auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(l.labelClip));
+            if (!c) return nullptr;
+            if (std::find(l.labelClipQuietFrames.begin(), l.labelClipQuietFrames.end(), c->currentFrame()) !=
+                l.labelClipQuietFrames.end())
+                return nullptr;
+            return c;
+        }
+    return nullptr;
+}
+
+MoodKind StoryScene::kindOf(const std::string& who) const {
+    for (const auto& l : ladders_)
+        if (l.who == who) return l.kind;
+    return who == "pemmy" ? MoodKind::Pemmy : MoodKind::GrownUp;
+}
+
+std::string StoryScene::posture(const std::string& who) const {
+    auto it = characters_.find(who);
+    if (it == characters_.end()) return "";
+    const auto& ch = it->second;
+    if (config.moodByLabel) return ch.label;
+    if (ch.shown && ch.holder && ch.shown->parent() == ch.holder.get()) return ch.label;
+    return "";
+}
+
+void StoryScene::runLadders() {
+    for (auto& l : ladders_) {
+        if (!l.counter) continue;
+        if (l.counts && !l.counts()) continue;
+        // Tested before it counts, so the first step comes one frame after the threshold and
+        // the next ones every threshold frames.
+        if (*l.counter >= l.threshold) {
+            if (!l.steps || l.steps()) moodStep(l.who, l.kind);
+            *l.counter = 0;
+        }
+        ++*l.counter;
+    }
+}
+
+namespace {
+
+// The next posture of a ladder step; "" when the family takes no step.
+std::string nextPosture(const MoodFamily& f, Mood mood, MoodKind kind) {
+    switch (kind) {
+    case MoodKind::Pemmy:
+        if (mood == Mood::Normal) return f.watch.empty() ? f.tense : f.watch;
+        if (mood == Mood::Watch) return f.tense;
+        if (mood == Mood::Tense) return f.sobbing;
+        if (mood == Mood::Sobbing) return f.tense;
+        return "";
+    case MoodKind::Friend:
+        if (mood == Mood::Normal || mood == Mood::Sobbing) return f.tense;
+        if (mood == Mood::Tense) return f.sobbing;
+        return "";
+    case MoodKind::GrownUp: return mood == Mood::Normal ? f.tense : "";
+    }
+    return "";
+}
+
+// The next posture of a miss: one step toward sobbing, never back.
+std::string worsePosture(const MoodFamily& f, Mood mood, MoodKind kind) {
+    if (mood == Mood::Normal || mood == Mood::Watch) return f.tense;
+    if (mood == Mood::Tense && kind != MoodKind::GrownUp) return f.sobbing;
+    return "";
+}
+
+} // namespace
+
+void StoryScene::moodStep(const std::string& who, MoodKind kind) {
+    std::string p = posture(who);
+    std::shared_ptr<rt::MovieClip> labelClip;
+    const MoodFamily* family = nullptr;
+    bool onlyLabels = false;
+    for (const auto& l : ladders_)
+        if (l.who == who && l.labelClipOnly) onlyLabels = true;
+    if (p.empty() || onlyLabels) {
+        labelClip = labelClipOf(who);
+        if (!labelClip) return;
+        p = labelClip->currentLabel();
+        family = familyOf(who, p);
+        if (!family) family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
+    } else {
+        family = familyOf(who, p);
+    }
+    if (!family) return;
+    Mood mood = moodIn(*family, p);
+    std::string next = nextPosture(*family, mood, kind);
+    if (next.empty()) return;
+    auto sounds = moodSoundsOf(who);
+    if (config.moodStopsInStep) {
+        if (kind == MoodKind::Pemmy) {
+            if (mood == Mood::Normal && !family->watch.empty()) stopBabySound();
+            else if (mood == Mood::Normal && config.babySoundBeforeNoWatchTense) stopBabySound();
+            else if (mood == Mood::Watch) stopSound(sounds.watch);
+            else if (mood == Mood::Tense) stopSound(sounds.tense);
+            else if (mood == Mood::Sobbing) stopSound(sounds.sob);
+        } else if (kind == MoodKind::Friend) {
+            if (mood == Mood::Tense) stopSound(sounds.tense);
+            else if (mood == Mood::Sobbing) stopSound(sounds.sob);
+        }
+    }
+    if (labelClip) labelClip->gotoAndPlay(next);
+    else addNew(who, next);
+    if (kind == MoodKind::GrownUp) return;
+    Mood now = moodIn(*family, next);
+    if (now == Mood::Watch) playEffects(sounds.watchKey);
+    else if (now == Mood::Tense) playEffects(sounds.tenseKey);
+    else if (now == Mood::Sobbing) playEffects(sounds.sobKey);
+}
+
+void StoryScene::moodStepNow(const std::string& who, MoodKind kind) {
+    std::string p = posture(who);
+    std::shared_ptr<rt::MovieClip> labelClip;
+    const MoodFamily* family = nullptr;
+    if (p.empty()) {
+        labelClip = labelClipOf(who);
+        if (!labelClip) return;
+        p = labelClip->currentLabel();
+        family = familyOf(who, p);
+        if (!family) family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
+    } else {
+        family = familyOf(who, p);
+    }
+    if (!family) return;
+    Mood mood = moodIn(*family, p);
+    std::string next = worsePosture(*family, mood, kind);
+    if (next.empty()) return;
+    auto sounds = moodSoundsOf(who);
+    if (config.moodStopsInStep) {
+        if (mood == Mood::Tense) stopSound(sounds.tense);
+        else if (kind == MoodKind::Pemmy && config.babySoundBeforeNoWatchTense) stopBabySound();
+        else if (mood == Mood::Watch) stopSound(sounds.watch);
+    }
+    if (labelClip) labelClip->gotoAndPlay(next);
+    else addNew(who, next);
+    if (kind == MoodKind::GrownUp) return;
+    playEffects(moodIn(*family, next) == Mood::Sobbing ? sounds.sobKey : sounds.tenseKey);
+}
+
+void StoryScene::missStep() {
+    if (pemmyHintCalled) moodStepNow("pemmy", MoodKind::Pemmy);
+    if (charHintCalled && !currentChar.empty()) moodStepNow(currentChar, kindOf(currentChar));
+}
+
+// ---- ends --------------------------------------------------------------------------------------------
+
+void StoryScene::callTaskUp() {
+    statics().isTaskUp = true;
+    if (auto* main = parentMain()) main->createLevelup();
+}
+
+void StoryScene::ShowLevelUp() {
+    auto keep = shared_from_this();
+    if (auto* s = sound()) s->stopAllSoundEffects();
+    if (config.levelSixEnd) statics().isLevelUp = true;
+    else statics().levelup = true;
+    auto* main = parentMain();
+    if (!main) return;
+    statics().levelDone = true;
+    statics().recentlyPlayedLevel = statics().screenName;
+    main->updateSharedObject();
+    if (config.saveShoeAtEnd) main->updatePemmyShoes();
+    main->createLevelup();
+}
+
+void StoryScene::countDown() {
+    if (++timeCounter1 != config.levelEndFrames) return;
+    for (int id : config.levelEndStops) stopSound(id);
+    ShowLevelUp();
+}
+
+void StoryScene::gameOver(int) {
+    if (auto* main = parentMain()) main->handOverToCooking();
+}

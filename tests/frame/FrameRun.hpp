@@ -1,0 +1,202 @@
+// A strict run of the real shell, title screen, level map and story-module frames with their art,
+// driven through the driver. The scenes of the levels are the fixture scene, defined under the real
+// scene names before any module loads.
+#pragma once
+#include "frame/FrameFixture.hpp"
+
+#include "app/Driver.hpp"
+#include "app/Game.hpp"
+#include "app/ShellCommands.hpp"
+#include "levels/frame/RewardScreen.hpp"
+#include "levels/frame/Step1.hpp"
+#include "levels/frame/Step2.hpp"
+#include "levels/frame/Step3.hpp"
+#include "levels/frame/Step4.hpp"
+#include "levels/frame/Step5.hpp"
+#include "levels/frame/StoryModules.hpp"
+#include "runtime/LocalStore.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/SilentSound.hpp"
+#include "shell/SWCClass.hpp"
+#include "shell/SoundController.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace frame_test {
+
+namespace fs = std::filesystem;
+
+// The module statics of every story module as at the start of a run.
+inline void freshStatics() {
+    Step1::statics = Step1::initialStatics();
+    Step2::statics = Step2::initialStatics();
+    Step3::statics = Step3::initialStatics();
+    Step4::statics = Step4::initialStatics();
+    Step5::statics = Step5::initialStatics();
+    Step1::currentLevel = 1;
+    Step1::cookingMiniGameDone = false;
+}
+
+// The fixture scene of a module, ending the level (or, with taskUp, the first part).
+class ModuleScene : public FixtureScene {
+public:
+    // Level 7's one scene class ends the first half while isTaskUp is clear.
+    ModuleScene(StoryStatics& statics, bool taskUp, bool objectVideo)
+        : FixtureScene(statics), taskUp_(statics.screenName == "Step3" ? !statics.isTaskUp : taskUp) {
+        config.objectVideo = objectVideo;
+        if (taskUp_) {
+            config.levelEndFrames = 0;
+            config.taskUpFrames = 4;
+            config.frameSteps.push_back(FrameStep::HappyCounter);
+        }
+        if (statics.screenName == "Step2") config.levelSixEnd = true;
+    }
+    void afterAddNew(const std::string& who, const std::string& label) override {
+        FixtureScene::afterAddNew(who, label);
+        if (taskUp_ && label == "pemmyhappy") isHappy = true;
+    }
+
+private:
+    bool taskUp_;
+};
+
+class FrameRun {
+public:
+    FrameRun() {
+        EXPECT_TRUE(storyModulesDeclared());
+        freshStatics();
+        static int serial = 0;
+        dataDir = fs::path(::testing::TempDir()) /
+                  ("pemmy-frame-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        rt::RuntimeOptions options;
+        options.strict = true;
+        options.frameRate = 24;
+        options.assetsDir = PEMMY_TEST_DIR "/../assets";
+        options.dataDir = dataDir.string();
+        run = std::make_unique<rt::Runtime>(options);
+        run->setWallClock(1'700'000'000'000);
+        auto backend = std::make_unique<rt::SilentSoundBackend>();
+        sound = backend.get();
+        run->setSoundBackend(std::move(backend));
+        std::string error;
+        auto lib = rt::AssetLibrary::parse(fixtureLibrary(), "fixture/fixture.lib", error);
+        EXPECT_TRUE(lib) << error;
+        run->addLibrary(lib);
+        defineScene("Step1A_Spinnet2", Step1::statics, true);
+        defineScene("Step1B_Spinnet2", Step1::statics, false);
+        defineScene("Step2_Spinnet2", Step2::statics, false);
+        defineScene("Step3_Spinnet2", Step3::statics, false);
+        defineScene("Step4A_Spinnet2", Step4::statics, true);
+        defineScene("Step4B_Spinnet2", Step4::statics, false);
+        defineScene("Step5A_Spinnet2", Step5::statics, true);
+        defineScene("Step5B_Spinnet2", Step5::statics, false);
+        driver = std::make_unique<app::Driver>(*run, out, err);
+        app::addShellCommands(*driver);
+        app::addServiceCommands(*driver);
+        app::startGame(*run, app::StartPoint{});
+        driver->frames(1);
+        script("wait-for start2 200\ntap start2\nframes 1");
+        waitFor("Welcome");
+        record().isGotBonus = true;
+    }
+    ~FrameRun() {
+        driver.reset();
+        if (run) run->shutdown();
+        run.reset();
+        std::error_code ec;
+        fs::remove_all(dataDir, ec);
+        freshStatics();
+    }
+    FrameRun(const FrameRun&) = delete;
+    FrameRun& operator=(const FrameRun&) = delete;
+
+    void script(const std::string& text) {
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line)) {
+            try {
+                driver->runLine(line);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "'" << line << "': " << e.what();
+                throw;
+            }
+        }
+    }
+    void frames(long n) { driver->frames(n); }
+    void tap(const std::string& path) { script("tap " + path); }
+    void back() { script("back\nframes 1"); }
+    SWCClass& shell() { return *app::findShell(*run); }
+    GameData_SWCClass& record() { return *shell().gameData; }
+    // The module in front once its load has ended (fails the test after 100 frames).
+    void waitFor(const std::string& module) {
+        for (int i = 0; i < 100; ++i) {
+            if (shell().loadedObject && shell().loadedObject->className() == module && !shell().loading) return;
+            frames(1);
+        }
+        ADD_FAILURE() << "module " << module << " not in front";
+    }
+    std::string print_() { out.str(""); driver->runLine("print state"); driver->runLine("print tree"); return out.str(); }
+    std::string module() { return shell().loadedObject ? shell().loadedObject->className() : ""; }
+    StoryMain* main() { return dynamic_cast<StoryMain*>(shell().loadedObject.get()); }
+    // The level map, then the level's button (bought before, so it starts at once).
+    void enterLevel(const std::string& screen) {
+        record().setFlag("is" + screen + "Paid", true);
+        shell().loadRequiredGame("selection");
+        waitFor("Selection");
+        frames(20); // the map takes taps once its gift box has opened
+        tap(screen);
+        waitFor(screen);
+        frames(1);
+    }
+    // The start card's Start and the fixture's demand: ball to Pemmy, then the level end's count.
+    void startAndPlay() {
+        tap("btnStart");
+        frames(9);
+        tap("DGball");
+        script("tap-at 170 260");
+        frames(8);
+    }
+    // Pemmy's celebration and throw on the reward screen are over.
+    void waitForThrow() {
+        for (int i = 0; i < 80; ++i) {
+            auto screen = main() ? main()->stepLevelUp : nullptr;
+            auto pemmy = screen && screen->panel() ? screen->panel()->path<rt::MovieClip>("levelpemmy") : nullptr;
+            if (pemmy && pemmy->currentLabel() == "normal") return;
+            frames(1);
+        }
+        ADD_FAILURE() << "the throw did not end";
+    }
+    double storedCoins() {
+        auto v = record().store()->persisted()["totalCoins"];
+        if (auto* d = std::get_if<double>(&v)) return *d;
+        if (auto* i = std::get_if<std::int32_t>(&v)) return *i;
+        return -1;
+    }
+    // The music master of the module's controller, in percent.
+    int musicVolume() { return static_cast<int>(main()->sound()->_musicTransform.volume * 100 + 0.5); }
+    int soundVolume() { return static_cast<int>(main()->sound()->_soundTransform.volume * 100 + 0.5); }
+
+    fs::path dataDir;
+    std::unique_ptr<rt::Runtime> run;
+    rt::SilentSoundBackend* sound = nullptr;
+    std::ostringstream out, err;
+    std::unique_ptr<app::Driver> driver;
+
+private:
+    void defineScene(const std::string& name, StoryStatics& statics, bool taskUp) {
+        run->classes().define(name, [&statics, taskUp, name] {
+            bool video = name == "Step2_Spinnet2";
+            return std::static_pointer_cast<rt::DisplayObject>(rt::make<ModuleScene>(statics, taskUp, video));
+        });
+    }
+};
+
+} // namespace frame_test
