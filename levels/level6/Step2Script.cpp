@@ -1,0 +1,283 @@
+// The script of level 6: the callbacks with which the prepared clips hand the story on, wish by wish.
+#include "levels/frame/SoundTables.hpp"
+#include "levels/level6/Step2_Spinnet2.hpp"
+
+#include "shell/SoundController.hpp"
+
+namespace {
+using SC = SoundController_Step2;
+} // namespace
+
+// ---- props and music ------------------------------------------------------------------------------
+
+void Step2_Spinnet2::afterThink() {
+    resetHint();
+    actionCount = 0;
+    isWaitingH = false;
+    responseTime = 0;
+    addNewPemmy("pemmynormalfront");
+    showHint("h_props");
+}
+
+void Step2_Spinnet2::afterDancePractice() {
+    playEffects("appear");
+    addNewGranny("grannycome");
+}
+
+void Step2_Spinnet2::afterGrannyCome() {
+    stopSound(SC::SOUND_APPEAR);
+    addNewGranny("grannynormalphotostand");
+    showOHint("h_wantchair");
+    setHintPos(655, 135);
+    isWaitingG = false;
+    addNewKaty("catGoBack");
+}
+
+void Step2_Spinnet2::pemmyAskForGranny() {
+    addNewPemmy("pemmynormalfront");
+    showHint("h_wannaGranny");
+    isWaitingH = false;
+}
+
+// ---- the photo -----------------------------------------------------------------------------------------
+
+void Step2_Spinnet2::afterGrannyGuessWho() {
+    addNewPemmy("pemmynormal");
+    addNewGranny("grannynormalphotosit");
+    showHint("h_photo");
+    mirror(Bubble::Pemmy);
+    setHintPos(435, 245);
+    isWaitingH = false;
+    responseTime = 0;
+    showFrame1("hitphoto");
+}
+
+void Step2_Spinnet2::afterThinkPhoto() { addNewPemmy("pemmygrannyisthatyou"); }
+
+void Step2_Spinnet2::afterPemmyHurray() {
+    addNewPemmy("pemmynormal");
+    showOHint("h_wantfloor");
+    responseTimeG = 0;
+    isWaitingG = false;
+    mirror(Bubble::Other);
+    setHintPos(570, 175);
+}
+
+// ---- Granny's spin and the juice -----------------------------------------------------------------------
+
+void Step2_Spinnet2::butterflyEntry() {
+    if (!butterfly) return;
+    butterfly->x = 626.85;
+    butterfly->y = 348.2;
+    addNew("butterfly", "butterflyComeToBed");
+    if (auto b = character("butterfly").shown) {
+        b->x = -415.45;
+        b->y = -141.45;
+    }
+}
+
+void Step2_Spinnet2::afterShowStep() {
+    stopSound(SC::SOUND_SPIN);
+    statics().isGrannySweating = true;
+    loopCntH = 0;
+    playEffects("clap");
+    addNewPemmy("pemmyclap");
+    playEffects("grannybreath");
+    addNewGranny("grannytired");
+}
+
+void Step2_Spinnet2::afterClap() {
+    stopSound(SC::SOUND_CLAP);
+    loopCntH = 0;
+    showHint("h_juice");
+    setHintPos(655, 250);
+    addNewPemmy("pemmyThinkJuice");
+}
+
+void Step2_Spinnet2::pemmyAskToClick() {
+    resetHint();
+    loopCntH = 0;
+    addNewPemmy("pemmynormal");
+    showHint("h_clickPemmy");
+    isWaitingH = false;
+}
+
+void Step2_Spinnet2::grannyWannaSeat() {
+    if (isJuiceSelected) {
+        stopSound(SC::SOUND_GRANNYBREATH);
+        addNewGranny("grannynormal");
+    }
+    showOHint("h_wantchair1");
+    responseTimeG = 0;
+    isWaitingG = false;
+}
+
+// ---- Pemmy's tries -------------------------------------------------------------------------------------
+
+void Step2_Spinnet2::afterGrannyYouTry() {
+    addNewGranny("grannynormalsit");
+    addNewPemmy("pemmyOkGranny");
+}
+
+void Step2_Spinnet2::pemmyWannaTry() {
+    addNewPemmy("pemmynormal");
+    showHint("h_wantfloor");
+    isWaitingH = false;
+    setHintPos(435, 245);
+    mirror(Bubble::Pemmy);
+}
+
+void Step2_Spinnet2::afterTryDance1() {
+    stopSound(SC::SOUND_SPIN);
+    addNewPemmy("pemmyFalling");
+}
+
+void Step2_Spinnet2::afterTryAgain() {
+    addNewGranny("grannynormalsit");
+    showOHint("h_clickPemmyAgain");
+    setHintPos(570, 180);
+    responseTimeG = 0;
+    isWaitingG = false;
+}
+
+void Step2_Spinnet2::afterTryDance2() {
+    stopSound(SC::SOUND_SPIN);
+    addNewPemmy("pemmylookgranny");
+    playEffects("grannyclap");
+    addNewGranny("grannyclap");
+}
+
+void Step2_Spinnet2::afterFrontLaugh() {
+    stopSound(SC::SOUND_LAUGH);
+    stopSound(SC::SOUND_GRANNYCLAP);
+    addNewPemmy("pemmyFrontLookButterfly");
+    addNewGranny("grannynormalsit");
+}
+
+void Step2_Spinnet2::pickMeUp() {
+    addNewPemmy("pemmynormalfront");
+    showHint("h_pickMeUp");
+    setHintPos(345, 245);
+    isWaitingH = false;
+}
+
+// ---- the butterfly --------------------------------------------------------------------------------------
+
+void Step2_Spinnet2::pemmyAskForButterfly() {
+    addNewPemmy("pemmynormal");
+    showHint("h_wantButterfly");
+    setHintPos(435, 245);
+    isWaitingH = false;
+}
+
+void Step2_Spinnet2::butterflyComeToGranny() { addNew("butterfly", "butterflysit"); }
+
+void Step2_Spinnet2::afterButterflyGoesToPemmy() {
+    empty(butterfly);
+    playEffects("laugh");
+    addNewPemmy("pemmybutterflylaugh");
+}
+
+void Step2_Spinnet2::afterButterflyLaugh() {
+    if (++laughCount < 4) return;
+    stopSound(SC::SOUND_LAUGH);
+    laughCount = 0;
+    addNewPemmy("pemmyThinkToCatchButterfly");
+}
+
+void Step2_Spinnet2::afterOk() {
+    addNewPemmy("pemmyNormalButterfly");
+    if (hand) hand->gotoAndStop(8);
+    showFrame1("hitButterflyOut");
+}
+
+void Step2_Spinnet2::removeButterfly() {
+    if (butterfly && butterfly->parent() == this) removeChild(butterfly);
+    addNewPemmy("pemmyyawn");
+}
+
+void Step2_Spinnet2::afterYawn() {
+    stopSound(SC::SOUND_YAWN);
+    addNewGranny("grannyjingle");
+    addNewPemmy("pemmyLookAtGranny2");
+}
+
+void Step2_Spinnet2::afterGrannyJingle() {
+    addNewPemmy("pemmynormal");
+    addNewGranny("grannynormalsit");
+    showHint("h_wantbed");
+    isWaitingH = false;
+}
+
+// ---- bedtime ----------------------------------------------------------------------------------------------
+
+void Step2_Spinnet2::windComeInside() {
+    if (!wind) return;
+    wind->x = 467.6;
+    wind->y = 240;
+    addChild(wind);
+    playEffects("air");
+    if (auto gust = wind->child<rt::MovieClip>("inwind")) gust->gotoAndPlay(2);
+}
+
+void Step2_Spinnet2::afterWindCome() {
+    ++actionCount;
+    if (actionCount == 2) {
+        playEffects("scared");
+        addNewPemmy("pemmyshiver");
+        addNewGranny("grannyshiver");
+    }
+    if (actionCount >= 8) {
+        actionCount = 0;
+        loopCntH = 0;
+        addNewPemmy("pemmyThinkingChutki");
+        stopSound(SC::SOUND_AIR);
+        if (wind && wind->parent() == this) removeChild(wind);
+    }
+}
+
+void Step2_Spinnet2::afterPemmyBlanket() {
+    addNewPemmy("pemmysleepnormal");
+    showHint("h_cupboard");
+    setHintPos(390, 150);
+    mirror(Bubble::Pemmy);
+    isWaitingH = false;
+}
+
+void Step2_Spinnet2::afterGrannyBlanketDiag() {
+    addNewGranny("grannynormalsitblanket");
+    setHolder("grandpa", "grandpa1");
+    playEffects("appear");
+    addNewGrandpa("grandpacome");
+}
+
+void Step2_Spinnet2::pickGrandpa() {
+    addNewGrandpa("grandpadressnormal");
+    showDHint("h_pickGrandpa");
+    setHintPos(575, 122);
+    responseTimeD = 0;
+    isWaitingD = false;
+}
+
+void Step2_Spinnet2::afterPemmyGoodNight() {
+    addNewPemmy("pemmyrub");
+    showDHint("h_pickDress");
+    setHintPos(550, 140);
+    responseTimeD = 0;
+    isWaitingD = false;
+    if (auto dressPlace = part("pickDress")) dressPlace->mouseEnabled = true;
+}
+
+void Step2_Spinnet2::afterGrandparentsGoOut() {
+    empty("grandpa1");
+    playEffects("catsleep");
+    addNewKaty("catWakeup");
+}
+
+void Step2_Spinnet2::afterCatGoOut() {
+    stopSound(SC::SOUND_JUMP);
+    stopSound(SC::SOUND_SLEEP);
+    empty("cat1");
+    playEffects("laugh");
+    addNewPemmy("pemmyendlaugh");
+}

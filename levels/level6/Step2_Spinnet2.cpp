@@ -1,0 +1,816 @@
+#include "levels/level6/Step2_Spinnet2.hpp"
+
+#include "levels/frame/SoundTables.hpp"
+#include "levels/frame/Step2.hpp"
+#include "runtime/Runtime.hpp"
+#include "shell/SWCClass.hpp"
+
+namespace {
+
+using SC = SoundController_Step2;
+
+// Frames a waiting character holds a posture before the next mood step.
+constexpr int MOOD_FRAMES = 60;
+// Frames of Pemmy's end laugh before the level-up screen.
+constexpr int END_FRAMES = 40;
+
+SceneConfig levelConfig() {
+    SceneConfig c;
+    c.frameSteps = {FrameStep::LevelEnd, FrameStep::Ladders, FrameStep::LoopStops, FrameStep::CarriedSounds,
+                    FrameStep::BubbleDelays, FrameStep::FirstDemand};
+    c.firstDemandCount = 6;
+    c.hintClass = "HintStep2";
+    c.otherHintClass = "OtherHint2_Step2";
+    c.grandpaHintClass = "GrandpaHint_Step2";
+    c.moodByLabel = true;
+    c.moodStopsInStep = false;
+    c.busyGate = BusyGate::WithFlight;
+    c.startsBusy = true;
+    c.sourceReturn = SourceReturn::FrameOneUnlessPhone;
+    c.objectVideo = true;
+    c.pointerNoOps = false;
+    c.levelSixEnd = true;
+    c.levelEndFrames = END_FRAMES;
+    c.levelEndStops = {SC::SOUND_LAUGH};
+    c.objectArray = {"musicIcon2", "dress",           "dropgranny2", "droppemmy2", "hitphoto",  "dropgranny3",
+                     "droppemmy1", "hitButterflyOut", "dropGrandpa", "dropDress",  "droppemmy4"};
+    c.objectArray1 = {"dropGrandparents", "pickDress", "hitJuice", "granny4"};
+    c.soundKeys = {
+        {"click", SC::SOUND_CLICK},
+        {"cry", SC::SOUND_CRY},
+        {"watch", SC::SOUND_WATCH},
+        {"laugh", SC::SOUND_LAUGH},
+        {"tense", SC::SOUND_TENSED},
+        {"sobbing", SC::SOUND_SOB},
+        {"clap", SC::SOUND_CLAP},
+        {"drop", SC::SOUND_DROP},
+        {"talk", SC::SOUND_TALK},
+        {"yes", SC::SOUND_YES},
+        {"popup", SC::SOUND_POPUP},
+        {"jump", SC::SOUND_JUMP},
+        {"giggle", SC::SOUND_GIGGLE},
+        {"appear", SC::SOUND_APPEAR},
+        {"ok", SC::SOUND_OK},
+        {"fall", SC::SOUND_FALL},
+        {"surprised", SC::SOUND_SURPRISED},
+        {"yawn", SC::SOUND_YAWN},
+        {"air", SC::SOUND_AIR},
+        {"dooropen", SC::SOUND_DOOROPEN},
+        {"doorclose", SC::SOUND_DOORCLOSE},
+        {"wow", SC::SOUND_WOW},
+        {"hurray", SC::SOUND_HURRAY},
+        {"drink", SC::SOUND_DRINK},
+        {"grannybreath", SC::SOUND_GRANNYBREATH},
+        {"ouch", SC::SOUND_OUCH},
+        {"dancemusic", SC::SOUND_DANCEMUSIC},
+        {"scratch", SC::SOUND_SCRATCH},
+        {"scared", SC::SOUND_SCARED},
+        {"sleep", SC::SOUND_SLEEP},
+        {"grannyclap", SC::SOUND_GRANNYCLAP},
+        {"spin", SC::SOUND_SPIN},
+        {"cat", SC::SOUND_CAT},
+        {"catsleep", SC::SOUND_CATSLEEP},
+        {"goodnight", SC::SOUND_GOODNIGHT},
+        {"chutaki", SC::SOUND_CHUTAKI},
+        {"granny_no", SC::SOUND_GRANNY_NO},
+        {"granny_yes", SC::SOUND_GRANNY_YES},
+        {"granny_thanx", SC::SOUND_GRANNY_THANX},
+        {"granny_tired", SC::SOUND_GRANNY_TIRED},
+    };
+    return c;
+}
+
+// The prepared clips: the label the script shows a clip by, and its class.
+struct Prepared {
+    const char* label;
+    const char* className;
+};
+
+constexpr Prepared preparedClips[] = {
+    // Pemmy
+    {"pemmynormalfront", "PemmyFrontNormal_Step2"},
+    {"pemmywatchfront", "PemmyFrontWatch_Step2"},
+    {"pemmytensefront", "PemmyFrontTense_Step2"},
+    {"pemmysobbingfront", "PemmyFrontSobbing_Step2"},
+    {"pemmynormal", "PemmyNormal_Step2"},
+    {"pemmywatch", "PemmyWatch_Step2"},
+    {"pemmytense", "PemmyTense_Step2"},
+    {"pemmysobbing", "PemmySobbing_Step2"},
+    {"pemmysleepnormal", "PemmySleepNormal_Step2"},
+    {"pemmysleepwatch", "PemmySleepWatch_Step2"},
+    {"pemmysleeptense", "PemmySleepTense_Step2"},
+    {"pemmysleepsob", "PemmySleepSob_Step2"},
+    {"pemmyNormalJuice", "PemmyNormalJuice_Step2"},
+    {"pemmyTenseJuice", "PemmyTenseJuice_Step2"},
+    {"pemmySobbingJuice", "PemmySobbingJuice_Step2"},
+    {"pemmyFrontNormalWithProps", "PemmyFrontNormalWithProps_Step2"},
+    {"pemmyFrontTenseWithProps", "PemmyFrontTenseWithProps_Step2"},
+    {"pemmyFrontSobbingWithProps", "PemmyFrontSobbingWithProps_Step2"},
+    {"pemmythink", "PemmyThink2_Step2"},
+    {"pemmyPractiseWithProps", "PemmyPractiseWithProps_Step2"},
+    {"pemmylookgranny22", "PemmyLookGranny22_Step2"},
+    {"pemmyLookAtGranny2", "PemmyLookAtGranny2_Step2"},
+    {"pemmyYesGranny", "PemmyYesGranny_Step2"},
+    {"pemmylookphoto", "PemmyLookPhoto2_Step2"},
+    {"pemmythinkphoto", "PemmyThinkPhoto_Step2"},
+    {"pemmygrannyisthatyou", "PemmyGrannyIsThatYou_Step2"},
+    {"pemmylookgrannydance", "PemmyLookMom_Step2"},
+    {"pemmyohreally", "PemmyOhReally_Step2"},
+    {"pemmyhurray", "PemmyHurray2_Step2"},
+    {"pemmysurprised", "PemmySurprised_Step2"},
+    {"pemmyclap", "PemmyClap_Step2"},
+    {"pemmyThinkJuice", "PemmyThinkJuice_Step2"},
+    {"pemmyOkGranny", "PemmyOkGranny_Step2"},
+    {"pemmytrydancestep", "PemmyTryDanceStep_Step2"},
+    {"pemmyFalling", "PemmyFalling_Step2"},
+    {"pemmySobbingFall", "PemmySobbingFall_Step2"},
+    {"pemmySobbingLookAtGrany", "PemmySobbingLookAtGrany_Step2"},
+    {"pemmydanceagain", "PemmyDanceAgain_Step2"},
+    {"pemmylookgranny", "PemmyLookGranny2_Step2"},
+    {"pemmyFrontLookButterfly", "PemmyFrontLookButterfly_Step2"},
+    {"pemmyThinkButterfly", "PemmyThinkButterfly_Step2"},
+    {"pemmyLookComingButterFly", "PemmyLookComingButterFly_Step2"},
+    {"pemmybutterflylaugh", "PemmyButterflyLaugh_Step2"},
+    {"pemmyThinkToCatchButterfly", "PemmyThinkToCatchButterfly_Step2"},
+    {"pemmyCatchButterfly", "PemmyCatchButterfly_Step2"},
+    {"pemmyLookAtGrannyWithButterfly", "PemmyLookAtGrannyWithButterfly_Step2"},
+    {"pemmyOkWithButterfly", "PemmyOkWithButterfly_Step2"},
+    {"pemmyNormalButterfly", "PemmyNormalButterfly_Step2"},
+    {"pemmyLookGoingButterFly", "PemmyLookGoingButterFly_Step2"},
+    {"pemmyyawn", "PemmyYawn_Step2"},
+    {"pemmyshiver", "PemmyShiver_Step2"},
+    {"pemmyThinkingChutki", "PemmyThinkingChutki_Step2"},
+    {"pemmylookgrandpa", "PemmyLookGrandpa_Step2"},
+    {"pemmysleepwow", "PemmySleepWow_Step2"},
+    {"pemmyrub", "PemmyRub_Step2"},
+    {"pemmysleep", "PemmySleep_Step2"},
+    {"pemmyendlaugh", "PemmyEndLaugh_Step2"},
+    // Granny
+    {"grannycome", "GrannyCome2_Step2"},
+    {"grannynormalphotostand", "GrannyNormalPhotoStand_Step2"},
+    {"grannytensephotostand", "GrannyTensePhotoStand_Step2"},
+    {"grannynormalphotosit", "GrannyNormalPhotoSit_Step2"},
+    {"areuready", "GrannyAreUReady2_Step2"},
+    {"guesswho", "GrannyGuessWho_Step2"},
+    {"grannynormalsit", "GrannySitLookPemmy_Step2"},
+    {"grannyTenseSit", "GrannyTenseSit_Step2"},
+    {"grannyyesdear", "GrannyYesDear_Step2"},
+    {"grannyillteach", "GrannyIllTeach_Step2"},
+    {"grannynormal", "GrannyNormal_Step2"},
+    {"grannytense", "GrannyTense_Step2"},
+    {"grannyshowdancestep", "GrannyShowDanceStep_Step2"},
+    {"grannytired", "GrannyTired_Step2"},
+    {"grannydrinkjuice", "GrannyDrinkJuice_Step2"},
+    {"grannyjuicethanks", "GrannyJuiceThanks_Step2"},
+    {"grannyyoutrynow", "GrannyYouTryNow_Step2"},
+    {"granyTryAgain", "GranyTryAgain_Step2"},
+    {"grannyclap", "GrannyClap_Step2"},
+    {"granyNo", "GrannyNo_Step2"},
+    {"granyNoPemmy", "GranyNoPemmy_Step2"},
+    {"grannyjingle", "GrannyJingle_Step2"},
+    {"grannyshiver", "GrannyShiver_Step2"},
+    {"grannycaringchild", "GrannyCaringChild_Step2"},
+    {"grannynormalsitblanket", "GrannyNormalSitBlanket_Step2"},
+    {"grannytensesitblanket", "GrannyTenseSitBlanket_Step2"},
+    {"grannyRub", "GrannyRub_Step2"},
+    // Grandpa
+    {"grandpacome", "GrandpaCome_Step2"},
+    {"grandpadressnormal", "GrandpaDressNormal_Step2"},
+    {"grandpadresstense", "GrandpaDressTense_Step2"},
+    {"grandpaballerinadress", "GrandpaBallerinaDress_Step2"},
+    {"grandpaLookAtPemmy", "GrandpaLookAtPemmy_Step2"},
+    {"grandpanormal", "GrandpaNormal_Step2"},
+    {"grandpatense", "GrandpaTense_Step2"},
+    {"grandparentsGoOut", "GrandparentsGoOut_Step2"},
+    // the cat
+    {"catNormal", "CatNormal_Step2"},
+    {"catGoNearPemmy", "CatGoNearPemmy_Step2"},
+    {"catDance", "CatDance_Step2"},
+    {"catGoBack", "CatGoBack_Step2"},
+    {"catSleepy", "CatSleepy_Step2"},
+    {"catSleep", "CatSleep_Step2"},
+    {"catWakeup", "CatWakeup_Step2"},
+    {"catscratchbox", "CatScratchBox_Step2"},
+    {"catOpeningBox", "CatOpeningBox_Step2"},
+    {"catnormal1", "CatNormal1_Step2"},
+    {"catPickDoll", "CatPickDoll_Step2"},
+    {"catGoOut", "CatGoOut_Step2"},
+    // the butterfly
+    {"butterflyComeToBed", "ButterflyComeToBed_Step2"},
+    {"butterflycome", "ButterflyCome_Step2"},
+    {"butterflysit", "ButterflySit_Step2"},
+    {"butterflygotopemmy", "ButterflyGotoPemmy_Step2"},
+    {"butterflygoout", "ButterflyGoout_Step2"},
+};
+
+constexpr Prepared dragImages[] = {
+    {"dragprops", "DragProps_Step2"},
+    {"dragphoto", "DragPhoto_Step2"},
+    {"dragjuice", "DragJuice_Step2"},
+    {"dragdress", "DragDress_Step2"},
+    {"draggrannyblanket", "DragGrannyBlanket_Step2"},
+};
+
+// The characters' holders: they answer taps under their own names.
+constexpr const char* holders[] = {"pemmy1",  "pemmy2",  "pemmy3",   "pemmy4",   "granny1", "granny2",
+                                   "granny3", "granny4", "grandpa1", "grandpa2", "cat1",    "butterfly"};
+
+std::shared_ptr<rt::MovieClip> makeClip(const std::string& className, const std::string& name) {
+    auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
+    if (c) c->setName(name);
+    return c;
+}
+
+} // namespace
+
+Step2_Spinnet2::Step2_Spinnet2() : StoryScene("Step2_Spinnet2", Step2::statics, levelConfig()) {}
+
+// ---- structure -------------------------------------------------------------------------------------
+
+void Step2_Spinnet2::prepareClips() {
+    for (const auto& p : preparedClips) prepare(p.label, p.className);
+    for (const auto& d : dragImages) prepareDragImage(d.label, d.className);
+    juiceScreen = makeClip("JuiceScreen_Step2", "juiceScreen");
+    blackPatch = makeClip("BlackPatch_Step2", "blackPatch");
+    wind = makeClip("WindAnim_Step2", "wind");
+    darkpatch = makeClip("DarkPatch_Step2", "darkpatch");
+
+    // Each waiting character's wait counts while its demand is open.
+    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES, [this] { return !isWaitingH; });
+    addLadder("granny", MoodKind::GrownUp, responseTimeG, MOOD_FRAMES, [this] { return !isWaitingG; });
+    addLadder("grandpa", MoodKind::GrownUp, responseTimeD, MOOD_FRAMES, [this] { return !isWaitingD; });
+    addFamily("pemmy", {"pemmynormalfront", "pemmywatchfront", "pemmytensefront", "pemmysobbingfront"});
+    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    addFamily("pemmy", {"pemmysleepnormal", "pemmysleepwatch", "pemmysleeptense", "pemmysleepsob"});
+    addFamily("pemmy", {"pemmyNormalJuice", "", "pemmyTenseJuice", "pemmySobbingJuice"});
+    addFamily("pemmy", {"pemmyFrontNormalWithProps", "", "pemmyFrontTenseWithProps", "pemmyFrontSobbingWithProps"});
+    addFamily("granny", {"grannynormal", "", "grannytense", ""});
+    addFamily("granny", {"grannynormalsit", "", "grannyTenseSit", ""});
+    addFamily("granny", {"grannynormalsitblanket", "", "grannytensesitblanket", ""});
+    addFamily("granny", {"grannynormalphotostand", "", "grannytensephotostand", ""});
+    addFamily("grandpa", {"grandpadressnormal", "", "grandpadresstense", ""});
+    addFamily("grandpa", {"grandpanormal", "", "grandpatense", ""});
+}
+
+void Step2_Spinnet2::setUpScene() {
+    boxMC = part("boxMC");
+    hand = part("hand");
+    DGprops = part("DGprops");
+    butterfly = part("butterfly");
+    for (const char* name : holders)
+        if (auto h = part(name)) h->mouseChildren = false;
+    // The hand points; it must not take the tap meant for what it points at.
+    if (hand) {
+        hand->mouseEnabled = false;
+        hand->mouseChildren = false;
+    }
+    setHolder("pemmy", "pemmy1");
+    addNewPemmy("pemmynormalfront");
+    setHolder("katy", "cat1");
+    addNewKaty("catNormal");
+    setHolder("granny", "granny1");
+    setHolder("butterfly", "butterfly");
+}
+
+void Step2_Spinnet2::firstDemand() {
+    showHint("h_think");
+    setHintPos(560, 240);
+    addNewPemmy("pemmythink");
+}
+
+void Step2_Spinnet2::afterAddNew(const std::string& who, const std::string&) {
+    // Granny keeps her out-of-breath face in whatever she shows until she has had the juice.
+    if (who != "granny" || !statics().isGrannySweating) return;
+    auto& ch = character("granny");
+    if (auto face = ch.shown ? ch.shown->child<rt::MovieClip>("face") : nullptr) face->gotoAndStop(2);
+}
+
+bool Step2_Spinnet2::finalClipShown() { return currentPemmy() == "pemmyendlaugh"; }
+
+// ---- helpers -----------------------------------------------------------------------------------------
+
+void Step2_Spinnet2::mirror(Bubble which) {
+    if (auto b = bubble(which)) b->scaleX = -b->scaleX;
+}
+
+void Step2_Spinnet2::blank(const std::string& name) {
+    if (auto c = part(name)) c->gotoAndStop("blank");
+}
+
+void Step2_Spinnet2::showFrame1(const std::string& name) {
+    if (auto c = part(name)) c->gotoAndStop(1);
+}
+
+void Step2_Spinnet2::empty(const std::string& holderName) { empty(part(holderName)); }
+
+void Step2_Spinnet2::empty(const std::shared_ptr<rt::MovieClip>& holder) {
+    if (holder) holder->removeChildren();
+}
+
+int Step2_Spinnet2::handAt() const { return hand ? hand->currentFrame() : 0; }
+
+void Step2_Spinnet2::raiseWidgets() {
+    for (const char* name : {"btnSetting", "Coins", "circleLogo"})
+        if (auto w = getChildByName(name)) addChild(w);
+}
+
+// ---- bubbles and hand ----------------------------------------------------------------------------------
+
+void Step2_Spinnet2::onDemandOpened(Bubble which) {
+    auto b = bubble(which);
+    if (b && b->visible && b->currentLabel() == "end") {
+        if (which == Bubble::Pemmy) isWaitingH = false;
+        else if (which == Bubble::Other) isWaitingG = false;
+        else isWaitingD = false;
+    }
+    busy = false;
+}
+
+void Step2_Spinnet2::onDemandClosed(Bubble which) {
+    if (which == Bubble::Pemmy) isWaitingH = true;
+    else if (which == Bubble::Other) isWaitingG = true;
+    else isWaitingD = true;
+}
+
+int Step2_Spinnet2::handFrame() {
+    const std::string carried = dragObject ? dragObject->name() : "";
+    const std::string pemmy = demandLabel(Bubble::Pemmy);
+    const std::string granny = demandLabel(Bubble::Other);
+    const std::string grandpa = demandLabel(Bubble::Grandpa);
+    if (carried == "Dgranny" && (granny == "h_wantchair" || granny == "h_wantchair1")) return 2;
+    if (carried == "Dgranny" && granny == "h_wantfloor") return 4;
+    if (carried == "Dbaby" && (pemmy == "h_wannaGranny" || pemmy == "h_pickMeUp")) return 3;
+    if (carried == "Dbaby" && pemmy == "h_wantfloor") return 5;
+    if (carried == "Dboth" && pemmy == "h_wantbed") return 6;
+    if (carried == "Dgrandpa" && grandpa == "h_pickGrandpa") return 11;
+    if (carried == "Dgrandparents" && grandpa == "h_wannaGo") return 13;
+    if (!carried.empty()) return 0;
+    if (pemmy == "h_blanket" && bubbleAtEnd(Bubble::Pemmy)) return 15;
+    if (pemmy == "h_wannaGranny" && bubbleAtEnd(Bubble::Pemmy)) return 16;
+    if (grandpa == "h_wannaGo" && bubbleAtEnd(Bubble::Grandpa)) return 17;
+    if (granny == "h_clickPemmyAgain" && bubbleAtEnd(Bubble::Other)) return 18;
+    return 0;
+}
+
+// ---- moods ------------------------------------------------------------------------------------------------
+
+void Step2_Spinnet2::extraLoopStops() {
+    if (currentDadi() != "grannytired") stopSound(SC::SOUND_GRANNYBREATH);
+}
+
+void Step2_Spinnet2::missStep() {
+    if (pemmyHintCalled) moodStepNow("pemmy", MoodKind::Pemmy);
+    else if (!isWaitingG) moodStepNow("granny", MoodKind::GrownUp);
+    else if (!isWaitingD) moodStepNow("grandpa", MoodKind::GrownUp);
+}
+
+// ---- taps ---------------------------------------------------------------------------------------------------
+
+bool Step2_Spinnet2::ownButton(const std::string& name) {
+    if (name != "BtnGetFree1") return false;
+    pressJuiceButton();
+    return true;
+}
+
+void Step2_Spinnet2::clickActivity(const std::string& name) {
+    if (name == "hitmusicplayer" && bubbleAtEnd(Bubble::Pemmy, "h_musicplayer")) {
+        resetHint();
+        if (auto* s = sound()) s->stopMusic();
+        playEffects("dancemusic");
+        if (auto icon = part("musicIcon2")) icon->gotoAndPlay(2);
+        playEffects("cat");
+        addNewPemmy("pemmyPractiseWithProps");
+        addNewKaty("catGoNearPemmy");
+    } else if (name == "granny3" && bubbleAtEnd(Bubble::Other, "h_clickGranny")) {
+        resetOHint();
+        playEffects("spin");
+        addNewGranny("grannyshowdancestep");
+        responseTimeG = 0;
+    } else if (name == "pemmy3" && bubbleAtEnd(Bubble::Pemmy, "h_clickPemmy")) {
+        openJuiceScreen();
+    } else if (name == "btnNo" && juiceScreenShown()) {
+        // A juice video on its way decides the answer.
+        if (juiceVideoPending()) return;
+        afterJuiceScreen();
+        playSound(SC::SOUND_CLICK);
+    } else if (name == "pemmy1" && bubbleAtEnd(Bubble::Other, "h_clickPemmyAgain")) {
+        resetOHint();
+        addNewPemmy("pemmydanceagain");
+        addNewGranny("grannynormalsit");
+        responseTimeG = 0;
+        addNew("butterfly", "butterflycome");
+    } else if (name == "butterfly" && bubbleAtEnd(Bubble::Pemmy, "h_wantButterfly")) {
+        resetHint();
+        addNewPemmy("pemmyLookComingButterFly");
+        auto& b = character("butterfly");
+        if (b.label == "butterflysit" && b.shown && b.shown->parent() == butterfly.get())
+            addNew("butterfly", "butterflygotopemmy");
+    } else if (name == "hitButterflyOut" && handAt() == 8) {
+        blank("hitButterflyOut");
+        if (hand) hand->gotoAndStop(1);
+        addNew("butterfly", "butterflygoout");
+        addNewPemmy("pemmyLookGoingButterFly");
+    } else if (name == "cupboard" && bubbleAtEnd(Bubble::Pemmy, "h_cupboard")) {
+        resetHint();
+        playEffects("dooropen");
+        if (auto cupboard = part("cupboard")) {
+            cupboard->gotoAndStop(2);
+            cupboard->mouseEnabled = false;
+            cupboard->mouseChildren = true;
+        }
+        addNewPemmy("pemmysleepnormal");
+        if (hand) hand->gotoAndStop(1);
+        showHint("h_blanket");
+    } else if (name == "granny4" && bubbleAtEnd(Bubble::Other, "h_rub")) {
+        resetOHint();
+        addNewGranny("grannyRub");
+        addNewPemmy("pemmyrub");
+        responseTimeG = 0;
+    } else if (name == "switchboard" && handAt() == 14) {
+        if (hand) hand->gotoAndStop(1);
+        if (auto sw = part("switchboard")) sw->gotoAndStop(2);
+        if (darkpatch) {
+            darkpatch->x = 400;
+            darkpatch->y = 240;
+            addChild(darkpatch);
+        }
+        addNewKaty("catPickDoll");
+        playSound(SC::SOUND_CLICK);
+        raiseWidgets();
+    }
+}
+
+bool Step2_Spinnet2::pickUp(const std::string& name) {
+    if (name == "granny1" && bubbleAtEnd(Bubble::Other, "h_wantchair")) {
+        ohint->visible = false;
+        responseTimeG = 0;
+        isWaitingG = true;
+        carry("Dgranny");
+        if (dragObject) dragObject->gotoAndStop(1);
+        empty("granny1");
+        showFrame1("dropgranny2");
+        return true;
+    }
+    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_wannaGranny")) {
+        carry("Dbaby");
+        empty("pemmy1");
+        showFrame1("droppemmy2");
+        resetHint();
+        return true;
+    }
+    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_pickMeUp")) {
+        carry("Dbaby");
+        empty("pemmy1");
+        resetHint();
+        showFrame1("droppemmy2");
+        return true;
+    }
+    if (name == "hitphoto" && bubbleAtEnd(Bubble::Pemmy, "h_photo")) {
+        blank("hitphoto");
+        carry("Dobject", "dragphoto");
+        addNewGranny("grannynormalsit");
+        return true;
+    }
+    if (name == "granny2" && bubbleAtEnd(Bubble::Other, "h_wantfloor")) {
+        ohint->visible = false;
+        carry("Dgranny");
+        if (dragObject) dragObject->gotoAndStop(2);
+        empty("granny2");
+        showFrame1("dropgranny3");
+        isWaitingG = true;
+        responseTimeG = 0;
+        return true;
+    }
+    if (name == "hitJuice" && bubbleAtEnd(Bubble::Pemmy, "h_giveJuice")) {
+        if (auto juice = part("hitJuice")) juice->mouseEnabled = false;
+        carry("Dobject", "dragjuice");
+        addNewPemmy("pemmynormal");
+        isWaitingH = false;
+        responseTime = 0;
+        return true;
+    }
+    if (name == "granny3" && bubbleAtEnd(Bubble::Other, "h_wantchair1")) {
+        stopSound(SC::SOUND_GRANNYBREATH);
+        ohint->visible = false;
+        carry("Dgranny");
+        if (dragObject) {
+            dragObject->gotoAndStop(2);
+            if (statics().isGrannySweating)
+                if (auto face = dragObject->child<rt::MovieClip>("face")) face->gotoAndStop(2);
+        }
+        empty("granny3");
+        showFrame1("dropgranny2");
+        isWaitingG = true;
+        responseTimeG = 0;
+        addNewPemmy("pemmynormal");
+        return true;
+    }
+    if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantfloor")) {
+        hint->visible = false;
+        carry("Dbaby");
+        empty("pemmy2");
+        showFrame1("droppemmy1");
+        isWaitingH = true;
+        responseTime = 0;
+        return true;
+    }
+    if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantbed")) {
+        hint->visible = false;
+        carry("Dboth");
+        empty("pemmy2");
+        empty("granny2");
+        showFrame1("droppemmy4");
+        isWaitingH = true;
+        return true;
+    }
+    if (name == "grannyblanket" && bubbleAtEnd(Bubble::Pemmy, "h_blanket")) {
+        playEffects("doorclose");
+        if (auto shelf = part("cupboard.grannyblanket")) shelf->nextFrame();
+        showFrame1("cupboard");
+        // This carry stays where it is in the scene and points the hand itself.
+        carryOutside("draggrannyblanket", nullptr, 10, false);
+        if (auto granny = part("granny4")) granny->mouseEnabled = true;
+        return false;
+    }
+    if (name == "grandpa1" && bubbleAtEnd(Bubble::Grandpa, "h_pickGrandpa")) {
+        grandpahint->visible = false;
+        responseTimeD = 0;
+        isWaitingD = true;
+        carry("Dgrandpa");
+        empty("grandpa1");
+        showFrame1("dropGrandpa");
+        return true;
+    }
+    if (name == "pickDress" && bubbleAtEnd(Bubble::Grandpa, "h_pickDress")) {
+        if (auto dressPlace = part("pickDress")) dressPlace->mouseEnabled = false;
+        carry("Dobject", "dragdress");
+        addNewGrandpa("grandpanormal");
+        responseTimeD = 0;
+        isWaitingD = false;
+        if (hand) hand->gotoAndStop(12);
+        showFrame1("dropDress");
+        return true;
+    }
+    if (name == "grandpa2" && bubbleAtEnd(Bubble::Grandpa, "h_wannaGo")) {
+        grandpahint->visible = false;
+        responseTimeD = 0;
+        carry("Dgrandparents");
+        empty("grandpa2");
+        empty("granny4");
+        resetDHint();
+        return true;
+    }
+    return false;
+}
+
+bool Step2_Spinnet2::dropTests() {
+    const std::string proxy = dragObject->name();
+    const std::string pemmy = demandLabel(Bubble::Pemmy);
+    const std::string granny = demandLabel(Bubble::Other);
+    const std::string grandpa = demandLabel(Bubble::Grandpa);
+    auto on = [this](const std::string& target) {
+        auto t = part(target);
+        return t && hitBoxes(*t);
+    };
+
+    if (proxy == "Dobject") {
+        if (attachDrag == "dragprops" && bubbleAtEnd(Bubble::Pemmy, "h_props") && on("pemmy1")) {
+            resetHint();
+            addNewPemmy("pemmyFrontNormalWithProps");
+            removeDragObject();
+            isWaitingH = false;
+            responseTime = 0;
+            showHint("h_musicplayer");
+            return true;
+        }
+        if (attachDrag == "dragphoto" && bubbleAtEnd(Bubble::Pemmy, "h_photo") && on("pemmy2")) {
+            resetHint();
+            addNewPemmy("pemmylookphoto");
+            removeDragObject();
+            return true;
+        }
+        if (attachDrag == "dragjuice" && bubbleAtEnd(Bubble::Pemmy, "h_giveJuice") && on("granny3")) {
+            loopCntG = 0;
+            resetHint();
+            playEffects("drink");
+            addNewGranny("grannydrinkjuice");
+            addNewPemmy("pemmyLookAtGranny2");
+            removeDragObject();
+            return true;
+        }
+        if (attachDrag == "draggrannyblanket" && bubbleAtEnd(Bubble::Pemmy, "h_blanket") && on("granny4")) {
+            resetHint();
+            addNewPemmy("pemmysleepnormal");
+            addNewGranny("grannycaringchild");
+            removeDragObject();
+            if (hand) hand->gotoAndStop(1);
+            return true;
+        }
+        if (attachDrag == "dragdress" && bubbleAtEnd(Bubble::Grandpa, "h_pickDress") && on("dropDress")) {
+            blank("dropDress");
+            resetDHint();
+            addNewGrandpa("grandpanormal");
+            removeDragObject();
+            responseTimeD = 0;
+            showOHint("h_rub");
+            setHintPos(105, 195);
+            responseTimeG = 0;
+            isWaitingG = false;
+            showFrame1("dress");
+            return true;
+        }
+        return false;
+    }
+    if (proxy == "Dgranny" && granny == "h_wantchair" && on("dropgranny2")) {
+        blank("dropgranny2");
+        resetOHint();
+        setHolder("granny", "granny2");
+        addNewGranny("grannynormalphotosit");
+        loopCntK = 0;
+        if (auto* s = sound()) s->playMusic(SC::MUSIC_INGAME1);
+        stopSound(SC::SOUND_DANCEMUSIC);
+        showFrame1("musicIcon2");
+        addNewKaty("catSleepy");
+        removeDragObject();
+        return true;
+    }
+    if (proxy == "Dgranny" && granny == "h_wantfloor" && on("dropgranny3")) {
+        blank("dropgranny3");
+        resetOHint();
+        setHolder("granny", "granny3");
+        showOHint("h_clickGranny");
+        setHintPos(260, 175);
+        mirror(Bubble::Pemmy);
+        addNewGranny("grannynormal");
+        empty("pemmy2");
+        setHolder("pemmy", "pemmy3");
+        addNewPemmy("pemmylookgrannydance");
+        removeDragObject();
+        responseTimeG = 0;
+        isWaitingG = false;
+        return true;
+    }
+    if (proxy == "Dgranny" && granny == "h_wantchair1" && on("dropgranny2")) {
+        blank("dropgranny2");
+        resetOHint();
+        setHolder("granny", "granny2");
+        addNewGranny("grannyyoutrynow");
+        empty("pemmy3");
+        setHolder("pemmy", "pemmy2");
+        addNewPemmy("pemmylookgrannydance");
+        removeDragObject();
+        return true;
+    }
+    if (proxy == "Dbaby" && pemmy == "h_wannaGranny" && handAt() == 3 && on("droppemmy2")) {
+        blank("droppemmy2");
+        if (hand) hand->gotoAndStop(1);
+        setHolder("pemmy", "pemmy2");
+        addNewPemmy("pemmyLookAtGranny2");
+        addNewGranny("areuready");
+        removeDragObject();
+        return true;
+    }
+    if (proxy == "Dbaby" && pemmy == "h_wantfloor" && on("droppemmy1")) {
+        blank("droppemmy1");
+        resetHint();
+        setHolder("pemmy", "pemmy1");
+        addNewPemmy("pemmytrydancestep");
+        addNewGranny("grannynormalsit");
+        removeDragObject();
+        return true;
+    }
+    if (proxy == "Dbaby" && pemmy == "h_pickMeUp" && on("droppemmy2")) {
+        blank("droppemmy2");
+        if (hand) hand->gotoAndStop(1);
+        setHolder("pemmy", "pemmy2");
+        pemmyAskForButterfly();
+        removeDragObject();
+        return true;
+    }
+    if (proxy == "Dboth" && pemmy == "h_wantbed" && on("droppemmy4")) {
+        blank("droppemmy4");
+        resetHint();
+        setHolder("pemmy", "pemmy4");
+        addNewPemmy("pemmysleepnormal");
+        removeDragObject();
+        if (auto blanket = part("blanket")) blanket->gotoAndStop(2);
+        windComeInside();
+        setHolder("granny", "granny4");
+        addNewGranny("grannynormalsit");
+        return true;
+    }
+    if (proxy == "Dgrandpa" && grandpa == "h_pickGrandpa" && handAt() == 11) {
+        auto zone = part("dropGrandpa");
+        if (!zone || !pointInsideProxy(*zone)) return false;
+        blank("dropGrandpa");
+        resetDHint();
+        setHolder("grandpa", "grandpa2");
+        addNewGrandpa("grandpaballerinadress");
+        addNewPemmy("pemmylookgrandpa");
+        removeDragObject();
+        return true;
+    }
+    if (proxy == "Dgrandparents" && grandpa == "h_wannaGo" && handAt() == 13 && on("dropGrandparents")) {
+        blank("dropGrandparents");
+        if (hand) hand->gotoAndStop(1);
+        playEffects("goout");
+        setHolder("grandpa", "grandpa1");
+        addNewGrandpa("grandparentsGoOut");
+        removeDragObject();
+        return true;
+    }
+    return false;
+}
+
+// ---- juice screen, video unlock and coins --------------------------------------------------------------
+
+bool Step2_Spinnet2::juiceScreenShown() const { return juiceScreen && juiceScreen->parent() == this; }
+
+bool Step2_Spinnet2::juiceVideoPending() const {
+    auto* record = gameData();
+    return isYesClicked && record && record->isObjVideoAd;
+}
+
+void Step2_Spinnet2::openJuiceScreen() {
+    busy = true;
+    resetHint();
+    addNewPemmy("pemmynormal");
+    responseTime = 0;
+    isWaitingH = true;
+    playEffects("popup");
+    if (blackPatch) {
+        blackPatch->x = 401.1;
+        blackPatch->y = 248.05;
+        addChild(blackPatch);
+    }
+    if (juiceScreen) {
+        juiceScreen->x = 400;
+        juiceScreen->y = 240;
+        addChild(juiceScreen);
+    }
+    JuiceScreenAdded();
+    unlockAllThings();
+    raiseWidgets();
+}
+
+void Step2_Spinnet2::pressJuiceButton() {
+    auto button = juiceScreen ? juiceScreen->child<rt::MovieClip>("BtnGetFree1") : nullptr;
+    if (!button || !juiceScreenShown()) return;
+    // One juice video at a time: its end decides.
+    if (juiceVideoPending()) return;
+    if (button->currentLabel() == "video") {
+        statics().goingToUnlock = "grannyjuice";
+        auto* s = shell();
+        auto* record = gameData();
+        if (s && record) {
+            if (s->isRewardAvailable()) {
+                // Only a request the shell took is a juice video; a refused one must not mark the
+                // next video, which may be a paying one.
+                if (s->getFree()) {
+                    isYesClicked = true;
+                    record->isObjVideoAd = true;
+                    videoObject_ = "grannyjuice";
+                }
+            } else {
+                s->createVideoNotAvailable();
+            }
+        }
+    } else {
+        isJuiceSelected = true;
+        afterJuiceScreen();
+    }
+    playSound(SC::SOUND_CLICK);
+}
+
+void Step2_Spinnet2::afterJuiceScreen() {
+    // The story goes on from the open screen once only.
+    if (!juiceScreenShown()) return;
+    removeChild(juiceScreen);
+    if (blackPatch && blackPatch->parent() == this) removeChild(blackPatch);
+    if (isJuiceSelected) {
+        addNewPemmy("pemmyNormalJuice");
+        showHint("h_giveJuice");
+        isWaitingH = false;
+        responseTime = 0;
+        if (auto juice = part("hitJuice")) juice->mouseEnabled = true;
+    } else {
+        addNewPemmy("pemmyLookAtGranny2");
+        grannyWannaSeat();
+    }
+}
+
+void Step2_Spinnet2::unlockAllThings() {
+    updateScore();
+    auto* record = gameData();
+    if (!record || !record->isFree_grannyjuice || !juiceScreen) return;
+    if (auto button = juiceScreen->child<rt::MovieClip>("BtnGetFree1")) button->gotoAndStop("unlocked");
+}
+
+std::string Step2_Spinnet2::unlockedFlag() { return "isFree_" + videoObject_; }
+
+void Step2_Spinnet2::afterObjectUnlock() {
+    // A video that ends after the screen has closed unlocks and pays, and the story stays where it is.
+    if (!isYesClicked || !juiceScreenShown()) return;
+    isJuiceSelected = true;
+    afterJuiceScreen();
+}

@@ -1,0 +1,139 @@
+// A strict run of the whole game (shell, real modules and libraries) for the level-6 tests, driven
+// through the script driver, with helpers to reach the level and to look into its scene.
+#pragma once
+#include "app/Driver.hpp"
+#include "app/Game.hpp"
+#include "app/ShellCommands.hpp"
+#include "levels/frame/Step2.hpp"
+#include "levels/level6/Step2_Spinnet2.hpp"
+#include "runtime/Adverts.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/SilentSound.hpp"
+#include "shell/SWCClass.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace level6_test {
+
+namespace fs = std::filesystem;
+
+// The replayable play-through: its sections are marked by comment lines "# == NAME ==".
+inline fs::path playScript() { return fs::path(PEMMY_TEST_DIR) / "level6" / "level6_playthrough.script"; }
+
+// The lines of the play-through script from the section `from` up to the section `to` ("" for the
+// start or the end).
+inline std::string scriptSection(const std::string& from, const std::string& to) {
+    std::ifstream in(playScript());
+    std::string line, text;
+    bool on = from.empty();
+    while (std::getline(in, line)) {
+        if (line.rfind("# == ", 0) == 0) {
+            std::string name = line.substr(5, line.find(" ==", 5) - 5);
+            if (!to.empty() && name == to) break;
+            if (name == from) on = true;
+            continue;
+        }
+        if (on) text += line + "\n";
+    }
+    return text;
+}
+
+class Level6Run {
+public:
+    explicit Level6Run(std::string dataDir = "") {
+        static int serial = 0;
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : test)
+            if (c == '/') c = '_';
+        root = fs::path(::testing::TempDir()) /
+               ("pemmy-l6-" + std::to_string(::getpid()) + "-" + test + "-" + std::to_string(++serial));
+        fs::remove_all(root);
+        this->dataDir = dataDir.empty() ? (root / "data").string() : dataDir;
+        fs::create_directories(this->dataDir);
+
+        rt::RuntimeOptions options;
+        options.strict = true;
+        options.frameRate = 24;
+        options.assetsDir = (fs::path(PEMMY_TEST_DIR) / ".." / "assets").string();
+        options.dataDir = this->dataDir;
+        run = std::make_unique<rt::Runtime>(options);
+        auto backend = std::make_unique<rt::SilentSoundBackend>();
+        sound = backend.get();
+        run->setSoundBackend(std::move(backend));
+        driver = std::make_unique<app::Driver>(*run, out, err);
+        app::startGame(*run, app::StartPoint{});
+        driver->frames(1);
+    }
+    ~Level6Run() {
+        driver.reset();
+        run.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    // Runs driver lines, one a line; a failing line fails the test with its text.
+    void script(const std::string& text) {
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line)) {
+            try {
+                driver->runLine(line);
+            } catch (const std::exception& e) {
+                FAIL() << "'" << line << "': " << e.what();
+            }
+        }
+    }
+    void frames(long n) { driver->frames(n); }
+    SWCClass& shell() {
+        auto* s = app::findShell(*run);
+        if (!s) throw std::runtime_error("no shell");
+        return *s;
+    }
+    GameData_SWCClass& record() { return *shell().gameData; }
+    Step2* level() { return dynamic_cast<Step2*>(shell().loadedObject.get()); }
+    // The level-6 scene in front, or null.
+    Step2_Spinnet2* scene() {
+        auto* main = level();
+        return main ? dynamic_cast<Step2_Spinnet2*>(main->scene(0).get()) : nullptr;
+    }
+    std::string print(const std::string& what) {
+        out.str("");
+        driver->runLine("print " + what);
+        return out.str();
+    }
+    std::vector<rt::SoundEvent> takeSounds() { return sound->takeLog(); }
+
+    // From the preloader to level 6's start card, through the title screen and the level map.
+    void toStartCard() {
+        script(scriptSection("", "start card"));
+        script("wait-for btnStart 400");
+    }
+    // From the preloader to the level's scene, just started.
+    void toScene() { script(scriptSection("", "scene")); }
+    // To Granny's wish "h_clickGranny", open: she waits on the floor to show her spin.
+    void toGrannysSpin() {
+        script(scriptSection("", "granny spins"));
+        script("wait-for ohint.hint h_clickGranny 60\nwait-for ohint end 30");
+    }
+    // To the juice screen, open.
+    void toJuiceScreen() { script(scriptSection("", "juice")); }
+    // To Pemmy's wish "h_clickPemmy", open: a tap on her opens the juice screen.
+    void toPemmysJuiceWish() { script(scriptSection("", "juice screen")); }
+
+    fs::path root;
+    std::string dataDir;
+    std::unique_ptr<rt::Runtime> run;
+    rt::SilentSoundBackend* sound = nullptr;
+    std::ostringstream out, err;
+    std::unique_ptr<app::Driver> driver;
+};
+
+} // namespace level6_test
