@@ -4,6 +4,7 @@
 #pragma once
 #include "frame/FrameFixture.hpp"
 
+#include "support/GameRun.hpp"
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
 #include "app/ShellCommands.hpp"
@@ -66,72 +67,18 @@ private:
     bool taskUp_;
 };
 
-class FrameRun {
+class FrameRun : public testing_support::GameRun {
 public:
-    FrameRun() {
-        EXPECT_TRUE(storyModulesDeclared());
-        freshStatics();
-        static int serial = 0;
-        dataDir = fs::path(::testing::TempDir()) /
-                  ("pemmy-frame-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        rt::RuntimeOptions options;
-        options.strict = true;
-        options.frameRate = 24;
-        options.assetsDir = PEMMY_TEST_DIR "/../assets";
-        options.dataDir = dataDir.string();
-        run = std::make_unique<rt::Runtime>(options);
-        run->setWallClock(1'700'000'000'000);
-        auto backend = std::make_unique<rt::SilentSoundBackend>();
-        sound = backend.get();
-        run->setSoundBackend(std::move(backend));
-        std::string error;
-        auto lib = rt::AssetLibrary::parse(fixtureLibrary(), "fixture/fixture.lib", error);
-        EXPECT_TRUE(lib) << error;
-        run->addLibrary(lib);
-        defineScene("Step1A_Spinnet2", Step1::statics, true);
-        defineScene("Step1B_Spinnet2", Step1::statics, false);
-        defineScene("Step2_Spinnet2", Step2::statics, false);
-        defineScene("Step3_Spinnet2", Step3::statics, false);
-        defineScene("Step4A_Spinnet2", Step4::statics, true);
-        defineScene("Step4B_Spinnet2", Step4::statics, false);
-        defineScene("Step5A_Spinnet2", Step5::statics, true);
-        defineScene("Step5B_Spinnet2", Step5::statics, false);
-        driver = std::make_unique<app::Driver>(*run, out, err);
-        app::addShellCommands(*driver);
-        app::addServiceCommands(*driver);
-        app::startGame(*run, app::StartPoint{});
-        driver->frames(1);
+    FrameRun() : GameRun(options()) {
         script("wait-for start2 200\ntap start2\nframes 1");
         waitFor("Welcome");
         record().isGotBonus = true;
     }
-    ~FrameRun() {
-        driver.reset();
+    ~FrameRun() override {
         if (run) run->shutdown();
-        run.reset();
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
         freshStatics();
     }
-    FrameRun(const FrameRun&) = delete;
-    FrameRun& operator=(const FrameRun&) = delete;
 
-    void script(const std::string& text) {
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) {
-            try {
-                driver->runLine(line);
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << "'" << line << "': " << e.what();
-                throw;
-            }
-        }
-    }
-    void frames(long n) { driver->frames(n); }
-    void tap(const std::string& path) { script("tap " + path); }
     void back() { script("back\nframes 1"); }
     SWCClass& shell() { return *app::findShell(*run); }
     GameData_SWCClass& record() { return *shell().gameData; }
@@ -184,15 +131,31 @@ public:
     int musicVolume() { return static_cast<int>(main()->sound()->_musicTransform.volume * 100 + 0.5); }
     int soundVolume() { return static_cast<int>(main()->sound()->_soundTransform.volume * 100 + 0.5); }
 
-    fs::path dataDir;
-    std::unique_ptr<rt::Runtime> run;
-    rt::SilentSoundBackend* sound = nullptr;
-    std::ostringstream out, err;
-    std::unique_ptr<app::Driver> driver;
-
 private:
-    void defineScene(const std::string& name, StoryStatics& statics, bool taskUp) {
-        run->classes().define(name, [&statics, taskUp, name] {
+    // The story modules with the fixture scene in place of each level's own.
+    static Options options() {
+        EXPECT_TRUE(storyModulesDeclared());
+        freshStatics();
+        Options o;
+        o.wallClock = 1'700'000'000'000;
+        o.beforeStart = [](rt::Runtime& run) {
+            std::string error;
+            auto lib = rt::AssetLibrary::parse(fixtureLibrary(), "fixture/fixture.lib", error);
+            EXPECT_TRUE(lib) << error;
+            run.addLibrary(lib);
+            defineScene(run, "Step1A_Spinnet2", Step1::statics, true);
+            defineScene(run, "Step1B_Spinnet2", Step1::statics, false);
+            defineScene(run, "Step2_Spinnet2", Step2::statics, false);
+            defineScene(run, "Step3_Spinnet2", Step3::statics, false);
+            defineScene(run, "Step4A_Spinnet2", Step4::statics, true);
+            defineScene(run, "Step4B_Spinnet2", Step4::statics, false);
+            defineScene(run, "Step5A_Spinnet2", Step5::statics, true);
+            defineScene(run, "Step5B_Spinnet2", Step5::statics, false);
+        };
+        return o;
+    }
+    static void defineScene(rt::Runtime& run, const std::string& name, StoryStatics& statics, bool taskUp) {
+        run.classes().define(name, [&statics, taskUp, name] {
             bool video = name == "Step2_Spinnet2";
             return std::static_pointer_cast<rt::DisplayObject>(rt::make<ModuleScene>(statics, taskUp, video));
         });

@@ -1,6 +1,7 @@
 // A strict run of the whole game (shell, real modules and libraries) for the level-6 tests, driven
 // through the script driver, with helpers to reach the level and to look into its scene.
 #pragma once
+#include "support/GameRun.hpp"
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
 #include "app/ShellCommands.hpp"
@@ -46,70 +47,16 @@ inline std::string scriptSection(const std::string& from, const std::string& to)
     return text;
 }
 
-class Level6Run {
+class Level6Run : public testing_support::GameRun {
 public:
-    explicit Level6Run(std::string dataDir = "") {
-        static int serial = 0;
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : test)
-            if (c == '/') c = '_';
-        root = fs::path(::testing::TempDir()) /
-               ("pemmy-l6-" + std::to_string(::getpid()) + "-" + test + "-" + std::to_string(++serial));
-        fs::remove_all(root);
-        this->dataDir = dataDir.empty() ? (root / "data").string() : dataDir;
-        fs::create_directories(this->dataDir);
+    explicit Level6Run(std::string dataDir = "") : GameRun(options(std::move(dataDir))) {}
 
-        rt::RuntimeOptions options;
-        options.strict = true;
-        options.frameRate = 24;
-        options.assetsDir = (fs::path(PEMMY_TEST_DIR) / ".." / "assets").string();
-        options.dataDir = this->dataDir;
-        run = std::make_unique<rt::Runtime>(options);
-        auto backend = std::make_unique<rt::SilentSoundBackend>();
-        sound = backend.get();
-        run->setSoundBackend(std::move(backend));
-        driver = std::make_unique<app::Driver>(*run, out, err);
-        app::startGame(*run, app::StartPoint{});
-        driver->frames(1);
-    }
-    ~Level6Run() {
-        driver.reset();
-        run.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-
-    // Runs driver lines, one a line; a failing line fails the test with its text.
-    void script(const std::string& text) {
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) {
-            try {
-                driver->runLine(line);
-            } catch (const std::exception& e) {
-                FAIL() << "'" << line << "': " << e.what();
-            }
-        }
-    }
-    void frames(long n) { driver->frames(n); }
-    SWCClass& shell() {
-        auto* s = app::findShell(*run);
-        if (!s) throw std::runtime_error("no shell");
-        return *s;
-    }
-    GameData_SWCClass& record() { return *shell().gameData; }
     Step2* level() { return dynamic_cast<Step2*>(shell().loadedObject.get()); }
     // The level-6 scene in front, or null.
     Step2_Spinnet2* scene() {
         auto* main = level();
         return main ? dynamic_cast<Step2_Spinnet2*>(main->scene(0).get()) : nullptr;
     }
-    std::string print(const std::string& what) {
-        out.str("");
-        driver->runLine("print " + what);
-        return out.str();
-    }
-    std::vector<rt::SoundEvent> takeSounds() { return sound->takeLog(); }
 
     // From the preloader to level 6's start card, through the title screen and the level map.
     void toStartCard() {
@@ -128,12 +75,12 @@ public:
     // To Pemmy's wish "h_clickPemmy", open: a tap on her opens the juice screen.
     void toPemmysJuiceWish() { script(scriptSection("", "juice screen")); }
 
-    fs::path root;
-    std::string dataDir;
-    std::unique_ptr<rt::Runtime> run;
-    rt::SilentSoundBackend* sound = nullptr;
-    std::ostringstream out, err;
-    std::unique_ptr<app::Driver> driver;
+private:
+    static Options options(std::string dataDir) {
+        Options o;
+        o.dataDir = std::move(dataDir);
+        return o;
+    }
 };
 
 } // namespace level6_test

@@ -1,9 +1,7 @@
 // A strict run of the real shell with the real title-screen and level-map modules and their art,
 // driven through the driver, in a data folder of its own.
 #pragma once
-#include "app/Driver.hpp"
-#include "app/Game.hpp"
-#include "app/ShellCommands.hpp"
+#include "support/GameRun.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/SilentSound.hpp"
 #include "runtime/LocalStore.hpp"
@@ -45,69 +43,16 @@ struct DataFolder {
     fs::path path;
 };
 
-class ScreensRun {
+class ScreensRun : public testing_support::GameRun {
 public:
     // A new run; with `dataDir` it runs in that folder (left in place), else in a fresh one of its own.
-    explicit ScreensRun(std::string dataDir = "", double fps = 24) {
+    explicit ScreensRun(std::string dataDir = "", double fps = 24) : GameRun(options(std::move(dataDir), fps)) {
         EXPECT_TRUE(Welcome::declared() && Selection::declared());
-        if (dataDir.empty()) {
-            static int serial = 0;
-            ownData = fs::path(::testing::TempDir()) /
-                      ("pemmy-screens-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-            fs::remove_all(ownData);
-            fs::create_directories(ownData);
-            dataDir = ownData.string();
-        }
-        this->dataDir = dataDir;
-        rt::RuntimeOptions options;
-        options.strict = true;
-        options.frameRate = fps;
-        options.assetsDir = PEMMY_TEST_DIR "/../assets";
-        options.dataDir = dataDir;
-        run = std::make_unique<rt::Runtime>(options);
-        run->setWallClock(1'700'000'000'000);
-        auto backend = std::make_unique<rt::SilentSoundBackend>();
-        sound = backend.get();
-        run->setSoundBackend(std::move(backend));
-        driver = std::make_unique<app::Driver>(*run, out, err);
-        app::startGame(*run, app::StartPoint{});
-        driver->frames(1);
     }
-    ~ScreensRun() {
-        driver.reset();
+    ~ScreensRun() override {
         if (run) run->shutdown();
-        run.reset();
-        if (!ownData.empty()) {
-            std::error_code ec;
-            fs::remove_all(ownData, ec);
-        }
     }
-    ScreensRun(const ScreensRun&) = delete;
-    ScreensRun& operator=(const ScreensRun&) = delete;
 
-    // Runs driver lines, one a line; a line that cannot run fails the test with its text.
-    void script(const std::string& text) {
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) {
-            try {
-                driver->runLine(line);
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << "'" << line << "': " << e.what();
-                throw;
-            }
-        }
-    }
-    void frames(long n) { driver->frames(n); }
-    void tap(const std::string& path) { script("tap " + path); }
-    // The driver's print of this subject.
-    std::string print(const std::string& what) {
-        out.str("");
-        driver->runLine("print " + what);
-        return out.str();
-    }
-    SWCClass& shell() { return *app::findShell(*run); }
-    GameData_SWCClass& record() { return *shell().gameData; }
     // The main class of the module in front, as T, or null.
     template <class T> T* front() { return dynamic_cast<T*>(shell().loadedObject.get()); }
     // The screen shown by the module in front: bonus, wheel or map; title menu or a sub-screen.
@@ -149,8 +94,6 @@ public:
         auto it = all.find(key);
         return it == all.end() ? rt::StoreValue{rt::Absent{}} : it->second;
     }
-    std::vector<rt::SoundEvent> takeSounds() { return sound->takeLog(); }
-
     // From the preloader to the title menu.
     void toTitle() { script("wait-for start2 200\ntap start2\nwait-for BtnPlay 100"); }
     // From the title menu to the level map's first screen.
@@ -159,12 +102,14 @@ public:
         script("tap BtnPlay\nframes 1");
     }
 
-    fs::path ownData;
-    std::string dataDir;
-    std::unique_ptr<rt::Runtime> run;
-    rt::SilentSoundBackend* sound = nullptr;
-    std::ostringstream out, err;
-    std::unique_ptr<app::Driver> driver;
+private:
+    static Options options(std::string dataDir, double fps) {
+        Options o;
+        o.dataDir = std::move(dataDir);
+        o.fps = fps;
+        o.wallClock = 1'700'000'000'000;
+        return o;
+    }
 };
 
 } // namespace screens_test

@@ -1,5 +1,6 @@
 // A strict run of the real shell with small fixture screen modules, driven through the driver.
 #pragma once
+#include "support/GameRun.hpp"
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
 #include "app/ShellCommands.hpp"
@@ -121,9 +122,9 @@ inline Options inFolder(std::string dataDir) {
     return o;
 }
 
-class ShellRun {
-public:
-    explicit ShellRun(Options o = {}) {
+// The fixture modules' art in a folder of the test's own, beside a link to the shell's real art.
+struct FixtureAssets {
+    FixtureAssets() {
         static int serial = 0;
         std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : test)
@@ -134,75 +135,11 @@ public:
         fs::create_directories(root / "assets");
         fs::create_directory_symlink(fs::path(PEMMY_TEST_DIR) / ".." / "assets" / "shell", root / "assets" / "shell");
         for (const auto& m : fixtureModules()) writeFixtureLibrary(m);
-        dataDir = o.dataDir.empty() ? (root / "data").string() : o.dataDir;
-        std::error_code ec;
-        fs::create_directories(dataDir, ec); // a test may put a file there to block the store
-
-        rt::RuntimeOptions options;
-        options.strict = true;
-        options.frameRate = 24;
-        options.assetsDir = (root / "assets").string();
-        options.dataDir = dataDir;
-        run = std::make_unique<rt::Runtime>(options);
-        auto backend = std::make_unique<rt::SilentSoundBackend>();
-        sound = backend.get();
-        run->setSoundBackend(std::move(backend));
-        for (const auto& m : fixtureModules())
-            run->classes().define(m, [m] { return std::static_pointer_cast<rt::DisplayObject>(rt::make<FixtureModule>(m)); });
-        calls().clear();
-        hooks().clear();
-        driver = std::make_unique<app::Driver>(*run, out, err);
-        app::addShellCommands(*driver);
-        if (o.beforeStart) o.beforeStart(*run);
-        if (o.startShell) {
-            app::startGame(*run, app::StartPoint{});
-            driver->frames(1);
-        }
     }
-    ~ShellRun() {
-        driver.reset();
-        run.reset();
+    ~FixtureAssets() {
         std::error_code ec;
         fs::remove_all(root, ec);
     }
-
-    // Runs driver lines, one a line.
-    void script(const std::string& text) {
-        std::istringstream in(text);
-        std::string line;
-        while (std::getline(in, line)) driver->runLine(line);
-    }
-    void frames(long n) { driver->frames(n); }
-    SWCClass& shell() {
-        auto* s = app::findShell(*run);
-        if (!s) throw std::runtime_error("no shell");
-        return *s;
-    }
-    GameData_SWCClass& record() { return *shell().gameData; }
-    // The driver's print of this subject.
-    std::string print(const std::string& what) {
-        out.str("");
-        driver->runLine("print " + what);
-        return out.str();
-    }
-    // From the preloader to the first module shown ("Welcome", from the start button).
-    void toFirstScreen() { script("wait-for start2 200\ntap start2\nframes 1"); }
-    // The calls recorded since the last take.
-    std::vector<std::string> takeCalls() {
-        auto c = calls();
-        calls().clear();
-        return c;
-    }
-    std::vector<rt::SoundEvent> takeSounds() { return sound->takeLog(); }
-
-    fs::path root;
-    std::string dataDir;
-    std::unique_ptr<rt::Runtime> run;
-    rt::SilentSoundBackend* sound = nullptr;
-    std::ostringstream out, err;
-    std::unique_ptr<app::Driver> driver;
-
-private:
     void writeFixtureLibrary(const std::string& m) {
         fs::create_directories(root / "assets" / m);
         std::ofstream(root / "assets" / m / "fixture.lib")
@@ -213,6 +150,38 @@ private:
             << "  child BtnGetFree1 FixtureButton_" << m << " at=380,400\n"
             << "  child btnBuyClose FixtureButton_" << m << " at=560,400\n"
             << "symbol FixtureButton_" << m << " size=120x50 fill=#88cc88\n";
+    }
+    fs::path root;
+};
+
+class ShellRun : private FixtureAssets, public testing_support::GameRun {
+public:
+    explicit ShellRun(shell_test::Options o = {}) : GameRun(gameOptions(root, std::move(o))) {}
+
+    // From the preloader to the first module shown ("Welcome", from the start button).
+    void toFirstScreen() { script("wait-for start2 200\ntap start2\nframes 1"); }
+    // The calls recorded since the last take.
+    std::vector<std::string> takeCalls() {
+        auto c = calls();
+        calls().clear();
+        return c;
+    }
+
+private:
+    // The real shell with the recording fixture modules in place of the screens.
+    static testing_support::GameRunOptions gameOptions(const fs::path& root, shell_test::Options o) {
+        testing_support::GameRunOptions g;
+        g.dataDir = o.dataDir;
+        g.assetsDir = (root / "assets").string();
+        g.startShell = o.startShell;
+        g.beforeStart = [before = std::move(o.beforeStart)](rt::Runtime& run) {
+            for (const auto& m : fixtureModules())
+                run.classes().define(m, [m] { return std::static_pointer_cast<rt::DisplayObject>(rt::make<FixtureModule>(m)); });
+            calls().clear();
+            hooks().clear();
+            if (before) before(run);
+        };
+        return g;
     }
 };
 
