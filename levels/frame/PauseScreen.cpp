@@ -5,7 +5,7 @@
 #include "shell/SWCClass.hpp"
 #include "shell/SoundController.hpp"
 
-PauseScreen::PauseScreen(std::string symbolName, StoryStatics& statics) : StoryPiece(std::move(symbolName), statics) {}
+PauseScreen::PauseScreen(std::string symbolName, StoryStatics& statics) : StoryScreen(std::move(symbolName), statics) {}
 
 void PauseScreen::init() {
     addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &PauseScreen::handleClick);

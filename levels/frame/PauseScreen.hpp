@@ -2,13 +2,13 @@
 // the snapshot in as its lowest child), resume, Home, and the music and effects switches, which
 // stay silent until the game resumes.
 #pragma once
-#include "levels/frame/StoryPiece.hpp"
+#include "levels/frame/StoryScreen.hpp"
 
 namespace rt {
 class MouseEvent;
 }
 
-class PauseScreen : public StoryPiece {
+class PauseScreen : public StoryScreen {
 public:
     PauseScreen(std::string symbolName, StoryStatics& statics);
 

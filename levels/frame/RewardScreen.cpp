@@ -20,10 +20,10 @@ constexpr int DIAMONDS = 10;
 } // namespace
 
 RewardScreen::RewardScreen(std::string symbolName, StoryStatics& statics, RewardConfig config)
-    : StoryPiece(std::move(symbolName), statics), config_(std::move(config)) {}
+    : StoryScreen(std::move(symbolName), statics), config_(std::move(config)) {}
 
 void RewardScreen::initialize() {
-    StoryPiece::initialize();
+    StoryScreen::initialize();
     if (auto patch = rt::runtime().classes().create(config_.backdropClass)) {
         patch->setName("blackPatch");
         patch->x = 400;

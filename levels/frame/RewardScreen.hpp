@@ -2,7 +2,7 @@
 // Pemmy's celebration and her diamonds, one payment per screen with a forced save, and the way on
 // (Next after a level-up video or an interstitial, Home, Replay). Also the clips it holds.
 #pragma once
-#include "levels/frame/StoryPiece.hpp"
+#include "levels/frame/StoryScreen.hpp"
 #include "screens/widgets/WidgetSet.hpp"
 
 #include <functional>
@@ -21,7 +21,7 @@ struct RewardConfig {
     std::function<void()> onReplay;    // level 5: currentLevel back to 1
 };
 
-class RewardScreen : public StoryPiece {
+class RewardScreen : public StoryScreen {
 public:
     RewardScreen(std::string symbolName, StoryStatics& statics, RewardConfig config);
     // Adds the backdrop and picks the form from isTaskUp.

@@ -3,7 +3,7 @@
 #include "levels/frame/StoryMain.hpp"
 #include "runtime/Event.hpp"
 
-StartCard::StartCard(std::string symbolName, StoryStatics& statics) : StoryPiece(std::move(symbolName), statics) {}
+StartCard::StartCard(std::string symbolName, StoryStatics& statics) : StoryScreen(std::move(symbolName), statics) {}
 
 void StartCard::init() {
     addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &StartCard::onClick);

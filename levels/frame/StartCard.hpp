@@ -2,13 +2,13 @@
 // free-coins button and the logo. Start hands over to the level's first part; Home and the back key
 // lead to the level map.
 #pragma once
-#include "levels/frame/StoryPiece.hpp"
+#include "levels/frame/StoryScreen.hpp"
 
 namespace rt {
 class MouseEvent;
 }
 
-class StartCard : public StoryPiece {
+class StartCard : public StoryScreen {
 public:
     StartCard(std::string symbolName, StoryStatics& statics);
 

@@ -60,7 +60,7 @@ void Step1::startLevel1A() {
         if (auto* s = sound()) s->playMusic(SoundController_Step1::MUSIC_INGAME1);
     }
     if (!cookingMiniGameDone) isSweating = true;
-    scenes_[0] = rt::runtime().classes().createAs<StoryPiece>(config().sceneClasses[0]);
+    scenes_[0] = rt::runtime().classes().createAs<StoryScreen>(config().sceneClasses[0]);
     if (!scenes_[0]) return;
     addChild(scenes_[0]);
     scenes_[0]->init();
@@ -73,7 +73,7 @@ void Step1::startLevel1B() {
     clearGraphics();
     isSweating = false;
     statics.isReplayCalled = false;
-    scenes_[1] = rt::runtime().classes().createAs<StoryPiece>(config().sceneClasses[1]);
+    scenes_[1] = rt::runtime().classes().createAs<StoryScreen>(config().sceneClasses[1]);
     if (scenes_[1]) {
         addChild(scenes_[1]);
         scenes_[1]->init();
@@ -81,8 +81,8 @@ void Step1::startLevel1B() {
     if (auto* s = sound()) s->playMusic(SoundController_Step1::MUSIC_INGAME1);
 }
 
-std::shared_ptr<StoryPiece> Step1::showPiece(const std::string& className) {
-    auto piece = rt::runtime().classes().createAs<StoryPiece>(className);
+std::shared_ptr<StoryScreen> Step1::showPiece(const std::string& className) {
+    auto piece = rt::runtime().classes().createAs<StoryScreen>(className);
     if (!piece) return nullptr;
     addChild(piece);
     piece->init();
@@ -120,7 +120,7 @@ void Step1::createPastrySelection() {
     pastryselection = showPiece("PastrySelection_Step1");
 }
 
-void Step1::clearPanel(std::shared_ptr<StoryPiece>& piece, bool stopMusic) {
+void Step1::clearPanel(std::shared_ptr<StoryScreen>& piece, bool stopMusic) {
     if (!piece) return;
     if (auto* s = sound()) {
         s->stopCurrentSound();
@@ -156,11 +156,11 @@ void Step1::clearGraphics() {
     clearPause();
 }
 
-std::vector<std::shared_ptr<StoryPiece>> Step1::coverable() const {
+std::vector<std::shared_ptr<StoryScreen>> Step1::coverable() const {
     return {scene(0), scene(1), selection, foodselection, container, pastryselection};
 }
 
-std::vector<std::shared_ptr<StoryPiece>> Step1::coinPieces() const {
+std::vector<std::shared_ptr<StoryScreen>> Step1::coinPieces() const {
     return {tutorial, scene(0), scene(1), selection, foodselection, pastryselection, container};
 }
 

@@ -27,10 +27,10 @@ public:
     // --- instance fields ------------------------------------------------------------------------------
     std::string selectedFood;                           // the dish chosen last
     bool isgrandpa = false, isgranny = false, ispemmy = false, ismom = false; // members cooked for
-    std::shared_ptr<StoryPiece> selection, foodselection, pastryselection, container;
+    std::shared_ptr<StoryScreen> selection, foodselection, pastryselection, container;
     // The kitchen and the living room.
-    std::shared_ptr<StoryPiece> container1() const { return scene(0); }
-    std::shared_ptr<StoryPiece> container2() const { return scene(1); }
+    std::shared_ptr<StoryScreen> container1() const { return scene(0); }
+    std::shared_ptr<StoryScreen> container2() const { return scene(1); }
 
     // --- operations ---------------------------------------------------------------------------------
     // currentLevel 1: the kitchen; 2: the living room; else nothing.
@@ -61,10 +61,10 @@ public:
 protected:
     void resetChoices() override;
     void leavingHome() override { currentLevel = 1; }
-    std::vector<std::shared_ptr<StoryPiece>> coverable() const override;
-    std::vector<std::shared_ptr<StoryPiece>> coinPieces() const override;
+    std::vector<std::shared_ptr<StoryScreen>> coverable() const override;
+    std::vector<std::shared_ptr<StoryScreen>> coinPieces() const override;
 
 private:
-    std::shared_ptr<StoryPiece> showPiece(const std::string& className);
-    void clearPanel(std::shared_ptr<StoryPiece>& piece, bool stopMusic);
+    std::shared_ptr<StoryScreen> showPiece(const std::string& className);
+    void clearPanel(std::shared_ptr<StoryScreen>& piece, bool stopMusic);
 };

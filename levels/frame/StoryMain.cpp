@@ -28,11 +28,11 @@ GameData_SWCClass* StoryMain::gameData() const {
     return s ? s->gameData.get() : nullptr;
 }
 
-std::shared_ptr<StoryPiece> StoryMain::scene(std::size_t index) const {
+std::shared_ptr<StoryScreen> StoryMain::scene(std::size_t index) const {
     return index < scenes_.size() ? scenes_[index] : nullptr;
 }
 
-bool StoryMain::shows(const std::shared_ptr<StoryPiece>& piece) const { return piece && piece->parent() == this; }
+bool StoryMain::shows(const std::shared_ptr<StoryScreen>& piece) const { return piece && piece->parent() == this; }
 
 int StoryMain::musicVolume() const { return config_.bgVolume ? statics_.BGVolume : 90; }
 
@@ -84,7 +84,7 @@ void StoryMain::initialise() {
 
 void StoryMain::createTutorial() {
     statics_.GameState = "play";
-    if (!tutorial) tutorial = rt::runtime().classes().createAs<StoryPiece>(config_.startCardClass);
+    if (!tutorial) tutorial = rt::runtime().classes().createAs<StoryScreen>(config_.startCardClass);
     if (tutorial) {
         addChildAt(tutorial, 0);
         tutorial->init();
@@ -109,9 +109,9 @@ void StoryMain::silence() {
 
 // ---- pieces --------------------------------------------------------------------------------------
 
-std::shared_ptr<StoryPiece> StoryMain::playTransition(std::size_t index) {
+std::shared_ptr<StoryScreen> StoryMain::playTransition(std::size_t index) {
     if (index >= scenes_.size()) return nullptr;
-    if (!scenes_[index]) scenes_[index] = rt::runtime().classes().createAs<StoryPiece>(config_.sceneClasses[index]);
+    if (!scenes_[index]) scenes_[index] = rt::runtime().classes().createAs<StoryScreen>(config_.sceneClasses[index]);
     auto piece = scenes_[index];
     if (!piece) return nullptr;
     addChildAt(piece, 0);
@@ -203,10 +203,10 @@ void StoryMain::createLevelup() {
     stepLevelUp->init();
 }
 
-std::vector<std::shared_ptr<StoryPiece>> StoryMain::coverable() const { return scenes_; }
+std::vector<std::shared_ptr<StoryScreen>> StoryMain::coverable() const { return scenes_; }
 
-std::vector<std::shared_ptr<StoryPiece>> StoryMain::coinPieces() const {
-    std::vector<std::shared_ptr<StoryPiece>> pieces{tutorial};
+std::vector<std::shared_ptr<StoryScreen>> StoryMain::coinPieces() const {
+    std::vector<std::shared_ptr<StoryScreen>> pieces{tutorial};
     pieces.insert(pieces.end(), scenes_.begin(), scenes_.end());
     return pieces;
 }

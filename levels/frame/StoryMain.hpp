@@ -3,7 +3,7 @@
 // module's state word, its sounds and the saving of the level's completion. One implementation; the
 // five main classes give their differences as a MainConfig and their start operations.
 #pragma once
-#include "levels/frame/StoryPiece.hpp"
+#include "levels/frame/StoryScreen.hpp"
 #include "levels/frame/StoryStatics.hpp"
 #include "shell/GameData_SWCClass.hpp"
 #include "shell/ScreenModule.hpp"
@@ -91,14 +91,14 @@ public:
     // The record, when the shell is the parent.
     GameData_SWCClass* gameData() const;
     // The start card, the reward screen, the pause screen and its snapshot, or null.
-    std::shared_ptr<StoryPiece> tutorial;
+    std::shared_ptr<StoryScreen> tutorial;
     std::shared_ptr<RewardScreen> stepLevelUp;
     std::shared_ptr<PauseScreen> pauseScreen;
     std::shared_ptr<rt::Bitmap> pausedBmp;
     // The scene of the config's index, or null.
-    std::shared_ptr<StoryPiece> scene(std::size_t index) const;
+    std::shared_ptr<StoryScreen> scene(std::size_t index) const;
     // The object is one of this main class's children.
-    bool shows(const std::shared_ptr<StoryPiece>& piece) const;
+    bool shows(const std::shared_ptr<StoryScreen>& piece) const;
     // The music volume the module applies: 90, or BGVolume in levels 8 and 9.
     int musicVolume() const;
 
@@ -109,7 +109,7 @@ protected:
     void createTutorial();
     virtual void resetChoices() {}
     // A new scene of the config's index, added beneath all children and started.
-    std::shared_ptr<StoryPiece> playTransition(std::size_t index);
+    std::shared_ptr<StoryScreen> playTransition(std::size_t index);
     // Removes one scene: sounds stopped (music too unless keepMusic), listeners, taken off, dropped.
     void clearScene(std::size_t index, bool stopAllMusic);
     // Removes the reward screen (music stopped when it showed the level-up form).
@@ -118,8 +118,8 @@ protected:
     void clearTutorial();
     void clearPause();
     // The pieces a pause may cover, in order; the ones that addCoins reaches.
-    virtual std::vector<std::shared_ptr<StoryPiece>> coverable() const;
-    virtual std::vector<std::shared_ptr<StoryPiece>> coinPieces() const;
+    virtual std::vector<std::shared_ptr<StoryScreen>> coverable() const;
+    virtual std::vector<std::shared_ptr<StoryScreen>> coinPieces() const;
     // The state word for the piece in front ("" when none of them is shown).
     virtual std::string stateInFront() const;
     // The clearing of the module's own statics at the start of clearGraphics.
@@ -131,7 +131,7 @@ protected:
     // Both volumes 0.
     void silence();
 
-    std::vector<std::shared_ptr<StoryPiece>> scenes_;
+    std::vector<std::shared_ptr<StoryScreen>> scenes_;
 
 private:
     void onEnterFrame(rt::Event& e);

@@ -35,7 +35,7 @@ const MoodFamily labelMoodsGrownUp{"normal", "", "tense", ""};
 } // namespace
 
 StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfig cfg)
-    : StoryPiece(std::move(symbolName), statics), config(std::move(cfg)) {
+    : StoryScreen(std::move(symbolName), statics), config(std::move(cfg)) {
     busy = config.startsBusy;
     setHome([this] {
         // The scene stops taking presses before it is taken away.
@@ -52,7 +52,7 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
 StoryScene::~StoryScene() = default;
 
 void StoryScene::initialize() {
-    StoryPiece::initialize();
+    StoryScreen::initialize();
     if (!config.hintClass.empty()) hint = rt::make<DemandBubble>(config.hintClass, Bubble::Pemmy);
     if (!config.otherHintClass.empty()) ohint = rt::make<DemandBubble>(config.otherHintClass, Bubble::Other);
     if (!config.grandpaHintClass.empty())
@@ -289,7 +289,7 @@ void StoryScene::addCoins() {
     widgets().addCoins();
 }
 
-void StoryScene::afterCoinsAdded() { StoryPiece::afterCoinsAdded(); }
+void StoryScene::afterCoinsAdded() { StoryScreen::afterCoinsAdded(); }
 
 // ---- demands and bubbles ---------------------------------------------------------------------------
 

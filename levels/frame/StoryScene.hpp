@@ -8,7 +8,7 @@
 // symbols named in SceneConfig (frame 1 rest, grow from 2, label "end" on the last frame, an inner
 // clip `hint` on every frame whose labels are the demands).
 #pragma once
-#include "levels/frame/StoryPiece.hpp"
+#include "levels/frame/StoryScreen.hpp"
 
 #include "runtime/Geometry.hpp"
 #include "runtime/Graphic.hpp"
@@ -118,7 +118,7 @@ struct SceneConfig {
     bool sourceChildrenAfterFlight = true;        // level 7: a source's children stay untappable after a flight
 };
 
-class StoryScene : public StoryPiece {
+class StoryScene : public StoryScreen {
 public:
     // One character: its current holder, the clip shown there and that clip's label.
     struct Character {

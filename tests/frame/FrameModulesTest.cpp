@@ -96,9 +96,9 @@ TEST(StoryModules, DanceTracksOfLevelEightAreEffects) {
 namespace {
 
 // A level-5 cooking panel standing in for the cooking subsystem's.
-class FixturePanel : public StoryPiece {
+class FixturePanel : public StoryScreen {
 public:
-    explicit FixturePanel(StoryStatics& s) : StoryPiece("FixtureCoins", s) {}
+    explicit FixturePanel(StoryStatics& s) : StoryScreen("FixtureCoins", s) {}
     void init() override { ++inits; }
     void remove() override { ++removes; }
     static inline int inits = 0, removes = 0;

@@ -1,4 +1,4 @@
-#include "levels/frame/StoryPiece.hpp"
+#include "levels/frame/StoryScreen.hpp"
 
 #include "levels/frame/StoryMain.hpp"
 #include "shell/SWCClass.hpp"
@@ -6,7 +6,7 @@
 
 namespace {
 
-widgets::WidgetModule widgetModule(StoryStatics& s, StoryPiece& piece, std::function<void()>& home) {
+widgets::WidgetModule widgetModule(StoryStatics& s, StoryScreen& piece, std::function<void()>& home) {
     widgets::WidgetModule m;
     m.musicOff = &s.musicOff;
     m.soundOff = &s.soundOff;
@@ -29,46 +29,46 @@ widgets::WidgetModule widgetModule(StoryStatics& s, StoryPiece& piece, std::func
 
 } // namespace
 
-StoryPiece::StoryPiece(std::string symbolName, StoryStatics& statics)
+StoryScreen::StoryScreen(std::string symbolName, StoryStatics& statics)
     : rt::MovieClip(std::move(symbolName)), statics_(statics),
       home_([this] {
           if (auto* main = mainClass()) main->createScreen("selection");
       }),
       widgets_(*this, widgetModule(statics, *this, home_)) {}
 
-StoryPiece::~StoryPiece() = default;
+StoryScreen::~StoryScreen() = default;
 
-void StoryPiece::setHome(std::function<void()> home) { home_ = std::move(home); }
+void StoryScreen::setHome(std::function<void()> home) { home_ = std::move(home); }
 
-void StoryPiece::addCoins() { widgets_.addCoins(); }
+void StoryScreen::addCoins() { widgets_.addCoins(); }
 
-void StoryPiece::afterCoinsAdded() { widgets_.afterCoinsAdded(); }
+void StoryScreen::afterCoinsAdded() { widgets_.afterCoinsAdded(); }
 
-SoundController* StoryPiece::sound() const { return statics_.soundController.get(); }
+SoundController* StoryScreen::sound() const { return statics_.soundController.get(); }
 
-void StoryPiece::playSound(int id) const {
+void StoryScreen::playSound(int id) const {
     if (auto* s = sound()) s->playSound(id);
 }
 
-void StoryPiece::stopSound(int id) const {
+void StoryScreen::stopSound(int id) const {
     if (auto* s = sound()) s->stopSound(id);
 }
 
-StoryMain* StoryPiece::parentMain() const { return dynamic_cast<StoryMain*>(parent()); }
+StoryMain* StoryScreen::parentMain() const { return dynamic_cast<StoryMain*>(parent()); }
 
-StoryMain* StoryPiece::mainClass() const {
+StoryMain* StoryScreen::mainClass() const {
     auto* main = parentMain();
     return main && dynamic_cast<SWCClass*>(main->parent()) ? main : nullptr;
 }
 
-SWCClass* StoryPiece::shell() const {
+SWCClass* StoryScreen::shell() const {
     auto* main = parent();
     return main ? dynamic_cast<SWCClass*>(main->parent()) : nullptr;
 }
 
-GameData_SWCClass* StoryPiece::gameData() const {
+GameData_SWCClass* StoryScreen::gameData() const {
     auto* s = shell();
     return s ? s->gameData.get() : nullptr;
 }
 
-std::shared_ptr<rt::MovieClip> StoryPiece::settingsPanel() const { return child<rt::MovieClip>("btnSetting"); }
+std::shared_ptr<rt::MovieClip> StoryScreen::settingsPanel() const { return child<rt::MovieClip>("btnSetting"); }

@@ -15,12 +15,12 @@ class SWCClass;
 class GameData_SWCClass;
 class SoundController;
 
-class StoryPiece : public rt::MovieClip, public widgets::CoinScreen {
+class StoryScreen : public rt::MovieClip, public widgets::CoinScreen {
 public:
     // A piece drawn from the library symbol, sharing the module's statics. Its settings panel's
     // Home leads to the level map through the main class's createScreen.
-    StoryPiece(std::string symbolName, StoryStatics& statics);
-    ~StoryPiece() override;
+    StoryScreen(std::string symbolName, StoryStatics& statics);
+    ~StoryScreen() override;
 
     // Starts the piece right after the main class has added it.
     virtual void init() {}
