@@ -264,6 +264,21 @@ void StoryScene::onDown(rt::MouseEvent& e) {
 
 // ---- coins -----------------------------------------------------------------------------------------
 
+bool StoryScene::requestObjectVideo(const std::string& object) {
+    auto* s = shell();
+    auto* record = gameData();
+    if (!s || !record) return false;
+    if (!s->isRewardAvailable()) {
+        s->createVideoNotAvailable();
+        return false;
+    }
+    // A refused request must not mark the next video, which may be a paying one.
+    if (!s->getFree()) return false;
+    record->isObjVideoAd = true;
+    videoObject = object;
+    return true;
+}
+
 void StoryScene::addCoins() {
     if (!config.objectVideo) {
         widgets().addCoins();

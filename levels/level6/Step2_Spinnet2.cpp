@@ -760,21 +760,7 @@ void Step2_Spinnet2::pressJuiceButton() {
     if (juiceVideoPending()) return;
     if (button->currentLabel() == "video") {
         statics().goingToUnlock = "grannyjuice";
-        auto* s = shell();
-        auto* record = gameData();
-        if (s && record) {
-            if (s->isRewardAvailable()) {
-                // Only a request the shell took is a juice video; a refused one must not mark the
-                // next video, which may be a paying one.
-                if (s->getFree()) {
-                    isYesClicked = true;
-                    record->isObjVideoAd = true;
-                    videoObject_ = "grannyjuice";
-                }
-            } else {
-                s->createVideoNotAvailable();
-            }
-        }
+        if (requestObjectVideo("grannyjuice")) isYesClicked = true;
     } else {
         isJuiceSelected = true;
         afterJuiceScreen();
@@ -805,8 +791,6 @@ void Step2_Spinnet2::unlockAllThings() {
     if (!record || !record->isFree_grannyjuice || !juiceScreen) return;
     if (auto button = juiceScreen->child<rt::MovieClip>("BtnGetFree1")) button->gotoAndStop("unlocked");
 }
-
-std::string Step2_Spinnet2::unlockedFlag() { return "isFree_" + videoObject_; }
 
 void Step2_Spinnet2::afterObjectUnlock() {
     // A video that ends after the screen has closed unlocks and pays, and the story stays where it is.

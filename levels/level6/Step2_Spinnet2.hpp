@@ -27,7 +27,6 @@ public:
     void extraLoopStops() override;
     void missStep() override;
     bool finalClipShown() override;
-    std::string unlockedFlag() override;
     void afterObjectUnlock() override;
     // Coin text, and the juice button unlocked when the juice was unlocked in this run.
     void unlockAllThings() override;
@@ -105,5 +104,4 @@ private:
     int handAt() const;
 
     // The object whose video was accepted, noted when it was asked for.
-    std::string videoObject_;
 };
