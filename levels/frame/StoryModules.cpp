@@ -34,7 +34,7 @@ struct FrameClasses {
 template <class Main> void defineFrame(rt::ClassRegistry& r, const FrameClasses& f) {
     StoryStatics* st = f.statics;
     const std::string& m = f.module;
-    r.define(m, [] { return std::static_pointer_cast<rt::DisplayObject>(rt::make<Main>()); });
+    r.define<Main>(m);
     r.define("Tutorial_" + m, [st, m] { return rt::make<StartCard>("Tutorial_" + m, *st); });
     r.define("PauseScreen_" + m, [st, m] { return rt::make<PauseScreen>("PauseScreen_" + m, *st); });
     r.define("LevelUp_" + m, [st, m, cfg = f.reward] { return rt::make<RewardScreen>("LevelUp_" + m, *st, cfg); });

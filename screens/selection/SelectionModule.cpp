@@ -24,21 +24,17 @@ private:
     }
 };
 
-template <class T> void define(rt::ClassRegistry& r, const char* name) {
-    r.define(name, [] { return std::static_pointer_cast<rt::DisplayObject>(rt::make<T>()); });
-}
-
 const bool declared_ = rt::ModuleCatalog::declare("Selection", [](rt::ClassRegistry& r) {
     Selection::resetForRun();
-    define<Selection>(r, "Selection");
-    define<BonusScreen>(r, "BonusScreen");
-    define<Step_Selection>(r, "Step_Selection");
-    define<SpinWheelScreen_Selection>(r, "SpinWheelScreen_Selection");
-    define<CoinAnim_Selection>(r, "CoinAnim_Selection");
-    define<GiftBox_Selection>(r, "GiftBox_Selection");
-    define<FlyStar_Selection>(r, "FlyStar_Selection");
-    define<CoinReduce>(r, "CoinReduce");
-    define<BtnHome_Selection>(r, "BtnHome_Selection");
+    r.define<Selection>("Selection");
+    r.define<BonusScreen>("BonusScreen");
+    r.define<Step_Selection>("Step_Selection");
+    r.define<SpinWheelScreen_Selection>("SpinWheelScreen_Selection");
+    r.define<CoinAnim_Selection>("CoinAnim_Selection");
+    r.define<GiftBox_Selection>("GiftBox_Selection");
+    r.define<FlyStar_Selection>("FlyStar_Selection");
+    r.define<CoinReduce>("CoinReduce");
+    r.define<BtnHome_Selection>("BtnHome_Selection");
     widgets::defineWidgetClasses(r,
                                  {.panel = "SettingPanel_Selection",
                                   .coinAdd = "CoinAdd_Selection",

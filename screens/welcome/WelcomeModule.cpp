@@ -5,18 +5,14 @@
 
 namespace {
 
-template <class T> void define(rt::ClassRegistry& r, const char* name) {
-    r.define(name, [] { return std::static_pointer_cast<rt::DisplayObject>(rt::make<T>()); });
-}
-
 const bool declared_ = rt::ModuleCatalog::declare("Welcome", [](rt::ClassRegistry& r) {
     Welcome::resetForRun();
-    define<Welcome>(r, "Welcome");
-    define<Step_Welcome>(r, "Step_Welcome");
-    define<Instruction_Welcome>(r, "Instruction_Welcome");
-    define<CreditScreen_Welcome>(r, "CreditScreen_Welcome");
-    define<RateUs_Welcome>(r, "RateUs_Welcome");
-    define<GiftBox>(r, "GiftBox");
+    r.define<Welcome>("Welcome");
+    r.define<Step_Welcome>("Step_Welcome");
+    r.define<Instruction_Welcome>("Instruction_Welcome");
+    r.define<CreditScreen_Welcome>("CreditScreen_Welcome");
+    r.define<RateUs_Welcome>("RateUs_Welcome");
+    r.define<GiftBox>("GiftBox");
     widgets::defineWidgetClasses(r,
                                  {.panel = "SettingPanel_Welcome",
                                   .buttons = {"Logo_Welcome"}},
