@@ -336,29 +336,24 @@ void showLabel(rt::MovieClip& bubble, const std::string& label) {
 }
 } // namespace
 
-void StoryScene::showHint(const std::string& label) {
-    if (!hint) return;
-    responseTime = 0;
-    hintBubble = true;
-    addChild(hint);
-    showLabel(*hint, label);
+void StoryScene::showBubble(Bubble which, const std::string& label) {
+    auto b = bubble(which);
+    if (!b) return;
+    waitCounter(which) = 0;
+    pendingFlag(which) = true;
+    addChild(b);
+    showLabel(*b, label);
 }
 
-void StoryScene::showOHint(const std::string& label) {
-    if (!ohint) return;
-    charresponseTime = 0;
-    ohintBubble = true;
-    addChild(ohint);
-    showLabel(*ohint, label);
+void StoryScene::showHint(const std::string& label) { showBubble(Bubble::Pemmy, label); }
+void StoryScene::showOHint(const std::string& label) { showBubble(Bubble::Other, label); }
+void StoryScene::showDHint(const std::string& label) { showBubble(Bubble::Grandpa, label); }
+
+bool& StoryScene::pendingFlag(Bubble which) {
+    return which == Bubble::Pemmy ? hintBubble : which == Bubble::Other ? ohintBubble : dhintBubble;
 }
 
-void StoryScene::showDHint(const std::string& label) {
-    if (!grandpahint) return;
-    charresponseTime = 0;
-    dhintBubble = true;
-    addChild(grandpahint);
-    showLabel(*grandpahint, label);
-}
+int& StoryScene::waitCounter(Bubble which) { return which == Bubble::Pemmy ? responseTime : charresponseTime; }
 
 void StoryScene::setHintPos(double x, double y) {
     std::shared_ptr<rt::MovieClip> b = hintBubble ? hint : ohintBubble ? ohint : dhintBubble ? grandpahint : nullptr;
@@ -369,11 +364,10 @@ void StoryScene::setHintPos(double x, double y) {
 
 void StoryScene::bubbleDelay(Bubble which) {
     int& count = which == Bubble::Pemmy ? hintCount : which == Bubble::Other ? ohintCount : dhintCount;
-    bool& pending = which == Bubble::Pemmy ? hintBubble : which == Bubble::Other ? ohintBubble : dhintBubble;
     if (++count < BUBBLE_DELAY) return;
-    (which == Bubble::Pemmy ? responseTime : charresponseTime) = 0;
+    waitCounter(which) = 0;
     count = 0;
-    pending = false;
+    pendingFlag(which) = false;
     auto b = bubble(which);
     b->visible = true;
     // Frame 2 shows for a whole frame before the bubble grows on.

@@ -407,6 +407,11 @@ private:
     void firstDemandStep();
     void happyStep();
     void bubbleDelay(Bubble which);
+    // Puts the bubble on top showing the label; its delay starts.
+    void showBubble(Bubble which, const std::string& label);
+    // The bubble's pending flag, and the wait of the character it speaks for.
+    bool& pendingFlag(Bubble which);
+    int& waitCounter(Bubble which);
     void openDemand(Bubble which);
     const MoodFamily* familyOf(const std::string& who, const std::string& posture) const;
     MoodSounds moodSoundsOf(const std::string& who) const;
