@@ -1,2 +1,0 @@
-// Stands in for the game code until its first module exists.
-namespace { [[maybe_unused]] int placeholder = 0; }
