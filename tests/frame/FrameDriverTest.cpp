@@ -96,7 +96,7 @@ TEST(StoryFrame, PauseScreenHomeLeadsToTheTitleScreen) {
     EXPECT_EQ(t.shell().GameState, "menu");
 }
 
-TEST(StoryFrame, TheFixtureScenePlaysToItsLevelEndAndTheRewardPaysOnceForHomeThenReplay) {
+TEST(StoryFrame, TheFixtureScenePlaysToItsLevelEndAndTheRewardPaysOnceThoughNextAndReplayFollow) {
     FrameRun t;
     t.enterLevel("Step2");
     // The fixture's one demand: the ball to Pemmy; her happy clip ends the level.
@@ -114,11 +114,16 @@ TEST(StoryFrame, TheFixtureScenePlaysToItsLevelEndAndTheRewardPaysOnceForHomeThe
     t.back();
     EXPECT_EQ(t.main()->GameStateG, "levelUp") << "the back key does nothing here";
     int before = t.record().TotalCoins;
-    t.script("tap btnHome\ntap btnReplay");
-    t.waitFor("Welcome");
+    // Next pays, then its level-up video is closed early: the paid screen stays, and Replay pays nothing.
+    t.script("seconds 13\ntap btnNext\nframes 30");
+    ASSERT_TRUE(t.shell().LevelupAd);
+    t.script("advert close\nframes 3");
+    EXPECT_EQ(t.record().TotalCoins, before + 30);
+    t.tap("btnReplay");
+    t.frames(2);
     EXPECT_EQ(t.record().TotalCoins, before + 30) << "level 6 pays its 30 once";
     EXPECT_EQ(t.storedCoins(), before + 30) << "written at once";
-    EXPECT_EQ(t.shell().GameState, "menu");
+    EXPECT_EQ(t.main()->stepLevelUp, nullptr) << "the level starts again";
 }
 
 TEST(StoryFrame, NextThenHomePaysOnceAndGoesToTheMapAfterAnInterstitial) {

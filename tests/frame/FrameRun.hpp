@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -92,7 +93,12 @@ public:
     }
     std::string print_() { out.str(""); driver->runLine("print state"); driver->runLine("print tree"); return out.str(); }
     std::string module() { return shell().loadedObject ? shell().loadedObject->className() : ""; }
-    StoryMain* main() { return dynamic_cast<StoryMain*>(shell().loadedObject.get()); }
+    // The story main class in front; a test that expects one fails (not crashes) without it.
+    StoryMain* main() {
+        auto* m = dynamic_cast<StoryMain*>(shell().loadedObject.get());
+        if (!m) throw std::runtime_error("no story level in front (module '" + module() + "')");
+        return m;
+    }
     // The level map, then the level's button (bought before, so it starts at once).
     void enterLevel(const std::string& screen) {
         record().setFlag("is" + screen + "Paid", true);

@@ -217,6 +217,26 @@ TEST(StoryScene, ADropThatCompletesGoesOnToTheTapActions) {
     EXPECT_EQ(r.scene->part("DGball")->currentFrame(), 2) << "a hit leaves the source empty";
 }
 
+TEST(StoryScene, ADropHoldsWhenTheCarriedThingOverlapsTheTargetThoughTheFingerIsBeside) {
+    SceneRun r;
+    r.openFirstDemand();
+    r.press("DGball");
+    ASSERT_NE(r.scene->dragObject, nullptr);
+    // Pemmy's holder spans x 100-180; the 40-wide ball centred on a finger at x 195 reaches 175.
+    r.pressAt(195, 200);
+    EXPECT_EQ(r.scene->dragObject, nullptr) << "the ball over Pemmy is a hit";
+    EXPECT_FALSE(r.scene->flying());
+    EXPECT_EQ(r.pemmy(), "pemmyhappy");
+}
+
+TEST(StoryScene, ADropMissesWhenTheCarriedThingIsClearOfTheTarget) {
+    SceneRun r;
+    r.openFirstDemand();
+    r.press("DGball");
+    r.pressAt(225, 200); // the ball reaches only x 205
+    EXPECT_TRUE(r.scene->flying());
+}
+
 TEST(StoryScene, PressesOnIgnoredNamesStillDropButStartNothing) {
     SceneRun r;
     r.openFirstDemand();

@@ -257,3 +257,30 @@ TEST(Display, BoundsConversionsMirroringAndHitTests) {
     EXPECT_EQ(t.run.stage().getByPath("parent.child"), child);
     EXPECT_FALSE(t.run.stage().getByPath("parent.nobody"));
 }
+
+TEST(Easing, CurvesMeetTheirKnownValues) {
+    struct Case {
+        const char* name;
+        rt::Easing curve;
+        double at0, at25, at50, at100; // over a change of 1 in 1 s
+    };
+    const Case cases[] = {
+        {"none", rt::ease::none, 0, 0.25, 0.5, 1},
+        {"quadIn", rt::ease::quadIn, 0, 0.0625, 0.25, 1},
+        {"quadOut", rt::ease::quadOut, 0, 0.4375, 0.75, 1},
+        {"quadInOut", rt::ease::quadInOut, 0, 0.125, 0.5, 1},
+        {"cubicOut", rt::ease::cubicOut, 0, 0.578125, 0.875, 1},
+        {"strongOut", rt::ease::strongOut, 0, 0.7626953125, 0.96875, 1},
+        {"backOut", rt::ease::backOut, 0, 0.81740969, 1.0876975, 1},
+        {"elasticOut", rt::ease::elasticOut, 0, 0.91161165, 1.015625, 1},
+        {"bounceOut", rt::ease::bounceOut, 0, 0.47265625, 0.765625, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(c.curve(0, 0, 1, 1), c.at0, 1e-6) << c.name;
+        EXPECT_NEAR(c.curve(0.25, 0, 1, 1), c.at25, 1e-6) << c.name;
+        EXPECT_NEAR(c.curve(0.5, 0, 1, 1), c.at50, 1e-6) << c.name;
+        EXPECT_NEAR(c.curve(1, 0, 1, 1), c.at100, 1e-6) << c.name;
+    }
+    // Start, change and duration scale the curve: the flight back from 400 to 100 in 0.4 s.
+    EXPECT_NEAR(rt::ease::quadOut(0.1, 400, -300, 0.4), 268.75, 1e-9);
+}

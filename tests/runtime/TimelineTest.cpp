@@ -106,7 +106,21 @@ TEST(Timeline, ChildrenExistOnTheirSpanPersistInsideItAndAreMadeAfreshOnArrival)
     auto added = w->addChild(rt::make<rt::Sprite>());
     w->gotoAndStop(7);
     EXPECT_EQ(w->getChildAt(w->numChildren() - 1), added);
-    EXPECT_LT(w->getChildIndex(w->getChildByName("late").get()), w->getChildIndex(always.get()));
+    auto late = w->getChildByName("late");
+    ASSERT_TRUE(late) << "an open span reaches past its first frame";
+    EXPECT_LT(w->getChildIndex(late.get()), w->getChildIndex(always.get()));
+}
+
+TEST(Timeline, EachSpanHoldsItsChildOnEveryFrameOfItAndOnNoOther) {
+    TestRun t(kLibrary);
+    auto w = rt::make<Walker>();
+    w->stop();
+    for (int f = 1; f <= 10; ++f) {
+        w->gotoAndStop(f);
+        EXPECT_EQ(static_cast<bool>(w->getChildByName("early")), f >= 2 && f <= 5) << "frame " << f;
+        EXPECT_EQ(static_cast<bool>(w->getChildByName("late")), f >= 6) << "frame " << f;
+        EXPECT_TRUE(w->getChildByName("always")) << "frame " << f;
+    }
 }
 
 TEST(Timeline, ChildRemovedByCodeStaysGoneUntilTheNextArrival) {

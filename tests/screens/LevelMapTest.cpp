@@ -253,3 +253,40 @@ TEST(LevelMap, TheLogoOpensTheMakersSiteAndItsPressClosesThePanel) {
     EXPECT_EQ(t.frame("btnSetting"), 1);
     EXPECT_EQ(t.record().TotalCoins, 1000);
 }
+
+TEST(LevelMap, EveryBoughtLevelStaysBoughtOnTheNextVisit) {
+    for (int n = 1; n <= 8; ++n) {
+        const std::string name = "Step" + std::to_string(n);
+        ScreensRun t;
+        t.toTitle();
+        t.record().isGotBonus = t.record().isBoxOpen = true;
+        ASSERT_TRUE(t.record().setFlag("is" + name + "Paid", true));
+        t.tap("BtnPlay");
+        t.frames(1);
+        EXPECT_EQ(t.label(name), "unlocked") << name;
+        EXPECT_FALSE(t.at(name + ".priceTag")) << name;
+        t.tap(name);
+        EXPECT_EQ(t.shell().lastScreen, name) << name;
+        EXPECT_EQ(t.record().TotalCoins, 1000) << name << " was charged again";
+    }
+}
+
+TEST(LevelMap, TheReturnFromTheBackgroundKeepsEachSwitchOnItsOwnVolume) {
+    struct Case {
+        const char* off; // the switch turned off before leaving
+        double music, sound;
+    };
+    for (const auto& c : {Case{"btnSetting.inbtns.musicBnEffects.s1", 0, 0.8},
+                          Case{"btnSetting.inbtns.soundBnEffects.s3", 0.9, 0}}) {
+        ScreensRun t;
+        openMap(t);
+        t.tap("btnSetting");
+        t.tap(c.off);
+        t.script("deactivate");
+        EXPECT_EQ(Selection::soundController->_musicTransform.volume, 0) << c.off;
+        EXPECT_EQ(Selection::soundController->_soundTransform.volume, 0) << c.off;
+        t.script("activate");
+        EXPECT_NEAR(Selection::soundController->_musicTransform.volume, c.music, 1e-9) << c.off;
+        EXPECT_NEAR(Selection::soundController->_soundTransform.volume, c.sound, 1e-9) << c.off;
+    }
+}

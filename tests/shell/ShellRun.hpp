@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -159,7 +160,11 @@ public:
     explicit ShellRun(shell_test::Options o = {}) : GameRun(gameOptions(root, std::move(o))) {}
 
     // From the preloader to the first module shown ("Welcome", from the start button).
-    void toFirstScreen() { script("wait-for start2 200\ntap start2\nframes 1"); }
+    // Fails the test (by an exception, not a crash) when no screen module is in front.
+    void toFirstScreen() {
+        script("wait-for start2 200\ntap start2\nframes 1");
+        if (!shell().loadedObject) throw std::runtime_error("the first screen did not load");
+    }
     // The calls recorded since the last take.
     std::vector<std::string> takeCalls() {
         auto c = calls();
