@@ -8,8 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -49,27 +51,52 @@ std::string pathOf(const rt::DisplayObject& o) {
     return p;
 }
 
+// The first object of the class in the tree, depth first.
+const rt::DisplayObject* findClass(const rt::DisplayObject& o, const std::string& className) {
+    if (o.className() == className) return &o;
+    if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
+        for (auto& k : c->children())
+            if (auto* f = findClass(*k, className)) return f;
+    return nullptr;
+}
+
+rt::Point centreOf(const rt::DisplayObject& o, const std::string& path) {
+    auto b = o.getBounds();
+    if (!b) throw DriverError("'" + path + "' shows nothing to point at");
+    return {b->x + b->width / 2, b->y + b->height / 2};
+}
+
+// One object a line. The first fields keep the order older scripts' readers match on; the
+// later ones follow.
 void printTree(std::ostream& out, const rt::DisplayObject& o) {
-    nlohmann::json j;
-    j["path"] = pathOf(o);
+    nlohmann::ordered_json j;
+    auto bounds = o.getBounds();
+    j["bounds"] = bounds ? nlohmann::ordered_json{bounds->x, bounds->y, bounds->width, bounds->height} : nullptr;
     j["class"] = o.className();
+    auto* clip = dynamic_cast<const rt::MovieClip*>(&o);
+    j["frame"] = clip ? nlohmann::ordered_json(clip->currentFrame()) : nullptr;
+    j["label"] = clip ? nlohmann::ordered_json(clip->currentLabel()) : nullptr;
     j["name"] = o.name();
-    if (auto* clip = dynamic_cast<const rt::MovieClip*>(&o)) {
-        j["frame"] = clip->currentFrame();
-        j["label"] = clip->currentLabel();
-    } else {
-        j["frame"] = nullptr;
-        j["label"] = nullptr;
-    }
+    j["path"] = pathOf(o);
     if (auto* t = dynamic_cast<const rt::TextField*>(&o)) j["text"] = t->text;
     j["visible"] = o.visible;
     j["x"] = o.x;
     j["y"] = o.y;
-    if (auto b = o.getBounds()) j["bounds"] = {b->x, b->y, b->width, b->height};
-    else j["bounds"] = nullptr;
+    j["totalFrames"] = clip ? nlohmann::ordered_json(clip->totalFrames()) : nullptr;
+    j["scaleX"] = o.scaleX;
+    j["scaleY"] = o.scaleY;
+    j["rotation"] = o.rotation();
+    j["alpha"] = o.alpha;
+    j["mouseEnabled"] = o.mouseEnabled;
+    auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&o);
+    if (container) j["mouseChildren"] = container->mouseChildren;
+    auto filters = nlohmann::ordered_json::array();
+    if (o.glow()) filters.push_back("glow");
+    if (o.darken > 0) filters.push_back("darken");
+    j["filters"] = filters;
     out << j.dump() << "\n";
-    if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
-        for (auto& k : c->children()) printTree(out, *k);
+    if (container)
+        for (auto& k : container->children()) printTree(out, *k);
 }
 
 } // namespace
@@ -82,11 +109,22 @@ Driver::Driver(rt::Runtime& run, std::ostream& out, std::ostream& err) : run_(ru
 
 Driver::~Driver() = default;
 
-void Driver::addCommand(const std::string& name, std::string usage, Handler handler) {
-    commands_[name] = {std::move(usage), std::move(handler)};
+void Driver::addCommand(const std::string& name, std::string reference, Handler handler) {
+    commands_[name] = {std::move(reference), std::move(handler)};
 }
 
-void Driver::addPrint(const std::string& what, Handler handler) { prints_[what] = std::move(handler); }
+void Driver::addPrint(const std::string& what, std::string reference, Handler handler) {
+    prints_[what] = {std::move(reference), std::move(handler)};
+}
+
+void Driver::printReference(std::ostream& out) const {
+    out << "Script commands, one a line; '#' starts a comment. A failing line stops the script with\n"
+           "\"error: line N: why\" and exit code 1. Points are stage units (800x480); PATH is an\n"
+           "instance name, then '.' and child names; the first name is searched topmost first.\n\n";
+    for (const auto& [name, c] : commands_) out << "  " << c.reference << "\n";
+    out << "\nprint WHAT, one JSON object a line:\n";
+    for (const auto& [name, c] : prints_) out << "  " << c.reference << "\n";
+}
 
 double Driver::number(const std::string& text) {
     double v = 0;
@@ -104,14 +142,14 @@ void Driver::frames(long n) {
     }
 }
 
+void Driver::pointerAt(rt::Runtime::PointerKind kind, double x, double y) {
+    if (pointer) pointer(kind, x, y);
+    else run_.queuePointer(kind, x, y);
+}
+
 void Driver::tapAt(double x, double y) {
-    if (pressAt) {
-        pressAt(x, y);
-        frames(1);
-        return;
-    }
-    run_.queuePointer(rt::Runtime::PointerKind::Down, x, y);
-    run_.queuePointer(rt::Runtime::PointerKind::Up, x, y);
+    pointerAt(rt::Runtime::PointerKind::Down, x, y);
+    pointerAt(rt::Runtime::PointerKind::Up, x, y);
     frames(1);
 }
 
@@ -135,6 +173,8 @@ void Driver::runLine(const std::string& line) {
     if (w.empty() || w[0].starts_with('#')) return;
     auto it = commands_.find(w[0]);
     if (it == commands_.end()) throw DriverError("unknown command '" + w[0] + "'");
+    auto start = line.find(w[0]) + w[0].size();
+    rest_ = start < line.size() ? line.substr(start + 1) : "";
     it->second.handler(*this, Args(w.begin() + 1, w.end()));
 }
 
@@ -156,6 +196,7 @@ int Driver::runScript(std::istream& in) {
 }
 
 void Driver::addCoreCommands() {
+    using PK = rt::Runtime::PointerKind;
     auto need = [](const Args& a, std::size_t min, std::size_t max, const char* usage) {
         if (a.size() < min || a.size() > max) throw DriverError(std::string("usage: ") + usage);
     };
@@ -164,121 +205,184 @@ void Driver::addCoreCommands() {
         if (v < 0 || v != std::floor(v)) throw DriverError("not a count: '" + s + "'");
         return static_cast<long>(v);
     };
-    addCommand("frames", "frames N", [=](Driver& d, const Args& a) {
+    // Runs ticks until the condition holds, at most `max`; throws `what` " not reached in N ticks".
+    auto waitUntil = [](Driver& d, long max, const std::function<bool()>& reached, const std::string& what) {
+        for (long i = 0; i <= max; ++i) {
+            if (reached()) return;
+            if (i < max) d.frames(1);
+        }
+        throw DriverError(what + " not reached in " + std::to_string(max) + " ticks");
+    };
+    constexpr long defaultWait = 2400;
+
+    addCommand("frames", "frames N: runs N ticks of one frame each", [=](Driver& d, const Args& a) {
         need(a, 1, 1, "frames N");
         d.frames(count(a[0]));
     });
-    addCommand("seconds", "seconds S", [=](Driver& d, const Args& a) {
+    addCommand("seconds", "seconds S: runs the ticks of S seconds of game time", [=](Driver& d, const Args& a) {
         need(a, 1, 1, "seconds S");
         double s = number(a[0]);
         if (s < 0) throw DriverError("negative time");
         d.frames(std::lround(s * d.run().frameRate()));
     });
-    addCommand("tap", "tap PATH", [=](Driver& d, const Args& a) {
-        need(a, 1, 1, "tap PATH");
-        auto o = d.resolve(a[0]);
-        auto b = o->getBounds();
-        if (!b) throw DriverError("'" + a[0] + "' shows nothing to tap");
-        d.tapAt(b->x + b->width / 2, b->y + b->height / 2);
-    });
+    addCommand("tap", "tap PATH: presses and releases at the centre of PATH's bounds, then runs one tick",
+               [=](Driver& d, const Args& a) {
+                   need(a, 1, 1, "tap PATH");
+                   auto p = centreOf(*d.resolve(a[0]), a[0]);
+                   d.tapAt(p.x, p.y);
+               });
+    addCommand("tap-over", "tap-over PATH: moves the pointer over PATH's centre and runs one tick (a carried "
+                           "thing follows), then taps there whatever lies on top, and runs one tick",
+               [=](Driver& d, const Args& a) {
+                   need(a, 1, 1, "tap-over PATH");
+                   auto p = centreOf(*d.resolve(a[0]), a[0]);
+                   d.pointerAt(PK::Move, p.x, p.y);
+                   d.frames(1);
+                   d.tapAt(p.x, p.y);
+               });
+    addCommand("drag", "drag FROM TO: presses on FROM's centre, moves to TO's centre in 6 steps of one tick "
+                       "each, and releases there (one tick more)",
+               [=](Driver& d, const Args& a) {
+                   need(a, 2, 2, "drag FROM TO");
+                   auto from = centreOf(*d.resolve(a[0]), a[0]);
+                   auto to = centreOf(*d.resolve(a[1]), a[1]);
+                   d.pointerAt(PK::Move, from.x, from.y);
+                   d.pointerAt(PK::Down, from.x, from.y);
+                   d.frames(1);
+                   constexpr int steps = 6;
+                   for (int i = 1; i <= steps; ++i) {
+                       double f = static_cast<double>(i) / steps;
+                       d.pointerAt(PK::Move, from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f);
+                       d.frames(1);
+                   }
+                   d.pointerAt(PK::Up, to.x, to.y);
+                   d.frames(1);
+               });
     auto pointAt = [=](const Args& a, const char* usage) {
         need(a, 2, 2, usage);
         return std::pair{number(a[0]), number(a[1])};
     };
-    addCommand("tap-at", "tap-at X Y", [=](Driver& d, const Args& a) {
-        auto [x, y] = pointAt(a, "tap-at X Y");
-        d.tapAt(x, y);
-    });
-    using PK = rt::Runtime::PointerKind;
+    addCommand("tap-at", "tap-at X Y: presses and releases at a stage point, then runs one tick",
+               [=](Driver& d, const Args& a) {
+                   auto [x, y] = pointAt(a, "tap-at X Y");
+                   d.tapAt(x, y);
+               });
     for (auto [name, kind] : {std::pair{"down", PK::Down}, std::pair{"up", PK::Up}, std::pair{"move", PK::Move}}) {
         std::string usage = std::string(name) + " X Y";
-        addCommand(name, usage, [=](Driver& d, const Args& a) {
-            auto [x, y] = pointAt(a, usage.c_str());
-            d.run().queuePointer(kind, x, y);
-            d.frames(1);
-        });
+        addCommand(name, usage + ": one pointer " + name + " at a stage point, then one tick",
+                   [=](Driver& d, const Args& a) {
+                       auto [x, y] = pointAt(a, usage.c_str());
+                       d.pointerAt(kind, x, y);
+                       d.frames(1);
+                   });
     }
-    addCommand("back", "back", [=](Driver& d, const Args& a) {
+    addCommand("back", "back: the device back key, then one tick", [=](Driver& d, const Args& a) {
         need(a, 0, 0, "back");
         d.run().queueKey(rt::KeyboardEvent::BACK);
         d.frames(1);
     });
     for (auto [name, active] : {std::pair{"activate", true}, std::pair{"deactivate", false}}) {
-        addCommand(name, name, [=](Driver& d, const Args& a) {
-            need(a, 0, 0, name);
-            d.run().queueActivation(active);
-            d.frames(1);
-        });
+        addCommand(name, std::string(name) + ": the application " + (active ? "comes to the front" : "goes to the background") +
+                             ", then one tick",
+                   [=](Driver& d, const Args& a) {
+                       need(a, 0, 0, name);
+                       d.run().queueActivation(active);
+                       d.frames(1);
+                   });
     }
-    addCommand("wait-for", "wait-for PATH [LABEL] [MAX]", [=](Driver& d, const Args& a) {
-        need(a, 1, 3, "wait-for PATH [LABEL] [MAX]");
-        std::string label;
-        long max = 2400;
-        if (a.size() == 3) {
-            label = a[1];
-            max = count(a[2]);
-        } else if (a.size() == 2) {
-            // A lone number is the limit; anything else is the label.
-            bool isNumber = !a[1].empty() && std::all_of(a[1].begin(), a[1].end(), ::isdigit);
-            if (isNumber) max = count(a[1]);
-            else label = a[1];
-        }
-        auto reached = [&] {
-            try {
-                auto o = d.resolve(a[0]);
-                if (label.empty()) return true;
-                auto* clip = dynamic_cast<rt::MovieClip*>(o.get());
-                return clip && clip->currentLabel() == label;
-            } catch (const DriverError&) {
-                return false;
-            }
-        };
-        for (long i = 0; i <= max; ++i) {
-            if (reached()) return;
-            if (i < max) d.frames(1);
-        }
-        throw DriverError("'" + a[0] + "'" + (label.empty() ? "" : " at '" + label + "'") + " not reached in " +
-                          std::to_string(max) + " ticks");
+    addCommand("wait-for", "wait-for PATH [LABEL] [MAX] | wait-for PATH frame N [MAX]: runs ticks until PATH is "
+                           "visible (at LABEL, or on frame N), at most MAX (2400)",
+               [=](Driver& d, const Args& a) {
+                   need(a, 1, 4, "wait-for PATH [LABEL] [MAX] | wait-for PATH frame N [MAX]");
+                   std::string label;
+                   long frame = 0;
+                   long max = defaultWait;
+                   if (a.size() >= 3 && a[1] == "frame") {
+                       frame = count(a[2]);
+                       if (a.size() == 4) max = count(a[3]);
+                   } else if (a.size() == 4) {
+                       throw DriverError("usage: wait-for PATH [LABEL] [MAX] | wait-for PATH frame N [MAX]");
+                   } else if (a.size() == 3) {
+                       label = a[1];
+                       max = count(a[2]);
+                   } else if (a.size() == 2) {
+                       // A lone number is the limit; anything else is the label.
+                       bool isNumber = !a[1].empty() && std::all_of(a[1].begin(), a[1].end(), ::isdigit);
+                       if (isNumber) max = count(a[1]);
+                       else label = a[1];
+                   }
+                   auto reached = [&] {
+                       try {
+                           auto o = d.resolve(a[0]);
+                           if (label.empty() && !frame) return true;
+                           auto* clip = dynamic_cast<rt::MovieClip*>(o.get());
+                           if (!clip) return false;
+                           return frame ? clip->currentFrame() == frame : clip->currentLabel() == label;
+                       } catch (const DriverError&) {
+                           return false;
+                       }
+                   };
+                   std::string what = "'" + a[0] + "'";
+                   if (frame) what += " on frame " + std::to_string(frame);
+                   else if (!label.empty()) what += " at '" + label + "'";
+                   waitUntil(d, max, reached, what);
+               });
+    addCommand("wait-for-class", "wait-for-class CLASS [MAX]: runs ticks until an object of CLASS is on the "
+                                 "stage, at most MAX (2400)",
+               [=](Driver& d, const Args& a) {
+                   need(a, 1, 2, "wait-for-class CLASS [MAX]");
+                   long max = a.size() == 2 ? count(a[1]) : defaultWait;
+                   waitUntil(d, max, [&] { return findClass(d.run().stage(), a[0]) != nullptr; },
+                             "an object of class '" + a[0] + "'");
+               });
+    addCommand("echo", "echo TEXT: prints TEXT as it stands", [](Driver& d, const Args&) {
+        d.out() << d.restOfLine() << "\n";
     });
-    addCommand("clock", "clock MS | clock +MS", [=](Driver& d, const Args& a) {
+    addCommand("clock", "clock MS | clock +MS: sets the wall clock, or moves it on", [=](Driver& d, const Args& a) {
         need(a, 1, 1, "clock MS | clock +MS");
         if (a[0].starts_with('+')) d.run().moveWallClock(number(a[0].substr(1)));
         else d.run().setWallClock(number(a[0]));
     });
-    addCommand("random", "random V ...", [=](Driver& d, const Args& a) {
-        need(a, 1, 1000, "random V ...");
-        for (auto& v : a) {
-            double x = number(v);
-            if (x < 0 || x >= 1) throw DriverError("random values lie in [0, 1): '" + v + "'");
-            d.run().queueRandom(x);
-        }
-    });
-    addCommand("screenshot", "screenshot FILE", [=](Driver& d, const Args& a) {
-        need(a, 1, 1, "screenshot FILE");
-        std::string error;
-        if (!screenshot(d.run(), a[0], error)) throw DriverError("screenshot: " + error);
-    });
-    addCommand("print", "print WHAT", [=](Driver& d, const Args& a) {
+    addCommand("random", "random V ...: queues values in [0, 1) for the random source's next draws",
+               [=](Driver& d, const Args& a) {
+                   need(a, 1, 1000, "random V ...");
+                   for (auto& v : a) {
+                       double x = number(v);
+                       if (x < 0 || x >= 1) throw DriverError("random values lie in [0, 1): '" + v + "'");
+                       d.run().queueRandom(x);
+                   }
+               });
+    addCommand("screenshot", "screenshot FILE: writes the stage as drawn now to a PNG file",
+               [=](Driver& d, const Args& a) {
+                   need(a, 1, 1, "screenshot FILE");
+                   std::string error;
+                   if (!screenshot(d.run(), a[0], error)) throw DriverError("screenshot: " + error);
+               });
+    addCommand("print", "print WHAT: prints what WHAT names (see below)", [=](Driver& d, const Args& a) {
         if (a.empty()) throw DriverError("usage: print WHAT");
         auto it = d.prints_.find(a[0]);
         if (it == d.prints_.end()) throw DriverError("nothing to print called '" + a[0] + "'");
-        it->second(d, Args(a.begin() + 1, a.end()));
+        it->second.handler(d, Args(a.begin() + 1, a.end()));
     });
-    addPrint("tree", [=](Driver& d, const Args& a) {
-        need(a, 0, 1, "print tree [PATH]");
-        if (a.empty()) printTree(d.out(), d.run().stage());
-        else printTree(d.out(), *d.resolve(a[0]));
-    });
-    addPrint("sounds", [=](Driver& d, const Args& a) {
-        need(a, 0, 0, "print sounds");
-        auto* silent = dynamic_cast<rt::SilentSoundBackend*>(&d.run().sound());
-        if (!silent) throw DriverError("sounds are logged only by the silent backend");
-        for (auto& e : silent->takeLog()) {
-            nlohmann::json j{{"tick", e.tick}, {"event", e.event}, {"sound", e.sound}, {"volume", e.volume},
-                             {"loops", e.loops}};
-            d.out() << j.dump() << "\n";
-        }
-    });
+    addPrint("tree", "tree [PATH]: the display tree (or PATH's part), an object a line: path, class, name, frame, "
+                     "totalFrames, label, text, visible, x, y, scaleX, scaleY, rotation, alpha, mouseEnabled, "
+                     "mouseChildren, filters, bounds",
+             [=](Driver& d, const Args& a) {
+                 need(a, 0, 1, "print tree [PATH]");
+                 if (a.empty()) printTree(d.out(), d.run().stage());
+                 else printTree(d.out(), *d.resolve(a[0]));
+             });
+    addPrint("sounds", "sounds: the sound events since the last print (headless): tick, event, sound, volume, loops",
+             [=](Driver& d, const Args& a) {
+                 need(a, 0, 0, "print sounds");
+                 auto* silent = dynamic_cast<rt::SilentSoundBackend*>(&d.run().sound());
+                 if (!silent) throw DriverError("sounds are logged only by the silent backend");
+                 for (auto& e : silent->takeLog()) {
+                     nlohmann::json j{{"tick", e.tick}, {"event", e.event}, {"sound", e.sound}, {"volume", e.volume},
+                                      {"loops", e.loops}};
+                     d.out() << j.dump() << "\n";
+                 }
+             });
 }
 
 } // namespace app

@@ -27,10 +27,13 @@ public:
     Driver(rt::Runtime& run, std::ostream& out, std::ostream& err);
     ~Driver();
 
-    // Adds a command; a later group (services, shell) adds its own entries.
-    void addCommand(const std::string& name, std::string usage, Handler handler);
-    // Adds a subject to `print` (`print WHAT [args]`).
-    void addPrint(const std::string& what, Handler handler);
+    // Adds a command; a later group (services, shell) adds its own entries. `reference` is the
+    // command's entry in the script reference: "SYNTAX: what it does, waits for and prints".
+    void addCommand(const std::string& name, std::string reference, Handler handler);
+    // Adds a subject to `print` (`print WHAT [args]`), with its entry in the reference.
+    void addPrint(const std::string& what, std::string reference, Handler handler);
+    // The script reference: every command and print subject, one entry a line, by name.
+    void printReference(std::ostream& out) const;
     // Runs one line; throws DriverError when it cannot run.
     void runLine(const std::string& line);
     // Runs a whole script; returns 0, or 1 after printing "error: line N: why" on err.
@@ -45,13 +48,17 @@ public:
     void frames(long n);
     // Presses and releases at a stage point (down, up: the click follows from the pair).
     void tapAt(double x, double y);
+    // Sends one pointer event at a stage point (handled in the next tick).
+    void pointerAt(rt::Runtime::PointerKind kind, double x, double y);
+    // The text of the line being run after its command word (for commands that take it whole).
+    const std::string& restOfLine() const { return rest_; }
 
     // Called after each tick (the shell hooks its state printing, tests their checks).
     std::vector<std::function<void()>> afterTick;
-    // The window replaces these so that a script drives the real window: one frame shown, and a
-    // press made as mouse events in window pixels.
+    // The window replaces these so that a script drives the real window: one frame shown, and
+    // pointer events made as mouse events in window pixels.
     std::function<void()> stepFrame;
-    std::function<void(double, double)> pressAt;
+    std::function<void(rt::Runtime::PointerKind, double, double)> pointer;
 
     // Parses a number argument or throws.
     static double number(const std::string& text);
@@ -62,11 +69,12 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     struct Command {
-        std::string usage;
+        std::string reference;
         Handler handler;
     };
     std::map<std::string, Command> commands_;
-    std::map<std::string, Handler> prints_;
+    std::map<std::string, Command> prints_;
+    std::string rest_;
 };
 
 // Command groups defined beside the services they drive; each adds its entries to the table.

@@ -69,14 +69,16 @@ void addServiceCommands(Driver& driver) {
                           rt::advertSettings().addressReachable = up;
                       });
 
-    driver.addPrint("links", [](Driver& d, const Args&) {
+    driver.addPrint("links", "links: each outside link asked for: url, opened, and the reason when refused",
+                    [](Driver& d, const Args&) {
         for (const auto& link : rt::Links::history()) {
             nlohmann::json line = {{"url", link.url}, {"opened", link.opened}};
             if (!link.opened) line["reason"] = link.reason;
             printLine(d, line);
         }
     });
-    driver.addPrint("notifications", [](Driver& d, const Args&) {
+    driver.addPrint("notifications", "notifications: the scheduled notifications: id, firstMs, intervalSeconds, title, text",
+                    [](Driver& d, const Args&) {
         auto service = rt::NativeServices::current();
         auto list = service ? service->notifications() : rt::NativeServices::storedNotifications();
         for (const auto& n : list)
@@ -86,10 +88,12 @@ void addServiceCommands(Driver& driver) {
                           {"title", n.title},
                           {"text", n.text}});
     });
-    driver.addPrint("analytics", [](Driver& d, const Args&) {
+    driver.addPrint("analytics", "analytics: the analytics lines sent in this run",
+                    [](Driver& d, const Args&) {
         for (const auto& line : rt::Analytics::sentThisRun()) d.out() << line << '\n';
     });
-    driver.addPrint("adverts", [](Driver& d, const Args&) {
+    driver.addPrint("adverts", "adverts: every advert request: id, network, action, kind, unit, childDirected, outcome, atMs",
+                    [](Driver& d, const Args&) {
         for (const auto& r : rt::advertLog().requests())
             printLine(d, {{"id", r.id},
                           {"network", r.network},

@@ -90,6 +90,28 @@ json state(Driver& d) {
     return j;
 }
 
+// Equal values; a NaN equals a NaN, as it round-trips through the store.
+bool sameValue(const rt::StoreValue& a, const rt::StoreValue& b) {
+    if (auto* x = std::get_if<double>(&a))
+        if (auto* y = std::get_if<double>(&b)) return *x == *y || (std::isnan(*x) && std::isnan(*y));
+    return a == b;
+}
+
+// Each key of the working copy, and each key on disk that the working copy dropped.
+json storeState(const rt::LocalStore* store) {
+    json j = json::object();
+    if (!store) return j;
+    auto disk = store->persisted();
+    for (const auto& key : store->keys()) {
+        auto value = store->get(key);
+        auto saved = disk.find(key);
+        j[key] = {{"value", storeValue(value)}, {"saved", saved != disk.end() && sameValue(saved->second, value)}};
+    }
+    for (const auto& [key, value] : disk)
+        if (!store->has(key)) j[key] = {{"value", nullptr}, {"saved", false}};
+    return j;
+}
+
 } // namespace
 
 SWCClass* findShell(rt::Runtime& run) {
@@ -99,24 +121,25 @@ SWCClass* findShell(rt::Runtime& run) {
 }
 
 void addShellCommands(Driver& driver) {
-    driver.addPrint("state", [](Driver& d, const Args& a) {
+    driver.addPrint("state", "state: the shell: tick, gameState, prevGameState, module, moduleState, coins, popup, "
+                             "loading, screen, advert, dialog",
+                    [](Driver& d, const Args& a) {
         if (!a.empty()) throw DriverError("usage: print state");
         printLine(d, state(d));
     });
-    driver.addPrint("record", [](Driver& d, const Args& a) {
+    driver.addPrint("record", "record: the progress record, every field by name",
+                    [](Driver& d, const Args& a) {
         if (!a.empty()) throw DriverError("usage: print record");
         json j = json::object();
         for (const auto& [name, value] : shellOf(d).gameData->fields()) j[name] = fieldValue(value);
         printLine(d, j);
     });
-    driver.addPrint("store", [](Driver& d, const Args& a) {
-        if (!a.empty()) throw DriverError("usage: print store");
-        auto store = shellOf(d).gameData->store();
-        json j = json::object();
-        if (store)
-            for (const auto& [key, value] : store->persisted()) j[key] = storeValue(value);
-        printLine(d, j);
-    });
+    driver.addPrint("store", "store: the store \"Spinnet004\", each key with its value in the working copy and "
+                             "whether that value is on disk (saved) or only in the working copy",
+                    [](Driver& d, const Args& a) {
+                        if (!a.empty()) throw DriverError("usage: print store");
+                        printLine(d, storeState(shellOf(d).gameData->store().get()));
+                    });
     driver.addCommand("save", "save forced|copy|shoe: the record's forced save, the shell's copy, the shoe",
                       [](Driver& d, const Args& a) {
                           if (a.size() != 1) throw DriverError("usage: save forced|copy|shoe");

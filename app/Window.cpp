@@ -166,17 +166,23 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
             } else {
                 Driver driver(run, std::cout, std::cerr);
                 driver.stepFrame = [&] { frame(false); };
-                driver.pressAt = [&](double x, double y) {
+                driver.pointer = [&](rt::Runtime::PointerKind kind, double x, double y) {
                     // Real mouse events in window pixels, through the same mapping as a player's.
                     int w = 1, h = 1;
                     SDL_GetWindowSize(sdl.window, &w, &h);
+                    int px = static_cast<int>(x * w / rt::Stage::WIDTH);
+                    int py = static_cast<int>(y * h / rt::Stage::HEIGHT);
                     SDL_Event e{};
-                    e.button.button = SDL_BUTTON_LEFT;
-                    e.button.x = static_cast<int>(x * w / rt::Stage::WIDTH);
-                    e.button.y = static_cast<int>(y * h / rt::Stage::HEIGHT);
-                    e.type = SDL_MOUSEBUTTONDOWN;
-                    SDL_PushEvent(&e);
-                    e.type = SDL_MOUSEBUTTONUP;
+                    if (kind == rt::Runtime::PointerKind::Move) {
+                        e.type = SDL_MOUSEMOTION;
+                        e.motion.x = px;
+                        e.motion.y = py;
+                    } else {
+                        e.type = kind == rt::Runtime::PointerKind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+                        e.button.button = SDL_BUTTON_LEFT;
+                        e.button.x = px;
+                        e.button.y = py;
+                    }
                     SDL_PushEvent(&e);
                 };
                 exitCode = driver.runScript(in);

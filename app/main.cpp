@@ -42,8 +42,16 @@ int main(int argc, char** argv) {
     cli.add_flag("--strict", strict, "Treat every asset miss as an error");
     std::string settingsFile = rt::Settings::defaultPath();
     cli.add_option("--settings", settingsFile, "The settings file");
+    bool helpScript = false;
+    cli.add_flag("--help-script", helpScript, "Print the reference of the script commands and exit");
     CLI11_PARSE(cli, argc, argv);
     options.strict = strict;
+
+    if (helpScript) {
+        rt::Runtime run(options);
+        app::Driver(run, std::cout, std::cerr).printReference(std::cout);
+        return 0;
+    }
 
     try {
         rt::loadSettings(settingsFile);

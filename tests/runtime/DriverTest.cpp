@@ -15,14 +15,35 @@ using testing_support::TestRun;
 
 namespace {
 
-// The fixture module's code: its button counts taps in the counter text and clicks.
+// The fixture module's code: its button counts taps in the counter text and clicks; its ball is
+// pressed, dragged and released, and a release over the target shows a star.
 class FixtureRoot : public rt::MovieClip {
 public:
     FixtureRoot() : MovieClip("FixtureRoot") {}
     void initialize() override {
         MovieClip::initialize();
         addEventListener(rt::MouseEvent::CLICK, this, &FixtureRoot::onClick);
+        addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &FixtureRoot::onDown);
+        addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &FixtureRoot::onMove);
+        addEventListener(rt::MouseEvent::MOUSE_UP, this, &FixtureRoot::onUp);
     }
+    void onDown(rt::MouseEvent& e) {
+        auto* t = e.targetObject();
+        if (t && t->name() == "ball") carrying = true;
+    }
+    void onMove(rt::MouseEvent& e) {
+        if (!carrying) return;
+        auto ball = getChildByName("ball");
+        ball->x = e.stageX - 30;
+        ball->y = e.stageY - 30;
+    }
+    void onUp(rt::MouseEvent&) {
+        if (!carrying) return;
+        carrying = false;
+        if (getChildByName("ball")->hitTestObject(*getChildByName("target")))
+            if (auto star = rt::runtime().classes().createAs<rt::MovieClip>("FixtureStar")) addChild(star);
+    }
+    bool carrying = false;
     void onClick(rt::MouseEvent& e) {
         auto* t = e.targetObject();
         if (!t || t->name() != "button") return;
@@ -76,7 +97,10 @@ TEST(Driver, ACommandThatCannotRunStopsTheScriptWithItsLine) {
                    Case{"frames x\n", "error: line 1: not a number: 'x'"},
                    Case{"jump\n", "error: line 1: unknown command 'jump'"},
                    Case{"wait-for button pressed 5\n", "error: line 1: 'button' at 'pressed' not reached in 5 ticks"},
-                   Case{"random 1.5\n", "error: line 1: random values lie in [0, 1): '1.5'"}}) {
+                   Case{"random 1.5\n", "error: line 1: random values lie in [0, 1): '1.5'"},
+                   Case{"frames 1\nwait-for button frame 2 3\n", "error: line 2: 'button' on frame 2 not reached in 3 ticks"},
+                   Case{"wait-for-class FixtureStar 4\n", "error: line 1: an object of class 'FixtureStar' not reached in 4 ticks"},
+                   Case{"frames 2\ndrag ball nobody\n", "error: line 2: no visible object named 'nobody'"}}) {
         auto r = drive(c.script);
         EXPECT_EQ(r.code, 1) << c.script;
         EXPECT_EQ(r.err, std::string(c.error) + "\n");
@@ -103,4 +127,30 @@ TEST(Driver, TheProgramRunsAScriptHeadless) {
     auto [badCode, badOut] = run(bad);
     EXPECT_EQ(badCode, 1);
     EXPECT_NE(badOut.find("error: line 2: nothing to print called 'nothing'"), std::string::npos) << badOut;
+}
+
+TEST(Driver, DragTapOverWaitsAndEcho) {
+    // A drag whose release lands on the target shows the star; the waits then hold at once.
+    auto r = drive("frames 2\n"
+                   "echo == drag ==   (spaces kept)\n"
+                   "drag ball target\n"
+                   "wait-for-class FixtureStar 0\n"
+                   "tap button\n"
+                   "wait-for button frame 2 0\n"
+                   "print tree ball\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("== drag ==   (spaces kept)\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(R"("x":630.0,"y":380.0)"), std::string::npos) << "on the target's centre\n" << r.out;
+    EXPECT_NE(r.out.find(R"("totalFrames":1,"scaleX":1.0,"scaleY":1.0,"rotation":0.0,"alpha":1.0,"mouseEnabled":true)"),
+              std::string::npos)
+        << r.out;
+    // tap-over brings a held ball along before its tap, so the release lands on the target; a plain
+    // tap there does not move it.
+    auto over = drive("frames 2\ndown 90 410\ntap-over target\nwait-for-class FixtureStar 0\n");
+    EXPECT_EQ(over.code, 0) << over.err;
+    auto plain = drive("frames 2\ndown 90 410\ntap target\nwait-for-class FixtureStar 0\n");
+    EXPECT_EQ(plain.code, 1);
+    // A drag released beside the target shows no star.
+    auto beside = drive("frames 2\ndrag ball button\nwait-for-class FixtureStar 5\n");
+    EXPECT_EQ(beside.code, 1);
 }

@@ -13,6 +13,12 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
 } // namespace
 
 TEST(ShellScript, FromAnEmptyDataFolderToTheFirstScreenAndAForcedSave) {
@@ -34,9 +40,10 @@ TEST(ShellScript, FromAnEmptyDataFolderToTheFirstScreenAndAForcedSave) {
     EXPECT_NE(tapped.find(R"("screen":"Welcome")"), std::string::npos) << tapped;
     EXPECT_NE(out[out.size() - 2].find(R"("module":"Welcome")"), std::string::npos) << out[out.size() - 2];
     const std::string& store = out.back();
-    EXPECT_EQ(std::count(store.begin(), store.end(), ','), 60) << store;
-    EXPECT_NE(store.find(R"("totalCoins":1000)"), std::string::npos) << store;
-    EXPECT_NE(store.find(R"("FreeSpinEnd":null)"), std::string::npos) << store;
+    EXPECT_EQ(occurrences(store, R"("saved":true)"), 61) << store;
+    EXPECT_EQ(occurrences(store, R"("saved":false)"), 0) << store;
+    EXPECT_NE(store.find(R"("totalCoins":{"saved":true,"value":1000})"), std::string::npos) << store;
+    EXPECT_NE(store.find(R"("FreeSpinEnd":{"saved":true,"value":null})"), std::string::npos) << store;
 }
 
 TEST(ShellScript, PrintsTheRecordByFieldName) {
@@ -47,9 +54,13 @@ TEST(ShellScript, PrintsTheRecordByFieldName) {
                               R"("Free_Spin_Start":null)", R"("IsGameActive":true)", R"("goingToUnlock":"")"})
         EXPECT_NE(record.find(field), std::string::npos) << field << "\n" << record;
     EXPECT_EQ(record.find("isStar_grannyjuice"), std::string::npos);
-    EXPECT_EQ(t.print("store"), "{}\n");
-    t.script("save copy");
-    EXPECT_EQ(t.print("store"), "{}\n");
-    t.script("save shoe");
-    EXPECT_NE(t.print("store").find(R"("isL8Paid":false)"), std::string::npos);
+    // A first start fills the working copy; nothing is on disk until a forced write.
+    EXPECT_EQ(occurrences(t.print("store"), R"("saved":false)"), 61);
+    t.script("save copy"); // copied into the working copy, not written
+    std::string copied = t.print("store");
+    EXPECT_EQ(occurrences(copied, R"("saved":false)"), 61) << copied;
+    EXPECT_NE(copied.find(R"("isL8Paid":{"saved":false,"value":false})"), std::string::npos) << copied;
+    t.script("save shoe"); // a forced write takes everything to disk
+    std::string saved = t.print("store");
+    EXPECT_EQ(occurrences(saved, R"("saved":true)"), 61) << saved;
 }
