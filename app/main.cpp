@@ -2,6 +2,7 @@
 #include "app/Game.hpp"
 #include "app/Window.hpp"
 
+#include "runtime/InstallPaths.hpp"
 #include "runtime/SdlRenderer.hpp"
 #include "runtime/Settings.hpp"
 #include "runtime/SilentSound.hpp"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     std::string script;
     std::string start = "shell:SWCClass";
     rt::RuntimeOptions options;
-    options.assetsDir = PEMMY_DEFAULT_ASSETS;
+    options.assetsDir = rt::defaultAssetsDir();
     options.dataDir = defaultDataDir();
     cli.add_flag("--headless", headless, "Run without a window, driven by a script");
     cli.add_option("--script", script, "Script file (headless: standard input when absent; in the window it drives the window)");

@@ -1,5 +1,7 @@
 #include "runtime/Settings.hpp"
 
+#include "runtime/InstallPaths.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -49,7 +51,10 @@ Settings Settings::load(const std::string& path) {
     return settings;
 }
 
-std::string Settings::defaultPath() { return PEMMY_DEFAULT_SETTINGS; }
+std::string Settings::defaultPath() {
+    std::string share = installedShareDir();
+    return share.empty() ? std::string(PEMMY_DEFAULT_SETTINGS) : share + "/settings.json";
+}
 
 std::string Settings::get(const std::string& key) const {
     auto it = values_.find(key);
