@@ -1,10 +1,10 @@
 #include "app/Window.hpp"
 
 #include "app/Driver.hpp"
+#include "app/StagePresenter.hpp"
 
 #include "runtime/Links.hpp"
 #include "runtime/MixerSound.hpp"
-#include "runtime/SdlRenderer.hpp"
 #include "runtime/SilentSound.hpp"
 
 #include <SDL.h>
@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
 
 namespace app {
 
@@ -21,11 +20,9 @@ namespace {
 
 struct SdlSession {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* target = nullptr;
+    std::unique_ptr<StagePresenter> presenter;
     ~SdlSession() {
-        if (target) SDL_DestroyTexture(target);
-        if (renderer) SDL_DestroyRenderer(renderer);
+        presenter.reset();
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -49,19 +46,13 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
     SdlSession sdl;
     sdl.window = SDL_CreateWindow("Pemmy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rt::Stage::WIDTH,
                                   rt::Stage::HEIGHT, SDL_WINDOW_RESIZABLE);
-    if (sdl.window) {
-        sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (sdl.renderer)
-        sdl.target = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                       rt::Stage::WIDTH, rt::Stage::HEIGHT);
-    if (!sdl.target) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (sdl.window) sdl.presenter = StagePresenter::open(sdl.window);
+    if (!sdl.presenter) {
         std::cerr << "pemmy: the window cannot be opened (" << SDL_GetError()
                   << "); run the game with --headless and a script instead" << std::endl;
         return 2;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
     if (auto mixer = rt::MixerSoundBackend::open()) run.setSoundBackend(std::move(mixer));
     else run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
@@ -69,14 +60,13 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
 
     int exitCode = 0;
     {
-        rt::SdlRenderer renderer(sdl.renderer);
         const double frameSeconds = 1.0 / run.frameRate();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         std::uint64_t last = SDL_GetPerformanceCounter();
         bool running = true;
 
-        // A still screen is not drawn again; exposing or resizing the window draws it anew.
-        std::optional<std::size_t> shown;
+        // Only what changed is drawn again, nothing on a still screen; exposing or resizing the
+        // window draws it all anew.
         auto handle = [&](const SDL_Event& e) {
             switch (e.type) {
             case SDL_QUIT:
@@ -102,7 +92,7 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    shown.reset();
+                    sdl.presenter->invalidate();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     run.queueActivation(false);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -112,18 +102,7 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
                 break;
             }
         };
-        auto present = [&] {
-            std::size_t look = rt::lookSignature(run.stage()) ^ (rt::lookSignature(*run.overlay()) * 31);
-            if (shown && *shown == look) return;
-            shown = look;
-            SDL_SetRenderTarget(sdl.renderer, sdl.target);
-            renderer.clear(0xFFFFFF);
-            rt::renderTree(renderer, run.stage(), rt::Matrix{});
-            rt::renderTree(renderer, *run.overlay(), rt::Matrix{});
-            SDL_SetRenderTarget(sdl.renderer, nullptr);
-            SDL_RenderCopy(sdl.renderer, sdl.target, nullptr, nullptr); // exact fit
-            SDL_RenderPresent(sdl.renderer);
-        };
+        auto present = [&] { sdl.presenter->present(run); };
         // One frame: wait for its time in the event wait (no spinning), take the events, tick, show.
         auto frame = [&](bool waitForTime) {
             while (true) {

@@ -1,3 +1,4 @@
+#include "runtime/DisplayList.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/SdlRenderer.hpp"
 
@@ -176,5 +177,39 @@ void BM_SoftwareFrameOf300Placeholders(benchmark::State& state) {
     TTF_CloseFont(font);
 }
 BENCHMARK(BM_SoftwareFrameOf300Placeholders)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// What the window does each frame to find that a still screen needs no drawing: the display list
+// of the level-6 room at rest and its comparison with the last frame.
+void StillFrameDamageCheck(benchmark::State& state) {
+    rt::RuntimeOptions options;
+    options.assetsDir = PEMMY_SOURCE_DIR "/assets";
+    rt::Runtime run(options);
+    rt::SoftwareCanvas measure(800, 480);
+    for (int i = 0; i < 120; ++i) {
+        auto s = rt::make<rt::Sprite>();
+        rt::Graphic g;
+        g.shape = rt::Graphic::Shape::RoundRect;
+        g.width = 90;
+        g.height = 60;
+        g.caption = "thing " + std::to_string(i);
+        s->graphics.push_back(g);
+        s->x = (i % 12) * 66;
+        s->y = (i / 12) * 48;
+        run.stage().addChild(s);
+    }
+    rt::DisplayList list;
+    rt::DamageTracker tracker;
+    for (auto _ : state) {
+        list.build(run.stage(), {}, &measure.renderer());
+        tracker.update(list, rt::Rect{0, 0, 800, 480});
+        benchmark::DoNotOptimize(tracker.damage().size());
+    }
+    state.counters["items"] = static_cast<double>(list.items().size());
+}
+BENCHMARK(StillFrameDamageCheck)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,9 +1,16 @@
+#include "app/Game.hpp"
 #include "app/Window.hpp"
+#include "runtime/SdlRenderer.hpp"
 #include "runtime/Runtime.hpp"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -13,7 +20,7 @@ double cpuSeconds() {
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// CPU use of the window showing a still picture at 24 frames a second (target under 5% of a core).
+// CPU use of the window showing a still picture at 24 frames a second (target: 0.5% of a core).
 void WindowCpuAtRest(benchmark::State& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no display: run the benchmarks under xvfb-run");
@@ -34,13 +41,56 @@ void WindowCpuAtRest(benchmark::State& state) {
             s->y = (i / 8) * 96;
             run.stage().addChild(s);
         }
-        const double seconds = 3;
-        double before = cpuSeconds();
+        // Start-up (window, renderer, first picture) is not counted: the clock starts on frame 24.
+        const double seconds = 11;
+        double before = 0, startedAt = 0;
+        rt::Lifetime owner;
+        run.stage().addEventListener(rt::Event::ENTER_FRAME, owner, [&](rt::Event&) {
+            if (run.tickCount() == 24) {
+                before = cpuSeconds();
+                startedAt = SDL_GetPerformanceCounter() / double(SDL_GetPerformanceFrequency());
+            }
+        });
         app::runWindow(run, "", seconds);
-        state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - before) / seconds;
+        double wall = SDL_GetPerformanceCounter() / double(SDL_GetPerformanceFrequency()) - startedAt;
+        state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - before) / wall;
     }
-    state.counters["target_percent"] = 5;
+    state.counters["target_percent"] = 0.5;
 }
 BENCHMARK(WindowCpuAtRest)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+namespace {
+
+// CPU of one frame of the level-6 play-through in the window (game, drawing and showing; the
+// display server's own share is not counted). Target: 2 ms with the software renderer.
+void WindowCpuPerPlayingFrame(benchmark::State& state, const char* driver) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display: run the benchmarks under xvfb-run");
+        return;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    for (auto _ : state) {
+        rt::RuntimeOptions options;
+        options.assetsDir = PEMMY_SOURCE_DIR "/assets";
+        options.dataDir = std::filesystem::temp_directory_path() / ("pemmy-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(options.dataDir);
+        std::filesystem::create_directories(options.dataDir);
+        rt::Runtime run(options);
+        run.setSnapshotRenderer(rt::drawIntoBitmap);
+        app::startGame(run, app::StartPoint{});
+        double before = cpuSeconds();
+        app::runWindow(run, PEMMY_SOURCE_DIR "/tests/level6/level6_playthrough.script");
+        double cpu = cpuSeconds() - before;
+        state.counters["frames"] = static_cast<double>(run.tickCount());
+        state.counters["cpu_ms_per_frame"] = 1000.0 * cpu / std::max<double>(1, run.tickCount());
+        std::filesystem::remove_all(options.dataDir);
+    }
+    state.counters["target_ms"] = std::string(driver) == "software" ? 2 : 0;
+}
+BENCHMARK_CAPTURE(WindowCpuPerPlayingFrame, software, "software")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(WindowCpuPerPlayingFrame, default_renderer, "")->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

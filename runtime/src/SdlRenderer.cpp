@@ -272,25 +272,46 @@ void SdlRenderer::fillSpans(const std::vector<Point>& pts) {
 
 void SdlRenderer::outlinePolygon(const std::vector<Point>& pts, std::uint32_t rgb, double alpha) {
     if (pts.size() < 2) return;
-    static thread_local std::vector<SDL_FPoint> line;
     SDL_Color c = colour(rgb, alpha);
     if (c.a == 0) return;
+    setDrawColour(c);
+    if (method_ == FillMethod::Spans) {
+        // Our own pixels, each clipped on its own: the software renderer's line clipping moves a
+        // cut line's pixels, and a redraw of part of the picture must match a whole one.
+        static thread_local std::vector<SDL_Point> dots;
+        dots.clear();
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            Point p = pts[i], q = pts[(i + 1) % pts.size()];
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) return;
+            double dx = q.x - p.x, dy = q.y - p.y;
+            int steps = std::min(100000, static_cast<int>(std::ceil(std::max(std::abs(dx), std::abs(dy)))));
+            for (int k = 0; k < steps; ++k) { // the end point is the next edge's start
+                double f = static_cast<double>(k) / steps;
+                dots.push_back({static_cast<int>(std::floor(p.x + dx * f)), static_cast<int>(std::floor(p.y + dy * f))});
+            }
+        }
+        if (!dots.empty()) SDL_RenderDrawPoints(target_, dots.data(), static_cast<int>(dots.size()));
+        return;
+    }
+    static thread_local std::vector<SDL_FPoint> line;
     line.clear();
     for (const Point& p : pts) line.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
     line.push_back(line.front());
-    setDrawColour(c);
     SDL_RenderDrawLinesF(target_, line.data(), static_cast<int>(line.size()));
 }
 
 void SdlRenderer::drawTexturedQuad(SDL_Texture* t, const Matrix& m, double w, double h, double alpha) {
     Uint8 a = colour(0, alpha).a;
     if (a == 0 || w <= 0 || h <= 0) return;
-    if (axisAligned(m)) {
-        // Plain copies, flipped when mirrored: much cheaper than textured triangles in software.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    Rect r = m.mapRect(Rect{0, 0, w, h});
+    if (axisAligned(m) && std::abs(r.width - tw) < 0.01 && std::abs(r.height - th) < 0.01) {
+        // Unscaled copies, flipped when mirrored: much cheaper than textured triangles in software.
+        // A scaled copy goes by triangles: a cut scaled copy would sample its pixels elsewhere.
         SDL_SetTextureAlphaMod(t, a);
-        Rect r = m.mapRect(Rect{0, 0, w, h});
-        SDL_FRect dst{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
-                      static_cast<float>(r.height)};
+        SDL_FRect dst{static_cast<float>(std::round(r.x)), static_cast<float>(std::round(r.y)), static_cast<float>(tw),
+                      static_cast<float>(th)};
         int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyExF(target_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
@@ -422,28 +443,60 @@ const SdlRenderer::TextTexture* SdlRenderer::textTexture(const std::string& text
     return &textOrder_.front().second;
 }
 
-void SdlRenderer::layoutText(const std::string& text, const Rect& box, double size, std::uint32_t rgb, int align,
-                             bool centreVertically, const Matrix& m, double alpha) {
+std::optional<SdlRenderer::PlacedText> SdlRenderer::placeText(const std::string& text, const Rect& box, double size,
+                                                              std::uint32_t rgb, int align, bool centreVertically,
+                                                              const Matrix& m) {
     Matrix u = unmirrored(m, box);
     // Glyphs are rasterised at their size on the target so that scaled text stays sharp.
     double scale = std::sqrt(std::abs(u.a * u.d - u.b * u.c));
     double pxExact = size * scale;
-    if (pxExact < 1) return;
+    if (pxExact < 1) return std::nullopt;
     int px = std::min(static_cast<int>(std::lround(pxExact)), kMaxFontPixels);
     double s = px / size;
     int wrap = box.width > 0 ? std::max(1, static_cast<int>(box.width * s)) : 0;
     const TextTexture* tt = textTexture(text, px, rgb, align, wrap);
-    if (!tt) return;
+    if (!tt) return std::nullopt;
     double w = tt->w / s, h = tt->h / s;
     double x = align == 0 ? box.x : align == 1 ? box.x + (box.width - w) / 2 : box.right() - w;
     double y = centreVertically ? box.y + (box.height - h) / 2 : box.y;
     Matrix placed = u * translate(x, y);
     if (axisAligned(placed) && placed.a > 0 && placed.d > 0) {
-        // Whole pixels keep the glyphs crisp.
+        // Whole pixels at the glyphs' own size keep them crisp.
         placed.tx = std::round(placed.tx);
         placed.ty = std::round(placed.ty);
+        w = tt->w / placed.a;
+        h = tt->h / placed.d;
     }
-    drawTexturedQuad(tt->texture, placed, w, h, alpha);
+    return PlacedText{tt->texture, placed, w, h};
+}
+
+void SdlRenderer::layoutText(const std::string& text, const Rect& box, double size, std::uint32_t rgb, int align,
+                             bool centreVertically, const Matrix& m, double alpha) {
+    if (auto p = placeText(text, box, size, rgb, align, centreVertically, m))
+        drawTexturedQuad(p->texture, p->placed, p->w, p->h, alpha);
+}
+
+Rect SdlRenderer::textExtent(const std::string& text, const Rect& box, double size, std::uint32_t rgb, int align,
+                             bool centreVertically, const Matrix& m) {
+    auto p = placeText(text, box, size, rgb, align, centreVertically, m);
+    return p ? p->placed.mapRect(Rect{0, 0, p->w, p->h}) : m.mapRect(box);
+}
+
+void SdlRenderer::setClip(const Rect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(target_, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y), static_cast<int>(clip->width),
+               static_cast<int>(clip->height)};
+    SDL_RenderSetClipRect(target_, &r);
+}
+
+void SdlRenderer::clearRect(const Rect& area, std::uint32_t rgb) {
+    SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+               static_cast<int>(area.height)};
+    setDrawColour(colour(rgb, 1)); // opaque: replaces, does not blend
+    SDL_RenderFillRect(target_, &r);
 }
 
 void SdlRenderer::drawBitmap(const BitmapData& data, const Matrix& m, double alpha) {
@@ -549,6 +602,10 @@ void SoftwareCanvas::draw(const DisplayObject& object, const Matrix& base) {
     if (!renderer_) return;
     renderTree(*renderer_, object, base);
     SDL_RenderFlush(sdl_);
+}
+
+void SoftwareCanvas::flush() {
+    if (sdl_) SDL_RenderFlush(sdl_);
 }
 
 bool saveScreenshot(const DisplayObject& root, const std::string& pngPath, std::string& error) {

@@ -30,6 +30,11 @@ public:
     // Darkens a global rectangle by the amount (0..1).
     virtual void drawDarken(const Rect& globalBox, double amount) = 0;
 
+    // Where text laid out in the box lands on the target (a backend that wraps or measures text
+    // says; by default the box).
+    virtual Rect textExtent(const std::string& text, const Rect& box, double size, std::uint32_t rgb, int align,
+                            bool centreVertically, const Matrix& m);
+
     // Set by each object's drawContent through renderTree.
     Matrix current;
     double currentAlpha = 1;
@@ -38,8 +43,5 @@ public:
 // Draws the object and its visible descendants; base maps the object's parent space to the target.
 void renderTree(Renderer& r, const DisplayObject& object, const Matrix& base, double alpha = 1.0);
 
-// A digest of everything that decides how the tree looks; equal digests draw the same picture, so
-// a window can skip redrawing a still screen.
-std::size_t lookSignature(const DisplayObject& object);
 
 } // namespace rt

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -32,6 +33,13 @@ public:
     void drawBitmap(const BitmapData& data, const Matrix& m, double alpha) override;
     void drawGlow(const Rect& globalBox, const GlowFilter& glow, double alpha) override;
     void drawDarken(const Rect& globalBox, double amount) override;
+    Rect textExtent(const std::string& text, const Rect& box, double size, std::uint32_t rgb, int align,
+                    bool centreVertically, const Matrix& m) override;
+
+    // Limits drawing to a rectangle of whole target pixels (null: the whole target).
+    void setClip(const Rect* clip);
+    // Fills a rectangle of whole target pixels with the colour, replacing what was there.
+    void clearRect(const Rect& area, std::uint32_t rgb);
 
     // Triangles suit a GPU; row spans are what the software renderer fills fast (its default).
     enum class FillMethod { Triangles, Spans };
@@ -58,6 +66,13 @@ private:
     const TextTexture* textTexture(const std::string& text, int px, std::uint32_t rgb, int align, int wrap);
     void layoutText(const std::string& text, const Rect& box, double size, std::uint32_t rgb, int align,
                     bool centreVertically, const Matrix& m, double alpha);
+    struct PlacedText {
+        SDL_Texture* texture;
+        Matrix placed;
+        double w, h;
+    };
+    std::optional<PlacedText> placeText(const std::string& text, const Rect& box, double size, std::uint32_t rgb,
+                                        int align, bool centreVertically, const Matrix& m);
 
     SDL_Renderer* target_;
     FillMethod method_ = FillMethod::Triangles;
@@ -86,6 +101,8 @@ public:
     SDL_Surface* surface() const { return surface_; }
     // Draws the object and its descendants; base maps its parent space to the canvas.
     void draw(const DisplayObject& object, const Matrix& base = {});
+    // Finishes the drawing asked of the renderer, so that the pixels hold it.
+    void flush();
 
 private:
     void open();

@@ -1,0 +1,147 @@
+#include "app/StagePresenter.hpp"
+
+#include "runtime/DisplayList.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/SdlRenderer.hpp"
+#include "runtime/Stage.hpp"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace app {
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0xFFFFFF;
+
+// The stage and the overlay listed and compared with the last frame.
+struct Damage {
+    rt::DisplayList list;
+    rt::DamageTracker tracker;
+    // Lists what the frame draws at the target's size; true when something changed.
+    bool update(rt::Runtime& run, rt::SdlRenderer& renderer, int w, int h) {
+        rt::Matrix base{double(w) / rt::Stage::WIDTH, 0, 0, double(h) / rt::Stage::HEIGHT, 0, 0};
+        list.build(run.stage(), base, &renderer);
+        list.build(*run.overlay(), base, &renderer, true);
+        tracker.update(list, rt::Rect{0, 0, double(w), double(h)});
+        return !tracker.damage().empty();
+    }
+    void redraw(rt::SdlRenderer& renderer) {
+        for (const rt::Rect& r : tracker.damage()) {
+            renderer.setClip(&r);
+            renderer.clearRect(r, kBackground);
+            list.draw(renderer, &r);
+        }
+        renderer.setClip(nullptr);
+    }
+};
+
+class AcceleratedPresenter : public StagePresenter {
+public:
+    AcceleratedPresenter(SDL_Window* window, SDL_Renderer* sdl) : window_(window), sdl_(sdl) {
+        renderer_ = std::make_unique<rt::SdlRenderer>(sdl_);
+    }
+    ~AcceleratedPresenter() override {
+        renderer_.reset();
+        if (target_) SDL_DestroyTexture(target_);
+        SDL_DestroyRenderer(sdl_);
+    }
+    bool ready() {
+        resize();
+        return target_ != nullptr;
+    }
+    void present(rt::Runtime& run) override {
+        resize();
+        if (!target_) return;
+        if (!damage_.update(run, *renderer_, w_, h_)) return;
+        SDL_SetRenderTarget(sdl_, target_);
+        damage_.redraw(*renderer_);
+        SDL_SetRenderTarget(sdl_, nullptr);
+        SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
+        SDL_RenderPresent(sdl_);
+    }
+    void invalidate() override { damage_.tracker.invalidate(); }
+
+private:
+    // The kept texture follows the window's pixel size, so that pictures and text stay sharp.
+    void resize() {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+        if (target_ && w == w_ && h == h_) return;
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        w_ = w;
+        h_ = h;
+        damage_.tracker.invalidate();
+    }
+    SDL_Window* window_;
+    SDL_Renderer* sdl_;
+    SDL_Texture* target_ = nullptr;
+    int w_ = 0, h_ = 0;
+    std::unique_ptr<rt::SdlRenderer> renderer_;
+    Damage damage_;
+};
+
+class SoftwarePresenter : public StagePresenter {
+public:
+    explicit SoftwarePresenter(SDL_Window* window) : window_(window) {}
+    ~SoftwarePresenter() override { close(); }
+    bool ready() { return reopen(); }
+    void present(rt::Runtime& run) override {
+        if (!reopen()) return;
+        if (!damage_.update(run, *renderer_, surface_->w, surface_->h)) return;
+        damage_.redraw(*renderer_);
+        SDL_RenderFlush(sdl_);
+        rects_.clear();
+        for (const rt::Rect& r : damage_.tracker.damage())
+            rects_.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
+        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+    }
+    void invalidate() override { damage_.tracker.invalidate(); }
+
+private:
+    // The window's surface changes with its size; the renderer drawing into it goes with it.
+    bool reopen() {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return false;
+        if (surface == surface_ && renderer_) return true;
+        close();
+        surface_ = surface;
+        sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!sdl_) return false;
+        renderer_ = std::make_unique<rt::SdlRenderer>(sdl_);
+        damage_.tracker.invalidate();
+        return true;
+    }
+    void close() {
+        renderer_.reset();
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        sdl_ = nullptr;
+        surface_ = nullptr;
+    }
+    SDL_Window* window_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<rt::SdlRenderer> renderer_;
+    std::vector<SDL_Rect> rects_;
+    Damage damage_;
+};
+
+} // namespace
+
+std::unique_ptr<StagePresenter> StagePresenter::open(SDL_Window* window) {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool software = driver && SDL_strcasecmp(driver, "software") == 0;
+    if (!software) {
+        if (SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
+            auto accelerated = std::make_unique<AcceleratedPresenter>(window, sdl);
+            if (accelerated->ready()) return accelerated;
+        }
+    }
+    auto fallback = std::make_unique<SoftwarePresenter>(window);
+    if (fallback->ready()) return fallback;
+    return nullptr;
+}
+
+} // namespace app

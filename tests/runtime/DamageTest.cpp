@@ -1,0 +1,98 @@
+// Damage between frames: what changed is redrawn, the picture kept equals a full redraw.
+#include "support/TestRun.hpp"
+
+#include "runtime/DisplayList.hpp"
+#include "runtime/SdlRenderer.hpp"
+#include "runtime/Stage.hpp"
+
+#include <functional>
+#include <vector>
+
+using testing_support::TestRun;
+
+namespace {
+
+std::shared_ptr<rt::Sprite> box(double x, double y, std::uint32_t fill) {
+    auto s = rt::make<rt::Sprite>();
+    rt::Graphic g;
+    g.shape = rt::Graphic::Shape::RoundRect;
+    g.width = 120;
+    g.height = 80;
+    g.fill = fill;
+    s->graphics.push_back(g);
+    s->x = x;
+    s->y = y;
+    return s;
+}
+
+struct Kept {
+    explicit Kept(rt::Runtime& run) : run(run), keptPixels(800 * 480), fullPixels(800 * 480),
+                                      kept(keptPixels.data(), 800, 480), full(fullPixels.data(), 800, 480) {}
+    // Redraws the damage; true when the kept picture equals a full redraw.
+    bool frame() {
+        list.build(run.stage(), {}, &kept.renderer());
+        tracker.update(list, rt::Rect{0, 0, 800, 480});
+        for (const rt::Rect& r : tracker.damage()) {
+            kept.renderer().setClip(&r);
+            kept.renderer().clearRect(r, 0xFFFFFF);
+            list.draw(kept.renderer(), &r);
+        }
+        kept.renderer().setClip(nullptr);
+        kept.flush();
+        full.renderer().clear(0xFFFFFF);
+        full.draw(run.stage());
+        return keptPixels == fullPixels;
+    }
+    double damagedArea() const {
+        double a = 0;
+        for (const rt::Rect& r : tracker.damage()) a += r.width * r.height;
+        return a;
+    }
+    rt::Runtime& run;
+    std::vector<std::uint32_t> keptPixels, fullPixels;
+    rt::SoftwareCanvas kept, full;
+    rt::DisplayList list;
+    rt::DamageTracker tracker;
+};
+
+} // namespace
+
+TEST(Damage, ChangesOfLookPlaceDepthAndPresenceAreRedrawnWhereTheyWereAndAre) {
+    TestRun t;
+    auto& stage = t.run.stage();
+    auto p = stage.addChild(box(100, 100, 0xFF0000));
+    auto a = stage.addChild(box(160, 130, 0x00FF00));
+    auto q = stage.addChild(box(400, 100, 0x0000FF));
+    auto b = stage.addChild(box(200, 150, 0xFFFF00));
+    Kept k(t.run);
+    ASSERT_TRUE(k.frame());
+    EXPECT_TRUE(k.tracker.wholeTarget()) << "the first frame draws everything";
+    ASSERT_TRUE(k.frame());
+    EXPECT_TRUE(k.tracker.damage().empty()) << "a still frame draws nothing";
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"moved", [&] { a->x += 30; }},
+        {"recoloured", [&] { std::static_pointer_cast<rt::Sprite>(b)->graphics[0].fill = 0x00FFFF; }},
+        {"faded", [&] { p->alpha = 0.5; }},
+        {"hidden", [&] { q->visible = false; }},
+        {"shown", [&] { q->visible = true; }},
+        {"raised", [&] { stage.setChildIndex(p, 3); }},
+        // A and B swap depth while neither's neighbour below changes: [Q B P A] from [P A Q B].
+        {"reordered", [&] {
+             stage.setChildIndex(q, 0);
+             stage.setChildIndex(b, 1);
+         }},
+        {"removed", [&] { stage.removeChild(a); }},
+        {"added", [&] { stage.addChildAt(box(180, 120, 0xFF00FF), 1); }},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        EXPECT_TRUE(k.frame()) << s.what;
+        EXPECT_GT(k.damagedArea(), 0) << s.what;
+        EXPECT_LT(k.damagedArea(), 800 * 480 / 2.0) << s.what << ": only the part that changed";
+    }
+}
