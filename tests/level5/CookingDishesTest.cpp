@@ -40,3 +40,50 @@ TEST(CookingDishes, BurgerStackedToItsStar) {
     EXPECT_TRUE(d->busy);
     expectNextLeadsBack(t);
 }
+
+TEST(CookingDishes, BiscuitWithGravyToItsStar) {
+    CookingRun t;
+    auto* d = t.toDish("biscuit");
+    ASSERT_TRUE(dynamic_cast<Biscuit_Step1*>(d));
+    step(t, "DGbiscuit", "plate");
+    step(t, "DGgravy", "plate");
+    EXPECT_EQ(d->nextAction, "");
+    // The cherries go on only once the gravy has been poured.
+    step(t, "DGcherry", "plate");
+    EXPECT_FALSE(d->part("biscuitOutput.cherry1")->visible);
+    ASSERT_TRUE(t.until([&] { return d->nextAction == "cherry"; }));
+    EXPECT_EQ(d->part("DGgravy")->currentFrame(), 3);
+    step(t, "DGcherry", "plate");
+    EXPECT_TRUE(d->part("biscuitOutput.cherry1")->visible);
+    t.takeSounds();
+    step(t, "DGsalt", "plate");
+    EXPECT_TRUE(d->busy);
+    ASSERT_TRUE(t.until([&] { return d->part("DGsalt")->currentFrame() == 1 && !d->made("saltAnim")->parent(); }));
+    EXPECT_GE(t.played("SparkleSound_Step1"), 1);
+    expectNextLeadsBack(t);
+}
+
+TEST(CookingDishes, ChocolateSandwichToItsStar) {
+    CookingRun t;
+    auto* d = t.toDish("chocosandwich");
+    ASSERT_TRUE(dynamic_cast<ChocoSandwich_Step1*>(d));
+    auto sandwich = d->part("chocosandwich");
+    step(t, "DGbread", "plate");
+    EXPECT_EQ(sandwich->currentFrame(), 1);
+    step(t, "DGbutterknife", "butter");
+    // The knife dips; then it hangs on the finger and a release leaves it there.
+    ASSERT_TRUE(t.until([&] { return d->carrying(); }));
+    EXPECT_EQ(d->attachDrag, "Dbutterknife");
+    t.up(t.centre("plate"));
+    EXPECT_TRUE(d->carrying());
+    t.pressOn("chocosandwich");
+    EXPECT_FALSE(d->carrying());
+    ASSERT_TRUE(t.until([&] { return sandwich->currentFrame() == 3; }));
+    step(t, "DGchocosyrup", "plate");
+    ASSERT_TRUE(t.until([&] { return sandwich->currentFrame() == 5; }));
+    step(t, "DGbread", "plate");
+    EXPECT_EQ(sandwich->currentFrame(), 6);
+    step(t, "DGknife", "plate");
+    EXPECT_TRUE(d->busy);
+    expectNextLeadsBack(t);
+}

@@ -31,7 +31,7 @@ const std::vector<std::string> BUTTONS{
     "CookPastryBlackforest_Step1", "CookPastryChocolate_Step1", "CookPastryRasberry_Step1",
     "CookAddPastry_Step1", "CookPastrySkip_Step1", "CookNext_Step1", "CookKnob_Step1"};
 const std::vector<std::string> PASSIVE{
-    "CookTick_Step1", "BurgerHand_Step1", "BiscuitHand_Step1", "SandwichHand_Step1",
+    "CookTick_Step1", "CookHolder_Step1", "BurgerHand_Step1", "BiscuitHand_Step1", "SandwichHand_Step1",
     "ToastHand_Step1", "OatHand_Step1", "EggHand_Step1"};
 
 [[maybe_unused]] const bool added = addStoryClasses("Step1", [](rt::ClassRegistry& r) {
