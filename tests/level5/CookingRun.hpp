@@ -24,6 +24,8 @@ public:
         shell().loadRequiredGame("Step1");
         waitFor("Step1");
         frames(2);
+        // Rewarded videos are ready once the advert networks have loaded one.
+        until([this] { return shell().isRewardAvailable(); }, 600);
     }
     ~CookingRun() override {
         if (run) run->shutdown();
