@@ -159,9 +159,9 @@ TEST(CookingPanels, APastryIsChosenOnlyOnceItsVideoHasPaid) {
     EXPECT_FALSE(panel->getByPath("pastryPanel.blackforest")->glow().has_value());
     EXPECT_EQ(t.record().TotalCoins, 1010);
     EXPECT_EQ(storedCoins(t), 1010);
-    t.run->setStrict(false); // the kitchen's second visit belongs to the story scenes
     t.tap("btnAddPastry");
     t.frames(1);
     EXPECT_TRUE(Step1::cookingMiniGameDone);
     EXPECT_EQ(Step1::selectedPastry, "rasberry");
+    EXPECT_TRUE(t.level()->scene(0)); // the kitchen's second visit
 }

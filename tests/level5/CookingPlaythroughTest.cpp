@@ -31,7 +31,6 @@ TEST(CookingPlaythrough, FourMembersFourDishesAndAPastryFromTheHandOver) {
     CookingRun t;
     t.toFamilyPanel();
     std::string cooking = scriptSection("cooking", "");
-    // The last line leaves for the kitchen's second visit, which the story scenes bring.
     auto last = cooking.rfind("tap btnAddPastry");
     t.script(cooking.substr(0, last));
     EXPECT_EQ(Step1::selFoodgrandpa, "burger");
@@ -42,8 +41,8 @@ TEST(CookingPlaythrough, FourMembersFourDishesAndAPastryFromTheHandOver) {
     EXPECT_TRUE(t.record().isFree_frenchtoast);
     EXPECT_TRUE(t.record().isFree_egg);
     EXPECT_EQ(t.record().TotalCoins, 1000 + 10 - 20 - 20);
-    t.run->setStrict(false);
     t.script(cooking.substr(last));
     EXPECT_TRUE(Step1::cookingMiniGameDone);
     EXPECT_FALSE(t.level()->pastryselection);
+    EXPECT_TRUE(t.level()->scene(0)); // the kitchen again
 }
