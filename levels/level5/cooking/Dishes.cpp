@@ -507,6 +507,11 @@ void Oatmeal_Step1::afterWaterDrop() {
     addEventListener(rt::Event::ENTER_FRAME, this, &Oatmeal_Step1::onWaterWait);
 }
 
+void Oatmeal_Step1::removeListeners() {
+    removeEventListener(rt::Event::ENTER_FRAME, this, &Oatmeal_Step1::onWaterWait);
+    DishGame::removeListeners();
+}
+
 void Oatmeal_Step1::onWaterWait(rt::Event&) {
     if (++loopCount < 20) return;
     loopCount = 0;

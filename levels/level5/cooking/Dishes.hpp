@@ -61,6 +61,7 @@ public:
     void afterServed();
     void afterOatDrop();
     int toppingCount = 0;
+    void removeListeners() override;
 
 protected:
     void start() override;
