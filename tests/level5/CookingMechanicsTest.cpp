@@ -90,3 +90,41 @@ TEST(CookingMechanics, ADipWhileTheOtherSliceIsCarriedCannotHappen) {
     ASSERT_TRUE(t.until([&] { return d->attachDrag == "drageggbread"; }));
     EXPECT_FALSE(d->attachPending);
 }
+
+TEST(CookingMechanics, UnderThePauseScreenTheDishWaitsButItsOwnClipsAndTheWaterWaitGoOn) {
+    CookingRun t;
+    auto* d = t.toDish("oat");
+    ASSERT_TRUE(d);
+    t.pressOn("hitStoveOn");
+    t.drag("DGwaterjug", "pot");
+    t.script("back\nframes 1");
+    ASSERT_TRUE(Step1::Paused);
+    // The water pours and its 20-frame wait runs, though the dish's own frame step stands still:
+    // the hand for the oats does not come.
+    ASSERT_TRUE(t.until([&] { return d->nextAction == "fr_oatPowder"; }, 60));
+    EXPECT_EQ(d->part("pot")->currentFrame(), 3);
+    t.frames(30);
+    EXPECT_EQ(d->glowCount, 0);
+    EXPECT_EQ(d->part("hand")->currentFrame(), 1);
+    t.script("tap btnPlay\nframes 20");
+    EXPECT_FALSE(Step1::Paused);
+    EXPECT_EQ(d->part("hand")->currentFrame(), 3);
+}
+
+TEST(CookingMechanics, AFinishedDishTakesNoMorePickUpsButItsWidgetsStillWork) {
+    CookingRun t;
+    auto* d = t.toDish("burger");
+    ASSERT_TRUE(d);
+    for (const char* src : {"DGbun", "DGegg", "DGbecon", "DGcheese", "DGbun"}) t.drag(src, "plate");
+    ASSERT_TRUE(d->busy);
+    t.down(t.centre("DGegg"));
+    EXPECT_FALSE(d->carrying());
+    t.up(t.centre("DGegg"));
+    // A free-coins video watched on the dish: ten coins and the "+" clip.
+    t.script("tap BtnGetFree\nadvert finish\nframes 1");
+    EXPECT_EQ(t.record().TotalCoins, 1010);
+    EXPECT_GT(d->part("Coins.coinAdd1")->currentFrame(), 1);
+    // Home leaves for the level map.
+    t.script("tap btnSetting\ntap BtnHome");
+    t.waitFor("Selection");
+}

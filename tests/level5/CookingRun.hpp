@@ -44,6 +44,7 @@ public:
     Step1* level() { return dynamic_cast<Step1*>(shell().loadedObject.get()); }
     // Where the kitchen's first visit hands over: the family panel.
     void toFamilyPanel() {
+        Step1::GameState = "game"; // as the kitchen leaves it
         level()->createSelection();
         frames(1);
     }
