@@ -39,6 +39,8 @@ void Step1::resetTheChoices() {
     isSweating = true;
     isgrandpa = isgranny = ispemmy = ismom = false;
     cookingMiniGameDone = false;
+    // A new start mixes the cream again.
+    creamDone = false;
 }
 
 void Step1::resetChoices() {

@@ -22,7 +22,7 @@ public:
     static inline bool cookingMiniGameDone = false;     // set: the kitchen plays its second visit
     static inline bool isSweating = true;               // Pemmy's sweating face in the kitchen
     static inline std::string PemmyHair = "normal_left";// the label of Pemmy's hair clip
-    static inline bool creamDone = false;               // the cream-mix clip has played (for the run)
+    static inline bool creamDone = false;               // the cream-mix clip has played (until the level starts again)
 
     // --- instance fields ------------------------------------------------------------------------------
     std::string selectedFood;                           // the dish chosen last

@@ -264,40 +264,19 @@ void StoryScene::onDown(rt::MouseEvent& e) {
 
 // ---- coins -----------------------------------------------------------------------------------------
 
-bool StoryScene::requestObjectVideo(const std::string& object) {
-    auto* s = shell();
-    auto* record = gameData();
-    if (!s || !record) return false;
-    if (!s->isRewardAvailable()) {
-        s->createVideoNotAvailable();
-        return false;
-    }
-    // A refused request must not mark the next video, which may be a paying one.
-    if (!s->getFree()) return false;
-    record->isObjVideoAd = true;
-    videoObject = object;
-    return true;
-}
-
 void StoryScene::addCoins() {
     if (!config.objectVideo) {
         widgets().addCoins();
         return;
     }
     if (!config.scoreOnlyWhenPlain) updateScore();
-    auto* s = shell();
-    auto* record = gameData();
-    if (s && record && record->isObjVideoAd) {
-        record->isObjVideoAd = false;
-        record->setFlag(unlockedFlag(), true);
-        if (config.saveFlagsAfterUnlock) s->updateSharedObject();
+    bool paid = payObjectVideo(unlockedFlag(), [this] {
+        if (config.saveFlagsAfterUnlock)
+            if (auto* s = shell()) s->updateSharedObject();
         unlockAllThings();
         afterObjectUnlock();
-        record->TotalCoins += record->ItemUnlockedReward;
-        statics().addedCoin = std::to_string(record->ItemUnlockedReward);
-        // The credited coins are written at once, so quitting now keeps them.
-        record->updateSharedObject();
-        s->updateTextCoin();
+    });
+    if (paid) {
         addCoins();
         return;
     }

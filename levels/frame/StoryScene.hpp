@@ -220,9 +220,6 @@ public:
     // The object-video unlock: the record's flag to set (default "isFree_" + str).
     // (default: the object its request named, else the last pressed name).
     virtual std::string unlockedFlag() { return "isFree_" + (videoObject.empty() ? str : videoObject); }
-    // Asks the shell for a video that unlocks the object: the notice when none is available; the
-    // request counts as an object video only once the shell took it. True when a video started.
-    bool requestObjectVideo(const std::string& object);
     // After the flag is set and unlockAllThings() ran (level 6 juice, level 7 shoe glow).
     virtual void afterObjectUnlock() {}
 
@@ -369,7 +366,6 @@ public:
     // --- fields (the names scripts use) ---------------------------------------------------------
     SceneConfig config;
     std::string str;                    // name of the object under the last press
-    std::string videoObject;            // what the object video asked for last unlocks
     bool busy = false;                  // input gate (see BusyGate)
     bool isClickable = false;           // level-end lock: no more pick-ups
     bool startHint = true;              // the first demand is still to come

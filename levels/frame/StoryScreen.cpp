@@ -71,4 +71,34 @@ GameData_SWCClass* StoryScreen::gameData() const {
     return s ? s->gameData.get() : nullptr;
 }
 
+bool StoryScreen::requestObjectVideo(const std::string& object) {
+    auto* s = shell();
+    auto* record = gameData();
+    if (!s || !record) return false;
+    if (!s->isRewardAvailable()) {
+        s->createVideoNotAvailable();
+        return false;
+    }
+    // A refused request must not mark the next video, which may be a paying one.
+    if (!s->getFree()) return false;
+    record->isObjVideoAd = true;
+    videoObject = object;
+    return true;
+}
+
+bool StoryScreen::payObjectVideo(const std::string& flag, const std::function<void()>& unlocked) {
+    auto* s = shell();
+    auto* record = gameData();
+    if (!s || !record || !record->isObjVideoAd) return false;
+    record->isObjVideoAd = false;
+    record->setFlag(flag, true);
+    if (unlocked) unlocked();
+    record->TotalCoins += record->ItemUnlockedReward;
+    statics().addedCoin = std::to_string(record->ItemUnlockedReward);
+    // The credited coins are written at once, so quitting now keeps them.
+    record->updateSharedObject();
+    s->updateTextCoin();
+    return true;
+}
+
 std::shared_ptr<rt::MovieClip> StoryScreen::settingsPanel() const { return child<rt::MovieClip>("btnSetting"); }

@@ -60,6 +60,14 @@ public:
     // The piece's widgets.
     widgets::WidgetSet& widgets() { return widgets_; }
 
+    // Asks the shell for a video that unlocks the object: the notice when none is available; the
+    // request counts as an object video only once the shell took it. True when a video started.
+    bool requestObjectVideo(const std::string& object);
+    // When the video that paid was an object video: clears the mark, sets the flag, runs unlocked,
+    // credits ItemUnlockedReward and saves at once; true. False (nothing done) for a plain video.
+    bool payObjectVideo(const std::string& flag, const std::function<void()>& unlocked);
+    std::string videoObject;            // what the object video asked for last unlocks
+
 protected:
     // Replaces what the settings panel's Home does on this piece.
     void setHome(std::function<void()> home);

@@ -1,0 +1,230 @@
+// The kitchen's script: the callbacks with which its clips hand the story on, demand by demand.
+#include "levels/frame/SoundTables.hpp"
+#include "levels/frame/Step1.hpp"
+#include "levels/level5/Step1A_Spinnet2.hpp"
+
+namespace {
+using SC = SoundController_Step1;
+// Mom's stirring brings Pemmy in at its fourth pass.
+constexpr int STIRS_BEFORE_PEMMY = 4;
+} // namespace
+
+// ---- Mom stirs, Pemmy plays ball and is thirsty ---------------------------------------------------
+
+void Step1A_Spinnet2::afterMomStir() {
+    if (++stirCount != STIRS_BEFORE_PEMMY) return;
+    playEffects("appear");
+    addNewPemmy("pemmycome");
+}
+
+void Step1A_Spinnet2::pemmyAskToClickToBall() {
+    stopSound(SC::SOUND_APPEAR);
+    addNewPemmy("pemmyBallNormal");
+    isWaitingH = false;
+    responseTime = 0;
+    showHint("h_ball");
+    setHintPos(725, 185);
+}
+
+void Step1A_Spinnet2::pemmyAskForMom() {
+    addNewPemmy("pemmynormal");
+    showHint("h_mom");
+    responseTime = 0;
+    isWaitingH = false;
+}
+
+void Step1A_Spinnet2::pemmySaidThirsty() {
+    stoveShown(true);
+    show({"pot.soup.soup2"}, false);
+    stopSound(SC::SOUND_MIX);
+    addNewChar("momOK");
+    addNewPemmy("pemmylookmom");
+}
+
+void Step1A_Spinnet2::momAskWater() {
+    loopCntH = 0;
+    addNewChar("momNormalSpatula");
+    addNewPemmy("pemmylookmom");
+    showMHint("h_water");
+    responseTimeM = 0;
+}
+
+void Step1A_Spinnet2::afterWaterFill() {
+    stopSound(SC::SOUND_POUR);
+    frameOf("DGglass", 3);
+    frameOf("fridge.DGjug", 1);
+    playEffects("fridgeclose");
+    frameOf("fridge", 1);
+    addNewChar("momNormalSpatula");
+    showMHint("h_water2");
+    responseTimeM = 0;
+}
+
+// ---- she drinks, smells the cooking and wants to help ---------------------------------------------
+
+void Step1A_Spinnet2::afterDrink() {
+    stopSound(SC::SOUND_DRINK);
+    Step1::isSweating = false;
+    frameOf("DGglass", 1);
+    addNewPemmy("pemmyThankYou");
+    if (auto c = character("pemmy").shown)
+        if (auto head = c->child<rt::MovieClip>("head")) head->gotoAndStop(1);
+}
+
+void Step1A_Spinnet2::afterThanku() {
+    stoveShown(false);
+    playEffects("mix");
+    addNewChar("momStearing");
+    addNewPemmy("pemmyLookAtCooking");
+    loopCntH = 0;
+}
+
+void Step1A_Spinnet2::smellReached() {
+    loopCntH = 0;
+    playEffects("smell");
+    addNewPemmy("pemmySmell");
+}
+
+void Step1A_Spinnet2::momSaysSomethingF() {
+    stopSound(SC::SOUND_MIX);
+    addNewChar("momCookingSpecial");
+    addNewPemmy("pemmylookmom");
+    loopCntH = 0;
+}
+
+void Step1A_Spinnet2::pemmyDoesHurray() {
+    playEffects("hurray");
+    playEffects("mix");
+    addNewChar("momStearing");
+    addNewPemmy("pemmyHurray");
+    loopCntH = 0;
+}
+
+void Step1A_Spinnet2::afterMomSure() {
+    playEffects("mix");
+    addNewChar("momstir");
+    addNewPemmy("pemmynormal");
+    showHint("h_wantdrawer");
+    setHintPos(700, 240);
+    responseTime = 0;
+    isWaitingH = false;
+}
+
+// ---- the bowl, the hamster's fright and the chocolate -----------------------------------------------
+
+void Step1A_Spinnet2::afterBowlPick() {
+    addHamster("hamstercome");
+    playEffects("rat");
+    playEffects("jump");
+    addNewPemmy("pemmybowlshock");
+}
+
+void Step1A_Spinnet2::addNormalHamster() { addHamster("hamsternormal"); }
+
+void Step1A_Spinnet2::afterBowlShock() {
+    empty("pemmy3");
+    show({"bowl"}, true);
+    frameOf("bowl", 2);
+    setHolder("pemmy", "pemmy4");
+    addNewPemmy("pemmyshock");
+}
+
+void Step1A_Spinnet2::afterPemmyShock() {
+    addNewPemmy("pemmySobbing");
+    playEffects("sobbing");
+    empty("mom1");
+    stopSound(SC::SOUND_MIX);
+    setHolder("char", "mom2");
+    addNewChar("mompemmytense");
+    frameOf("bowl", 2);
+    show({"pot.soup.soup2"}, false);
+    stoveShown(true);
+}
+
+void Step1A_Spinnet2::momAskForChoco() {
+    addNewChar("momNormalSpatula");
+    showMHint("h_chocolate");
+    responseTimeM = 0;
+}
+
+void Step1A_Spinnet2::turnMom() {
+    stopSound(SC::SOUND_MOMLAUGH);
+    taps("mom2", true, false);
+    addNewChar("momNormalSpatula");
+    showMHint("h_clickMom");
+    loopCntM = 0;
+    responseTimeM = 0;
+}
+
+// ---- the hamster jumps, is fed and runs away ----------------------------------------------------------
+
+void Step1A_Spinnet2::ratStartJumping() {
+    addHamster("ratJump");
+    playEffects("ratjump");
+}
+
+void Step1A_Spinnet2::pemmyAskForRat() {
+    addNewPemmy("pemmychoconormal");
+    showHint("h_rat");
+    setHintPos(200, 190);
+    isWaitingH = false;
+    responseTime = 0;
+}
+
+void Step1A_Spinnet2::ratRun() {
+    empty("hamster");
+    labelOf("hamster", "go_out");
+    if (auto run = part("hamster.r1")) run->gotoAndPlay(2);
+}
+
+void Step1A_Spinnet2::afterRatRun() {
+    empty("hamster");
+    frameOf("hamster", 1);
+}
+
+void Step1A_Spinnet2::afterClap() {
+    stopSound(SC::SOUND_CLAP);
+    stopSound(SC::SOUND_MIX);
+    empty("mom1");
+    loopCntH = 0;
+    setHolder("char", "mom2");
+    addNewPemmy("pemmyLookAtMom2");
+    addNewChar("momnormal");
+    show({"pot.soup.soup2"}, false);
+    stoveShown(true);
+    momAskForSpatula();
+}
+
+void Step1A_Spinnet2::momAskForSpatula() {
+    show({"DGspoon"}, true);
+    frameOf("DGspoon", 1);
+    addNewPemmy("pemmynormal");
+    addNewChar("momnormal");
+    showMHint("h_spatula");
+    responseTimeM = 0;
+}
+
+void Step1A_Spinnet2::soupPourDone() {
+    addNewChar("momnormal");
+    addNewPemmy("pemmynormal");
+    show({"pot.soup.soup2"}, false);
+    stoveShown(true);
+    for (const char* bowl : {"DGsoupbowl", "DGsoupbowl1"}) {
+        show({bowl}, true);
+        frameOf(bowl, 2);
+    }
+    showHint("h_fallbowl");
+    isWaitingH = false;
+    responseTime = 0;
+}
+
+// ---- Pemmy and Mom ask the player to choose breakfast ---------------------------------------------------
+
+void Step1A_Spinnet2::afterAskUser() {
+    addNewPemmy("pemmynormal");
+    addNewChar("momnormal");
+    isWaitingH = false;
+    responseTime = 0;
+    showHint("h_tray");
+    setHintPos(690, 225);
+}

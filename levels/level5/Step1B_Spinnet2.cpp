@@ -1,0 +1,589 @@
+#include "levels/level5/Step1B_Spinnet2.hpp"
+
+#include "levels/frame/SoundTables.hpp"
+#include "levels/frame/Step1.hpp"
+#include "runtime/Runtime.hpp"
+
+namespace {
+
+using SC = SoundController_Step1;
+
+constexpr int MOOD_FRAMES = 50;
+// Granny turns tense this soon when her gift is not taken.
+constexpr int GRANNY_FRAMES = 10;
+// Frames of the family's laugh before the level-up screen.
+constexpr int END_FRAMES = 80;
+
+SceneConfig livingRoomConfig() {
+    SceneConfig c;
+    c.frameSteps = {FrameStep::Ladders,       FrameStep::LoopStops,    FrameStep::LevelEnd, FrameStep::CarriedSounds,
+                    FrameStep::BubbleDelays, FrameStep::FirstDemand, FrameStep::Refresh};
+    c.hintClass = "Hint1B_Step1";
+    c.otherHintClass = "MomHint1B_Step1";
+    c.moodByLabel = true;
+    c.moodStopsInStep = false;
+    c.home = HomeRoute::LoadRequiredGame;
+    c.objectVideo = true;
+    c.resetHintHidesHandAlways = true;
+    c.levelEndFrames = END_FRAMES;
+    c.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_GRANDPALAUGH};
+    c.objectArray = {"gift",        "dropmom2",   "breakfastplate", "pastryplate", "droppemmy2",
+                     "dropgrandpa", "droppemmy5", "hitgift",        "droppemmy3"};
+    c.soundKeys = {
+        {"coinsadded", SC::SOUND_COINSADDED}, {"click", SC::SOUND_CLICK},       {"watch", SC::SOUND_WATCH},
+        {"laugh", SC::SOUND_LAUGH},           {"tense", SC::SOUND_TENSED},      {"sayno", SC::SOUND_NO},
+        {"sobbing", SC::SOUND_SOB},           {"clap", SC::SOUND_CLAP},         {"drop", SC::SOUND_DROP},
+        {"talk", SC::SOUND_TALK},             {"popup", SC::SOUND_POPUP},       {"jump", SC::SOUND_JUMP},
+        {"lolly", SC::SOUND_LOLLY},           {"ring", SC::SOUND_RING},         {"doorbell", SC::SOUND_DOORBELL},
+        {"dooropen", SC::SOUND_DOOROPEN},     {"doorclose", SC::SOUND_DOORCLOSE}, {"appear", SC::SOUND_APPEAR},
+        {"hi", SC::SOUND_HI},                 {"grandpalaugh", SC::SOUND_GRANDPALAUGH}, {"ok", SC::SOUND_OK},
+        {"mom_ok", SC::SOUND_MOM_OK},         {"wow", SC::SOUND_WOW},           {"thanks", SC::SOUND_THANKS},
+        {"thanksg", SC::SOUND_THANKSG},       {"eat", SC::SOUND_EAT},           {"momlaugh", SC::SOUND_MOMLAUGH},
+        {"hurray", SC::SOUND_HURRAY},         {"objectselection", SC::SOUND_OBJECTSELECTION},
+        {"group_clap", SC::SOUND_GROUP_CLAP}, {"GP_Hi", SC::SOUND_GP_HI},       {"teacher_hi", SC::SOUND_T_HI},
+        {"cry", -1},                          {"granny_laugh", -1},
+    };
+    c.musicKeys = {{"song1", SC::MUSIC_SONG1}, {"song2", SC::MUSIC_SONG2}, {"song3", SC::MUSIC_SONG3},
+                   {"song4", SC::MUSIC_SONG4}, {"song5", SC::MUSIC_SONG5}, {"song6", SC::MUSIC_SONG6}};
+    return c;
+}
+
+std::shared_ptr<rt::MovieClip> makeClip(const std::string& className, const std::string& name) {
+    auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
+    if (c) c->setName(name);
+    return c;
+}
+
+} // namespace
+
+Step1B_Spinnet2::Step1B_Spinnet2() : Step1Scene("Step1B_Spinnet2", livingRoomConfig()) {}
+
+void Step1B_Spinnet2::prepareClips() {
+    prepareAll(
+        {
+            // Pemmy: her mood families
+            {"pemmybreakfastnormal", "PemmyBreakfastNormal1B_Step1"},
+            {"pemmynormal", "PemmyNormal_Step1"},
+            {"pemmywatch", "PemmyWatch_Step1"},
+            {"pemmytense", "PemmyTense_Step1"},
+            {"pemmysobbing", "PemmySobbing_Step1"},
+            {"pemmysitnormal", "PemmySitNormal1B_Step1"},
+            {"pemmysitwatch", "PemmySitWatch1B_Step1"},
+            {"pemmysittense", "PemmySitTense1B_Step1"},
+            {"pemmysitsobbing", "PemmySitSobbing1B_Step1"},
+            {"pemmyfrontnormal", "PemmyFrontNormal1B_Step1"},
+            {"pemmyfrontwatch", "PemmyFrontWatch1B_Step1"},
+            {"pemmyfronttense", "PemmyFrontTense1B_Step1"},
+            {"pemmyfrontsobbing", "PemmyFrontSobbing1B_Step1"},
+            {"pemmyfoodnormal", "PemmyFoodNormal1B_Step1", true},
+            {"pemmyfoodtense", "PemmyFoodTense1B_Step1", true},
+            {"pemmyfoodsobbing", "PemmyFoodSobbing1B_Step1", true},
+            {"pemmyOatNormal", "PemmyOatNormal1B_Step1"},
+            {"pemmyOatTense", "PemmyOatTense1B_Step1"},
+            {"pemmyOatSobbing", "PemmyOatSobbing1B_Step1"},
+            // Pemmy: her acts
+            {"pemmyeatcandy", "PemmyEatCandy_Step1"},
+            {"pemmylookleft", "PemmyLookLeft_Step1"},
+            {"pemmyhigrandparents", "PemmyHiGrandparents_Step1"},
+            {"pemmylookup", "PemmyLookUp1B_Step1"},
+            {"pemmyaskforgift", "PemmyAskForGift_Step1"},
+            {"pemmysitpullgift", "PemmySitPullGift_Step1"},
+            {"pemmysitlookup", "PemmySitLookUp1B_Step1"},
+            {"pemmyok2", "PemmyOk2_Step1"},
+            {"pemmypropribbin", "PemmyPropRibbin_Step1"},
+            {"pemmypropfan", "PemmyPropFan_Step1"},
+            {"pemmypropdrum", "PemmyPropDrum_Step1"},
+            {"pemmyfrontlaugh", "PemmyFrontLaugh_Step1"},
+            {"pemmyopengift", "PemmyOpenGift_Step1"},
+            {"pemmygiftwow", "PemmyGiftWow_Step1"},
+            {"pemmythanks", "PemmyThanks_Step1"},
+            {"pemmySittingLookMomGift", "PemmySittingLookMomGift1B_Step1"},
+            {"pemmynormalgift", "PemmyNormalGift1B_Step1"},
+            {"pemmyeatfood", "PemmyEatFood_Step1", true},
+            {"pemmyEatOat", "PemmyEatOat_Step1", true},
+            {"pemmyfoodlaugh", "PemmyFoodLaugh_Step1", true},
+            {"pemmyOatLaugh", "PemmyOatLaugh_Step1", true},
+            {"pemmysithurray", "PemmySitHurray_Step1"},
+            {"pemmyhappy", "PemmyHappy1B_Step1"},
+            // Mom
+            {"mombreakfastnormal", "MomBreakfastNormal_Step1"},
+            {"mombreakfasttense", "MomBreakfastTense_Step1"},
+            {"momsitnormal", "MomSitNormal1B_Step1"},
+            {"momsittense", "MomSitTense1B_Step1"},
+            {"momreadmagzine", "MomReadMagazine1B_Step1"},
+            {"momphonetalk", "MomPhoneTalk_Step1"},
+            {"momlookdoor", "MomLookDoor1B_Step1"},
+            {"momclap", "MomClap1B_Step1"},
+            {"momletshavebreakfast", "MomLetsHaveBreakfast_Step1"},
+            {"momeat", "MomEat1B_Step1", true},
+            {"momEatOat", "MomEatOat1B_Step1", true},
+            {"momlasttalk", "MomLastTalk_Step1"},
+            {"momlaugh", "MomLaugh1B_Step1"},
+            // Granny
+            {"grannynormal", "GrannyNormal1B_Step1"},
+            {"grannylookpemmy", "GrannyLookPemmy1B_Step1"},
+            {"grannysitlookpemmy", "GrannySitLookPemmy1B_Step1"},
+            {"grannyNo", "GrannyNo_Step1"},
+            {"grannytalkpemmy", "GrannyTalkPemmy_Step1"},
+            {"grannysitnormalgift", "GrannySitNormalGift1B_Step1"},
+            {"grannysittensegift", "GrannySitTenseGift1B_Step1"},
+            {"grannysitlaughgift", "GrannySitLaughGift1B_Step1"},
+            {"grannysitnormal", "GrannySitNormal1B_Step1"},
+            {"grannyEatSoup", "GrannyEatSoup1B_Step1", true},
+            {"grannyeat", "GrannyEat_Step1", true},
+            {"grannyEatOat", "GrannyEatOat_Step1", true},
+            {"grannyeatpastry", "GrannyEatPastry_Step1", true},
+            {"grannythanks", "GrannyThanks1B_Step1"},
+            {"grannysitlaugh", "GrannySitLaugh1B_Step1"},
+            // Grandpa
+            {"grandpagiftnormal", "GrandpaGiftNormal1B_Step1"},
+            {"grandpahi", "GrandpaHi_Step1"},
+            {"grandpagiftlookpemmy", "GrandpaGiftLookPemmy1B_Step1"},
+            {"grandpano", "GrandpaNo_Step1"},
+            {"grandpasitnormal", "GrandpaSitNormal1B_Step1"},
+            {"grandpaclap", "GrandpaClap1B_Step1"},
+            {"grandpalookpemmy", "GrandpaLookPemmy1B_Step1"},
+            {"grandpaEatSoup", "GrandpaEatSoup1B_Step1", true},
+            {"grandpaeat", "GrandpaEat1B_Step1", true},
+            {"grandpaEatOat", "GrandpaEatOat1B_Step1", true},
+            {"grandpaeatpastry", "GrandpaEatPastry_Step1", true},
+            {"grandpathanks", "GrandpaThanks_Step1"},
+            {"grandpasitlaugh", "GrandpaSitLaugh1B_Step1"},
+        },
+        {
+            {"dragmagzine", "DragMagazine1B_Step1"},
+            {"dragphone", "DragPhone1B_Step1"},
+            {"dragcandy", "DragCandy_Step1"},
+            {"draggift", "DragGift1B_Step1"},
+            {"dragprop", "DragProp1B_Step1"},
+            {"dragsoupbowl", "DragSoupbowl_Step1"},
+            {"draggrandpafood", "DragFood_Step1", true},
+            {"draggrannyfood", "DragFood_Step1", true},
+            {"dragmomfood", "DragFood_Step1", true},
+            {"dragpemmyfood", "DragFood_Step1", true},
+            {"dragpastry", "DragPastry_Step1", true},
+        });
+    musicselection = makeClip("MusicSelection_Step1", "musicselection");
+    propsselection = makeClip("PropsSelection_Step1", "propsselection");
+    blackPatch = makeClip("BlackPatch", "blackPatch");
+    knockAnim = makeClip("KnockAnim_Step1", "knockAnim");
+
+    auto pemmyWaits = [this] { return !isWaitingH && pemmyHintCalled; };
+    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES, pemmyWaits);
+    addLadder("char", MoodKind::GrownUp, responseTimeM, MOOD_FRAMES, [this] { return !isWaitingM; });
+    addLadder("granny", MoodKind::GrownUp, responseTimeGM, GRANNY_FRAMES, [this] { return !isWaitingGM; });
+    addFamily("pemmy", {"pemmysitnormal", "pemmysitwatch", "pemmysittense", "pemmysitsobbing"});
+    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    addFamily("pemmy", {"pemmyfrontnormal", "pemmyfrontwatch", "pemmyfronttense", "pemmyfrontsobbing"});
+    addFamily("pemmy", {"pemmyfoodnormal", "", "pemmyfoodtense", "pemmyfoodsobbing"});
+    addFamily("pemmy", {"pemmyOatNormal", "", "pemmyOatTense", "pemmyOatSobbing"});
+    addFamily("char", {"mombreakfastnormal", "", "mombreakfasttense", ""});
+    addFamily("char", {"momsitnormal", "", "momsittense", ""});
+    addFamily("granny", {"grannysitnormalgift", "", "grannysittensegift", ""});
+    currentChar = "char";
+}
+
+void Step1B_Spinnet2::setUpScene() {
+    wholeHolders({"pemmy1", "pemmy2", "pemmy3", "pemmy5", "mom1", "mom2", "granny1", "granny2", "grandpa1",
+                  "grandpa2"});
+    taps("hand", false, false);
+    // The door opens at a tap anywhere on it, the grandparents waiting in it included.
+    taps("door", true, false);
+    // The sparkle and the notes only show; taps go to what lies beneath them.
+    taps("starAnim", false, false);
+    taps("musicIcon1", false, false);
+    setHolder("pemmy", "pemmy1");
+    addNewPemmy(hasPastry() ? "pemmybreakfastnormal" : "pemmynormal");
+    setHolder("char", "mom1");
+    addNewChar("mombreakfastnormal");
+    setHolder("granny", "granny1");
+    setHolder("grandpa", "grandpa1");
+    show({"door.both"}, false);
+}
+
+void Step1B_Spinnet2::firstDemand() {
+    showMHint("h_wantsofa");
+    setHintPos(350, 125);
+}
+
+bool Step1B_Spinnet2::hasPastry() const { return Step1::selectedPastry != "null"; }
+
+void Step1B_Spinnet2::onDemandOpened(Bubble which) {
+    Step1Scene::onDemandOpened(which);
+    if (which != Bubble::Other || !mhint || !mhint->visible || !bubbleAtEnd(Bubble::Other)) return;
+    if (demandLabel(Bubble::Other) == "h_gift") isWaitingGM = false;
+    else isWaitingM = false;
+}
+
+void Step1B_Spinnet2::onDemandClosed(Bubble which) {
+    if (which == Bubble::Pemmy) isWaitingH = true;
+    else isWaitingM = true;
+}
+
+void Step1B_Spinnet2::missStep() {
+    if (pemmyHintCalled) moodStepNow("pemmy", MoodKind::Pemmy);
+    if (charHintCalled) moodStepNow("char", MoodKind::GrownUp);
+}
+
+void Step1B_Spinnet2::extraLoopStops() {
+    if (currentPemmy() != "pemmyeatcandy") stopSound(SC::SOUND_LOLLY);
+}
+
+void Step1B_Spinnet2::refresh() {
+    if (!pastryWait || ++onenterCount < 40) return;
+    pastryWait = false;
+    onenterCount = 0;
+    addNewGrandpa("grandpathanks");
+    addNewGranny("grannythanks");
+}
+
+// ---- hand --------------------------------------------------------------------------------------------
+
+int Step1B_Spinnet2::handFrame() {
+    const std::string carried = dragObject ? dragObject->name() : "";
+    const std::string pemmy = demandLabel(Bubble::Pemmy);
+    const std::string other = demandLabel(Bubble::Other);
+    if (carried.empty()) {
+        if (other == "h_gift" && mhint && mhint->parent() == this) return 1;
+        int at = handAt();
+        if (at == 11 || at == 13 || at == 15 || at == 17) return at - 1;
+        return 0;
+    }
+    if (carried == "Dboth" && other == "h_wantsofa") return 2;
+    if (carried == "Dgrandparents" && other == "h_gwantsofa") return 4;
+    if (carried == "Dbaby" && pemmy == "h_wantdoor") return 3;
+    if (carried == "Dbaby" && pemmy == "h_wantfloor") return 5;
+    if (carried == "Dbaby" && pemmy == "h_wantsofa") return 6;
+    if (attachDrag == "draggift") return 7;
+    // At the breakfast the hand follows the thing from the tray to the one who eats it.
+    switch (servingFrom_) {
+    case 18: case 10: return 11;
+    case 19: case 12: return 13;
+    case 14: return 15;
+    case 16: return 17;
+    default: return 0;
+    }
+}
+
+// ---- taps and carrying ----------------------------------------------------------------------------------
+
+void Step1B_Spinnet2::carryPemmy(const std::string& holder, const std::string& zone) {
+    if (hint) hint->visible = false;
+    carry("Dbaby");
+    empty(holder);
+    frameOf(zone, 1);
+    isWaitingH = true;
+    responseTime = 0;
+}
+
+bool Step1B_Spinnet2::genericRuleAllows(const std::string& name) {
+    // The telephone answers only while it rings (its own frame); the lollipop only for its demand.
+    return name == "DGmagzine" || name == "DGphone";
+}
+
+bool Step1B_Spinnet2::pickUp(const std::string& name) {
+    servingFrom_ = 0;
+    auto pemmyOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Pemmy, label); };
+    auto otherOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Other, label); };
+    if ((name == "mom1" || name == "pemmy1") && otherOpen("h_wantsofa")) {
+        mhint->visible = false;
+        carry("Dboth");
+        if (dragObject) dragObject->gotoAndStop(hasPastry() ? 2 : 3);
+        empty("mom1");
+        empty("pemmy1");
+        frameOf("dropmom2", 1);
+        isWaitingM = true;
+        return true;
+    }
+    if (name == "DGcandy" && pemmyOpen("h_candy")) {
+        carry("Dobject", "dragcandy", part("DGcandy"));
+        return true;
+    }
+    if (name == "pemmy2" && pemmyOpen("h_wantdoor")) {
+        carryPemmy("pemmy2", "droppemmy3");
+        return true;
+    }
+    if ((name == "granny1" || name == "grandpa1") && otherOpen("h_gwantsofa")) {
+        mhint->visible = false;
+        carry("Dgrandparents");
+        empty("granny1");
+        empty("grandpa1");
+        empty("pemmy3");
+        frameOf("dropgrandpa", 1);
+        isWaitingM = true;
+        return true;
+    }
+    if (name == "pemmy2" && pemmyOpen("h_wantfloor")) {
+        carryPemmy("pemmy2", "droppemmy5");
+        return true;
+    }
+    if (name == "prop" && bubbleAtEnd(Bubble::Pemmy) && demandLabel(Bubble::Pemmy) == selectedProp) {
+        if (auto image = dragImage("dragprop")) image->gotoAndStop(selectedProp);
+        carry("Dobject", "dragprop", part("prop"));
+        return true;
+    }
+    if (name == "pemmy5" && pemmyOpen("h_wantsofa")) {
+        carryPemmy("pemmy5", "droppemmy2");
+        return true;
+    }
+    if (name == "hitgift" && otherOpen("h_gift")) {
+        carry("Dobject", "draggift");
+        addNewGranny("grannysitnormal");
+        return true;
+    }
+    if (name == "pastryplate" && (pemmyOpen("h_grandpapastry") || pemmyOpen("h_grannypastry"))) {
+        bool grandpa = demandLabel(Bubble::Pemmy) == "h_grandpapastry";
+        carry("Dobject", "dragpastry");
+        if (hasPastry()) dressCarried(Step1::selectedPastry);
+        frameOf("pastryplate", grandpa ? 2 : 3);
+        servingFrom_ = grandpa ? 10 : 12; // the hand points at the eater as at the dishes
+        return true;
+    }
+    if (name == "breakfastplate") return serve();
+    return false;
+}
+
+namespace {
+
+// One step of the serving: the hand's frame that asks for it, what is taken from the tray, the drag
+// image, whom it goes to (holder and character) and the hand's next frame.
+struct Serving {
+    int hand;
+    const char* part1;
+    const char* part2;
+    const char* image;
+    const char* eaterHolder;
+    const char* eater;
+    const std::string* dish; // null: a soup
+    int next;
+};
+
+const Serving servings[] = {
+    {18, "soupbowl", "trayspoon", "dragsoupbowl", "grandpa2", "grandpa", nullptr, 19},
+    {19, "soupbowl1", "trayspoon1", "dragsoupbowl", "granny2", "granny", nullptr, 14},
+    {14, "momfood", nullptr, "dragmomfood", "mom2", "char", &Step1::selFoodmom, 16},
+    {16, "pemmyfood", nullptr, "dragpemmyfood", "pemmy2", "pemmy", &Step1::selFoodpemmy, 10},
+    {10, "grandpafood", nullptr, "draggrandpafood", "grandpa2", "grandpa", &Step1::selFoodgrandpa, 12},
+    {12, "grannyfood", nullptr, "draggrannyfood", "granny2", "granny", &Step1::selFoodgranny, 1},
+};
+
+const Serving* servingAt(int hand) {
+    for (const auto& s : servings)
+        if (s.hand == hand) return &s;
+    return nullptr;
+}
+
+// What the eater shows for the dish: its oatmeal clip, its soup clip or its other eating clip.
+std::string eatingKey(const std::string& eater, const std::string* dish) {
+    bool oat = dish && *dish == "oat";
+    if (eater == "grandpa") return !dish ? "grandpaEatSoup" : oat ? "grandpaEatOat" : "grandpaeat";
+    if (eater == "granny") return !dish ? "grannyEatSoup" : oat ? "grannyEatOat" : "grannyeat";
+    if (eater == "char") return oat ? "momEatOat" : "momeat";
+    return oat ? "pemmyEatOat" : "pemmyeatfood";
+}
+
+} // namespace
+
+void Step1B_Spinnet2::dressCarried(const std::string& label) {
+    // A dish or pastry image is made anew at each pick: dress the one on the finger.
+    if (auto image = dragObject ? dragObject->child<rt::MovieClip>(attachDrag) : nullptr) image->gotoAndStop(label);
+}
+
+bool Step1B_Spinnet2::serve() {
+    const Serving* s = servingAt(handAt());
+    if (!s) return false;
+    for (const char* p : {s->part1, s->part2})
+        if (p)
+            if (auto piece = part(std::string("breakfastplate.") + p)) piece->nextFrame();
+    carry("Dobject", s->image);
+    if (s->dish) dressCarried(*s->dish);
+    servingFrom_ = s->hand;
+    return true;
+}
+
+bool Step1B_Spinnet2::dropServed() {
+    const Serving* s = servingAt(servingFrom_);
+    if (!s || attachDrag != s->image) return false;
+    auto eater = part(s->eaterHolder);
+    if (!eater || !hitBoxes(*eater)) return false;
+    removeDragObject();
+    servingFrom_ = 0;
+    addNew(s->eater, eatingKey(s->eater, s->dish));
+    if (std::string(s->eater) == "pemmy") {
+        handTo(1);
+        frameOf("gift", 3);
+        afterSoupEat();
+    } else {
+        handTo(s->next);
+    }
+    return true;
+}
+
+bool Step1B_Spinnet2::dropTests() {
+    const std::string proxy = dragObject->name();
+    const std::string pemmy = demandLabel(Bubble::Pemmy);
+    const std::string other = demandLabel(Bubble::Other);
+    auto on = [this](const char* target) {
+        auto t = part(target);
+        return t && hitBoxes(*t);
+    };
+    if (proxy == "Dboth" && other == "h_wantsofa" && on("dropmom2")) {
+        blank("dropmom2");
+        resetOHint();
+        removeDragObject();
+        setHolder("pemmy", "pemmy2");
+        addNewPemmy("pemmysitnormal");
+        setHolder("char", "mom2");
+        addNewChar("momsitnormal");
+        frameOf("breakfastplate", 1);
+        if (hasPastry()) frameOf("pastryplate", 1);
+        responseTimeM = 0;
+        showMHint("h_magzine");
+        turn(Bubble::Other, true);
+        setHintPos(560, 145);
+        return true;
+    }
+    if (proxy == "Dgrandparents" && other == "h_gwantsofa" && on("dropgrandpa")) {
+        blank("dropgrandpa");
+        resetOHint();
+        removeDragObject();
+        Step1::PemmyHair = "normal_right";
+        empty("pemmy3");
+        setHolder("pemmy", "pemmy2");
+        addNewPemmy("pemmysitnormal");
+        setHolder("granny", "granny2");
+        addNewGranny("grannysitlookpemmy");
+        setHolder("grandpa", "grandpa2");
+        addNewGrandpa("grandpasitnormal");
+        showHint("h_wantgift");
+        turn(Bubble::Pemmy, false);
+        setHintPos(560, 115);
+        return true;
+    }
+    if (proxy == "Dbaby") {
+        struct Move {
+            const char* demand;
+            const char* zone;
+            const char* holder;
+            const char* key;
+        };
+        static const Move moves[] = {
+            {"h_wantdoor", "droppemmy3", "pemmy3", "pemmynormal"},
+            {"h_wantfloor", "droppemmy5", "pemmy5", "pemmyfrontnormal"},
+            {"h_wantsofa", "droppemmy2", "pemmy2", nullptr},
+        };
+        for (const auto& m : moves) {
+            if (pemmy != m.demand || !on(m.zone)) continue;
+            blank(m.zone);
+            resetHint();
+            removeDragObject();
+            setHolder("pemmy", m.holder);
+            if (pemmy == "h_wantdoor") Step1::PemmyHair = "normal_left";
+            if (m.key) addNewPemmy(m.key);
+            if (pemmy == "h_wantdoor") {
+                showHint("h_door");
+                turn(Bubble::Pemmy, false);
+                setHintPos(422, 215);
+            } else if (pemmy == "h_wantfloor") {
+                showHint("h_musicplayer");
+                setHintPos(370, 260);
+            } else {
+                afterMyGift();
+            }
+            return true;
+        }
+        return false;
+    }
+    if (proxy != "Dobject") return false;
+    if (attachDrag == "dragmagzine" && bubbleAtEnd(Bubble::Other, "h_magzine") && on("mom2")) {
+        removeDragObject();
+        resetOHint();
+        addNewChar("momreadmagzine");
+        showHint("h_candy");
+        turn(Bubble::Pemmy, true);
+        setHintPos(395, 150);
+        return true;
+    }
+    if (attachDrag == "dragcandy" && bubbleAtEnd(Bubble::Pemmy, "h_candy") && on("pemmy2")) {
+        removeDragObject();
+        resetHint();
+        addNewPemmy("pemmyeatcandy");
+        return true;
+    }
+    if (attachDrag == "dragphone" && bubbleAtEnd(Bubble::Other, "h_phone") && on("mom2")) {
+        removeDragObject();
+        stopSound(SC::SOUND_RING);
+        playEffects("popup");
+        resetOHint();
+        addNewChar("momphonetalk");
+        frameOf("DGmagzine", 1);
+        taps("DGmagzine", false, false);
+        show({"sofaside"}, false);
+        return true;
+    }
+    if (attachDrag == "dragprop" && bubbleAtEnd(Bubble::Pemmy) && pemmy == selectedProp && on("pemmy5")) {
+        resetHint();
+        removeDragObject();
+        addNewPemmy("pemmy" + selectedProp);
+        return true;
+    }
+    if (attachDrag == "draggift" && bubbleAtEnd(Bubble::Other, "h_gift") && on("pemmy2")) {
+        removeDragObject();
+        resetOHint();
+        isWaitingGM = true;
+        responseTimeGM = 0;
+        blank("hitgift");
+        addNewPemmy("pemmyopengift");
+        addNewGranny("grannysitnormal");
+        addNewGrandpa("grandpalookpemmy");
+        return true;
+    }
+    if (attachDrag == "dragpastry" && bubbleAtEnd(Bubble::Pemmy)) {
+        bool grandpa = pemmy == "h_grandpapastry";
+        if (!(grandpa || pemmy == "h_grannypastry") || !on(grandpa ? "grandpa2" : "granny2")) return false;
+        removeDragObject();
+        servingFrom_ = 0;
+        resetHint();
+        if (grandpa) {
+            pemmyWaitsForPastry();
+            addNewGrandpa("grandpaeatpastry");
+            showHint("h_grannypastry");
+        } else {
+            pemmyWaitsForPastry();
+            addNewGranny("grannyeatpastry");
+            onenterCount = 0;
+            pastryWait = true;
+        }
+        return true;
+    }
+    return dropServed();
+}
+
+void Step1B_Spinnet2::pemmyWaitsForPastry() {
+    addNewPemmy(oat(Step1::selFoodpemmy) ? "pemmyOatNormal" : "pemmyfoodnormal");
+}
+
+void Step1B_Spinnet2::clickActivity(const std::string& name) {
+    if (name == "door" && bubbleAtEnd(Bubble::Pemmy, "h_door")) {
+        resetHint();
+        stopSound(SC::SOUND_DOORBELL);
+        show({"door.both"}, false);
+        if (knockAnim && knockAnim->parent() == this) removeChild(knockAnim);
+        playEffects("dooropen");
+        frameOf("door", 2);
+        addNewPemmy("pemmynormal");
+        playEffects("appear");
+        if (auto both = part("BothGP")) both->gotoAndPlay(2);
+    } else if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantgift")) {
+        resetHint();
+        addNewPemmy("pemmysitpullgift");
+    } else if (name == "musicplayer" && bubbleAtEnd(Bubble::Pemmy, "h_musicplayer")) {
+        openSongPanel();
+    } else if (name == "prop" && bubbleAtEnd(Bubble::Pemmy, "h_prop")) {
+        openPropPanel();
+    } else if (name == "mom2" && bubbleAtEnd(Bubble::Other, "h_askmom")) {
+        resetOHint();
+        addNewPemmy("pemmysitlookup");
+        addNewChar("momlasttalk");
+    }
+}

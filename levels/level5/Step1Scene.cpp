@@ -1,0 +1,59 @@
+#include "levels/level5/Step1Scene.hpp"
+
+#include "levels/frame/Step1.hpp"
+
+#include <cmath>
+
+Step1Scene::Step1Scene(std::string symbolName, SceneConfig config)
+    : StoryScene(std::move(symbolName), Step1::statics, std::move(config)) {}
+
+void Step1Scene::prepareAll(std::initializer_list<Prepared> clips, std::initializer_list<Prepared> dragImages) {
+    for (const auto& p : clips) {
+        if (p.fresh) prepareFresh(p.key, p.className);
+        else prepare(p.key, p.className);
+    }
+    for (const auto& d : dragImages) prepareDragImage(d.key, d.className, d.fresh);
+}
+
+void Step1Scene::onDemandOpened(Bubble which) {
+    if (which == Bubble::Pemmy && hint && hint->visible && bubbleAtEnd(Bubble::Pemmy)) isWaitingH = false;
+}
+
+void Step1Scene::blank(const std::string& name) { labelOf(name, "blank"); }
+
+void Step1Scene::frameOf(const std::string& name, int frame) {
+    if (auto c = part(name)) c->gotoAndStop(frame);
+}
+
+void Step1Scene::labelOf(const std::string& name, const std::string& label) {
+    if (auto c = part(name)) c->gotoAndStop(label);
+}
+
+void Step1Scene::show(std::initializer_list<const char*> names, bool visible) {
+    for (const char* n : names)
+        if (auto o = getByPath(n)) o->visible = visible;
+}
+
+void Step1Scene::empty(const std::string& holderName) {
+    if (auto h = part(holderName)) h->removeChildren();
+}
+
+void Step1Scene::taps(const std::string& name, bool self, bool children) {
+    if (auto o = part(name)) {
+        o->mouseEnabled = self;
+        o->mouseChildren = children;
+    }
+}
+
+int Step1Scene::handAt() const {
+    auto h = std::dynamic_pointer_cast<rt::MovieClip>(getByPath("hand"));
+    return h ? h->currentFrame() : 0;
+}
+
+void Step1Scene::turn(Bubble which, bool mirrored) {
+    if (auto b = bubble(which)) b->scaleX = mirrored ? -std::abs(b->scaleX) : std::abs(b->scaleX);
+}
+
+void Step1Scene::wholeHolders(std::initializer_list<const char*> holders) {
+    for (const char* n : holders) taps(n, true, false);
+}

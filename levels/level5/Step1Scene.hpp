@@ -1,0 +1,40 @@
+// What the two level-5 scenes share on top of the frame's StoryScene: the module's statics, the
+// prepared clips made from one table, and the small stage moves their scripts are written in.
+#pragma once
+#include "levels/frame/StoryScene.hpp"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+class Step1Scene : public StoryScene {
+public:
+    Step1Scene(std::string symbolName, SceneConfig config);
+
+    // A prepared clip: the key the scripts show it by, its class, and whether it is made anew
+    // each time it is shown.
+    struct Prepared {
+        const char* key;
+        const char* className;
+        bool fresh = false;
+    };
+
+    // Stage moves, each skipped when the object is missing (reported in strict runs).
+    void blank(const std::string& name);
+    void frameOf(const std::string& name, int frame);
+    void labelOf(const std::string& name, const std::string& label);
+    void show(std::initializer_list<const char*> names, bool visible);
+    void empty(const std::string& holderName);
+    void taps(const std::string& name, bool self, bool children);
+    void handTo(int frame) { frameOf("hand", frame); }
+    int handAt() const;
+    // Puts the bubble plain or mirrored (x scale negated).
+    void turn(Bubble which, bool mirrored);
+
+protected:
+    void prepareAll(std::initializer_list<Prepared> clips, std::initializer_list<Prepared> dragImages);
+    // Pemmy's bubble opened: her ladder's gate (the kitchen adds that it stands open).
+    void onDemandOpened(Bubble which) override;
+    // The holders take taps as a whole: a tap on a character names her holder.
+    void wholeHolders(std::initializer_list<const char*> holders);
+};
