@@ -507,6 +507,15 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
             return;
         }
         addLibrary(lib);
+        // A file named but not there would only show (or sound) as its placeholder.
+        auto checkFiles = [this](const std::vector<std::string>& files, const std::string& kind) {
+            for (const auto& file : files) {
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(file, ec)) reportMiss(kind, file);
+            }
+        };
+        checkFiles(lib->pictureFiles(), "picture");
+        checkFiles(lib->soundFiles(), "sound file");
         if (!registered_.count(module)) {
             registered_.insert(module);
             if (auto* registrar = ModuleCatalog::find(module)) (*registrar)(classes_);
