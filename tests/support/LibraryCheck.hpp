@@ -2,10 +2,20 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 namespace testing_support {
+
+// The drawing kit's shared clips, which a run loading modules gets with the first one.
+inline void addKit(rt::Runtime& run) {
+    std::string error;
+    auto kit = rt::AssetLibrary::loadFile(PEMMY_TEST_DIR "/../assets/kit/kit.lib", error);
+    if (!kit) ADD_FAILURE() << error;
+    else run.addLibrary(kit);
+}
 
 // Every clip class defined in code, checked against its symbol: no frame script may sit on a frame
 // the symbol does not have. Returns one line per fault.
