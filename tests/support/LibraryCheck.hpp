@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,17 @@ namespace testing_support {
 
 // The drawing kit's shared clips, which a run loading modules gets with the first one.
 inline void addKit(rt::Runtime& run) {
-    std::string error;
-    auto kit = rt::AssetLibrary::loadFile(PEMMY_TEST_DIR "/../assets/kit/kit.lib", error);
-    if (!kit) ADD_FAILURE() << error;
-    else run.addLibrary(kit);
+    namespace fs = std::filesystem;
+    auto kit = std::make_shared<rt::AssetLibrary>();
+    kit->name = rt::Runtime::KIT;
+    for (const auto& file : fs::directory_iterator(fs::path(PEMMY_TEST_DIR) / ".." / "assets" / "kit")) {
+        if (file.path().extension() != ".lib") continue;
+        std::string error;
+        auto part = rt::AssetLibrary::loadFile(file.path().string(), error);
+        if (!part) ADD_FAILURE() << error;
+        else kit->symbols.insert(part->symbols.begin(), part->symbols.end());
+    }
+    run.addLibrary(kit);
 }
 
 // Every clip class defined in code, checked against its symbol: no frame script may sit on a frame
