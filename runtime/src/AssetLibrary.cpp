@@ -115,6 +115,9 @@ Graphic::Shape shapeKind(const std::string& s, int column) {
     throw ParseError{column, "unknown shape '" + s + "' (rect, ellipse, round, none)"};
 }
 
+// Picture files are named relative to the library file's folder.
+thread_local std::filesystem::path libraryFolder;
+
 // Reads the look options shared by symbols and shapes.
 void readLook(Options& o, Graphic& g) {
     if (auto t = o.get("fill")) g.fill = toColour(t->text, t->column);
@@ -122,7 +125,10 @@ void readLook(Options& o, Graphic& g) {
     if (auto t = o.get("caption")) g.caption = t->text;
     if (auto t = o.get("font")) g.fontSize = toNumber(t->text, t->column);
     if (auto t = o.get("textcolor")) g.textColor = toColour(t->text, t->column);
-    if (auto t = o.get("picture")) g.picture = t->text;
+    if (auto t = o.get("picture")) {
+        if (t->text.empty()) throw ParseError{t->column, "picture=FILE expected"};
+        g.picture = (libraryFolder / t->text).lexically_normal().string();
+    }
     if (auto t = o.get("opacity")) g.fillAlpha = toNumber(t->text, t->column);
 }
 
@@ -312,6 +318,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
     auto lib = std::make_shared<AssetLibrary>();
     lib->name = std::filesystem::path(fileName).parent_path().filename().string();
     lib->folder = std::filesystem::path(fileName).parent_path().string();
+    libraryFolder = lib->folder;
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
@@ -353,6 +360,21 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
         return nullptr;
     }
     return lib;
+}
+
+std::vector<std::string> AssetLibrary::pictureFiles() const {
+    std::set<std::string> files;
+    for (const auto& [name, symbol] : symbols)
+        for (const auto& p : symbol->placements)
+            if (p.kind == Placement::Kind::Shape && !p.graphic.picture.empty()) files.insert(p.graphic.picture);
+    return {files.begin(), files.end()};
+}
+
+std::vector<std::string> AssetLibrary::soundFiles() const {
+    std::set<std::string> files;
+    for (const auto& [name, sound] : sounds)
+        if (!sound.file.empty()) files.insert((std::filesystem::path(folder) / sound.file).lexically_normal().string());
+    return {files.begin(), files.end()};
 }
 
 std::shared_ptr<AssetLibrary> AssetLibrary::loadFile(const std::string& path, std::string& error) {

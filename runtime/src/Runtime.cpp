@@ -500,6 +500,11 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
             done(error);
             return;
         }
+        if (!loadKit(error)) {
+            log("module " + module + ": " + error);
+            done(failure);
+            return;
+        }
         auto lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error);
         if (!lib) {
             log("module " + module + ": " + error);
@@ -507,6 +512,7 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
             return;
         }
         addLibrary(lib);
+        checkFiles(*lib);
         if (!registered_.count(module)) {
             registered_.insert(module);
             if (auto* registrar = ModuleCatalog::find(module)) (*registrar)(classes_);
@@ -521,7 +527,33 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
     }
 }
 
-void Runtime::unloadModule(const std::string& module) { removeLibrary(module); }
+void Runtime::unloadModule(const std::string& module) {
+    if (module != KIT) removeLibrary(module);
+}
+
+bool Runtime::loadKit(std::string& error) {
+    if (library(KIT)) return true;
+    std::string folder = options_.assetsDir + "/" + KIT;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return true; // a game without the kit
+    auto lib = readModuleLibrary(folder, KIT, error);
+    if (!lib) return false;
+    addLibrary(lib);
+    checkFiles(*lib);
+    return true;
+}
+
+void Runtime::checkFiles(const AssetLibrary& lib) {
+    // A file named but not there would only show (or sound) as its placeholder.
+    auto check = [this](const std::vector<std::string>& files, const std::string& kind) {
+        for (const auto& file : files) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) reportMiss(kind, file);
+        }
+    };
+    check(lib.pictureFiles(), "picture");
+    check(lib.soundFiles(), "sound file");
+}
 
 // ---- misses and services ------------------------------------------------------------------------
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr std::size_t kTextCacheLimit = 512;
-constexpr std::size_t kPictureCacheLimit = 256;
 // A bitmap's texture is dropped after this many frames without being drawn.
 constexpr std::uint64_t kBitmapIdleFrames = 120;
 constexpr int kMaxFontPixels = 256;
@@ -162,7 +161,7 @@ Matrix unmirrored(const Matrix& m, const Rect& box) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target) {
+SdlRenderer::SdlRenderer(SDL_Renderer* target) : target_(target), pictures_(target) {
     // SDL's software triangles cost tens of ns a pixel; row spans are filled at memory speed.
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(target_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) method_ = FillMethod::Spans;
@@ -177,8 +176,7 @@ void SdlRenderer::setDrawColour(SDL_Color c) {
 
 SdlRenderer::~SdlRenderer() {
     for (auto& entry : textOrder_) SDL_DestroyTexture(entry.second.texture);
-    for (auto& [path, t] : pictures_)
-        if (t) SDL_DestroyTexture(t);
+    pictures_.clear();
     for (auto& [key, b] : bitmaps_) SDL_DestroyTexture(b.texture);
 }
 
@@ -380,25 +378,19 @@ void SdlRenderer::drawShape(const Graphic& g, const Matrix& m, double alpha) {
 }
 
 bool SdlRenderer::drawPicture(const Graphic& g, const Matrix& m, double alpha) {
-    auto it = pictures_.find(g.picture);
-    if (it == pictures_.end()) {
-        if (pictures_.size() >= kPictureCacheLimit) {
-            for (auto& [path, t] : pictures_)
-                if (t) SDL_DestroyTexture(t);
-            pictures_.clear();
+    // Rasterised for the box's size on the target, so a picture is as sharp in a big window.
+    double w = std::hypot(m.a, m.b) * std::abs(g.width), h = std::hypot(m.c, m.d) * std::abs(g.height);
+    if (!(w > 0 && h > 0) || !std::isfinite(w) || !std::isfinite(h)) return true;
+    std::string error;
+    SDL_Texture* t = pictures_.texture(g.picture, w, h, error);
+    if (!t) {
+        if (!error.empty()) {
+            logOnce("picture not drawn, drawing its shape: " + error);
+            if (auto* run = Runtime::current()) run->reportMiss("picture", g.picture);
         }
-        imgReady();
-        SDL_Texture* t = nullptr;
-        if (SDL_Surface* s = IMG_Load(g.picture.c_str())) {
-            t = SDL_CreateTextureFromSurface(target_, s);
-            SDL_FreeSurface(s);
-        }
-        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        else logOnce("picture not loaded, drawing its placeholder: " + g.picture + " (" + IMG_GetError() + ")");
-        it = pictures_.emplace(g.picture, t).first;
+        return false;
     }
-    if (!it->second) return false;
-    drawTexturedQuad(it->second, m * translate(g.x, g.y), g.width, g.height, alpha);
+    drawTexturedQuad(t, m * translate(g.x, g.y), g.width, g.height, alpha);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/PictureCache.hpp"
 #include "runtime/SdlRenderer.hpp"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -213,6 +215,97 @@ TEST(Render, PicturesFillTheirBoxAndMissingOnesFallBackToTheShape) {
     EXPECT_TRUE(near(shot.at(400, 50), 0x0000FF)) << "mirrored with its object";
     EXPECT_TRUE(near(shot.at(480, 50), 0x00FF00));
     EXPECT_TRUE(near(shot.at(325, 325), 0xFF00FF)) << "a missing picture shows its placeholder";
+}
+
+// Red on the left half, blue on the right: sharp edges show at what size the picture was rasterised.
+fs::path halvesSvg() {
+    fs::path svg = tempFile("halves.svg");
+    std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+                          "<rect x=\"0\" y=\"0\" width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
+                          "<rect x=\"50\" y=\"0\" width=\"50\" height=\"100\" fill=\"#0000ff\"/></svg>";
+    return svg;
+}
+
+// The window draws the stage scaled to its size; a picture is drawn sharp at either size.
+TEST(Render, VectorPicturesAreRasterisedAtTheSizeTheyAreDrawn) {
+    fs::path svg = halvesSvg();
+    rt::Runtime run;
+    auto pictured = box(Rect, 0, 0, 100, 100, 0x00FF00);
+    pictured.picture = svg.string();
+    add(run, {pictured}, 10, 10);
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE("window scale " + std::to_string(scale));
+        rt::SoftwareCanvas canvas(800 * scale, 480 * scale);
+        canvas.renderer().clear(0xFFFFFF);
+        canvas.draw(run.stage(), rt::Matrix{double(scale), 0, 0, double(scale), 0, 0});
+        auto at = [&](int x, int y) {
+            auto* row = static_cast<const std::uint8_t*>(canvas.surface()->pixels) + y * canvas.surface()->pitch;
+            return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+        };
+        EXPECT_TRUE(near(at(30 * scale, 50 * scale), 0xFF0000));
+        EXPECT_TRUE(near(at(90 * scale, 50 * scale), 0x0000FF));
+        EXPECT_TRUE(near(at(60 * scale - 1, 50 * scale), 0xFF0000, 8)) << "no blur at the edge";
+        EXPECT_TRUE(near(at(60 * scale, 50 * scale), 0x0000FF, 8)) << "no blur at the edge";
+        EXPECT_TRUE(near(at(115 * scale, 50 * scale), 0xFFFFFF)) << "nothing outside the box";
+    }
+
+    // Rasterised once per size step, at the size asked for (rounded up a little), and kept.
+    rt::SoftwareCanvas canvas(64, 64);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(canvas.surface());
+    ASSERT_NE(target, nullptr);
+    {
+        rt::PictureCache cache(target, 1u << 20);
+        std::string error;
+        auto size = [](SDL_Texture* t) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+            return std::pair{w, h};
+        };
+        SDL_Texture* small = cache.texture(svg.string(), 100, 100, error);
+        ASSERT_NE(small, nullptr) << error;
+        EXPECT_EQ(size(small), (std::pair{104, 104}));
+        SDL_Texture* big = cache.texture(svg.string(), 203, 203, error);
+        EXPECT_EQ(size(big), (std::pair{208, 208}));
+        EXPECT_EQ(cache.texture(svg.string(), 205, 207, error), big) << "the same size step is kept";
+        EXPECT_EQ(cache.entries(), 2u);
+        // Over its budget, the least recently used pictures go.
+        cache.texture(svg.string(), 1000, 1000, error);
+        EXPECT_LE(cache.pixels(), 1u << 20);
+        EXPECT_EQ(cache.entries(), 1u);
+    }
+    SDL_DestroyRenderer(target);
+    fs::remove(svg);
+}
+
+TEST(Render, ABrokenPictureIsAMissInStrictModeAndElseShowsItsShape) {
+    fs::path broken = tempFile("broken.svg");
+    std::ofstream(broken) << "not a picture";
+    for (bool strict : {false, true}) {
+        SCOPED_TRACE(strict ? "strict" : "normal");
+        rt::RuntimeOptions o;
+        o.strict = strict;
+        rt::Runtime run(o);
+        auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
+        g.picture = broken.string();
+        add(run, {g}, 100, 100);
+        for (int scale : {1, 2}) {
+            rt::SoftwareCanvas canvas(800 * scale, 480 * scale);
+            canvas.renderer().clear(0xFFFFFF);
+            rt::Matrix base{double(scale), 0, 0, double(scale), 0, 0};
+            if (strict) {
+                EXPECT_THROW(canvas.draw(run.stage(), base), rt::AssetMiss);
+                continue;
+            }
+            canvas.draw(run.stage(), base);
+            auto* row = static_cast<const std::uint8_t*>(canvas.surface()->pixels) + 150 * scale * canvas.surface()->pitch;
+            EXPECT_TRUE(near(reinterpret_cast<const std::uint32_t*>(row)[150 * scale] & 0xFFFFFF, 0xFF00FF))
+                << "the shape in its place";
+        }
+        if (!strict) {
+            EXPECT_EQ(run.misses().size(), 2u) << "reported once a renderer";
+        }
+    }
+    fs::remove(broken);
 }
 
 TEST(Render, SnapshotsWriteArgbPixelsAndShownBitmapsFollowThem) {

@@ -22,6 +22,7 @@ TEST(ScreenLibraries, EverySymbolIsMadeAndNoScriptLiesOutsideItsSymbol) {
                                               error);
         ASSERT_TRUE(lib) << error;
         t.run.addLibrary(lib);
+        testing_support::addKit(t.run);
         const auto* registrar = rt::ModuleCatalog::find(module);
         ASSERT_TRUE(registrar);
         (*registrar)(t.run.classes());

@@ -134,7 +134,8 @@ struct FixtureAssets {
                ("pemmy-shell-" + std::to_string(::getpid()) + "-" + test + "-" + std::to_string(++serial));
         fs::remove_all(root);
         fs::create_directories(root / "assets");
-        fs::create_directory_symlink(fs::path(PEMMY_TEST_DIR) / ".." / "assets" / "shell", root / "assets" / "shell");
+        for (const char* shared : {"shell", "kit"})
+            fs::create_directory_symlink(fs::path(PEMMY_TEST_DIR) / ".." / "assets" / shared, root / "assets" / shared);
         for (const auto& m : fixtureModules()) writeFixtureLibrary(m);
     }
     ~FixtureAssets() {

@@ -2,10 +2,28 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace testing_support {
+
+// The drawing kit's shared clips, which a run loading modules gets with the first one.
+inline void addKit(rt::Runtime& run) {
+    namespace fs = std::filesystem;
+    auto kit = std::make_shared<rt::AssetLibrary>();
+    kit->name = rt::Runtime::KIT;
+    for (const auto& file : fs::directory_iterator(fs::path(PEMMY_TEST_DIR) / ".." / "assets" / "kit")) {
+        if (file.path().extension() != ".lib") continue;
+        std::string error;
+        auto part = rt::AssetLibrary::loadFile(file.path().string(), error);
+        if (!part) ADD_FAILURE() << error;
+        else kit->symbols.insert(part->symbols.begin(), part->symbols.end());
+    }
+    run.addLibrary(kit);
+}
 
 // Every clip class defined in code, checked against its symbol: no frame script may sit on a frame
 // the symbol does not have. Returns one line per fault.

@@ -55,6 +55,11 @@ public:
     // Reads and parses a library file.
     static std::shared_ptr<AssetLibrary> loadFile(const std::string& path, std::string& error);
 
+    // Every picture file the symbols name, as paths (in name order, each once).
+    std::vector<std::string> pictureFiles() const;
+    // Every sound file the sounds name, as paths.
+    std::vector<std::string> soundFiles() const;
+
     std::string name;
     std::string folder;
     std::unordered_map<std::string, std::shared_ptr<const Symbol>> symbols;

@@ -120,9 +120,16 @@ public:
     void loadModule(const std::string& module, const Lifetime& owner, std::function<void(const std::string&)> done);
     // Frees a module's library.
     void unloadModule(const std::string& module);
+    // The drawing kit every module's library may use (the "kit" folder of the assets), loaded with
+    // the first module and kept; false with the error when the folder has a library that fails.
+    bool loadKit(std::string& error);
+    static constexpr const char* KIT = "kit";
     // Makes the next load of the module fail with this error (tests).
     void injectLoadFailure(const std::string& module, const std::string& error) { loadFailures_[module] = error; }
     bool moduleLoadedBefore(const std::string& module) const { return loadedOnce_.count(module) > 0; }
+
+    // Reports every picture or sound file the library names and that is not there.
+    void checkFiles(const AssetLibrary& lib);
 
     // --- misses and logging ----------------------------------------------------------------------
     // An unknown class, label or instance name: an error in strict mode, else logged once.

@@ -1,4 +1,5 @@
 #pragma once
+#include "runtime/PictureCache.hpp"
 #include "runtime/Renderer.hpp"
 
 #include <cstdint>
@@ -80,7 +81,7 @@ private:
     // Text textures, least recently used at the back.
     std::list<std::pair<std::string, TextTexture>> textOrder_;
     std::unordered_map<std::string, std::list<std::pair<std::string, TextTexture>>::iterator> text_;
-    std::map<std::string, SDL_Texture*> pictures_;
+    PictureCache pictures_;
     std::map<const BitmapData*, BitmapTexture> bitmaps_;
 };
 

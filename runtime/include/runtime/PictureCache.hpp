@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace rt {
+
+// Picture files as textures of one SDL renderer. A vector picture (SVG) is rasterised at the size
+// it is drawn, rounded up to a few steps per octave so that a growing clip does not rasterise on
+// every frame; other images are decoded once at their own size. Least recently used textures go
+// first once the cache holds more pixels than its budget. A file that cannot be decoded is
+// remembered as broken, so it is read and reported once.
+class PictureCache {
+public:
+    explicit PictureCache(SDL_Renderer* target, std::size_t pixelBudget = 24u << 20);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // The picture for a box of about width x height target pixels, or null when the file is
+    // missing or broken (error says why, the first time only; later calls leave it empty).
+    SDL_Texture* texture(const std::string& path, double width, double height, std::string& error);
+    void clear();
+    std::size_t pixels() const { return pixels_; }
+    std::size_t entries() const { return order_.size(); }
+
+    // Decodes the file at that size into a new surface (the caller frees it), or null with the reason.
+    static SDL_Surface* decode(const std::string& path, int width, int height, std::string& error);
+    // The pixel size a picture drawn at this size is rasterised at.
+    static int bucket(double pixels);
+
+private:
+    struct Entry {
+        std::string key;
+        SDL_Texture* texture = nullptr;
+        std::size_t pixels = 0;
+    };
+    void evictTo(std::size_t budget);
+
+    SDL_Renderer* target_;
+    std::size_t budget_;
+    std::size_t pixels_ = 0;
+    std::list<Entry> order_; // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> byKey_;
+    std::map<std::string, bool> broken_;
+};
+
+} // namespace rt

@@ -1,0 +1,123 @@
+#include "runtime/PictureCache.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace rt {
+
+namespace {
+
+constexpr int kMaxSide = 4096;
+
+bool isVector(const std::string& path) {
+    auto dot = path.rfind('.');
+    if (dot == std::string::npos) return false;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == "svg";
+}
+
+void imageReady() {
+    static const bool once = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return true;
+    }();
+    (void)once;
+}
+
+} // namespace
+
+PictureCache::PictureCache(SDL_Renderer* target, std::size_t pixelBudget) : target_(target), budget_(pixelBudget) {}
+
+PictureCache::~PictureCache() { clear(); }
+
+void PictureCache::clear() {
+    for (auto& e : order_) SDL_DestroyTexture(e.texture);
+    order_.clear();
+    byKey_.clear();
+    pixels_ = 0;
+}
+
+int PictureCache::bucket(double pixels) {
+    int v = std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxSide);
+    // Eight steps an octave: never more than an eighth bigger than asked.
+    int step = 1 << std::max(0, static_cast<int>(std::bit_width(static_cast<unsigned>(v))) - 4);
+    return std::min(kMaxSide, (v + step - 1) / step * step);
+}
+
+SDL_Surface* PictureCache::decode(const std::string& path, int width, int height, std::string& error) {
+    imageReady();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return nullptr;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    const std::string bytes = buf.str();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = nullptr;
+    if (isVector(path)) {
+        // The SVG reader accepts almost any text; a picture with nothing drawn in it counts as broken.
+        if (bytes.find("<svg") == std::string::npos) {
+            SDL_RWclose(rw);
+            error = path + " is not an SVG picture";
+            return nullptr;
+        }
+        s = IMG_LoadSizedSVG_RW(rw, width, height);
+        SDL_RWclose(rw);
+    } else {
+        s = IMG_Load_RW(rw, 1);
+    }
+    if (!s || s->w <= 0 || s->h <= 0) {
+        if (s) SDL_FreeSurface(s);
+        error = "cannot decode " + path + " (" + IMG_GetError() + ")";
+        return nullptr;
+    }
+    return s;
+}
+
+SDL_Texture* PictureCache::texture(const std::string& path, double width, double height, std::string& error) {
+    if (broken_.count(path)) return nullptr;
+    const bool vector = isVector(path);
+    int w = vector ? bucket(width) : 0, h = vector ? bucket(height) : 0;
+    std::string key = std::to_string(w) + 'x' + std::to_string(h) + ' ' + path;
+    if (auto it = byKey_.find(key); it != byKey_.end()) {
+        order_.splice(order_.begin(), order_, it->second);
+        return it->second->texture;
+    }
+    SDL_Surface* s = decode(path, w, h, error);
+    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(target_, s) : nullptr;
+    if (s && !t) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
+    std::size_t px = s ? static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) : 0;
+    if (s) SDL_FreeSurface(s);
+    if (!t) {
+        broken_[path] = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    evictTo(budget_ > px ? budget_ - px : 0);
+    order_.push_front(Entry{key, t, px});
+    byKey_[key] = order_.begin();
+    pixels_ += px;
+    return t;
+}
+
+void PictureCache::evictTo(std::size_t budget) {
+    while (pixels_ > budget && !order_.empty()) {
+        Entry& e = order_.back();
+        SDL_DestroyTexture(e.texture);
+        pixels_ -= e.pixels;
+        byKey_.erase(e.key);
+        order_.pop_back();
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Makes the game's voices and effects from assets/kit/sounds.table into assets/kit/sounds/, with
+# espeak-ng and sox. The files are kept in the repository; run again after changing the table (the
+# same table gives the same bytes). Needs: apt-get install espeak-ng sox
+set -euo pipefail
+cd "$(dirname "$0")/.."
+table=assets/kit/sounds.table
+out=assets/kit/sounds
+command -v espeak-ng >/dev/null && command -v sox >/dev/null || { echo "needs espeak-ng and sox" >&2; exit 1; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+voice() {
+  case "$1" in
+    child) echo "-v en-us+f4 -p 95 -s 150" ;;
+    granny) echo "-v en-gb+f2 -p 45 -s 130" ;;
+    grandpa) echo "-v en-gb+m3 -p 25 -s 130" ;;
+    mum) echo "-v en-us+f3 -p 60 -s 145" ;;
+    teacher) echo "-v en-us+f5 -p 70 -s 150" ;;
+    crowd) echo "-v en-us+m4 -p 60 -s 140" ;;
+    *) echo "unknown voice $1" >&2; exit 1 ;;
+  esac
+}
+mkdir -p "$out"
+made=()
+while IFS= read -r line; do
+  line="${line%%#*}"
+  [[ "$line" =~ ^[[:space:]]*$ ]] && continue
+  name=$(awk '{print $1}' <<<"$line")
+  kind=$(awk '{print $2}' <<<"$line")
+  rest="${line#*"$kind"}"
+  raw="$tmp/$name.raw.wav"
+  case "$kind" in
+    say)
+      who=$(awk '{print $1}' <<<"$rest")
+      words=$(sed -E 's/^[^"]*"([^"]*)".*/\1/' <<<"$rest")
+      effects=""
+      [[ "$rest" == *"|"* ]] && effects="${rest#*|}"
+      # shellcheck disable=SC2046
+      espeak-ng $(voice "$who") --stdout "$words" >"$tmp/$name.voice.wav"
+      # shellcheck disable=SC2086
+      sox -R "$tmp/$name.voice.wav" -r 16000 -c 1 "$raw" $effects
+      ;;
+    tone)
+      i=0
+      parts=()
+      while read -r seg; do
+        [ -z "$seg" ] && continue
+        i=$((i + 1))
+        # shellcheck disable=SC2086
+        sox -R -n -r 16000 -c 1 -b 16 "$tmp/$name.$i.wav" $seg
+        parts+=("$tmp/$name.$i.wav")
+      done < <(grep -o '"[^"]*"' <<<"$rest" | tr -d '"')
+      if [ "$i" -eq 1 ]; then cp "${parts[0]}" "$raw"; else sox -R "${parts[@]}" "$raw"; fi
+      ;;
+    *) echo "$table: unknown kind '$kind' for $name" >&2; exit 1 ;;
+  esac
+  sox -R "$raw" -r 16000 -c 1 -e ima-adpcm "$out/$name.wav" norm -3
+  made+=("$name.wav")
+done <"$table"
+# Files no longer in the table go.
+for f in "$out"/*.wav; do
+  base=$(basename "$f")
+  [[ " ${made[*]} " == *" $base "* ]] || rm -f "$f"
+done
+echo "made ${#made[@]} sounds in $out"
