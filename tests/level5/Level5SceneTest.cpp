@@ -122,6 +122,52 @@ TEST(Level5Moods, AMissedTrayFliesBackAndMakesTheWaitingMomTense) {
     EXPECT_EQ(scene->part("DGtray")->currentFrame(), 2);
 }
 
+TEST(Level5Moods, AMissedSpoonStaysOnTheFingerWithNoSound) {
+    Level5Run t;
+    t.toKitchen();
+    t.script("wait-for ohint.hint h_spoon 60\nwait-for ohint end 30\ntap DGspoon\nmove 100 100");
+    auto* scene = t.kitchenScene();
+    ASSERT_TRUE(scene);
+    t.takeSounds();
+    t.script("tap-at 100 100\nframes 12");
+    EXPECT_FALSE(played(t.takeSounds(), "play", "DropSound_Step1"));
+    EXPECT_EQ(scene->attachDrag, "dragspoon");
+    EXPECT_EQ(scene->currentMom(), "momnormal");
+    // The next tap over Mom gives it to her.
+    t.script("move 500 300\ntap mom1");
+    EXPECT_EQ(scene->currentMom(), "momstir");
+}
+
+TEST(Level5Moods, AMissedMagazineOrPropFliesBackAndTheWaitingOneWorsens) {
+    {
+        SCOPED_TRACE("the magazine while Mom wants the sofa");
+        Level5Run t;
+        t.toLivingRoom(Choices{});
+        t.script("wait-for ohint.hint h_wantsofa 60\nwait-for ohint end 30\ntap DGmagzine\nmove 300 100\ntap-at 300 100");
+        auto* scene = t.livingRoomScene();
+        EXPECT_EQ(scene->currentMom(), "mombreakfasttense");
+        t.frames(12);
+        EXPECT_EQ(scene->part("DGmagzine")->currentFrame(), 1);
+        EXPECT_EQ(scene->dragObject, nullptr);
+    }
+    {
+        SCOPED_TRACE("the ribbon dropped beside Pemmy, twice");
+        Level5Run t;
+        toPropPanel(t);
+        t.script("tap propsselection.propribbin\ntap propsselection.btnDone\n"
+                 "wait-for hint.hint propribbin 60\nwait-for hint end 30");
+        auto* scene = t.livingRoomScene();
+        for (const char* mood : {"pemmyfronttense", "pemmyfrontsobbing"}) {
+            t.script("tap prop\nmove 200 250\ntap-at 200 250");
+            EXPECT_EQ(scene->currentPemmy(), mood);
+            t.frames(12);
+            EXPECT_EQ(scene->part("prop")->currentLabel(), "propribbin");
+        }
+        t.script("tap prop\nmove 450 410\ntap pemmy5");
+        EXPECT_EQ(scene->currentPemmy(), "pemmypropribbin");
+    }
+}
+
 // ---- unlocks ------------------------------------------------------------------------------------------
 
 TEST(Level5Unlocks, ASongBoughtForTwentyCoinsIsChosenAndStaysUnlocked) {
@@ -193,6 +239,16 @@ TEST(Level5Unlocks, ASongAndAPropUnlockedByVideoPayTenCoinsAndAreChosen) {
 }
 
 // ---- mends ---------------------------------------------------------------------------------------------
+
+TEST(Level5Library, EverySymbolIsMadeWithoutAMiss) {
+    Level5Run t;
+    t.toStartCard();
+    std::string error;
+    auto lib = rt::AssetLibrary::loadFile(PEMMY_TEST_DIR "/../assets/Step1/level5.lib", error);
+    ASSERT_TRUE(lib) << error;
+    for (const auto& [name, symbol] : lib->symbols) EXPECT_TRUE(t.run->classes().create(name)) << name;
+    EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
+}
 
 TEST(Level5Mends, AnObjectVideoUnlocksTheItemItWasAskedForNotTheLastNameTapped) {
     Level5Run t;
