@@ -151,6 +151,24 @@ TEST(Level5Moods, AMissedMagazineOrPropFliesBackAndTheWaitingOneWorsens) {
         EXPECT_EQ(scene->dragObject, nullptr);
     }
     {
+        SCOPED_TRACE("the telephone: not before it rings; missed, it rings on");
+        Level5Run t;
+        t.toLivingRoom(Choices{});
+        auto* scene = t.livingRoomScene();
+        t.script("tap DGphone");
+        EXPECT_EQ(scene->dragObject, nullptr);
+        t.script(livingRoom("", "phone"));
+        t.script("wait-for ohint.hint h_phone 300\nwait-for ohint end 30\ntap DGphone\nmove 300 100");
+        EXPECT_EQ(scene->attachDrag, "dragphone");
+        t.script("tap-at 300 100\nframes 12");
+        EXPECT_EQ(scene->part("DGphone")->currentFrame(), 2);
+        EXPECT_EQ(scene->currentMom(), "momsittense");
+        t.takeSounds();
+        t.script(livingRoom("phone", "door").substr(livingRoom("phone", "door").find("tap DGphone")));
+        EXPECT_TRUE(played(t.takeSounds(), "stop", "RingSound_Step1"));
+        EXPECT_EQ(scene->currentMom(), "momphonetalk");
+    }
+    {
         SCOPED_TRACE("the ribbon dropped beside Pemmy, twice");
         Level5Run t;
         toPropPanel(t);
@@ -279,9 +297,16 @@ TEST(Level5Mends, PemmysOatmealMakesNoCallAndTheLastDemandFollowsGrannysMeal) {
     t.toLivingRoom(c);
     auto* scene = t.livingRoomScene();
     ASSERT_TRUE(scene);
+    // Without a pastry Pemmy has no cakes to carry and the pastry plate stays away.
+    EXPECT_EQ(scene->currentPemmy(), "pemmynormal");
+    t.script("wait-for ohint end 30\ntap mom1");
+    EXPECT_EQ(scene->dragObject->currentFrame(), 3);
+    t.script("move 430 320\ntap dropmom2");
+    EXPECT_EQ(scene->part("pastryplate")->currentLabel(), "blank");
     std::string serving = livingRoom("breakfast", "pastry");
     std::string untilPemmy = serving.substr(0, serving.find("wait-for hand grandpadish"));
-    t.script(livingRoom("", "breakfast"));
+    std::string toBreakfast = livingRoom("", "breakfast");
+    t.script(toBreakfast.substr(toBreakfast.find("# 2:")));
     t.script(untilPemmy);
     EXPECT_EQ(scene->currentPemmy(), "pemmyEatOat");
     EXPECT_EQ(scene->currentMom(), "momEatOat");
