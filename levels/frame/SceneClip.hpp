@@ -32,11 +32,16 @@ public:
     explicit ActionClip(std::string symbolName);
     void initialize() override;
 
-    // The scene this clip sits in through a holder, when it is of class S; else null.
+    // The scene this clip sits in through a holder (or directly, for a clip that stands on the
+    // scene), when it is of class S; else null.
     template <class S> S* scene() const {
         auto* holder = parent();
-        return holder ? dynamic_cast<S*>(holder->parent()) : nullptr;
+        if (!holder) return nullptr;
+        if (onScene_) return dynamic_cast<S*>(holder);
+        return dynamic_cast<S*>(holder->parent());
     }
+    // This clip stands on the scene itself rather than in a holder.
+    void standsOnScene() { onScene_ = true; }
     // Runs fn with the scene at that frame (0: the last frame), only while in a holder of S.
     template <class S> void at(int frame, std::function<void(S&)> fn) {
         atFrame(frame, [this, fn = std::move(fn)] {
@@ -71,9 +76,51 @@ public:
             else gotoAndPlay(startLabel);
         });
     }
+    // At the frame: plays the sound of the key through the scene (skipped outside it).
+    template <class S> void cue(int frame, const std::string& key) {
+        at<S>(frame, [key](S& s) { s.playEffects(key); });
+    }
+    // At the frame: stops, then fn with the scene.
+    template <class S> void endAt(int frame, std::function<void(S&)> fn) {
+        atFrame(frame, [this, fn = std::move(fn)] {
+            stop();
+            if (auto* s = scene<S>()) fn(*s);
+        });
+    }
+    // At the frame: stops and counts a pass in the scene's counter; below `passes` plays again from
+    // frame 2, at `passes` the counter goes back to 0 and fn follows.
+    template <class S> void countAt(int frame, int passes, int S::*counter, std::function<void(S&)> fn) {
+        atFrame(frame, [this, passes, counter, fn = std::move(fn)] {
+            stop();
+            auto* s = scene<S>();
+            if (!s) return;
+            if (++(s->*counter) < passes) {
+                gotoAndPlay(2);
+                return;
+            }
+            s->*counter = 0;
+            if (fn) fn(*s);
+        });
+    }
+    // At the frame, without a stop: counts a pass; below `passes` jumps back to `again` (a frame or
+    // a label) and plays; at `passes` the counter goes back to 0 and fn follows (the clip plays on).
+    template <class S, class Target>
+    void passAt(int frame, int passes, int S::*counter, Target again, std::function<void(S&)> fn = {}) {
+        atFrame(frame, [this, passes, counter, again, fn = std::move(fn)] {
+            auto* s = scene<S>();
+            if (!s) return;
+            if (++(s->*counter) < passes) {
+                gotoAndPlay(again);
+                return;
+            }
+            s->*counter = 0;
+            if (fn) fn(*s);
+        });
+    }
     // Binds a plain script to a frame (0: the last frame, bound once the symbol is known).
     void atFrame(int frame, std::function<void()> script);
 
 private:
     std::map<int, std::vector<std::function<void()>>> steps_;
+    bool onScene_ = false;
 };

@@ -1,5 +1,5 @@
-// The frame scripts of the kitchen's clips, one table entry per clip class: Pemmy's acts, Mom's, the
-// hamster's, and the kitchen's small scripted props.
+// The frame scripts of the kitchen's clips, one table entry per clip class: Pemmy's acts, Mom's and
+// the hamster's.
 #include "levels/frame/SoundTables.hpp"
 #include "levels/frame/Step1.hpp"
 #include "levels/level5/Step1A_Spinnet2.hpp"
@@ -11,12 +11,9 @@ using K = Step1A_Spinnet2;
 using SC = SoundController_Step1;
 using C = Step1Clip;
 
-// Shows the key in Pemmy's (or Mom's) holder at the frame, after a stop.
-void handsOver(C& c, int frame, const char* key, bool mom = false) {
-    c.endAt<K>(frame, [key, mom](K& s) {
-        if (mom) s.addNewChar(key);
-        else s.addNewPemmy(key);
-    });
+// At the frame, after a stop, Pemmy's next clip.
+void handsOver(C& c, int frame, const char* key) {
+    c.endAt<K>(frame, [key](K& s) { s.addNewPemmy(key); });
 }
 
 const ClipScript kitchenClips[] = {

@@ -59,6 +59,21 @@ void foodFrame(P& c, int frame, const std::string* dish) {
     });
 }
 
+// Pemmy's face: from its first rest on, it follows the sweating flag on every frame for as long as
+// it exists.
+void sweatingFace(P& c) {
+    auto checking = std::make_shared<bool>(false);
+    c.addFrameScript(1, [&c, checking] {
+        c.stop();
+        if (*checking) return;
+        *checking = true;
+        c.addEventListener(rt::Event::ENTER_FRAME, c, [&c](rt::Event&) {
+            int want = Step1::isSweating ? 2 : 1;
+            if (c.currentFrame() != want) c.gotoAndStop(want);
+        });
+    });
+}
+
 const PropScript props[] = {
     // ---- bubbles' demand pictures of the living room ------------------------------------------------
     {"Mc_hintbubblepmy1b_636",
@@ -127,20 +142,8 @@ const PropScript props[] = {
          });
      }},
     // ---- Pemmy's face and hair ----------------------------------------------------------------------
-    {"baby_face_41",
-     [](P& c) {
-         // The face follows the sweating flag on every frame for as long as it exists.
-         auto checking = std::make_shared<bool>(false);
-         c.addFrameScript(1, [&c, checking] {
-             c.stop();
-             if (*checking) return;
-             *checking = true;
-             c.addEventListener(rt::Event::ENTER_FRAME, c, [&c](rt::Event&) {
-                 int want = Step1::isSweating ? 2 : 1;
-                 if (c.currentFrame() != want) c.gotoAndStop(want);
-             });
-         });
-     }},
+    {"baby_face_41", sweatingFace},
+    {"Babyface1_ponycopy5_203", sweatingFace},
     {"babyhairR_44", [](P& c) { c.addFrameScript(1, [&c] { c.gotoAndStop(Step1::PemmyHair); }); }},
     // ---- kitchen props --------------------------------------------------------------------------------
     {"mc_refrigerator_716", [](P& c) { stopsAt(c, 1, whole); }},
@@ -187,7 +190,22 @@ const PropScript props[] = {
              Step1::creamDone = true;
          });
      }},
+    {"Button_parents_146",
+     [](P& c) {
+         c.addFrameScript(1, [&c] {
+             c.stop();
+             whole(c);
+             auto* p = c.parent();
+             auto* pp = p ? p->parent() : nullptr;
+             if (pp && dynamic_cast<Step1A_Spinnet2*>(pp->parent())) c.gotoAndStop(2);
+         });
+     }},
     // ---- living-room props ----------------------------------------------------------------------------
+    {"Tambourine_794",
+     [](P& c) {
+         stopsAt(c, 1, whole);
+         for (int f : {3, 5, 7}) c.addFrameScript(f, [&c] { whole(c); });
+     }},
     {"Magzine_804",
      [](P& c) {
          stopsAt(c, 1, whole);

@@ -4,15 +4,9 @@
 
 Step2Clip::Step2Clip(std::string symbolName, Binder bind) : ActionClip(std::move(symbolName)) { bind(*this); }
 
-void Step2Clip::on(int frame, Call fn) {
-    atFrame(frame, [this, fn = std::move(fn)] {
-        if (auto* s = scene()) fn(*s);
-    });
-}
+void Step2Clip::on(int frame, Call fn) { at<Scene>(frame, std::move(fn)); }
 
-void Step2Clip::cue(int frame, const std::string& key) {
-    on(frame, [key](Scene& s) { s.playEffects(key); });
-}
+void Step2Clip::cue(int frame, const std::string& key) { ActionClip::cue<Scene>(frame, key); }
 
 void Step2Clip::silence(int frame, int soundId) {
     atFrame(frame, [soundId] {
@@ -20,36 +14,12 @@ void Step2Clip::silence(int frame, int soundId) {
     });
 }
 
-void Step2Clip::endAt(int frame, Call fn) {
-    atFrame(frame, [this, fn = std::move(fn)] {
-        stop();
-        if (auto* s = scene()) fn(*s);
-    });
-}
+void Step2Clip::endAt(int frame, Call fn) { ActionClip::endAt<Scene>(frame, std::move(fn)); }
 
 void Step2Clip::countAt(int frame, int passes, int Scene::*counter, Call fn) {
-    atFrame(frame, [this, passes, counter, fn = std::move(fn)] {
-        stop();
-        auto* s = scene();
-        if (!s) return;
-        if (++(s->*counter) < passes) {
-            gotoAndPlay(2);
-            return;
-        }
-        s->*counter = 0;
-        fn(*s);
-    });
+    ActionClip::countAt<Scene>(frame, passes, counter, std::move(fn));
 }
 
 void Step2Clip::passAt(int frame, int passes, int Scene::*counter, int again, Call fn) {
-    atFrame(frame, [this, passes, counter, again, fn = std::move(fn)] {
-        auto* s = scene();
-        if (!s) return;
-        if (++(s->*counter) < passes) {
-            gotoAndPlay(again);
-            return;
-        }
-        s->*counter = 0;
-        if (fn) fn(*s);
-    });
+    ActionClip::passAt<Scene>(frame, passes, counter, again, std::move(fn));
 }

@@ -4,6 +4,7 @@
 // choices in Step1 to play the second visit and the living room.
 #pragma once
 #include "support/GameRun.hpp"
+#include "support/ScriptSections.hpp"
 #include "app/Driver.hpp"
 #include "levels/frame/RewardScreen.hpp"
 #include "levels/frame/Step1.hpp"
@@ -29,22 +30,9 @@ namespace fs = std::filesystem;
 
 inline fs::path scriptFile(const std::string& name) { return fs::path(PEMMY_TEST_DIR) / "level5" / name; }
 
-// The lines of a play-through script from the section `from` up to the section `to` ("" for the
-// start or the end).
+// The lines of one of the level's play-through scripts from the section `from` up to `to`.
 inline std::string scriptSection(const std::string& file, const std::string& from, const std::string& to) {
-    std::ifstream in(scriptFile(file));
-    std::string line, text;
-    bool on = from.empty();
-    while (std::getline(in, line)) {
-        if (line.rfind("# == ", 0) == 0) {
-            std::string name = line.substr(5, line.find(" ==", 5) - 5);
-            if (!to.empty() && name == to) break;
-            if (name == from) on = true;
-            continue;
-        }
-        if (on) text += line + "\n";
-    }
-    return text;
+    return testing_support::scriptSection(scriptFile(file), from, to);
 }
 inline std::string kitchen(const std::string& from, const std::string& to) {
     return scriptSection("level5_kitchen.script", from, to);
