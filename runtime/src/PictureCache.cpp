@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 
-bool isVector(const std::string& path) {
-    auto dot = path.rfind('.');
-    if (dot == std::string::npos) return false;
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == "svg";
-}
 
 void imageReady() {
     static const bool once = [] {
@@ -44,11 +37,18 @@ void PictureCache::clear() {
     pixels_ = 0;
 }
 
+bool PictureCache::isVector(const std::string& path) {
+    auto dot = path.rfind('.');
+    if (dot == std::string::npos) return false;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == "svg";
+}
+
 int PictureCache::bucket(double pixels) {
-    int v = std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxSide);
-    // Eight steps an octave: never more than an eighth bigger than asked.
-    int step = 1 << std::max(0, static_cast<int>(std::bit_width(static_cast<unsigned>(v))) - 4);
-    return std::min(kMaxSide, (v + step - 1) / step * step);
+    // The whole pixels the picture covers: copied at its own size, it needs no scaling on the target
+    // (and a part of it redrawn matches the whole).
+    return std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxSide);
 }
 
 SDL_Surface* PictureCache::decode(const std::string& path, int width, int height, std::string& error) {

@@ -304,25 +304,57 @@ void SdlRenderer::drawTexturedQuad(SDL_Texture* t, const Matrix& m, double w, do
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     Rect r = m.mapRect(Rect{0, 0, w, h});
-    if (axisAligned(m) && std::abs(r.width - tw) < 0.01 && std::abs(r.height - th) < 0.01) {
-        // Unscaled copies, flipped when mirrored: much cheaper than textured triangles in software.
-        // A scaled copy goes by triangles: a cut scaled copy would sample its pixels elsewhere.
+    // At the texture's own size (it was made for this size, give or take the rounding to whole
+    // pixels) a copy is texel for pixel.
+    bool native = axisAligned(m) && std::abs(r.width - tw) <= 1 && std::abs(r.height - th) <= 1;
+    bool flipX = m.a < 0, flipY = m.d < 0;
+    // A part of the picture redrawn must match the whole, so in software nothing is filtered: a
+    // filtered, cut copy samples its edges elsewhere.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(t, &mode);
+    bool exact = native || method_ == FillMethod::Spans;
+    if (exact) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    if (native && !flipX && !flipY) {
+        // A plain copy: much cheaper than textured triangles in software. It is cut to the clip
+        // here and copied unclipped, because the software renderer's own cut can drop an edge column.
         SDL_SetTextureAlphaMod(t, a);
-        SDL_FRect dst{static_cast<float>(std::round(r.x)), static_cast<float>(std::round(r.y)), static_cast<float>(tw),
-                      static_cast<float>(th)};
-        int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(target_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        return;
+        SDL_Rect dst{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), tw, th};
+        SDL_Rect src{0, 0, tw, th};
+        bool clipped = SDL_RenderIsClipEnabled(target_);
+        SDL_Rect clip{}, part = dst;
+        if (clipped) SDL_RenderGetClipRect(target_, &clip);
+        if (!clipped || SDL_IntersectRect(&dst, &clip, &part)) {
+            src = {part.x - dst.x, part.y - dst.y, part.w, part.h};
+            if (clipped) SDL_RenderSetClipRect(target_, nullptr);
+            SDL_RenderCopy(target_, t, &src, &part);
+            if (clipped) SDL_RenderSetClipRect(target_, &clip);
+        }
+    } else {
+        // Mirrored, scaled or turned: textured triangles, each pixel sampled on its own. A mirrored
+        // copy at its own size keeps to whole pixels.
+        SDL_SetTextureAlphaMod(t, 255);
+        Point corners[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
+        SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        if (native) {
+            double x0 = std::lround(r.x), y0 = std::lround(r.y), x1 = x0 + tw, y1 = y0 + th;
+            corners[0] = {x0, y0};
+            corners[1] = {x1, y0};
+            corners[2] = {x1, y1};
+            corners[3] = {x0, y1};
+            float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = flipY ? 1.f : 0.f, v1 = 1.f - v0;
+            uv[0] = {u0, v0};
+            uv[1] = {u1, v0};
+            uv[2] = {u1, v1};
+            uv[3] = {u0, v1};
+        }
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)},
+                              SDL_Color{255, 255, 255, a}, uv[i]};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(target_, t, v, 4, indices, 6);
     }
-    SDL_SetTextureAlphaMod(t, 255);
-    const Point corners[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(corners[i].x), static_cast<float>(corners[i].y)},
-                          SDL_Color{255, 255, 255, a}, uv[i]};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(target_, t, v, 4, indices, 6);
+    if (exact) SDL_SetTextureScaleMode(t, mode);
 }
 
 void SdlRenderer::fillRect(const Rect& r, SDL_Color fill, SDL_Color line) {
@@ -390,7 +422,17 @@ bool SdlRenderer::drawPicture(const Graphic& g, const Matrix& m, double alpha) {
         }
         return false;
     }
-    drawTexturedQuad(t, m * translate(g.x, g.y), g.width, g.height, alpha);
+    if (!PictureCache::isVector(g.picture)) {
+        drawTexturedQuad(t, m * translate(g.x, g.y), g.width, g.height, alpha);
+        return true;
+    }
+    // A vector picture keeps its shape: rasterised to fit the box, it is drawn at its own size in
+    // the box's middle.
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    double lw = std::copysign(tw / sx, g.width), lh = std::copysign(th / sy, g.height);
+    drawTexturedQuad(t, m * translate(g.x + (g.width - lw) / 2, g.y + (g.height - lh) / 2), lw, lh, alpha);
     return true;
 }
 

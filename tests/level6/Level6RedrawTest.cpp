@@ -68,7 +68,42 @@ TEST(Redraw, EveryFrameOfTheLevelSixPlayThroughEqualsAFullRedraw) {
         int firstBad = -1, bad = 0;
         t.driver->afterTick.push_back([&] {
             if (!check.frame()) {
-                if (firstBad < 0) firstBad = check.frames;
+                if (firstBad < 0) {
+                    firstBad = check.frames;
+                    int px = 0, py = 0;
+                    for (int i = 0; i < check.w * check.h; ++i) if (check.keptPixels[i] != check.fullPixels[i]) { px = i % check.w; py = i / check.w; break; }
+                    std::cerr << " at " << px << "," << py << " n=" << check.differingPixels() << std::hex << " kept " << check.keptPixels[py*check.w+px] << " full " << check.fullPixels[py*check.w+px] << std::dec << "\n";
+                    {
+                        std::vector<std::uint32_t> px2(std::size_t(check.w) * check.h);
+                        rt::SoftwareCanvas c(px2.data(), check.w, check.h);
+                        c.renderer().clear(0xFFFFFF);
+                        std::uint32_t before = 0xFFFFFFFF;
+                        for (auto& it : check.list.items()) {
+                            rt::DisplayList one;
+                            (void)one;
+                            // draw just this item
+                            switch (it.phase) {
+                            case rt::DrawItem::Phase::Content: c.renderer().current = it.matrix; c.renderer().currentAlpha = it.alpha; it.object->drawContent(c.renderer()); break;
+                            default: break;
+                            }
+                            c.flush();
+                            if (it.object->name() == "instance424" || it.object->name() == "instance4994") {
+                                std::vector<std::uint32_t> px3(std::size_t(check.w) * check.h);
+                                rt::SoftwareCanvas c3(px3.data(), check.w, check.h);
+                                c3.renderer().clear(0xFFFFFF);
+                                for (auto& d : check.tracker.damage()) if (d.contains(px, py)) {
+                                    c3.renderer().setClip(&d);
+                                    c3.renderer().current = it.matrix; c3.renderer().currentAlpha = it.alpha; it.object->drawContent(c3.renderer());
+                                    c3.flush();
+                                    std::cerr << "   clipped alone: " << std::hex << px3[py * check.w + px] << std::dec << " clip " << d.x << "," << d.y << " " << d.width << "x" << d.height << "\n";
+                                }
+                            }
+                            if (px2[py * check.w + px] != before) { std::cerr << "  changes at " << it.object->className() << " " << it.object->name() << " -> " << std::hex << px2[py * check.w + px] << std::dec << " b " << it.bounds.x << "," << it.bounds.y << " " << it.bounds.width << "x" << it.bounds.height << "\n"; before = px2[py * check.w + px]; }
+                        }
+                    }
+                    for (auto& d : check.tracker.damage()) std::cerr << " dmg " << d.x << "," << d.y << " " << d.width << "x" << d.height << "\n";
+                    for (auto& it : check.list.items()) if (rt::Rect{it.bounds.x - 12, it.bounds.y - 12, it.bounds.width + 24, it.bounds.height + 24}.contains(px, py)) std::cerr << "  item " << it.object->className() << " " << it.object->name() << " phase " << int(it.phase) << " b " << it.bounds.x << "," << it.bounds.y << " " << it.bounds.width << "x" << it.bounds.height << " pic " << (dynamic_cast<const rt::Shape*>(it.object) ? dynamic_cast<const rt::Shape*>(it.object)->graphic.picture : "") << " parent " << (it.object->parent() ? it.object->parent()->className() : "") << " m " << it.matrix.a << "," << it.matrix.b << "," << it.matrix.c << "," << it.matrix.d << "," << it.matrix.tx << "," << it.matrix.ty << "\n";
+                }
                 ++bad;
             }
         });

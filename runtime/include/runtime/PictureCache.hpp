@@ -11,9 +11,9 @@ struct SDL_Texture;
 
 namespace rt {
 
-// Picture files as textures of one SDL renderer. A vector picture (SVG) is rasterised at the size
-// it is drawn, rounded up to a few steps per octave so that a growing clip does not rasterise on
-// every frame; other images are decoded once at their own size. Least recently used textures go
+// Picture files as textures of one SDL renderer. A vector picture (SVG) is rasterised at the whole
+// pixels it is drawn at, so that it is copied texel for pixel, sharp, and a part of it redrawn
+// matches the whole; other images are decoded once at their own size. Least recently used textures go
 // first once the cache holds more pixels than its budget. A file that cannot be decoded is
 // remembered as broken, so it is read and reported once.
 class PictureCache {
@@ -34,6 +34,8 @@ public:
     static SDL_Surface* decode(const std::string& path, int width, int height, std::string& error);
     // The pixel size a picture drawn at this size is rasterised at.
     static int bucket(double pixels);
+    // True for a vector picture (SVG), which is rasterised at its drawn size.
+    static bool isVector(const std::string& path);
 
 private:
     struct Entry {
