@@ -28,6 +28,7 @@ SceneConfig levelConfig() {
     c.raiseWidgets = true;
     c.sourceChildrenAfterFlight = false;
     c.countdownsEndWithListeners = true;
+    c.saveShoeAtEnd = true;
     c.taskUpFrames = TASKUP_FRAMES;
     c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_MIALAUGH, SC::SOUND_MOMLAUGH};
     c.levelEndFrames = END_FRAMES;
