@@ -571,7 +571,12 @@ const ArtScript artClips[] = {
      }},
     {"StarMc_Step3",
      [](ArtClip& c) {
-         c.addFrameScript(1, [&c] { c.stop(); });
+         // The burst lies over its item and must not take the item's taps.
+         c.addFrameScript(1, [&c] {
+             c.stop();
+             c.mouseEnabled = false;
+             c.mouseChildren = false;
+         });
          c.addFrameScript(16, [&c] {
              c.stop();
              if (auto& sc = Step3::soundController) sc->stopSound(SC::SOUND_SPARKLE);

@@ -382,7 +382,9 @@ void Step3_Spinnet2::getLockedObject(const std::string& item, int price) {
     }
 }
 
-void Step3_Spinnet2::getFreeVideo(const std::string& item) { requestObjectVideo(item); }
+void Step3_Spinnet2::getFreeVideo(const std::string& item) {
+    if (lockable(item)) requestObjectVideo(item);
+}
 
 std::string Step3_Spinnet2::unlockedFlag() {
     // Only an item of the unlock list can be unlocked by a video.
