@@ -64,3 +64,16 @@ TEST(Level7Playthrough, TheDriverScriptReplaysTheWholeLevel) {
     EXPECT_TRUE(t.record().isLevel7Done);
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
 }
+
+TEST(Level7Playthrough, AReplayAfterTheLevelStartsTheFirstHalfWithAnUndressedDoll) {
+    Level7Run t;
+    t.playTo("level up");
+    t.script("wait-for btnReplay 300\ntap btnReplay");
+    for (int i = 0; i < 300 && !t.scene(); ++i) t.frames(1);
+    ASSERT_TRUE(t.scene());
+    EXPECT_FALSE(t.scene()->secondHalf());
+    EXPECT_EQ(Step3_Spinnet2::currentDDress, "null");
+    t.script("wait-for ohint.hint h_tray 60");
+    EXPECT_EQ(t.record().TotalCoins, 980); // the level-up screen paid before it let the level start again
+    EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
+}

@@ -228,13 +228,15 @@ TEST(Level7Mends, DuzsKnockWaitEndsWithTheScene) {
     EXPECT_NE(scene->currentDuzLabel(), "miacome");
 }
 
-TEST(Level7Mends, DuzKnocks30FramesAfterMomSitsDown) {
+TEST(Level7Mends, DuzKnocks30FramesAfterMomSitsDownEvenUnderThePauseScreen) {
     Level7Run t;
     std::string half = scriptSection("first half", "dress-up");
     half = half.substr(0, half.find("tap droptablemia\n") + std::string("tap droptablemia\n").size());
     t.playTo("first half");
     t.script(half);
     auto* scene = t.scene();
+    t.script("deactivate");
+    ASSERT_TRUE(Step3::Paused);
     // The tap itself takes a frame or two of the 30.
     t.frames(26);
     EXPECT_NE(scene->currentDuzLabel(), "miacome");
