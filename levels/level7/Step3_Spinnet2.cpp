@@ -263,15 +263,15 @@ void Step3_Spinnet2::afterAddNew(const std::string& who, const std::string& labe
     if (label == "catdollnormal") {
         if (iscatjump1) {
             iscatjump1 = false;
-            c->x = -561.8 - CAT_LANDING_ART_X;
+            c->x = -561.8;
             c->y = -9.4;
         } else if (iscatjump2) {
             iscatjump2 = false;
-            c->x = -910.05 - CAT_LANDING_ART_X;
+            c->x = -910.05;
             c->y = -5.25;
         }
     } else if (label == "catdropdoll") {
-        c->x = -910.05 - CAT_LANDING_ART_X;
+        c->x = -910.05;
         c->y = -5.25;
     }
 }
