@@ -527,7 +527,7 @@ bool Step3_Spinnet2::dropTests() {
             setHolder("mom", "tablemom");
             addNewMom("momsitwait");
             // Duz knocks 30 frames later, whatever happens meanwhile.
-            oneShot(30, [this] { addNew("duz", "miacome"); });
+            oneShot(30, [this] { onMomWait(); });
             setHolder("duz", "doormia");
             return done();
         }
@@ -676,6 +676,8 @@ void Step3_Spinnet2::afterBathroomIcon() {
 }
 
 void Step3_Spinnet2::afterPemmyGotoBathroom() { showOHint("h_momwantchair"); }
+
+void Step3_Spinnet2::onMomWait() { addNew("duz", "miacome"); }
 
 void Step3_Spinnet2::afterMomHi() {
     currentChar = "mom";
@@ -933,15 +935,17 @@ void Step3_Spinnet2::afterDogGo() {
     addNewPemmy("pemmylaughblue");
     addNewDuz("mialaughpink");
     setVisibility();
-    // The laugh lasts 60 frames, pauses included; then Mom brings the shoes she found.
-    oneShot(60, [this] {
-        stopSound(SC::SOUND_LAUGH);
-        stopSound(SC::SOUND_MIALAUGH);
-        addNewPemmy("pemmynormalblue");
-        addNewDuz("mianormalpink");
-        playEffects("appear");
-        addNewMom("momcomeshoe");
-    });
+    // The laugh lasts 60 frames, pauses included.
+    oneShot(60, [this] { onDogLaugh(); });
+}
+
+void Step3_Spinnet2::onDogLaugh() {
+    stopSound(SC::SOUND_LAUGH);
+    stopSound(SC::SOUND_MIALAUGH);
+    addNewPemmy("pemmynormalblue");
+    addNewDuz("mianormalpink");
+    playEffects("appear");
+    addNewMom("momcomeshoe");
 }
 
 void Step3_Spinnet2::afterMomCome3() {
@@ -973,14 +977,16 @@ void Step3_Spinnet2::afterPemmyThanks() {
     addNewDuz("mialaughpink");
     setVisibility();
     addNewMom("momlaughshoe");
-    oneShot(60, [this] {
-        stopSound(SC::SOUND_LAUGH);
-        stopSound(SC::SOUND_MIALAUGH);
-        stopSound(SC::SOUND_MOMLAUGH);
-        addNewPemmy("pemmynormalblue");
-        addNewMom("momcanyouhelp");
-        addNewDuz("mianormalpink");
-    });
+    oneShot(60, [this] { onShoeLaugh(); });
+}
+
+void Step3_Spinnet2::onShoeLaugh() {
+    stopSound(SC::SOUND_LAUGH);
+    stopSound(SC::SOUND_MIALAUGH);
+    stopSound(SC::SOUND_MOMLAUGH);
+    addNewPemmy("pemmynormalblue");
+    addNewMom("momcanyouhelp");
+    addNewDuz("mianormalpink");
 }
 
 void Step3_Spinnet2::afterMomGoShoe() {
