@@ -166,3 +166,26 @@ TEST(Level7Scene, DuzAtTheMirrorIsDoubledAndHerCombCallsTheSceneOnce) {
     auto mirrored = std::dynamic_pointer_cast<rt::MovieClip>(inner->getChildAt(0));
     EXPECT_EQ(mirrored->child<rt::MovieClip>("backhair")->currentFrame(), 2);
 }
+
+TEST(Level7Scene, AMissedDollPieceFliesBackToItsPlaceOnThePanel) {
+    Level7Run t;
+    t.playTo("dress-up");
+    auto* scene = t.scene();
+    t.script("tap btnDShoe\ntap DGdollshoeblue");
+    ASSERT_EQ(scene->attachDrag, "dragdollshoeblue");
+    auto item = std::dynamic_pointer_cast<rt::MovieClip>(scene->dolldressupScreen->getByPath("inpanel.DGdollshoeblue"));
+    EXPECT_EQ(item->currentLabel(), "blank"); // its empty look while carried
+    t.script("move 700 440\ntap-at 700 440");
+    ASSERT_TRUE(scene->flying());
+    EXPECT_DOUBLE_EQ(scene->t1->finish, 402.9);
+    EXPECT_DOUBLE_EQ(scene->t2->finish, 183.6);
+    // Nothing else is picked up while it flies.
+    t.script("tap DGdollshoered");
+    EXPECT_EQ(scene->attachDrag, "dragdollshoeblue");
+    t.frames(12);
+    EXPECT_FALSE(scene->dragObject);
+    EXPECT_EQ(item->currentLabel(), "unlocked");
+    EXPECT_EQ(Step3_Spinnet2::currentDShoe, "null");
+    // The Done button still waits for a piece on the doll.
+    EXPECT_EQ(scene->dolldressupScreen->child<rt::MovieClip>("btnDollDone")->currentLabel(), "blank");
+}
