@@ -98,6 +98,11 @@ void StoryScene::removeListeners() {
     removeEventListener(rt::MouseEvent::MOUSE_OUT, this, &StoryScene::onOut);
     removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &StoryScene::onOver);
     listening_ = false;
+    // Level 7: the one-shot waits end with the scene, even while something still holds the object.
+    if (config.countdownsEndWithListeners) {
+        for (const auto& key : countdowns_) removeEventListener(rt::Event::ENTER_FRAME, *key);
+        countdowns_.clear();
+    }
     stopAll(*this);
 }
 
@@ -156,12 +161,14 @@ bool StoryScene::ignored(const std::string& name) {
 
 void StoryScene::addCountdown(int& counter, int frames, std::function<void()> step, int priority) {
     auto key = std::make_shared<rt::ListenerKey>();
+    countdowns_.push_back(key);
     *key = addEventListener(
         rt::Event::ENTER_FRAME, *this,
         [this, &counter, frames, step = std::move(step), key](rt::Event&) {
             if (++counter < frames) return;
             counter = 0;
             auto run = step; // removing the listener destroys this closure
+            std::erase(countdowns_, key);
             removeEventListener(rt::Event::ENTER_FRAME, *key);
             run();
         },

@@ -116,6 +116,7 @@ struct SceneConfig {
     std::map<std::string, MoodSounds> moodSounds; // by character key; "pemmy" defaults to the frame's ids
     std::vector<std::string> loopStopFriends;     // friends whose tense and sob sounds the loop step stops
     bool sourceChildrenAfterFlight = true;        // level 7: a source's children stay untappable after a flight
+    bool countdownsEndWithListeners = false;      // level 7: removeListeners also ends the one-shot waits
 };
 
 class StoryScene : public StoryScreen {
@@ -425,4 +426,5 @@ private:
     bool pressStartedEmpty_ = true;
     std::map<std::string, std::vector<MoodFamily>> families_;
     bool listening_ = false;
+    std::vector<std::shared_ptr<rt::ListenerKey>> countdowns_; // the one-shot waits still counting
 };

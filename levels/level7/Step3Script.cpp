@@ -1,0 +1,1082 @@
+// The script of level 7: the taps and drops that answer each wish, and the callbacks with which the
+// prepared clips hand the story on, in both halves.
+#include "levels/frame/SoundTables.hpp"
+#include "levels/frame/Step3.hpp"
+#include "levels/level7/Step3_Spinnet2.hpp"
+
+namespace {
+using SC = SoundController_Step3;
+constexpr Bubble P = Bubble::Pemmy;
+constexpr Bubble O = Bubble::Other;
+} // namespace
+
+// ---- taps --------------------------------------------------------------------------------------------
+
+void Step3_Spinnet2::clickActivity(const std::string& name) {
+    auto wp = [this](const char* l) { return bubbleAtEnd(P, l); };
+    auto wo = [this](const char* l) { return bubbleAtEnd(O, l); };
+    auto hideBed = [this] {
+        for (const char* n : {"bed", "blanket"})
+            if (auto c = part(n)) c->visible = false;
+        empty("pemmy");
+    };
+    if (name.rfind("pemmyshoe", 0) == 0 && shoesScreenShown()) return shoeTapped(name);
+    if (name.find("DGdoll") == 0 && name != "DGdoll" && dollScreenShown()) return dollItemTapped(name);
+
+    if (name == "pemmy1" && wo("h_wakeuppemmy1")) {
+        resetOHint();
+        addNewMom("momremoveblanket");
+        hideBed();
+    } else if (name == "pemmy1" && wo("h_wakeuppemmy2")) {
+        resetOHint();
+        addNewMom("momrubhand");
+        hideBed();
+    } else if (name == "bathIcon" && wo("h_bathroomIcon")) {
+        playSound(SC::SOUND_CLICK);
+        resetOHint();
+        playEffects("appear");
+        addNewMom("momnormal");
+        addNewPemmy("pemmygotobathroom");
+        if (bathroomIcon && bathroomIcon->parent() == this) removeChild(bathroomIcon);
+    } else if (name == "dancingdoll" && wp("h_dancingdoll")) {
+        resetHint();
+        playEffects("doll");
+        if (auto d = part("dancingdoll")) d->gotoAndStop(2);
+        addNewPemmy("pemmydollmove");
+        addNewDuz("miadollmove");
+    } else if (name == "duz2" && wp("h_turnmia")) {
+        resetHint();
+        playEffects("talk");
+        addNewPemmy("pemmylookatme");
+        flip("duz2");
+        currentChar = "duz";
+        addNewDuz("mianormal");
+    } else if (name == "pemmy3" && wp("h_clickfordance")) {
+        resetHint();
+        playEffects("spin");
+        playEffects("clap");
+        addNewPemmy("pemmydancepose");
+        addNewDuz("miadollclap");
+    } else if (name == "duz2" && wo("h_helppemmy")) {
+        resetOHint();
+        empty("pemmy");
+        addNewDuz("miahelppemmy");
+    } else if (name == "pemmy3" && wp("h_givedollmia")) {
+        resetHint();
+        empty("pemmy");
+        addNewDuz("miatakedoll");
+        if (auto& d = character("duz").shown)
+            if (auto inner = d->child<rt::MovieClip>("inpemmy")) inner->gotoAndPlay(2);
+        setDollVisiblility();
+    } else if (name == "pemmy3" && wp("h_catchcat")) {
+        resetHint();
+        playEffects("appear");
+        addNewPemmy("pemmytrycatchcat");
+    } else if (name == "mom4" && wo("h_phone")) {
+        resetOHint();
+        addNewMom("momtakeoutphone");
+    } else if (name == "drawer" && wp("h_drawer")) {
+        resetHint();
+        playEffects("drawerclose");
+        addNewPemmy("pemmynormalblue");
+        showFrame1("drawer");
+        if (auto c = part("comb")) c->visible = false;
+        addNewDuz("mianormalpink");
+        showHint("h_wanttodomakeup");
+    } else if (name == "drawer" && handAt() == 16) {
+        playEffects("drawer");
+        setHand(1);
+        addNewDuz("mianormalsit");
+        if (auto d = part("drawer")) d->gotoAndStop(2);
+        if (auto c = part("comb")) c->visible = true;
+        currentChar = "duz";
+        showOHint("h_comb");
+        setHintPos(580, 140);
+        flip(O);
+    } else if (name == "pemmy8" && handAt() == 20) {
+        setHand(1);
+        playEffects("appear");
+        addNewPemmy("pemmychangepos");
+    } else if (name == "pemmy7" && wo("h_wantgirls")) {
+        resetOHint();
+        if (mirror) mirror->gotoAndStop(1);
+        flip("pemmy7");
+        addNewPemmy("pemmylookdadshoe");
+        flip("duz5");
+        addNewDuz("mianormalpink");
+        addNewDad("dadshoediag");
+    }
+}
+
+bool Step3_Spinnet2::pickUp(const std::string& name) {
+    auto wp = [this](const char* l) { return bubbleAtEnd(P, l); };
+    auto wo = [this](const char* l) { return bubbleAtEnd(O, l); };
+    auto both = [this] {
+        empty("pemmy");
+        empty("duz");
+    };
+    // Items of the dress-up panel: picked up only in their unlocked look.
+    if (name.find("DGdolldress") != std::string::npos || name.find("DGdollshoe") != std::string::npos ||
+        name.find("DGdollbag") != std::string::npos) {
+        auto item = panelItem(name);
+        if (!item || item->currentLabel() != "unlocked") return false;
+        if (name == "DGdolldressblue" || name == "DGdollshoeblue" || name == "DGdollbagred") playEffects("shoeselect");
+        carry("Dobject", "drag" + name.substr(2), item);
+        return dragObject != nullptr;
+    }
+    if (name == "pemmy1" && wp("h_bathroom")) {
+        carryCharacter("Dbaby", "", P, "droppemmy2");
+        if (auto b = part("blanket")) b->gotoAndStop(2);
+        empty("pemmy");
+    } else if (name == "hittray" && wo("h_tray")) {
+        blank("hittray");
+        carry("Dobject", "dragtray");
+        addNewMom("momnormal");
+        showFrame1("droptray");
+    } else if (name == "milktray" && (wo("h_pemmyglass") || wo("h_miaglass"))) {
+        carry("Dobject", "dragmilkglass", part("milktray"));
+    } else if (name == "milktray" && wo("h_emptytray")) {
+        carry("Dobject", "dragemptytray", part("milktray"));
+    } else if (name == "pemmy3" && wp("h_wantcupboard")) {
+        if (auto box = part("DGshoebox")) box->gotoAndStop("open");
+        carryCharacter("Dbaby", "bluetense", P, "droppemmy4");
+        empty("pemmy");
+    } else if (name == "pemmy3" && wp("h_wantbed")) {
+        carryCharacter("Dbaby", "bathrob", P, "dropbedpemmy");
+        empty("pemmy");
+    } else if (name == "pemmy4" && wp("h_comecenter")) {
+        carryCharacter("Dbaby", "bothnewsad", P, "droppemmy3");
+        both();
+    } else if (name == "pemmy5" && (wp("h_comecenter") || wp("h_wantcupboard"))) {
+        carryCharacter("Dbaby", "bluenormal", P, wp("h_comecenter") ? "droppemmy3" : "droppemmy4");
+        empty("pemmy");
+    } else if (name == "pemmy5" && wp("h_wanttodance")) {
+        carryCharacter("Dbaby", "bathrob", P, "droppemmy31");
+        empty("pemmy");
+    } else if (name == "pemmy6" && wp("h_wanttodomakeup")) {
+        carryCharacter("Dbaby", "bothnew", P, "droppemmy5");
+        both();
+    } else if (name == "pemmy9" && wp("h_wanttable")) {
+        carryCharacter("Dbaby", "bluenormal", P, "droptablemia");
+        empty("pemmy");
+    } else if (name == "bedpemmy" && wp("h_wantdoll")) {
+        carryCharacter("Dbaby", "both", P, "droppemmy5");
+        both();
+    } else if ((name == "cloth1" && wp("h_cloth1")) || (name == "cloth2" && wp("h_cloth2"))) {
+        carry("Dobject", "drag" + name, part(name));
+        showFrame1("dropcloth");
+    } else if (name == "dog1" && wp("h_dog")) {
+        carry("Dobject", "dragdog");
+        empty("dog");
+    } else if (name == "comb" && (wp("h_comb") || wo("h_comb"))) {
+        carry("Dobject", "dragcomb", part("comb"));
+    } else if (name == "hitshoe" && wp("h_shoe")) {
+        blank("hitshoe");
+        showFrame1("dropshoes");
+        carry("Dobject", "dragshoe");
+        addNewDad("dadnormalsit");
+    } else if (name == "hitdogdoll" && wp("h_dogdoll")) {
+        blank("hitdogdoll");
+        carry("Dobject", "dragfalldoll2");
+        addNewPemmy("pemmynormaldog1");
+    } else if (name == "duz2" && wo("h_wantdrawer")) {
+        carryCharacter("Dmia", "3", O, "droppemmy5");
+        empty("duz");
+    } else if (name == "duz4" && wo("h_miacenter")) {
+        carryCharacter("Dmia", "4", O, "dropmia1");
+        empty("duz");
+        if (mirror) mirror->gotoAndStop(1);
+    } else if (name == "doormia" && wo("h_momcallmia")) {
+        carryCharacter("Dmia", "2", O, "dropmia1");
+        empty("duz");
+    } else if (name == "bag" && wo("h_miadress")) {
+        carry("Dobject", "dragmiadress", part("bag"));
+    } else if (name == "mom1" && wo("h_momwantchair")) {
+        carryCharacter("Dmom", "", O, "droptablemia");
+        empty("mom");
+    } else if (name == "tablemom" && wo("h_momtraygoout")) {
+        carryCharacter("Dmom", "2", O, "dropmom3");
+        empty("mom");
+    } else if (name == "mom3" && wo("h_wantpemmy")) {
+        carryCharacter("Dmom", "1", O, "dropmom2");
+        empty("mom");
+    } else if (name == "mom3" && wo("h_wantpemmy1")) {
+        carryCharacter("Dmom", "4", O, "droppemmy3");
+        empty("mom");
+    } else if (name == "mom2" && wo("h_momgoshoe")) {
+        carryCharacter("Dmom", "1", O, "dropmom3");
+        empty("mom");
+    } else if (name == "mom4" && wo("h_gooutshoe")) {
+        carryCharacter("Dmom", "4", O, "dropmom3");
+        empty("mom");
+    } else if (name == "dad1" && wo("h_pickdad")) {
+        carryCharacter("Ddad", "", O, "dropdad");
+        empty("dad");
+    } else if (name == "hitkaty" && wo("h_pickkaty")) {
+        blank("hitkaty");
+        carry("Dobject", "dragcat");
+        addNewMom("momnormal");
+        showFrame1("droptablemia");
+        setHand(13);
+    } else {
+        return false;
+    }
+    return dragObject != nullptr;
+}
+
+bool Step3_Spinnet2::genericRuleAllows(const std::string& name) {
+    return name.find("DGdolldress") == std::string::npos && name.find("DGdollshoe") == std::string::npos &&
+           name.find("DGdollbag") == std::string::npos;
+}
+
+bool Step3_Spinnet2::keepsOnFinger() {
+    return (attachDrag == "dragmilkglass" && (bubbleAtEnd(O, "h_pemmyglass") || bubbleAtEnd(O, "h_miaglass"))) ||
+           (attachDrag == "dragdoll" && bubbleAtEnd(P, "h_doll"));
+}
+
+void Step3_Spinnet2::beforeFlight() {
+    if ((attachDrag == "dragcloth2" && bubbleAtEnd(P, "h_cloth2")) ||
+        (attachDrag == "dragcloth1" && bubbleAtEnd(P, "h_cloth1")))
+        setHand(1);
+}
+
+// ---- drops ---------------------------------------------------------------------------------------------
+
+bool Step3_Spinnet2::dropTests() {
+    const std::string proxy = dragObject->name();
+    auto wp = [this](const char* l) { return bubbleAtEnd(P, l); };
+    auto wo = [this](const char* l) { return bubbleAtEnd(O, l); };
+    auto done = [this] {
+        removeDragObject();
+        return true;
+    };
+    auto is = [this](const char* image) { return attachDrag == image; };
+
+    if (proxy == "Dobject") {
+        if (dollScreenShown()) return dollDrop();
+        if (is("dragtray") && wo("h_tray") && on("droptray")) {
+            resetOHint();
+            blank("droptray");
+            showFrame1("milktray");
+            removeDragObject();
+            showOHint("h_wakeuppemmy1");
+            addNewMom("momnormal");
+            return true;
+        }
+        if (is("dragmilkglass") && wo("h_miaglass") && on("bedmia")) {
+            resetOHint();
+            addNewDuz("miadrinkmilk");
+            addNewMom("momsitnormal");
+            showOHint("h_pemmyglass");
+            return done();
+        }
+        if (is("dragmilkglass") && wo("h_pemmyglass") && on("bedpemmy")) {
+            resetOHint();
+            playEffects("drink");
+            addNewPemmy("pemmydrinkmilk");
+            addNewMom("momsitnormal");
+            return done();
+        }
+        if (is("dragemptytray") && wo("h_emptytray") && on("tablemom")) {
+            resetOHint();
+            addNewMom("momnormalemptytray");
+            showOHint("h_momtraygoout");
+            return done();
+        }
+        if (is("dragdoll") && wp("h_doll") && on("pemmy3")) {
+            resetHint();
+            addNewPemmy("pemmynormaldoll");
+            removeDragObject();
+            openDollDressupScreen();
+            return true;
+        }
+        if (is("dragpemmydress") && wp("h_dress") && on("pemmy3")) {
+            resetHint();
+            addNewPemmy("pemmynormalblue");
+            currentChar = "duz";
+            removeDragObject();
+            showOHint("h_miadress");
+            setHintPos(685, 170);
+            return true;
+        }
+        if (is("dragmiadress") && wo("h_miadress") && on("duz2")) {
+            resetOHint();
+            addNewDuz("mianormalpink");
+            removeDragObject();
+            showOHint("h_miashoes");
+            return true;
+        }
+        if (is("dragmiashoes") && wo("h_miashoes") && on("duz2")) {
+            resetOHint();
+            isDuzShoe = true;
+            addNewDuz("mianormalpink");
+            addNewPemmy("pemmylookshoebox");
+            return done();
+        }
+        if (is("dragshoebox") && wp("h_shoebox") && on("pemmy3")) {
+            resetHint();
+            addNewPemmy("pemmyopenshoebox");
+            return done();
+        }
+        if (is("dragcat") && wo("h_pickkaty") && on("droptablemia")) {
+            blank("droptablemia");
+            resetOHint();
+            addNewMom("momnormal");
+            moveHolder("cat1", 640.5, 287.9);
+            addNewCat("catnormal");
+            removeDragObject();
+            showOHint("h_wantpemmy");
+            return true;
+        }
+        if (is("dragdog") && wp("h_dog") && on("pemmy6")) {
+            resetHint();
+            addNewPemmy("pemmypamperdog");
+            return done();
+        }
+        if (is("dragfalldoll2") && wp("h_dogdoll") && on("hitFallDoll2")) {
+            blank("hitFallDoll2");
+            tappable("hitFallDoll2", false);
+            if (auto d = part("dancingdoll1")) {
+                d->visible = true;
+                d->gotoAndStop(1);
+            }
+            tappable("dancingdoll1", false);
+            tappable("dancingdoll", false);
+            resetHint();
+            addNewPemmy("pemmydogjump");
+            return done();
+        }
+        if (is("dragcloth2") && wp("h_cloth2") && on("dropcloth")) {
+            blank("dropcloth");
+            resetHint();
+            addNewPemmy("pemmynormalblue");
+            if (auto in = part("cupboard.incloth")) in->gotoAndStop(2);
+            removeDragObject();
+            showHint("h_cloth1");
+            return true;
+        }
+        if (is("dragcloth1") && wp("h_cloth1") && on("dropcloth")) {
+            blank("dropcloth");
+            resetHint();
+            playEffects("doorclose");
+            addNewPemmy("pemmynormalblue");
+            if (auto in = part("cupboard.incloth")) in->gotoAndStop(1);
+            showFrame1("cupboard");
+            removeDragObject();
+            showHint("h_drawer");
+            return true;
+        }
+        if (is("dragcomb") && wo("h_comb") && on("duz4")) {
+            resetOHint();
+            playEffects("comb");
+            addNewDuz("miacombhair");
+            return done();
+        }
+        if (is("dragmiahairband") && wo("h_miahairband") && on("duz4")) {
+            resetOHint();
+            ishairband = true;
+            addNewDuz("mianormalsit");
+            removeDragObject();
+            showOHint("h_makeupbox");
+            return true;
+        }
+        if (is("dragmakeupbox") && wo("h_makeupbox") && on("duz4")) {
+            resetOHint();
+            playEffects("brush");
+            addNewDuz("miaapplymakeup");
+            return done();
+        }
+        if (is("dragmiaearring") && wo("h_miaearring") && on("duz4")) {
+            resetOHint();
+            addNewDuz("miawearearring");
+            return done();
+        }
+        if (is("dragcomb") && wp("h_comb") && on("pemmy7")) {
+            resetHint();
+            playEffects("comb");
+            addNewPemmy("pemmycombhair");
+            return done();
+        }
+        if (is("dragpemmybow") && wp("h_bow") && on("pemmy7")) {
+            resetHint();
+            ispemmycombdone = false;
+            isbowdone = true;
+            addNewPemmy("pemmynormalsitblue");
+            setVisibility();
+            removeDragObject();
+            showHint("h_makeupbox");
+            return true;
+        }
+        if (is("dragmakeupbox") && wp("h_makeupbox") && on("pemmy7")) {
+            resetHint();
+            addNewPemmy("pemmyapplymakeup");
+            return done();
+        }
+        if (is("dragearring") && wp("h_earring") && on("pemmy7")) {
+            resetHint();
+            addNewPemmy("pemmywearearring");
+            return done();
+        }
+        if (is("dragshoe") && wp("h_shoe") && on("pemmy7")) {
+            blank("dropshoes");
+            resetHint();
+            isshoedrop = true;
+            playEffects("laugh");
+            playEffects("mialaugh");
+            playEffects("dadlaugh");
+            addNewPemmy("pemmyhappy");
+            addNewDuz("mialaughpink");
+            setVisibility();
+            addNewDad("dadlaugh");
+            return done();
+        }
+        return false;
+    }
+    if (proxy == "Dbaby") {
+        if (wp("h_bathroom") && on("droppemmy2")) {
+            resetHint();
+            blank("droppemmy2");
+            setHolder("pemmy", "pemmy2");
+            addNewPemmy("pemmynormal");
+            removeDragObject();
+            showOHint("h_bathroomIcon");
+            return true;
+        }
+        if (wp("h_wantbed") && on("dropbedpemmy")) {
+            resetHint();
+            blank("dropbedpemmy");
+            setHolder("pemmy", "bedpemmy");
+            addNewPemmy("pemmynormalbed");
+            currentChar = "mom";
+            removeDragObject();
+            showOHint("h_miaglass");
+            return true;
+        }
+        if (wp("h_wantdoll") && on("droppemmy5")) {
+            resetHint();
+            blank("droppemmy5");
+            setHolder("pemmy", "pemmy5");
+            setHolder("duz", "duz2");
+            addNewPemmy("pemmylookdoll");
+            addNewDuz("mianormal");
+            return done();
+        }
+        if (wp("h_wanttodance") && on("droppemmy31")) {
+            resetHint();
+            blank("droppemmy31");
+            setHolder("pemmy", "pemmy3");
+            moveHolder("pemmy3", 461.15, 306.25);
+            addNewPemmy("pemmynormalbathrob");
+            removeDragObject();
+            showHint("h_turnmia");
+            setHintPos(355, 220);
+            return true;
+        }
+        if (wp("h_wantcupboard") && on("droppemmy4")) {
+            resetHint();
+            blank("droppemmy4");
+            if (auto c = part("cupboard")) c->gotoAndStop(2);
+            setHolder("pemmy", "pemmy4");
+            playEffects("dooropen");
+            addNewPemmy("pemmysearchcupboard");
+            currentChar = "duz";
+            removeDragObject();
+            showOHint("h_wantdrawer");
+            return true;
+        }
+        if (wp("h_comecenter") && on("droppemmy3")) {
+            resetHint();
+            blank("droppemmy3");
+            setHolder("pemmy", "pemmy3");
+            moveHolder("pemmy3", 378.15, 315.25);
+            addNewPemmy("pemmydidufindit");
+            setHolder("duz", "duz1");
+            addNewDuz("miasobbingpink");
+            return done();
+        }
+        if (wp("h_wanttodomakeup") && on("droppemmy5")) {
+            resetHint();
+            blank("droppemmy5");
+            setHolder("pemmy", "pemmy8");
+            addNewPemmy("pemmywait");
+            setHolder("duz", "duz4");
+            if (mirror) mirror->gotoAndStop("duz");
+            addNewDuz("mianormalsit");
+            setHand(16);
+            return done();
+        }
+        if (wp("h_wanttable") && on("droptablemia")) {
+            resetHint();
+            blank("droptablemia");
+            setHolder("pemmy", "pemmy7");
+            stopBabySound();
+            if (mirror) mirror->gotoAndStop("pemmy");
+            addNewPemmy("pemmynormalsitblue");
+            removeDragObject();
+            showHint("h_comb");
+            setHintPos(560, 150);
+            addNewDuz("miawait");
+            return true;
+        }
+        return false;
+    }
+    if (proxy == "Dmom") {
+        if (wo("h_momwantchair") && on("droptablemia")) {
+            blank("droptablemia");
+            resetOHint();
+            setHolder("mom", "tablemom");
+            addNewMom("momsitwait");
+            // Duz knocks 30 frames later, whatever happens meanwhile.
+            oneShot(30, [this] { onMomWait(); });
+            setHolder("duz", "doormia");
+            return done();
+        }
+        if (wo("h_momtraygoout") && on("dropmom3")) {
+            blank("dropmom3");
+            resetOHint();
+            setHolder("mom", "mom3");
+            playEffects("appear");
+            addNewMom("momgoout");
+            return done();
+        }
+        if (wo("h_wantpemmy") && on("dropmom2")) {
+            blank("dropmom2");
+            resetOHint();
+            setHolder("mom", "mom2");
+            addNewMom("momwhathappened");
+            return done();
+        }
+        if (wo("h_momgoshoe") && on("dropmom3")) {
+            blank("dropmom3");
+            resetOHint();
+            playEffects("appear");
+            setHolder("mom", "mom3");
+            addNewMom("momgonoshoe");
+            return done();
+        }
+        if (wo("h_wantpemmy1") && on("droppemmy3")) {
+            blank("droppemmy3");
+            resetOHint();
+            setHolder("mom", "mom4");
+            addNewMom("momifoundbellis");
+            addNewPemmy("pemmylookmom");
+            return done();
+        }
+        if (wo("h_gooutshoe") && on("dropmom3")) {
+            blank("dropmom3");
+            resetOHint();
+            playEffects("appear");
+            setHolder("mom", "mom3");
+            addNewMom("momgoshoe");
+            return done();
+        }
+        return false;
+    }
+    if (proxy == "Dmia") {
+        if (wo("h_momcallmia") && on("dropmia1")) {
+            blank("dropmia1");
+            resetOHint();
+            setHolder("duz", "bedmia");
+            addNewDuz("mianormalbed");
+            for (const char* n : {"DGmiashoes", "DGmiahairband", "DGmiaearring", "bag"}) showFrame1(n);
+            setHolder("pemmy", "pemmy3");
+            addNewPemmy("pemmycomeoutbathroom");
+            return done();
+        }
+        if (wo("h_wantdrawer") && on("droppemmy5")) {
+            resetOHint();
+            blank("droppemmy5");
+            if (auto d = part("drawer")) d->gotoAndStop(2);
+            if (auto c = part("comb")) c->visible = true;
+            setHolder("duz", "duz3");
+            playEffects("drawer");
+            addNewDuz("miasearchdrawer");
+            if (auto d = part("dancingdoll")) d->gotoAndStop("dollfall");
+            playEffects("removecloth");
+            addNewPemmy("pemmydropcloth1");
+            return done();
+        }
+        if (wo("h_miacenter") && on("dropmia1")) {
+            blank("dropmia1");
+            resetOHint();
+            setHolder("duz", "duz5");
+            addNewDuz("mianormalpink");
+            removeDragObject();
+            showHint("h_wanttable");
+            flip(P);
+            setHintPos(606, 160);
+            addNewPemmy("pemmynormalblue");
+            return true;
+        }
+        return false;
+    }
+    if (proxy == "Ddad" && wo("h_pickdad") && on("dropdad")) {
+        blank("dropdad");
+        resetOHint();
+        setHolder("dad", "dad2");
+        addNewDad("dadnormalshoe");
+        removeDragObject();
+        showOHint("h_wantgirls");
+        setHintPos(523, 115);
+        return true;
+    }
+    return false;
+}
+
+// ---- first half --------------------------------------------------------------------------------------
+
+void Step3_Spinnet2::afterMomCome() {
+    currentChar = "mom";
+    showFrame1("hittray");
+    showOHint("h_tray");
+    setHintPos(485, 98);
+}
+
+void Step3_Spinnet2::afterMomLaugh() {
+    if (++actionCount < 3) return;
+    actionCount = 0;
+    addNewMom("momnormal");
+    showOHint("h_wakeuppemmy2");
+    stopSound(SC::SOUND_MOMLAUGH);
+}
+
+void Step3_Spinnet2::afterMomHandRub() {
+    stopSound(SC::SOUND_SLEEP);
+    for (const char* n : {"bed", "blanket"})
+        if (auto c = part(n)) c->visible = true;
+    addNewPemmy("pemmyrubeye");
+    addNewMom("momlooksleeppemmy");
+}
+
+void Step3_Spinnet2::afterEyeRub() {
+    if (++actionCount < 3) return;
+    actionCount = 0;
+    addNewPemmy("pemmywakeup");
+}
+
+void Step3_Spinnet2::afterPemmyShakeHead() {
+    playEffects("popup");
+    if (bathroomIcon) {
+        bathroomIcon->x = 78.15;
+        bathroomIcon->y = 77.7;
+        bathroomIcon->scaleX = bathroomIcon->scaleY = 0.6;
+        auto coins = getChildByName("Coins");
+        if (coins) addChildAt(bathroomIcon, getChildIndex(coins.get()));
+        else addChild(bathroomIcon);
+        bathroomIcon->gotoAndPlay(2);
+    }
+    addNewPemmy("pemmysleepnormal");
+    addNewMom("momnormal");
+}
+
+void Step3_Spinnet2::afterBathroomIcon() {
+    showHint("h_bathroom");
+    setHintPos(195, 195);
+    flip(P);
+}
+
+void Step3_Spinnet2::afterPemmyGotoBathroom() { showOHint("h_momwantchair"); }
+
+void Step3_Spinnet2::onMomWait() { addNew("duz", "miacome"); }
+
+void Step3_Spinnet2::afterMomHi() {
+    currentChar = "mom";
+    showOHint("h_momcallmia");
+    setHintPos(550, 125);
+    flip(O);
+    addNewMom("momsitnormal");
+}
+
+void Step3_Spinnet2::afterDuzHi() {
+    addNewDuz("mianormalbed");
+    addNewPemmy("pemmynormalbathrob");
+    showHint("h_wantbed");
+    setHintPos(275, 235);
+}
+
+void Step3_Spinnet2::afterMilkDrink() {
+    if (++actionCount < 4) return;
+    actionCount = 0;
+    stopSound(SC::SOUND_DRINK);
+    if (auto t = part("milktray")) t->gotoAndStop("emptyglass");
+    addNewPemmy("pemmymombed");
+    addNewDuz("mianormalbed");
+    addNewMom("momdailychores");
+}
+
+void Step3_Spinnet2::afterMomGo() {
+    empty("mom");
+    showHint("h_wantdoll");
+    setHintPos(300, 175);
+    addNewPemmy("pemmynormalbed");
+}
+
+void Step3_Spinnet2::afterDollSurprise() {
+    addNewPemmy("pemmynormalbathrob");
+    showHint("h_dancingdoll");
+    setHintPos(585, 160);
+}
+
+void Step3_Spinnet2::afterDollDance() {
+    if (++actionCount < 6) return;
+    actionCount = 0;
+    playEffects("clap");
+    addNewPemmy("pemmyclapdoll");
+    addNewDuz("miadollclap");
+    showFrame1("dancingdoll");
+}
+
+void Step3_Spinnet2::afterDollClap() {
+    if (++clapCount < 4) return;
+    clapCount = 0;
+    addNewPemmy("pemmydollthink");
+    addNewDuz("mianormal");
+    stopSound(SC::SOUND_CLAP);
+}
+
+void Step3_Spinnet2::afterThink() {
+    if (++actionCount < 7) return;
+    actionCount = 0;
+    resetHint();
+    addNewPemmy("pemmynormalbathrob");
+    showHint("h_wanttodance");
+    loopCntH = 0;
+}
+
+void Step3_Spinnet2::afterLookAtMe() {
+    stopSound(SC::SOUND_TALK);
+    showHint("h_clickfordance");
+    addNewPemmy("pemmynormalbathrob");
+}
+
+void Step3_Spinnet2::afterStartDance() {
+    if (++actionCount < 5) return;
+    actionCount = 0;
+    stopSound(SC::SOUND_TWIST);
+    stopSound(SC::SOUND_SPIN);
+    addNewPemmy("pemmyfall");
+}
+
+void Step3_Spinnet2::afterDuzLaugh() {
+    if (currentPemmy() != "pemmyfallsob") return;
+    if (++actionCount < 5) return;
+    actionCount = 0;
+    addNewDuz("miasorrypemmy");
+    stopSound(SC::SOUND_MIALAUGH);
+}
+
+void Step3_Spinnet2::afterDuzSorry() {
+    addNewDuz("mianormal");
+    showOHint("h_helppemmy");
+    setHintPos(700, 195);
+    flip(O);
+}
+
+void Step3_Spinnet2::afterDuzHelpPemmy() {
+    addNewPemmy("pemmysobbingbathrob");
+    addNewDuz("mialetsdressupdoll");
+}
+
+void Step3_Spinnet2::afterPemmyLaughBathrob() {
+    if (++laughCount < 4) return;
+    laughCount = 0;
+    stopSound(SC::SOUND_LAUGH);
+    stopSound(SC::SOUND_MIALAUGH);
+    addNewPemmy("pemmynormalbathrob");
+    addNewDuz("mianormal");
+    showHint("h_doll");
+}
+
+void Step3_Spinnet2::pemmyGaveDollToDuz() {
+    addNewPemmy("pemmylookmia");
+    addNewDuz("miadollwow");
+    setDollVisiblility();
+}
+
+void Step3_Spinnet2::duzSaidWowDoll() {
+    playEffects("laugh");
+    playEffects("mialaugh");
+    addNewPemmy("pemmyshakedoll");
+    addNewDuz("miadolllaugh");
+    setDollVisiblility();
+    isHappy = true;
+}
+
+// ---- second half -------------------------------------------------------------------------------------
+
+void Step3_Spinnet2::afterPemmyGetReadyDiag() {
+    Step3::isTaskUp = false;
+    stopSound(SC::SOUND_TALK);
+    addNewPemmy("pemmynormalbathrob");
+    showHint("h_dress");
+    setHintPos(360, 220);
+    flip(P);
+}
+
+void Step3_Spinnet2::afterOpenShoeBox() {
+    stopSound(SC::SOUND_SHOCK);
+    addNewPemmy("pemmytenseshoebox");
+    addNewDuz("miatensepink");
+    setVisibility();
+    showHint("h_wantcupboard");
+}
+
+void Step3_Spinnet2::afterCupboardSearch() {
+    stopSound(SC::SOUND_REMOVECLOTH);
+    addNewPemmy("pemmytenseblue");
+    addNewDuz("miatensepink");
+    showHint("h_comecenter");
+    setHintPos(430, 120);
+}
+
+void Step3_Spinnet2::afterDuzNo() {
+    if (++actionCount < 3) return;
+    actionCount = 0;
+    setHolder("mom", "mom3");
+    addNewMom("momcomenoshoe");
+    addNewDuz("miasobbingpink");
+}
+
+void Step3_Spinnet2::afterMomCome2() {
+    showOHint("h_pickkaty");
+    setHintPos(550, 100);
+    currentChar = "mom";
+    addNewMom("momnormalcat");
+    stopSound(SC::SOUND_APPEAR);
+}
+
+void Step3_Spinnet2::afterMomDontWorry() {
+    addNewMom("momnormal");
+    addNewPemmy("pemmynormalblue");
+    addNewDuz("mianormalpink");
+    showOHint("h_momgoshoe");
+    setHintPos(720, 160);
+}
+
+void Step3_Spinnet2::afterMomGo2() {
+    empty("mom");
+    addNewCat("catjumpchair");
+    stopSound(SC::SOUND_APPEAR);
+}
+
+void Step3_Spinnet2::afterCatJumpFromChair() {
+    moveHolder("cat1", 726.5, 387.9);
+    addNewCat("catscratchdoll");
+}
+
+void Step3_Spinnet2::afterScratch() {
+    if (++scratchCount != 2) return;
+    playEffects("shock");
+    addNewPemmy("pemmycatshock");
+    addNewCat("catpickdoll");
+}
+
+void Step3_Spinnet2::afterCatShock() {
+    if (++actionCount < 2) return;
+    actionCount = 0;
+    stopSound(SC::SOUND_SHOCK);
+    showHint("h_catchcat");
+    setHintPos(270, 235);
+    addNewPemmy("pemmynormalblue");
+    addNewCat("catdollnormal");
+}
+
+void Step3_Spinnet2::afterPemmyReachCat() {
+    stopSound(SC::SOUND_APPEAR);
+    empty("pemmy");
+    setHolder("pemmy", "pemmy6");
+    addNewPemmy("pemmycatchcat");
+}
+
+void Step3_Spinnet2::afterCatJump1() {
+    iscatjump1 = true;
+    addNewCat("catdollnormal");
+    playEffects("appear");
+    addNewDuz("miacatchcat");
+}
+
+void Step3_Spinnet2::afterCatJump2() {
+    iscatjump2 = true;
+    addNewCat("catdollnormal");
+}
+
+void Step3_Spinnet2::afterDogBark() {
+    if (++actionCount < 2) return;
+    actionCount = 0;
+    stopSound(SC::SOUND_DOGBARK);
+    playEffects("cattense");
+    addNewCat("catdropdoll");
+    addNewDog("dogtense");
+}
+
+void Step3_Spinnet2::afterCatRunOut() {
+    empty("cat");
+    addNewDog("dogpickdoll");
+}
+
+void Step3_Spinnet2::afterDogPickDoll() {
+    addNewDog("dogdollnormal");
+    showHint("h_dog");
+    setHintPos(565, 200);
+    addNewPemmy("pemmynormalblue");
+}
+
+void Step3_Spinnet2::afterPamperDog() {
+    if (++actionCount < 3) return;
+    actionCount = 0;
+    addNewPemmy("pemmynormaldog");
+    showHint("h_dogdoll");
+}
+
+void Step3_Spinnet2::afterDogGo() {
+    stopSound(SC::SOUND_JUMP);
+    playEffects("laugh");
+    playEffects("mialaugh");
+    addNewPemmy("pemmylaughblue");
+    addNewDuz("mialaughpink");
+    setVisibility();
+    // The laugh lasts 60 frames, pauses included.
+    oneShot(60, [this] { onDogLaugh(); });
+}
+
+void Step3_Spinnet2::onDogLaugh() {
+    stopSound(SC::SOUND_LAUGH);
+    stopSound(SC::SOUND_MIALAUGH);
+    addNewPemmy("pemmynormalblue");
+    addNewDuz("mianormalpink");
+    playEffects("appear");
+    addNewMom("momcomeshoe");
+}
+
+void Step3_Spinnet2::afterMomCome3() {
+    currentChar = "mom";
+    showOHint("h_wantpemmy1");
+    setHintPos(555, 105);
+    addNewMom("momnormalshoe");
+    stopSound(SC::SOUND_APPEAR);
+}
+
+void Step3_Spinnet2::afterShoeShock() {
+    if (++actionCount < 2) return;
+    actionCount = 0;
+    addNewMom("momweordernew");
+    addNewPemmy("pemmytenseblue");
+}
+
+void Step3_Spinnet2::afterMomDontWorry1() {
+    addNewMom("momnormalshoe");
+    showOHint("h_phone");
+    setHintPos(490, 119);
+}
+
+void Step3_Spinnet2::afterPemmyThanks() {
+    playEffects("laugh");
+    playEffects("mialaugh");
+    playEffects("momlaugh");
+    addNewPemmy("pemmylaughblue");
+    addNewDuz("mialaughpink");
+    setVisibility();
+    addNewMom("momlaughshoe");
+    oneShot(60, [this] { onShoeLaugh(); });
+}
+
+void Step3_Spinnet2::onShoeLaugh() {
+    stopSound(SC::SOUND_LAUGH);
+    stopSound(SC::SOUND_MIALAUGH);
+    stopSound(SC::SOUND_MOMLAUGH);
+    addNewPemmy("pemmynormalblue");
+    addNewMom("momcanyouhelp");
+    addNewDuz("mianormalpink");
+}
+
+void Step3_Spinnet2::afterMomGoShoe() {
+    empty("mom");
+    showHint("h_cloth2");
+    setHintPos(735, 200);
+    flip(P);
+    addNewPemmy("pemmynormalblue");
+}
+
+void Step3_Spinnet2::afterDuzComb() {
+    showOHint("h_miahairband");
+    isDuzCombDone = true;
+    addNewDuz("mianormalsit");
+    if (auto c = part("comb")) {
+        c->visible = true;
+        c->gotoAndStop(1);
+    }
+}
+
+void Step3_Spinnet2::afterDuzMakeup() {
+    showOHint("h_miaearring");
+    addNewDuz("mianormalsit");
+    showFrame1("DGmakeupbox");
+    tappable("DGmakeupbox", false);
+}
+
+void Step3_Spinnet2::afterDuzEarring() {
+    if (++actionCount < 2) return;
+    actionCount = 0;
+    playEffects("clap");
+    addNewPemmy("pemmyclapblue");
+    isDuzEarring = true;
+    addNewDuz("mianormalsit");
+}
+
+void Step3_Spinnet2::afterPemmyClapForDuz() {
+    if (++actionCount < 4) return;
+    actionCount = 0;
+    stopSound(SC::SOUND_CLAP);
+    addNewPemmy("pemmynormalblue");
+    setHand(20);
+}
+
+void Step3_Spinnet2::afterPemmyChangePos() {
+    showOHint("h_miacenter");
+    empty("pemmy");
+    setHolder("pemmy", "pemmy9");
+    addNewPemmy("pemmynormalblue");
+}
+
+void Step3_Spinnet2::afterPemmyComb() {
+    showHint("h_bow");
+    ispemmycombdone = true;
+    addNewPemmy("pemmynormalsitblue");
+    setVisibility();
+    if (auto c = part("comb")) c->visible = true;
+    showFrame1("drawer");
+}
+
+void Step3_Spinnet2::afterPemmyMakeup() {
+    showHint("h_earring");
+    addNewPemmy("pemmynormalsitblue");
+    setVisibility();
+    showFrame1("DGmakeupbox");
+    tappable("DGmakeupbox", false);
+}
+
+void Step3_Spinnet2::afterPemmyWearEarring() {
+    if (++actionCount < 2) return;
+    actionCount = 0;
+    isearringdone = true;
+    addNewPemmy("pemmylookmirror");
+    addNewDuz("miawow");
+    setVisibility();
+}
+
+void Step3_Spinnet2::afterDadCome() {
+    stopSound(SC::SOUND_APPEAR);
+    currentChar = "dad";
+    showOHint("h_pickdad");
+    setHintPos(560, 100);
+    flip(O);
+    addNewDad("dadnormal");
+}
+
+void Step3_Spinnet2::afterPemmyShoeSurprised() { addNewPemmy("pemmythanksdad"); }
+
+void Step3_Spinnet2::afterPemmyThanksDad() {
+    addNewPemmy("pemmynormalsitblue");
+    showHint("h_shoe");
+    showFrame1("hitshoe");
+}
