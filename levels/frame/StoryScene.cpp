@@ -98,6 +98,10 @@ void StoryScene::removeListeners() {
     removeEventListener(rt::MouseEvent::MOUSE_OUT, this, &StoryScene::onOut);
     removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &StoryScene::onOver);
     listening_ = false;
+    // Where a countdown belongs to the scene on show, one still running when the scene is taken
+    // down must not act on a scene nobody sees (whoever still holds it).
+    if (config.countdownsEndWithScene)
+        for (auto key : std::vector<rt::ListenerKey>(countdowns_)) endCountdown(key);
     stopAll(*this);
 }
 
@@ -162,10 +166,16 @@ void StoryScene::addCountdown(int& counter, int frames, std::function<void()> st
             if (++counter < frames) return;
             counter = 0;
             auto run = step; // removing the listener destroys this closure
-            removeEventListener(rt::Event::ENTER_FRAME, *key);
+            endCountdown(*key);
             run();
         },
         priority);
+    countdowns_.push_back(*key);
+}
+
+void StoryScene::endCountdown(const rt::ListenerKey& key) {
+    removeEventListener(rt::Event::ENTER_FRAME, key);
+    std::erase(countdowns_, key);
 }
 
 // ---- the frame step ------------------------------------------------------------------------------

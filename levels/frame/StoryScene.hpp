@@ -10,6 +10,7 @@
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 
+#include "runtime/EventDispatcher.hpp"
 #include "runtime/Geometry.hpp"
 #include "runtime/Graphic.hpp"
 
@@ -116,6 +117,7 @@ struct SceneConfig {
     std::map<std::string, MoodSounds> moodSounds; // by character key; "pemmy" defaults to the frame's ids
     std::vector<std::string> loopStopFriends;     // friends whose tense and sob sounds the loop step stops
     bool sourceChildrenAfterFlight = true;        // level 7: a source's children stay untappable after a flight
+    bool countdownsEndWithScene = false;          // level 8: removeListeners also ends the countdowns
 };
 
 class StoryScene : public StoryScreen {
@@ -159,7 +161,8 @@ public:
     void onOver(rt::MouseEvent&) {}
     void onOut(rt::MouseEvent&) {}
     // A one-shot wait of `frames` frames sharing `counter`; no gates; runs after the frame step
-    // unless given a higher priority. Bound to this scene.
+    // unless given a higher priority. Bound to this scene (removeListeners ends it where the
+    // config says so).
     void addCountdown(int& counter, int frames, std::function<void()> step, int priority = 0);
     // True when the pressed name is on the ignore list ("instance", "hint", "zumbiGames", ...).
     static bool ignored(const std::string& name);
@@ -404,6 +407,7 @@ private:
     void onDragMove(rt::MouseEvent& e);
     void followPointer();
     void levelEndStep();
+    void endCountdown(const rt::ListenerKey& key);
     void firstDemandStep();
     void happyStep();
     void bubbleDelay(Bubble which);
@@ -429,4 +433,5 @@ private:
     bool pressStartedEmpty_ = true;
     std::map<std::string, std::vector<MoodFamily>> families_;
     bool listening_ = false;
+    std::vector<rt::ListenerKey> countdowns_;
 };
