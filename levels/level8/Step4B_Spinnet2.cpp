@@ -186,12 +186,12 @@ constexpr const char* holders[] = {"mom",  "teacher", "teacher1", "vez1",   "vez
 
 // Where each wish's bubble stands: near the one it concerns.
 const std::map<std::string, std::pair<double, double>> bubbleAt = {
-    {"h_mam1", {520, 105}},     {"h_mam2", {520, 105}},    {"h_vez1", {270, 255}},      {"h_dancejas", {380, 110}},
-    {"h_mam3", {130, 95}},      {"h_vez", {380, 110}},     {"h_rose1", {330, 255}},     {"h_dancerose", {380, 110}},
-    {"h_rose", {380, 110}},     {"h_duz1", {390, 255}},    {"h_dancemia", {380, 110}},  {"h_duz", {380, 110}},
-    {"h_pemmy1", {140, 255}},   {"h_dancepemmy", {380, 110}}, {"h_pemmymam", {130, 95}}, {"h_wantpemmy", {130, 255}},
+    {"h_mam1", {520, 105}},     {"h_mam2", {520, 105}},    {"h_vez1", {310, 255}},      {"h_dancejas", {380, 110}},
+    {"h_mam3", {130, 95}},      {"h_vez", {380, 110}},     {"h_rose1", {370, 255}},     {"h_dancerose", {380, 110}},
+    {"h_rose", {380, 110}},     {"h_duz1", {430, 255}},    {"h_dancemia", {380, 110}},  {"h_duz", {380, 110}},
+    {"h_pemmy1", {180, 255}},   {"h_dancepemmy", {380, 110}}, {"h_pemmymam", {130, 95}}, {"h_wantpemmy", {150, 255}},
     {"h_mam5", {130, 95}},      {"h_pickall", {520, 105}}, {"h_pad", {520, 105}},       {"h_pad1", {520, 105}},
-    {"h_mam6", {520, 105}},     {"h_miamom", {210, 255}},  {"h_wantrose", {260, 120}},
+    {"h_mam6", {520, 105}},     {"h_miamom", {250, 255}},  {"h_wantrose", {260, 120}},
 };
 
 } // namespace

@@ -81,7 +81,7 @@ TEST(Level8Evening, DuzGrowsSadWhileHerChipsWaitAndAMissChangesNothing) {
     EXPECT_EQ(scene->attachDrag, "dragchips");
     EXPECT_EQ(scene->currentDuz(), "miatensesit");
     EXPECT_TRUE(t.takeSounds().empty());
-    t.script("move 90 330\ntap aunty");
+    t.script("move 84 345\ntap aunty.inaunty.duz1");
     EXPECT_EQ(scene->currentDuz(), "miaeatchips");
     EXPECT_EQ(scene->currentPemmy(), "pemmyhungry");
 }
@@ -89,7 +89,7 @@ TEST(Level8Evening, DuzGrowsSadWhileHerChipsWaitAndAMissChangesNothing) {
 TEST(Level8Evening, TheClappingCountEndsWithItsScene) {
     Level8Run t;
     t.to("guitar");
-    t.script("wait-for hint.hint h_guitar 300\nwait-for hint end 30\ntap DGguitar\nmove 290 330\ntap mom.lap.pemmy1");
+    t.script("wait-for hint.hint h_guitar 300\nwait-for hint end 30\ntap DGguitar\nmove 282 345\ntap mom.lap.pemmy1");
     auto scene = std::static_pointer_cast<Step4A_Spinnet2>(t.evening()->shared_from_this());
     for (int i = 0; i < 400 && scene->enterCount == 0; ++i) t.frames(1);
     ASSERT_GT(scene->enterCount, 0) << "the clapping after the guitar has begun";
@@ -103,7 +103,7 @@ TEST(Level8Evening, TheClappingCountEndsWithItsScene) {
 TEST(Level8Evening, TheClappingCountRunsOnUnderThePauseScreen) {
     Level8Run t;
     t.to("guitar");
-    t.script("wait-for hint.hint h_guitar 300\nwait-for hint end 30\ntap DGguitar\nmove 290 330\ntap mom.lap.pemmy1");
+    t.script("wait-for hint.hint h_guitar 300\nwait-for hint end 30\ntap DGguitar\nmove 282 345\ntap mom.lap.pemmy1");
     auto* scene = t.evening();
     for (int i = 0; i < 400 && scene->enterCount == 0; ++i) t.frames(1);
     t.level()->pauseGame();
