@@ -65,7 +65,6 @@ public:
     std::string currentPerformer;
     int lookpadCount = 0;
     bool isWrite1 = false;
-    bool endGame = false;
     std::shared_ptr<rt::MovieClip> hand;
 
 private:
