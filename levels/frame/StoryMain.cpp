@@ -61,8 +61,17 @@ void StoryMain::initSharedObject() {
     auto& record = *s->gameData;
     if (config_.levelupReward) statics_.LevelupReward = record.*config_.levelupReward;
     if (config_.taskupReward) statics_.TaskupReward = record.*config_.taskupReward;
-    if (config_.readsShoe)
-        statics_.selPemmyShoe = record.Selected_Pemmy_Shoe == "default" ? "pemmyshoe1" : record.Selected_Pemmy_Shoe;
+    if (config_.readsShoe) statics_.selPemmyShoe = shownShoe(record.Selected_Pemmy_Shoe);
+}
+
+std::string StoryMain::shownShoe(const std::string& saved) {
+    // The store may hold anything (an old build, a damaged file): only the six shoes that exist
+    // are shown, and everything else shows the first.
+    static const char* const shoes[] = {"pemmyshoe1", "pemmyshoe2", "pemmyshoe3",
+                                        "pemmyshoe4", "pemmyshoe5", "pemmyshoe6"};
+    for (const char* shoe : shoes)
+        if (saved == shoe) return saved;
+    return "pemmyshoe1";
 }
 
 void StoryMain::initialise() {

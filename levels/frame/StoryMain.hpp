@@ -70,6 +70,9 @@ public:
     void createScreen(const std::string& screenName);
     // Writes the done static and recentlyPlayedLevel into the record; the shell saves.
     void updateSharedObject();
+    // The shoe a saved choice shows: "pemmyshoe1" to "pemmyshoe6" as saved, anything else
+    // ("default" included) "pemmyshoe1".
+    static std::string shownShoe(const std::string& saved);
     // Level 7: saves the chosen shoe with a forced write.
     void updatePemmyShoes();
     // Write the switch into the shell's MUSIC_OFF / SOUND_OFF.

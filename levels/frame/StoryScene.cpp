@@ -98,11 +98,10 @@ void StoryScene::removeListeners() {
     removeEventListener(rt::MouseEvent::MOUSE_OUT, this, &StoryScene::onOut);
     removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &StoryScene::onOver);
     listening_ = false;
-    // Level 7: the one-shot waits end with the scene, even while something still holds the object.
-    if (config.countdownsEndWithListeners) {
-        for (const auto& key : countdowns_) removeEventListener(rt::Event::ENTER_FRAME, *key);
-        countdowns_.clear();
-    }
+    // Where a countdown belongs to the scene on show, one still running when the scene is taken
+    // down must not act on a scene nobody sees (whoever still holds it).
+    if (config.countdownsEndWithScene)
+        for (auto key : std::vector<rt::ListenerKey>(countdowns_)) endCountdown(key);
     stopAll(*this);
 }
 
@@ -161,18 +160,22 @@ bool StoryScene::ignored(const std::string& name) {
 
 void StoryScene::addCountdown(int& counter, int frames, std::function<void()> step, int priority) {
     auto key = std::make_shared<rt::ListenerKey>();
-    countdowns_.push_back(key);
     *key = addEventListener(
         rt::Event::ENTER_FRAME, *this,
         [this, &counter, frames, step = std::move(step), key](rt::Event&) {
             if (++counter < frames) return;
             counter = 0;
             auto run = step; // removing the listener destroys this closure
-            std::erase(countdowns_, key);
-            removeEventListener(rt::Event::ENTER_FRAME, *key);
+            endCountdown(*key);
             run();
         },
         priority);
+    countdowns_.push_back(*key);
+}
+
+void StoryScene::endCountdown(const rt::ListenerKey& key) {
+    removeEventListener(rt::Event::ENTER_FRAME, key);
+    std::erase(countdowns_, key);
 }
 
 // ---- the frame step ------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 
+#include "runtime/EventDispatcher.hpp"
 #include "runtime/Geometry.hpp"
 #include "runtime/Graphic.hpp"
 
@@ -116,7 +117,7 @@ struct SceneConfig {
     std::map<std::string, MoodSounds> moodSounds; // by character key; "pemmy" defaults to the frame's ids
     std::vector<std::string> loopStopFriends;     // friends whose tense and sob sounds the loop step stops
     bool sourceChildrenAfterFlight = true;        // level 7: a source's children stay untappable after a flight
-    bool countdownsEndWithListeners = false;      // level 7: removeListeners also ends the one-shot waits
+    bool countdownsEndWithScene = false;          // levels 7 to 9: removeListeners also ends the countdowns
 };
 
 class StoryScene : public StoryScreen {
@@ -160,7 +161,8 @@ public:
     void onOver(rt::MouseEvent&) {}
     void onOut(rt::MouseEvent&) {}
     // A one-shot wait of `frames` frames sharing `counter`; no gates; runs after the frame step
-    // unless given a higher priority. Bound to this scene.
+    // unless given a higher priority. Bound to this scene (removeListeners ends it where the
+    // config says so).
     void addCountdown(int& counter, int frames, std::function<void()> step, int priority = 0);
     // True when the pressed name is on the ignore list ("instance", "hint", "zumbiGames", ...).
     static bool ignored(const std::string& name);
@@ -401,6 +403,7 @@ private:
     void onDragMove(rt::MouseEvent& e);
     void followPointer();
     void levelEndStep();
+    void endCountdown(const rt::ListenerKey& key);
     void firstDemandStep();
     void happyStep();
     void bubbleDelay(Bubble which);
@@ -426,5 +429,5 @@ private:
     bool pressStartedEmpty_ = true;
     std::map<std::string, std::vector<MoodFamily>> families_;
     bool listening_ = false;
-    std::vector<std::shared_ptr<rt::ListenerKey>> countdowns_; // the one-shot waits still counting
+    std::vector<rt::ListenerKey> countdowns_;
 };

@@ -27,7 +27,7 @@ SceneConfig levelConfig() {
     c.setUpWhenMade = true;
     c.raiseWidgets = true;
     c.sourceChildrenAfterFlight = false;
-    c.countdownsEndWithListeners = true;
+    c.countdownsEndWithScene = true;
     c.saveShoeAtEnd = true;
     c.taskUpFrames = TASKUP_FRAMES;
     c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_MIALAUGH, SC::SOUND_MOMLAUGH};

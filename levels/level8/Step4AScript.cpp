@@ -1,0 +1,155 @@
+// The evening's script after its first wish: what each clip's end call does, in the order the wishes
+// come (chips for Duz, Dad goes for food, the teacher and the TV, the guitar, cookies for all four,
+// the teacher's message and the stage icon).
+#include "levels/frame/SoundTables.hpp"
+#include "levels/level8/Step4A_Spinnet2.hpp"
+
+namespace {
+using SC = SoundController_Step4;
+// Frames of the clapping after Pemmy's guitar before Dad comes back.
+constexpr int CLAP_FRAMES = 30;
+} // namespace
+
+void Step4A_Spinnet2::afterPemmyHungry() {
+    // Her hungry face repeats until Dad answers; only the first pass asks him.
+    if (hungryCount++ == 0) {
+        currentChar = "dad";
+        openOther("h_clickdad", 600, 175);
+    }
+}
+
+void Step4A_Spinnet2::afterHurray() {
+    if (++actionCount < 2) return;
+    actionCount = 0;
+    stopSound(SC::SOUND_HURRAY);
+    playEffects("dadlaugh");
+    addNewDad("dadlaugh");
+    addNewPemmy("pemmynormalsitblue");
+}
+
+void Step4A_Spinnet2::afterDadLaugh() {
+    if (++actionCount < 4) return;
+    actionCount = 0;
+    stopSound(SC::SOUND_DADLAUGH);
+    addNewDad("dadnormalsit");
+    openOther("h_door", 600, 175);
+}
+
+void Step4A_Spinnet2::afterDadGo() {
+    stopSound(SC::SOUND_APPEAR);
+    empty("dad");
+    auto teacher = part("teacher");
+    if (teacher) mamIndex = getChildIndex(teacher.get());
+    teacherBehindSofa();
+    setHolder("mam", "teacher");
+    addNewMam("mamcome");
+}
+
+void Step4A_Spinnet2::setMamIndex() {
+    auto teacher = part("teacher");
+    if (teacher && mamIndex >= 0 && mamIndex < numChildren()) setChildIndex(teacher, mamIndex);
+}
+
+void Step4A_Spinnet2::afterMamCome() {
+    stopSound(SC::SOUND_APPEAR);
+    stopSound(SC::SOUND_EAT);
+    currentChar = "mam";
+    openOther("h_clickmam", 690, 175);
+    addNewVez("jasnormalsit");
+    addNewRose("rosenormalsit");
+    addNewMam("mamnormal");
+    addNewDuz("mianormalsit");
+    showFrame1("DGchips");
+    addNewMom("momlooktv");
+    addNewPemmy("pemmylooktv");
+}
+
+void Step4A_Spinnet2::afterMamAllDBest() {
+    playEffects("groupclap");
+    addNewMam("mamnormal");
+    addNewGranny("grannyclap");
+    addNewGrandpa("grandpaclap");
+    addNewMom("momlaughsit");
+    addNewPemmy("pemmyclapsit");
+    addNewDuz("miaclapsit");
+    addNewVez("jasclapsit");
+    addNewRose("roseclapsit");
+}
+
+void Step4A_Spinnet2::afterAllClap() {
+    if (++actionCount < 6) return;
+    actionCount = 0;
+    stopSound(SC::SOUND_GROUPCLAP);
+    addNewDuz("mianormalsit");
+    allSeated();
+    addNewPemmy("pemmynormalsitblue");
+    aunty("normal");
+    openOther("h_mamwantdoor", 480, 175);
+}
+
+void Step4A_Spinnet2::afterMamGo() {
+    stopSound(SC::SOUND_APPEAR);
+    empty("mam");
+    showHint("h_guitar");
+    setHintPos(300, 190);
+}
+
+void Step4A_Spinnet2::afterPlayGuitar() {
+    if (++actionCount < 3) return;
+    actionCount = 0;
+    stopSound(SC::SOUND_GUITAR);
+    addNewPemmy("pemmynormalsitblue");
+    showFrame1("DGguitar");
+    playEffects("groupclap");
+    addNewGranny("grannyclappemmy");
+    addNewGrandpa("grandpaclap");
+    setHolder("duz", "aunty.inaunty.duz1");
+    addNewDuz("miaclapsit");
+    addNewVez("jasclapsit");
+    addNewRose("roseclapsit");
+    // The clapping has its own count, which runs on under the pause screen.
+    addCountdown(enterCount, CLAP_FRAMES, [this] { onPlayGuitar(); });
+}
+
+void Step4A_Spinnet2::onPlayGuitar() {
+    stopSound(SC::SOUND_GROUPCLAP);
+    allSeated();
+    aunty("normal");
+    addNewDuz("mianormalsit");
+    setHolder("dad", "dad2");
+    playEffects("appear");
+    addNewDad("dadcome");
+}
+
+void Step4A_Spinnet2::afterDadCome() {
+    stopSound(SC::SOUND_APPEAR);
+    currentChar = "dad";
+    openOther("h_pickdad", 690, 175);
+    addNewDad("dadnormalfood");
+}
+
+void Step4A_Spinnet2::afterDuzEatCookie() {
+    if (++actionCount < 3) return;
+    stopSound(SC::SOUND_EAT);
+    actionCount = 0;
+    addNewDuz("mianormalsit");
+    addNewPemmy("pemmynormalsitblue");
+    addNewVez("jasnormalsit");
+    addNewRose("rosenormalsit");
+    tvPicture("blink");
+    openOther("h_dadtv", 600, 175);
+}
+
+void Step4A_Spinnet2::afterMamCallAll() {
+    playEffects("popup");
+    tvPicture("");
+    if (stageIcon) {
+        stageIcon->x = 400;
+        stageIcon->y = 250;
+        if (hand && hand->parent() == this) addChildAt(stageIcon, getChildIndex(hand.get()));
+        else addChild(stageIcon);
+        stageIcon->gotoAndPlay(2);
+    }
+    showHint("h_stageIcon");
+    setHintPos(300, 190);
+}
