@@ -1,0 +1,68 @@
+// A strict run of the whole game (shell, real modules and libraries) for the level-9 tests, driven
+// through the script driver, with helpers to reach the level and to look into its scenes.
+#pragma once
+#include "support/GameRun.hpp"
+#include "levels/frame/Step5.hpp"
+#include "levels/level9/Step5A_Spinnet2.hpp"
+#include "runtime/LocalStore.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace level9_test {
+
+namespace fs = std::filesystem;
+
+// The replayable play-through: its sections are marked by comment lines "# == NAME ==".
+inline fs::path playScript() { return fs::path(PEMMY_TEST_DIR) / "level9" / "level9_playthrough.script"; }
+
+// The lines of the play-through script from the section `from` up to the section `to` ("" for the
+// start or the end).
+inline std::string scriptSection(const std::string& from, const std::string& to) {
+    std::ifstream in(playScript());
+    std::string line, text;
+    bool on = from.empty();
+    while (std::getline(in, line)) {
+        if (line.rfind("# == ", 0) == 0) {
+            std::string name = line.substr(5, line.find(" ==", 5) - 5);
+            if (!to.empty() && name == to) break;
+            if (name == from) on = true;
+            continue;
+        }
+        if (on) text += line + "\n";
+    }
+    return text;
+}
+
+class Level9Run : public testing_support::GameRun {
+public:
+    Level9Run() = default;
+
+    Step5* level() { return dynamic_cast<Step5*>(shell().loadedObject.get()); }
+    // The morning scene in front, or null.
+    Step5A_Spinnet2* morning() {
+        auto* main = level();
+        return main ? dynamic_cast<Step5A_Spinnet2*>(main->scene(0).get()) : nullptr;
+    }
+    // From the preloader to level 9's start card, through the title screen and the level map.
+    void toStartCard() {
+        script(scriptSection("", "start card"));
+        script("wait-for btnStart 400");
+    }
+    // Into the morning with the first tasks drawn by these values of the random source.
+    void toMorning(const std::string& draws) {
+        toStartCard();
+        script("random " + draws + "\ntap btnStart");
+    }
+    // A value the store holds for the key, as saved.
+    rt::StoreValue persisted(const std::string& key) {
+        auto values = record().store()->persisted();
+        auto it = values.find(key);
+        return it == values.end() ? rt::StoreValue{} : it->second;
+    }
+};
+
+} // namespace level9_test
