@@ -9,6 +9,8 @@ namespace {
 [[maybe_unused]] const bool added = addStoryClasses("Step5", [](rt::ClassRegistry& registry) {
     registry.define<Step5A_Spinnet2>("Step5A_Spinnet2");
     defineStep5AClips(registry);
+    registry.define<Step5B_Spinnet2>("Step5B_Spinnet2");
+    defineStep5BClips(registry);
 });
 
 } // namespace
