@@ -127,31 +127,111 @@ constexpr Prepared preparedClips[] = {
     {"pemmylookmam", "PemmyLookMam_Step5"},
     {"pemmycanuchoose", "PemmyCanUChoose_Step5"},
     {"pemmythanksaudience", "PemmyThanksAudience_Step5"},
-    // Mom
+    {"pemmylaugh", "PemmyLaughRed_Step5"},
+    {"pemmyclapred", "PemmyClapRed_Step5"},
+    {"pemmylookmiatense", "PemmyLookDuzTense_Step5"},
+    {"pemmylookjas", "PemmyLookVez_Step5"},
+    {"pemmyangry", "PemmyAngry_Step5"},
+    {"pemmydance1", "PemmyDance1_Step5"},
+    {"pemmydance2", "PemmyDance2_Step5"},
+    {"pemmydance2loop", "PemmyDance2Loop_Step5"},
+    {"pemmydance3", "PemmyDance3_Step5"},
+    {"pemmydance3loop", "PemmyDance3Loop_Step5"},
+    {"pemmychallangejas", "PemmyChallangeVez_Step5"},
+    {"pemmyjaswait", "PemmyVezWait_Step5"},
+    {"pemmybacktonormal", "PemmyBackToNormal1_Step5"},
+    {"pemmygotojas", "PemmyGotoVez_Step5"},
+    {"pemmylookfalljas", "PemmyLookFallVez_Step5"},
+    {"pemmyhelpjas", "PemmyHelpVez_Step5"},
+    // Mom, and Pemmy on her lap
     {"momnormal", "MomNormalNew_Step5"},
     {"momtense", "MomTenseNew_Step5"},
     {"momclap", "MomClapNew_Step5"},
+    {"momlaugh", "MomLaugh5_Step5"},
     {"momlookpemmysmile", "MomLookPemmySmile_Step5"},
+    {"momlookmiamom", "MomLookDuzMom_Step5"},
+    {"momnormalpemmy", "MomNormalPemmy_Step5"},
+    {"mompemmylaughnew", "MomPemmyLaughNew_Step5"},
+    {"mompemmytrophy", "MomPemmyTrophy_Step5"},
+    {"mompemmythanks", "MomPemmyThanks_Step5"},
+    {"pemmytaketrophy", "PemmyTakeTrophy_Step5"},
+    {"pemmylookgranny", "PemmyLookGranny_Step5"},
     // the teacher
     {"mamnormal", "MamNormalNew_Step5"},
     {"mamtense", "MamTenseNew_Step5"},
+    {"mamnormalpad", "MamNormalPad_Step5"},
+    {"mamtensepad", "MamTensePad_Step5"},
     {"mamclap", "MamClapNew_Step5"},
+    {"mamlaugh", "MamLaugh_Step5"},
     {"mamwelcome", "MamWelcome_Step5"},
     {"mamletsbegin", "MamLetsBegin_Step5"},
     {"pemmychooseprop", "MamPemmyChooseProp_Step5"},
+    {"miachooseprop", "MamCallDuz_Step5"},
     {"mampemmycompliment", "MamPemmyCompliment_Step5"},
+    {"mammiacompliment", "MamDuzCompliment_Step5"},
+    {"mamjascompliment", "MamVezCompliment_Step5"},
+    {"mamwrite", "MamWrite_Step5"},
+    {"mamlookpad", "MamLookPad_Step5"},
+    {"mamannounce11", "MamAnnounce11_Step5"},
+    {"mamannounce12", "MamAnnounce12_Step5"},
+    {"mamconsolemia", "MamConsoleDuz_Step5"},
+    {"mamstartfinalround1", "MamStartFinalRound1_Step5"},
+    {"mamstartfinalround2", "MamStartFinalRound2_Step5"},
+    {"mamcalljudge", "MamCallJudge_Step5"},
     // Duz
     {"mianormal", "DuzNormalNew_Step5"},
     {"miatense", "DuzTenseNew_Step5"},
     {"miasobbing", "DuzSobbingNew_Step5"},
+    {"mianormalpropdrum", "DuzNormalPropDrum_Step5"},
+    {"miatensepropdrum", "DuzTensePropDrum_Step5"},
+    {"miasobbingpropdrum", "DuzSobbingPropDrum_Step5"},
+    {"mianormalpropribbin", "DuzNormalPropRibbin_Step5"},
+    {"miatensepropribbin", "DuzTensePropRibbin_Step5"},
+    {"miasobbingpropribbin", "DuzSobbingPropRibbin_Step5"},
+    {"mianormalpropfan", "DuzNormalPropFan_Step5"},
+    {"miatensepropfan", "DuzTensePropFan_Step5"},
+    {"miasobbingpropfan", "DuzSobbingPropFan_Step5"},
+    {"miadancepropdrum", "DuzDancePropDrum_Step5"},
+    {"miadancepropribbin", "DuzDancePropRibbin_Step5"},
+    {"miadancepropfan", "DuzDancePropFan_Step5"},
     {"miacheer", "DuzCheer_Step5"},
     {"miaclap", "DuzClap5_Step5"},
+    {"mialaugh", "Mialaugh_Step5"},
+    {"mialookmam", "DuzLookMam_Step5"},
+    {"mialookmamsad", "DuzLookMamSad_Step5"},
+    {"miathanksaudience", "DuzThanksAudience_Step5"},
     // Vez
     {"jasnormal", "VezNormalNew_Step5"},
     {"jastense", "VezTenseNew_Step5"},
     {"jassobbing", "VezSobbingNew_Step5"},
+    {"jasnormalpropdrum", "VezNormalPropDrum_Step5"},
+    {"jastensepropdrum", "VezTensePropDrum_Step5"},
+    {"jassobbingpropdrum", "VezSobbingPropDrum_Step5"},
+    {"jasnormalpropribbin", "VezNormalPropRibbin_Step5"},
+    {"jastensepropribbin", "VezTensePropRibbin_Step5"},
+    {"jassobbingpropribbin", "VezSobbingPropRibbin_Step5"},
+    {"jasnormalpropfan", "VezNormalPropFan_Step5"},
+    {"jastensepropfan", "VezTensePropFan_Step5"},
+    {"jassobbingpropfan", "VezSobbingPropFan_Step5"},
+    {"jasdancepropdrum", "VezDancePropDrum_Step5"},
+    {"jasdancepropribbin", "VezDancePropRibbin_Step5"},
+    {"jasdancepropfan", "VezDancePropFan_Step5"},
     {"jascheer", "VezCheer_Step5"},
     {"jasclap", "VezClap_Step5"},
+    {"jaslaugh", "VezLaugh5_Step5"},
+    {"jaslookmam", "VezLookMam_Step5"},
+    {"jasthanksaudience", "VezThanksAudience_Step5"},
+    {"jasyes", "VezYes_Step5"},
+    {"jasnoonecandefeatme", "VezNoOneCanDefeatMe_Step5"},
+    {"jasdance1", "VezDance1_Step5"},
+    {"jasdance2", "VezDance2_Step5"},
+    {"jasdance3", "VezDance3_Step5"},
+    {"jasdance3loop", "VezDance3Loop_Step5"},
+    {"jaschallengepemmy", "VezChallengePemmy_Step5"},
+    {"jaswait", "VezWait_Step5"},
+    {"jasfall", "VezFall_Step5"},
+    {"jasfallnormal", "VezFallNormal_Step5"},
+    {"jasthankspemmy", "VezThanksPemmy_Step5"},
 };
 
 constexpr Prepared dragImages[] = {
@@ -160,8 +240,11 @@ constexpr Prepared dragImages[] = {
     {"dragtropy", "DragTropy_Step5"},
 };
 
-constexpr const char* wholeClips[] = {"pemmy1", "pemmy2", "teacher1", "teacher", "teacher2", "duz2", "duz3",
-                                      "vez2",   "vez3",   "mom1",     "mom2",    "propbox1", "miamom"};
+// Places that answer taps under their own names, whatever they show inside.
+constexpr const char* wholeClips[] = {"pemmy1", "pemmy2", "pemmy3", "teacher1", "teacher",  "teacher2", "duz1",
+                                      "duz2",   "duz3",   "duz4",   "vez1",     "vez2",     "vez3",     "mom1",
+                                      "mom2",   "propbox1", "propbox", "miamom", "miamom1", "judge",    "judge1",
+                                      "granny1", "grandpa1", "dad1", "writingpad", "trophy"};
 
 } // namespace
 
@@ -179,6 +262,7 @@ void Step5B_Spinnet2::prepareClips() {
     };
     propsSelection = make("PropsSelection_Step5", "propsSelection");
     blackPatch = make("BlackPatch_Step5", "blackPatch");
+    confettiAnim = make("ConfettiAnim_Step5", "confettiAnim");
 
     MoodLadder pemmy;
     pemmy.who = "pemmy";
@@ -202,12 +286,23 @@ void Step5B_Spinnet2::prepareClips() {
         addFamily("vez", {"jasnormal" + prop, "", "jastense" + prop, "jassobbing" + prop});
         addFamily("duz", {"mianormal" + prop, "", "miatense" + prop, "miasobbing" + prop});
     }
-    addFamily("pemmy", {"pemmynormaltropy", "", "pemmytensetropy", "pemmysobbingtropy"});
     addFamily("vez", {"jasnormal", "", "jastense", "jassobbing"});
     addFamily("duz", {"mianormal", "", "miatense", "miasobbing"});
     addFamily("mam", {"mamnormal", "", "mamtense", ""});
     addFamily("mam", {"mamnormalpad", "", "mamtensepad", ""});
     addFamily("mom", {"momnormal", "", "momtense", ""});
+    // The judge's moods are her placed clip's labels.
+    MoodLadder judge;
+    judge.who = "judge";
+    judge.kind = MoodKind::GrownUp;
+    judge.counter = &charresponseTime;
+    judge.threshold = MOOD_FRAMES;
+    judge.counts = [this] { return charHintCalled && currentChar == "judge"; };
+    judge.labelClip = "judge";
+    judge.labelClipOnly = true;
+    addLadder(std::move(judge));
+    addFamily("judge", {"normal", "", "tense", ""});
+    addFamily("judge", {"normaltropy", "", "tensetropy", ""});
 }
 
 void Step5B_Spinnet2::setUpScene() {
@@ -249,8 +344,40 @@ void Step5B_Spinnet2::stopCarriedSounds(const std::string& proxy) {
 // ---- the story's pauses and the music ---------------------------------------------------------------
 
 void Step5B_Spinnet2::pause15(void (Step5B_Spinnet2::*step)()) {
-    // Bound to this scene: it goes with the scene when the scene is taken down.
-    addCountdown(onenterCounter, PAUSE_FRAMES, [this, step] { (this->*step)(); });
+    // It counts on under the pause screen, but ends with the scene: once the scene is taken down
+    // (even while something still holds it) the story no longer moves.
+    addCountdown(onenterCounter, PAUSE_FRAMES, [this, step] {
+        if (!takenDown) (this->*step)();
+    });
+}
+
+void Step5B_Spinnet2::removeListeners() {
+    takenDown = true;
+    StoryScene::removeListeners();
+}
+
+void Step5B_Spinnet2::label(const std::string& name, const std::string& frameLabel) {
+    if (auto c = part(name)) c->gotoAndStop(frameLabel);
+}
+
+void Step5B_Spinnet2::mirrorOther() {
+    mirrorBubble(Bubble::Other);
+    if (auto words = ohint ? ohint->child<rt::MovieClip>("hint") : nullptr) words->scaleX = ohint->scaleX;
+}
+
+void Step5B_Spinnet2::moveTo(const std::string& holderName, double x, double y) {
+    if (auto h = part(holderName)) {
+        h->x = x;
+        h->y = y;
+    }
+}
+
+void Step5B_Spinnet2::allNormal() {
+    addNewMom("momnormal");
+    addNewDuz("mianormal");
+    addNewVez("jasnormal");
+    addNewMam("mamnormal");
+    label("miamom", "normal");
 }
 
 void Step5B_Spinnet2::setBGVolume(int volume) {
@@ -270,140 +397,7 @@ void Step5B_Spinnet2::AudienceClap() {
         if (auto aud = part("aud" + std::to_string(i))) aud->gotoAndStop(aud->currentFrame() == 1 ? 2 : 1);
 }
 
-// ---- presses -------------------------------------------------------------------------------------------
-
-bool Step5B_Spinnet2::ownButton(const std::string& name) {
-    if (name != "btnDone") return false;
-    playEffects("done");
-    removePropsSelection();
-    return true;
-}
-
-void Step5B_Spinnet2::clickActivity(const std::string& name) {
-    if (isProp(name)) {
-        pressProp(name);
-        return;
-    }
-    if (name == "teacher1" && bubbleAtEnd(Bubble::Other, "h_mamwelcome")) {
-        resetOHint();
-        addNewMam("mamwelcome");
-    } else if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_askprop")) {
-        resetHint();
-        currentPerformer = "pemmy";
-        addNewPemmy("pemmycanuchoose");
-    } else if ((name == "propbox" || name == "propbox1") && bubbleAtEnd(Bubble::Pemmy, "h_propbox")) {
-        addNewPemmy("pemmynormal");
-        openPropsSelection();
-    } else if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_pemmyaskdance")) {
-        resetHint();
-        playEffects("PEMMYBG");
-        setBGVolume(40);
-        addNewPemmy("pemmydance" + selectedProp);
-    } else if (name == "teacher" && bubbleAtEnd(Bubble::Other, "h_afterp") && currentPerformer == "pemmy") {
-        resetOHint();
-        addNewMam("mampemmycompliment");
-        addNewPemmy("pemmylookmam");
-    }
-}
-
-bool Step5B_Spinnet2::pickUp(const std::string& name) {
-    if (name == "teacher1" && bubbleAtEnd(Bubble::Other, "h_pickmam")) {
-        ohint->visible = false;
-        carry("Dmam");
-        emptyHolder("teacher1");
-        showFrame1("dropmam");
-        return true;
-    }
-    if (name == "propbox1" && bubbleAtEnd(Bubble::Other, "h_propbox")) {
-        carry("Dobject", "dragpropbox", part("propbox1"));
-        return true;
-    }
-    if (name == "pemmy2" && bubbleAtEnd(Bubble::Other, "h_callpemmy")) {
-        carry("Dbaby");
-        blank("pemmy2");
-        showFrame1("dropchar");
-        return true;
-    }
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_wantgoback")) {
-        hint->visible = false;
-        carry("Dbaby");
-        emptyHolder("pemmy1");
-        showFrame1("dropall");
-        return true;
-    }
-    return false;
-}
-
-bool Step5B_Spinnet2::on(const std::string& target) const {
-    auto t = part(target);
-    return t && hitBoxes(*t);
-}
-
-bool Step5B_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
-    if (proxy == "Dmam" && bubbleAtEnd(Bubble::Other, "h_pickmam") && on("dropmam")) {
-        blank("dropmam");
-        resetOHint();
-        removeDragObject();
-        setHolder("mam", "teacher");
-        addNewMam("mamnormal");
-        showOHint("h_propbox");
-        setHintPos(180, 145);
-        return true;
-    }
-    if (proxy == "Dobject" && attachDrag == "dragpropbox" && bubbleAtEnd(Bubble::Other, "h_propbox") &&
-        on("propbox")) {
-        resetOHint();
-        removeDragObject();
-        showFrame1("propbox");
-        addNewMam("mamnormal");
-        showOHint("h_callpemmy");
-        return true;
-    }
-    if (proxy == "Dbaby" && bubbleAtEnd(Bubble::Other, "h_callpemmy") && on("dropchar")) {
-        blank("dropchar");
-        resetOHint();
-        removeDragObject();
-        currentPerformer = "pemmy";
-        setHolder("pemmy", "pemmy1");
-        playEffects("groupclap");
-        addNewDuz("miaclap");
-        addNewMom("momclap");
-        if (auto m = part("miamom")) m->gotoAndStop("clap");
-        addNewPemmy("pemmynormal");
-        pause15(&Step5B_Spinnet2::OnHPerformance1);
-        return true;
-    }
-    if (proxy == "Dbaby" && bubbleAtEnd(Bubble::Pemmy, "h_wantgoback") && on("dropall")) {
-        blank("dropall");
-        resetHint();
-        removeDragObject();
-        playEffects("shortlaugh");
-        if (auto seat = part("pemmy2")) seat->gotoAndStop("lookmom");
-        addNewMom("momlookpemmysmile");
-        return true;
-    }
-    return false;
-}
-
-// ---- the pointing hand -----------------------------------------------------------------------------------
-
-int Step5B_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    const std::string other = demandLabel(Bubble::Other);
-    const bool otherOpen = bubbleAtEnd(Bubble::Other);
-    if (carried == "Dbaby") {
-        if (pemmy == "h_wantgoback") return 5;
-        if (otherOpen && other == "h_callpemmy") return 7;
-        return 0;
-    }
-    if (carried == "Dmam") return other == "h_pickmam" ? 15 : 0;
-    if (carried == "Dobject") return attachDrag == "dragpropbox" && otherOpen && other == "h_propbox" ? 25 : 0;
-    if (!carried.empty() || !otherOpen) return 0;
-    if (other == "h_propbox") return 26;
-    return 0;
-}
+// Presses, pick-ups and drops: Step5BInput.cpp; the script: Step5BScript.cpp.
 
 // ---- the props popup, its unlocks by video and the coins ---------------------------------------------
 
@@ -456,6 +450,12 @@ void Step5B_Spinnet2::removePropsSelection() {
     if (currentPerformer == "pemmy") {
         addNewPemmy("pemmynormal" + selectedProp);
         showHint("h_pemmyaskdance");
+    } else if (currentPerformer == "duz") {
+        addNewDuz("mianormal" + selectedProp);
+        showOHint("h_miaaskdance");
+    } else if (currentPerformer == "vez") {
+        addNewVez("jasnormal" + selectedProp);
+        showOHint("h_jasaskdance");
     }
     blank("propbox");
     showFrame1("propbox1");
@@ -485,99 +485,3 @@ void Step5B_Spinnet2::unlockAllThings() {
     }
 }
 
-// ---- the script ----------------------------------------------------------------------------------------------
-
-void Step5B_Spinnet2::afterMamLetsBegin() {
-    playEffects("groupclap");
-    addNewMom("momclap");
-    addNewDuz("miaclap");
-    addNewVez("jasclap");
-    if (auto seat = part("pemmy2")) seat->gotoAndStop("clap");
-    addNewMam("mamnormal");
-    addCountdown(clapCount, PAUSE_FRAMES, [this] {
-        addNewVez("jasnormal");
-        addNewMom("momnormal");
-        addNewMam("mamnormal");
-        addNewDuz("mianormal");
-        if (auto seat = part("pemmy2")) seat->gotoAndStop("normal");
-        showOHint("h_pickmam");
-        stopSound(SC::SOUND_GROUPCLAP);
-    });
-}
-
-void Step5B_Spinnet2::OnHPerformance1() {
-    stopSound(SC::SOUND_GROUPCLAP);
-    addNewMam("pemmychooseprop");
-    addNewDuz("mianormal");
-    addNewMom("momnormal");
-    if (auto m = part("miamom")) m->gotoAndStop("normal");
-}
-
-void Step5B_Spinnet2::afterMamChoosePemmy() {
-    showHint("h_askprop");
-    setHintPos(495, 145);
-    addNewPemmy("pemmynormal");
-    addNewMam("mamnormal");
-}
-
-void Step5B_Spinnet2::afterPemmyCanUChoose() {
-    addNewPemmy("pemmynormal");
-    showHint("h_propbox");
-    setHintPos(495, 145);
-}
-
-void Step5B_Spinnet2::afterPemmyDance1() {
-    stopDanceTracks();
-    playEffects("cheer");
-    playEffects("groupclap");
-    addNewDuz("miacheer");
-    addNewVez("jascheer");
-    addNewMom("momclap");
-    addNewMam("mamclap");
-    if (auto m = part("miamom")) m->gotoAndStop("clap");
-    AudienceClap();
-    addNewPemmy("pemmynormal");
-    pause15(&Step5B_Spinnet2::OnHPerformance2);
-}
-
-void Step5B_Spinnet2::OnHPerformance2() {
-    stopSound(SC::SOUND_GROUPCLAP);
-    stopSound(SC::SOUND_CHEER);
-    addNewPemmy("pemmynormal");
-    currentChar = "mam";
-    showOHint("h_afterp");
-    setHintPos(180, 145);
-    addNewMom("momnormal");
-    addNewDuz("mianormal");
-    addNewVez("jasnormal");
-    addNewMam("mamnormal");
-    if (auto m = part("miamom")) m->gotoAndStop("normal");
-}
-
-void Step5B_Spinnet2::afterMamPemmyComp() {
-    playEffects("groupclap");
-    addNewPemmy("pemmythanksaudience");
-    addNewMam("mamclap");
-    addNewDuz("miaclap");
-    addNewVez("jasclap");
-    addNewMom("momclap");
-    if (auto m = part("miamom")) m->gotoAndStop("clap");
-}
-
-void Step5B_Spinnet2::afterPemmyThanks() {
-    stopSound(SC::SOUND_GROUPCLAP);
-    addNewPemmy("pemmynormal");
-    showHint("h_wantgoback");
-    setHintPos(495, 145);
-    addNewMam("mamnormal");
-    addNewDuz("mianormal");
-    addNewVez("jasnormal");
-    addNewMom("momnormal");
-    if (auto m = part("miamom")) m->gotoAndStop("normal");
-}
-
-void Step5B_Spinnet2::afterPemmyBackInSeat() {
-    showOHint("h_callmia");
-    addNewMom("momnormal");
-    if (auto seat = part("pemmy2")) seat->gotoAndStop("normal");
-}

@@ -42,7 +42,10 @@ public:
     void getFreeVideo(const std::string& freeObject);
     bool propsSelectionShown() const;
 
-    // --- the script's callbacks ----------------------------------------------------------------------
+    // No more presses or frame steps; the story's pauses end with the scene.
+    void removeListeners() override;
+
+    // --- the script's callbacks (called by the prepared and placed clips) ------------------------
     void afterMamLetsBegin();
     void afterMamChoosePemmy();
     void afterPemmyCanUChoose();
@@ -50,19 +53,72 @@ public:
     void afterMamPemmyComp();
     void afterPemmyThanks();
     void afterPemmyBackInSeat();
+    void afterMamChooseDuz();
+    void afterDuzDance1();
+    void afterMamDuzComp();
+    void afterDuzThanks();
+    void afterVezDance1();
+    void afterMamVezComp();
+    void afterVezThanks();
+    void afterLookPad();
+    void afterMamResultAnnouce11();
+    void afterVezYes();
+    void afterMamResultAnnouce12();
+    void afterPemmyLaugh();
+    void afterMamConsoleDuz();
+    void afterPemmyAngry();
+    void afterMamStartRound1();
+    void afterDance1();
+    void afterMamStartRound2();
+    void afterPemmyDance2();
+    void afterPemmyChallenge();
+    void afterVezDance2();
+    void afterVezDance3();
+    void afterVezFall();
+    void afterPemmyGotoVez();
+    void afterPemmyLookFallVez();
+    void afterVezThanksPemmy();
+    void afterMamCallJudge();
+    void afterJudgeAnnouce();
+    void afterPemmyJump();
+    void afterConfetti();
+    void afterConfettiAnim();
+    void afterTrophyGiven();
+    void afterPemmyThanksJudge();
+    void afterThisIsForYou();
+    // The audience changes its pose (after Pemmy's dance).
     void AudienceClap();
-    // A 15-frame pause of the story, bound to this scene.
+    // A 15-frame pause of the story, bound to this scene (OnHPerformance1, ...; onMamWrite).
     void pause15(void (Step5B_Spinnet2::*step)());
     void OnHPerformance1();
+    void OnMPerformance1();
+    void OnJPerformance1();
     void OnHPerformance2();
+    // The pause after Duz's or Vez's dance.
+    void OnMJPerformance2();
+    void OnJHPerformance();
+    void onMamWrite();
+    // A placed clip of the scene stops on the label.
+    void label(const std::string& name, const std::string& frameLabel);
+    // The other bubble turns to face the other way; its words stay readable.
+    void mirrorOther();
+    // A holder moves to a place of the stage.
+    void moveTo(const std::string& holderName, double x, double y);
 
     // --- scene data ----------------------------------------------------------------------------------
     std::string currentPerformer;
     std::string selectedProp = "null";
-    std::shared_ptr<rt::MovieClip> propsSelection, blackPatch;
+    std::shared_ptr<rt::MovieClip> propsSelection, blackPatch, confettiAnim;
+    bool takenDown = false; // removeListeners ran: no pause acts any more
 
 private:
     bool on(const std::string& target) const;
+    bool dropOther(const std::string& proxy, const std::string& other);
+    bool dropPemmy(const std::string& proxy, const std::string& pemmy);
+    bool pickOther(const std::string& name, const std::string& other);
+    void tapOther(const std::string& name, const std::string& other);
     void setBGVolume(int volume);
     void stopDanceTracks();
+    // Everybody back at rest after a clap (Mom, Duz, Vez, the teacher; Duz's mother).
+    void allNormal();
 };
