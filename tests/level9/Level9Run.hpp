@@ -4,6 +4,7 @@
 #include "support/GameRun.hpp"
 #include "levels/frame/Step5.hpp"
 #include "levels/level9/Step5A_Spinnet2.hpp"
+#include "levels/level9/Step5B_Spinnet2.hpp"
 #include "runtime/LocalStore.hpp"
 
 #include <gtest/gtest.h>
@@ -39,13 +40,23 @@ inline std::string scriptSection(const std::string& from, const std::string& to)
 
 class Level9Run : public testing_support::GameRun {
 public:
-    Level9Run() = default;
+    explicit Level9Run(std::string dataDir = "") : GameRun(options(std::move(dataDir))) {}
 
     Step5* level() { return dynamic_cast<Step5*>(shell().loadedObject.get()); }
     // The morning scene in front, or null.
     Step5A_Spinnet2* morning() {
         auto* main = level();
         return main ? dynamic_cast<Step5A_Spinnet2*>(main->scene(0).get()) : nullptr;
+    }
+    // The final in front, or null.
+    Step5B_Spinnet2* final() {
+        auto* main = level();
+        return main ? dynamic_cast<Step5B_Spinnet2*>(main->scene(1).get()) : nullptr;
+    }
+    // From the preloader through the morning to the final, just started.
+    void toFinal() {
+        script(scriptSection("", "final"));
+        for (int i = 0; i < 300 && !final(); ++i) frames(1);
     }
     // From the preloader to level 9's start card, through the title screen and the level map.
     void toStartCard() {
@@ -62,6 +73,13 @@ public:
         auto values = record().store()->persisted();
         auto it = values.find(key);
         return it == values.end() ? rt::StoreValue{} : it->second;
+    }
+
+private:
+    static Options options(std::string dataDir) {
+        Options o;
+        o.dataDir = std::move(dataDir);
+        return o;
     }
 };
 
