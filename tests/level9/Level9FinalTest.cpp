@@ -18,6 +18,14 @@ std::shared_ptr<rt::MovieClip> item(Step5B_Spinnet2& scene, const std::string& p
     return scene.propsSelection->child<rt::MovieClip>(prop);
 }
 
+// The last volume the second in-game music was given (played or set) in the log, or -1.
+double musicVolume(const std::vector<rt::SoundEvent>& log) {
+    double v = -1;
+    for (const auto& e : log)
+        if (e.sound == "IngameSound2_Step5" && (e.event == "play" || e.event == "volume")) v = e.volume;
+    return v;
+}
+
 std::string labelOf(Step5B_Spinnet2& scene, const std::string& name) {
     auto c = scene.child<rt::MovieClip>(name);
     return c ? c->currentLabel() : "";
@@ -28,6 +36,7 @@ std::string labelOf(Step5B_Spinnet2& scene, const std::string& name) {
 TEST(Level9Final, TheWholeLevelFromTheMapToTheLevelUpScreenPaysAndSaves) {
     Level9Run t;
     t.toFinal();
+    const double atStart = musicVolume(t.takeSounds());
     EXPECT_EQ(t.record().TotalCoins, 815); // the task-up reward
     EXPECT_EQ(t.persisted("totalCoins"), rt::StoreValue{std::int32_t{815}});
     ASSERT_TRUE(t.final());
@@ -37,8 +46,14 @@ TEST(Level9Final, TheWholeLevelFromTheMapToTheLevelUpScreenPaysAndSaves) {
 
     t.script(scriptSection("final", "duz"));
     EXPECT_EQ(Step5::BGVolume, 40); // Pemmy's dance
+    const double atDance = musicVolume(t.takeSounds());
     t.script(scriptSection("duz", "trophy"));
     EXPECT_EQ(Step5::BGVolume, 90); // once Pemmy has gone over to the fallen Vez
+    const double atFall = musicVolume(t.takeSounds());
+    // The second music starts at 20 and is set to 40 and 90 at once, in that proportion.
+    ASSERT_GT(atStart, 0);
+    EXPECT_NEAR(atDance / atStart, 2.0, 1e-6);
+    EXPECT_NEAR(atFall / atStart, 4.5, 1e-6);
     t.script(scriptSection("trophy", "level up"));
 
     // 35 frames after Granny's "happy" the level-up screen comes.
@@ -104,9 +119,16 @@ TEST(Level9Final, APropUnlockedByVideoIsChosenPaysAtOnceAndLastsForTheRunOnly) {
         EXPECT_EQ(t.persisted("totalCoins"), rt::StoreValue{std::int32_t{825}});
         EXPECT_EQ(Step5::addedCoin, "10");
 
+        // A prop on "locked" can be chosen all the same; the fan is chosen again.
+        item(*scene, "propdrum")->gotoAndStop("locked");
+        t.script("tap propdrum");
+        EXPECT_EQ(scene->selectedProp, "propdrum");
+        EXPECT_TRUE(item(*scene, "propdrum")->glow());
+        EXPECT_FALSE(item(*scene, "propfan")->glow());
+        t.script("tap propfan");
         t.script("tap btnDone");
         EXPECT_EQ(scene->currentPemmy(), "pemmynormalpropfan");
-        EXPECT_FALSE(labelOf(*scene, "propbox") == "");
+        EXPECT_EQ(labelOf(*scene, "propbox"), "blank");
         EXPECT_FALSE(scene->child<rt::MovieClip>("propbox1")->child<rt::MovieClip>("propfan")->visible);
         // Pemmy waits with the fan: no watch step, tense on the 61st frame, sobbing 60 later.
         t.script("wait-for hint.hint h_pemmyaskdance 60\nwait-for hint end 30");
