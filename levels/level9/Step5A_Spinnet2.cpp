@@ -2,6 +2,7 @@
 
 #include "levels/frame/SoundTables.hpp"
 #include "levels/frame/Step5.hpp"
+#include "levels/level9/Level9Data.hpp"
 #include "runtime/Runtime.hpp"
 #include "shell/SoundController.hpp"
 
@@ -29,28 +30,17 @@ SceneConfig levelConfig() {
     c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_JUMP};
     c.objectArray = {"hitswingpemmy", "droppemmy1", "hitshoes", "dropdoll",
                      "dancingdoll1",  "shoebox",    "dropmom",  "dropmom1"};
-    c.soundKeys = {
-        {"click", SC::SOUND_CLICK},
-        {"cry", -1},
-        {"watch", SC::SOUND_WATCH},
-        {"laugh", SC::SOUND_LAUGH},
-        {"tense", SC::SOUND_TENSED},
-        {"sayno", SC::SOUND_NO},
-        {"sobbing", SC::SOUND_SOB},
-        {"clap", SC::SOUND_CLAP},
-        {"drop", SC::SOUND_DROP},
-        {"talk", SC::SOUND_TALK},
+    // The shared rows, then this scene's own.
+    c.soundKeys = level9::sharedSoundKeys();
+    c.soundKeys.insert({
         {"hurray", SC::SOUND_HURRAY},
         {"swing", SC::SOUND_SWING},
         {"okmom", SC::SOUND_OKMOM},
         {"ball1", SC::SOUND_BALL1},
-        {"jump", SC::SOUND_JUMP},
         {"piano", SC::SOUND_PIANO},
         {"comb", SC::SOUND_COMB},
         {"sparkle", SC::SOUND_SPARKLE},
         {"thanks", SC::SOUND_PEMMYTHANKS},
-        {"momlaugh", SC::SOUND_MOMLAUGH},
-        {"appear", SC::SOUND_APPEAR},
         {"doll", SC::SOUND_DOLL},
         {"ball2", SC::SOUND_BALL2},
         {"humming", SC::SOUND_HUMMING},
@@ -58,17 +48,14 @@ SceneConfig levelConfig() {
         {"pemmyjump2", SC::SOUND_PEMMYJUMP2},
         {"cattense", SC::SOUND_CATTENSE},
         {"dogtense", SC::SOUND_DOGTENSE},
-        {"coinsadded", SC::SOUND_COINSADDED},
         {"mom_sweetie", SC::SOUND_MOM_SWEETIE},
-    };
+    });
     return c;
 }
 
+using level9::Prepared;
+
 // The prepared clips: the label the script shows a clip by, and its class.
-struct Prepared {
-    const char* label;
-    const char* className;
-};
 
 constexpr Prepared preparedClips[] = {
     // Pemmy

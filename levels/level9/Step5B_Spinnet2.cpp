@@ -2,6 +2,7 @@
 
 #include "levels/frame/SoundTables.hpp"
 #include "levels/frame/Step5.hpp"
+#include "levels/level9/Level9Data.hpp"
 #include "runtime/Runtime.hpp"
 #include "shell/CustomSound.hpp"
 #include "shell/SWCClass.hpp"
@@ -46,20 +47,11 @@ SceneConfig levelConfig() {
                                      SC::SOUND_JASLAUGH};
     c.moodSounds["duz"] = MoodSounds{"", "miatense", "miasobbing", -1, SC::SOUND_MIATENSE, SC::SOUND_MIASOBBING,
                                      SC::SOUND_MIALAUGH};
-    c.soundKeys = {
-        {"click", SC::SOUND_CLICK},
-        {"cry", -1},
+    // The shared rows, then this scene's own.
+    c.soundKeys = level9::sharedSoundKeys();
+    c.soundKeys.insert({
         {"teacher_listen", -1},
-        {"watch", SC::SOUND_WATCH},
-        {"laugh", SC::SOUND_LAUGH},
-        {"tense", SC::SOUND_TENSED},
-        {"sayno", SC::SOUND_NO},
-        {"sobbing", SC::SOUND_SOB},
-        {"clap", SC::SOUND_CLAP},
-        {"drop", SC::SOUND_DROP},
-        {"talk", SC::SOUND_TALK},
         {"pemmythanks", SC::SOUND_PEMMYTHANKS},
-        {"jump", SC::SOUND_JUMP},
         {"miatense", SC::SOUND_MIATENSE},
         {"miasobbing", SC::SOUND_MIASOBBING},
         {"mialaugh", SC::SOUND_MIALAUGH},
@@ -84,11 +76,8 @@ SceneConfig levelConfig() {
         {"result", SC::SOUND_RESULT},
         {"objectselection", SC::SOUND_OBJECTSELECTION},
         {"alllaugh", SC::SOUND_ALLLAUGH},
-        {"coinsadded", SC::SOUND_COINSADDED},
         {"haha", SC::SOUND_HAHA},
         {"grannythanks", SC::SOUND_GRANNYTHANKS},
-        {"momlaugh", SC::SOUND_MOMLAUGH},
-        {"appear", SC::SOUND_APPEAR},
         {"FUSIONBG1", SC::MUSIC_FUSIONBG1},
         {"FUSIONBG", SC::MUSIC_FUSIONBG},
         {"JASBG", SC::MUSIC_JASBG},
@@ -97,14 +86,11 @@ SceneConfig levelConfig() {
         {"teacher_chooseProp", SC::SOUND_T_CHOOSE_PROP},
         {"teacher_greatPerformance", SC::SOUND_T_GREAT_PERFORMANCE},
         {"teacher_letsStart", SC::SOUND_T_LETS_START},
-    };
+    });
     return c;
 }
 
-struct Prepared {
-    const char* label;
-    const char* className;
-};
+using level9::Prepared;
 
 constexpr Prepared preparedClips[] = {
     // Pemmy

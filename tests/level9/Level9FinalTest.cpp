@@ -254,3 +254,30 @@ TEST(Level9Final, ThePiecesThatLeadNowhereAreNotPlaced) {
         clip->gotoAndStop("blank");
     }
 }
+
+TEST(Level9Final, SoundKeysAreExactAndSomeAreSilent) {
+    Level9Run t;
+    t.toFinal();
+    auto* scene = t.final();
+    ASSERT_TRUE(scene);
+    struct Key {
+        const char* key;
+        const char* sound; // "" plays nothing
+    };
+    const Key keys[] = {{"FUSIONBG", "FusionBg_Step5"},      {"fusionbg", ""},
+                        {"teacher_listen", ""},                {"cry", ""},
+                        {"momlaugh", "MomLaughSound_Step5"}, {"appear", "AppearSound_Step5"},
+                        {"pemmythanks", "ThanksSound_Step5"}, {"nosuchkey", ""}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        t.takeSounds();
+        scene->playEffects(k.key);
+        int plays = 0;
+        for (const auto& e : t.takeSounds())
+            if (e.event == "play") {
+                ++plays;
+                EXPECT_EQ(e.sound, k.sound);
+            }
+        EXPECT_EQ(plays, std::string(k.sound).empty() ? 0 : 1);
+    }
+}
