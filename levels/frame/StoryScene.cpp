@@ -488,6 +488,27 @@ std::shared_ptr<rt::MovieClip> StoryScene::part(const std::string& path) const {
     return c;
 }
 
+void StoryScene::blank(const std::string& name) {
+    if (auto c = part(name)) c->gotoAndStop("blank");
+}
+
+void StoryScene::showFrame1(const std::string& name) {
+    if (auto c = part(name)) c->gotoAndStop(1);
+}
+
+void StoryScene::emptyHolder(const std::string& holderName) {
+    if (auto h = part(holderName)) h->removeChildren();
+}
+
+void StoryScene::mirrorBubble(Bubble which) {
+    if (auto b = bubble(which)) b->scaleX = -b->scaleX;
+}
+
+int StoryScene::handAt() const {
+    auto hand = std::dynamic_pointer_cast<rt::MovieClip>(getByPath("hand"));
+    return hand ? hand->currentFrame() : 0;
+}
+
 // ---- scene sounds ----------------------------------------------------------------------------------
 
 void StoryScene::playEffects(const std::string& key) {

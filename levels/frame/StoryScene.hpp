@@ -284,6 +284,13 @@ public:
     void addNewKaty(const std::string& label) { addNew("katy", label); }
     // Sets the character's holder to the scene's child of that name (a move happens at addNew).
     void setHolder(const std::string& who, const std::string& holderName);
+    // Small stage moves the scripts repeat: a placed clip to "blank" or to frame 1, a holder
+    // emptied, a bubble mirrored (its horizontal scale negated), the pointing hand's frame.
+    void blank(const std::string& name);
+    void showFrame1(const std::string& name);
+    void emptyHolder(const std::string& holderName);
+    void mirrorBubble(Bubble which);
+    int handAt() const;
     // A child of the scene (a clip) found by '.' path, or null (reported as a miss).
     std::shared_ptr<rt::MovieClip> part(const std::string& path) const;
 

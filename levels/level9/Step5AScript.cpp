@@ -1,0 +1,190 @@
+// The script of level 9's morning: the callbacks with which the prepared clips hand the story on.
+#include "levels/frame/SoundTables.hpp"
+#include "levels/level9/Step5A_Spinnet2.hpp"
+
+#include "shell/SoundController.hpp"
+
+namespace {
+using SC = SoundController_Step5;
+} // namespace
+
+// ---- the first tasks: phone, swing, ball --------------------------------------------------------------
+
+void Step5A_Spinnet2::afterPhonePlay() {
+    if (++actionCount < 5) return;
+    actionCount = 0;
+    showFrame1("phone");
+    addNewPemmy("pemmynormal");
+    showHint("h_wantfloor1");
+    stopSound(SC::SOUND_TALK);
+}
+
+void Step5A_Spinnet2::afterPemmySwing() {
+    if (++actionCount < 5) return;
+    stopSound(SC::SOUND_SWING);
+    actionCount = 0;
+    if (auto swing = part("swing")) swing->gotoAndStop("normal");
+    showHint("h_wantfloor");
+    showFrame1("hitswingpemmy");
+}
+
+void Step5A_Spinnet2::afterPemmyThrowBallDog() {
+    playEffects("ball1");
+    addNewCat("catthrowball");
+    addNewPemmy("pemmyNormal_Steplookpet");
+}
+
+void Step5A_Spinnet2::afterCatThrowBall() {
+    playEffects("ball1");
+    emptyHolder("cat");
+    emptyHolder("dog");
+    addNewPemmy("pemmycatchball");
+}
+
+void Step5A_Spinnet2::afterPemmyCatchBall() {
+    if (++actionCount < 3) {
+        addNewPemmy("pemmythrowballdog");
+        addNewCat("catnormal");
+        emptyHolder("dog");
+        return;
+    }
+    actionCount = 0;
+    addNewPemmy("pemmynormal");
+    addNewCat("catnormal");
+    addNewDog("dognormal");
+    showFrame1("DGball");
+    checkAct();
+}
+
+// ---- the doll and the worn shoes -------------------------------------------------------------------------
+
+void Step5A_Spinnet2::afterThink() {
+    if (++actionCount < 5) return;
+    actionCount = 0;
+    addNewPemmy("pemmynormal");
+    showFrame1("dropdoll");
+    showHint("h_doll");
+}
+
+void Step5A_Spinnet2::afterClap() {
+    if (++actionCount < 4) return;
+    actionCount = 0;
+    addNewPemmy("pemmynormal");
+    showHint("h_wanttodance");
+    stopSound(SC::SOUND_CLAP);
+}
+
+void Step5A_Spinnet2::afterDanceMove() {
+    if (++actionCount < 2) return;
+    actionCount = 0;
+    addNewPemmy("pemmylookdown");
+}
+
+void Step5A_Spinnet2::afterCatJumpPiano() {
+    stopSound(SC::SOUND_JUMP);
+    emptyHolder("cat");
+    setHolder("cat", "cat1");
+    playEffects("piano");
+    if (auto casio = part("casio")) casio->gotoAndStop(3);
+    addNewCat("catplaycasio");
+    addNewDog("dogjumpnearball");
+    if (auto toy = part("toy1")) toy->gotoAndStop(3);
+}
+
+void Step5A_Spinnet2::afterDogJumpNearBall() {
+    if (auto ball = part("DGball")) ball->visible = false;
+    emptyHolder("dog");
+    setHolder("dog", "dog1");
+    addNewDog("dogjumpball");
+}
+
+void Step5A_Spinnet2::afterCatPlayCasio() {
+    // Counted once: later passes of the cat's play change nothing.
+    if (++catpianoCount != 4) return;
+    addNewPemmy("pemmylookpets");
+    stopSound(SC::SOUND_SOB);
+}
+
+void Step5A_Spinnet2::afterPetClap() {
+    if (++clapCount < 4) return;
+    clapCount = 0;
+    stopSound(SC::SOUND_CLAP);
+    addNewPemmy("pemmynormal");
+    showHint("h_piano");
+}
+
+// ---- the keyboard and Mom's surprise -----------------------------------------------------------------------
+
+void Step5A_Spinnet2::afterPemmyPlayCasio() {
+    if (++pianoCount != 4) return;
+    playEffects("appear");
+    addNewMom("momcome");
+}
+
+void Step5A_Spinnet2::afterMomCome() {
+    stopSound(SC::SOUND_APPEAR);
+    addNewMom("momlookpemmypiano");
+}
+
+void Step5A_Spinnet2::afterLookingAtPemmyPiano() {
+    addNewMom("momhideshoenormal");
+    showOHint("h_pickmom");
+}
+
+void Step5A_Spinnet2::afterThink1() {
+    if (++actionCount < 3) return;
+    actionCount = 0;
+    playEffects("sayno");
+    addNewPemmy("pemmyno");
+}
+
+void Step5A_Spinnet2::afterPemmyNo() {
+    if (++actionCount < 3) return;
+    actionCount = 0;
+    stopSound(SC::SOUND_NO);
+    addNewPemmy("pemmypleasetellme");
+}
+
+void Step5A_Spinnet2::afterPleaseTellMe() {
+    addNewPemmy("pemmylookmom");
+    addNewMom("momhideshoenormal");
+    showOHint("h_revelshoes");
+}
+
+void Step5A_Spinnet2::afterPemmyHurray() {
+    addNewPemmy("pemmynormal");
+    showHint("h_shoes");
+    showFrame1("hitshoes");
+}
+
+void Step5A_Spinnet2::afterMomLaugh() {
+    if (++actionCount < 4) return;
+    actionCount = 0;
+    stopSound(SC::SOUND_MOMLAUGH);
+    addNewMom("momletsgo");
+    addNewPemmy("pemmylookmom");
+}
+
+void Step5A_Spinnet2::afterMomGo() {
+    stopSound(SC::SOUND_APPEAR);
+    emptyHolder("mom1");
+    showHint("h_dress");
+}
+
+// ---- dressed and ready ------------------------------------------------------------------------------------
+
+void Step5A_Spinnet2::afterBowClap() {
+    if (++clapCount < 4) return;
+    stopSound(SC::SOUND_CLAP);
+    clapCount = 0;
+    addNewPemmy("pemmyiamready");
+}
+
+void Step5A_Spinnet2::afterPemmyReady() {
+    playEffects("laugh");
+    playEffects("jump");
+    addNewPemmy("pemmylaugh");
+    addNewCat("catjump");
+    addNewDog("dogjump");
+    isHappy = true;
+}

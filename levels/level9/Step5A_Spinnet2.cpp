@@ -1,0 +1,508 @@
+#include "levels/level9/Step5A_Spinnet2.hpp"
+
+#include "levels/frame/SoundTables.hpp"
+#include "levels/frame/Step5.hpp"
+#include "levels/level9/Level9Data.hpp"
+#include "runtime/Runtime.hpp"
+#include "shell/SoundController.hpp"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+using SC = SoundController_Step5;
+
+// Frames a waiting character holds a posture before the next mood step.
+constexpr int MOOD_FRAMES = 60;
+// Frames of Pemmy's joy before the task-up screen.
+constexpr int HAPPY_FRAMES = 40;
+
+SceneConfig levelConfig() {
+    SceneConfig c;
+    c.frameSteps = {FrameStep::Ladders, FrameStep::CarriedSounds, FrameStep::BubbleDelays, FrameStep::FirstDemand,
+                    FrameStep::HappyCounter, FrameStep::Refresh};
+    c.hintClass = "HintStep5_Step5";
+    c.otherHintClass = "OtherHint5_Step5";
+    c.busyGate = BusyGate::WithFlight;
+    c.sourceReturn = SourceReturn::FrameOneUnlessPhone;
+    c.taskUpFrames = HAPPY_FRAMES;
+    c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_JUMP};
+    c.objectArray = {"hitswingpemmy", "droppemmy1", "hitshoes", "dropdoll",
+                     "dancingdoll1",  "shoebox",    "dropmom",  "dropmom1"};
+    // The shared rows, then this scene's own.
+    c.soundKeys = level9::sharedSoundKeys();
+    c.soundKeys.insert({
+        {"hurray", SC::SOUND_HURRAY},
+        {"swing", SC::SOUND_SWING},
+        {"okmom", SC::SOUND_OKMOM},
+        {"ball1", SC::SOUND_BALL1},
+        {"piano", SC::SOUND_PIANO},
+        {"comb", SC::SOUND_COMB},
+        {"sparkle", SC::SOUND_SPARKLE},
+        {"thanks", SC::SOUND_PEMMYTHANKS},
+        {"doll", SC::SOUND_DOLL},
+        {"ball2", SC::SOUND_BALL2},
+        {"humming", SC::SOUND_HUMMING},
+        {"pemmyjump1", SC::SOUND_PEMMYJUMP1},
+        {"pemmyjump2", SC::SOUND_PEMMYJUMP2},
+        {"cattense", SC::SOUND_CATTENSE},
+        {"dogtense", SC::SOUND_DOGTENSE},
+        {"mom_sweetie", SC::SOUND_MOM_SWEETIE},
+    });
+    return c;
+}
+
+using level9::Prepared;
+
+// The prepared clips: the label the script shows a clip by, and its class.
+
+constexpr Prepared preparedClips[] = {
+    // Pemmy
+    {"pemmynormal", "PemmyNormal_Step5"},
+    {"pemmywatch", "PemmyWatch_Step5"},
+    {"pemmytense", "PemmyTense_Step5"},
+    {"pemmysobbing", "PemmySobbing_Step5"},
+    {"pemmyNormal_Steplookpet", "PemmyNormal_Steplookpet"},
+    {"pemmythrowballdog", "PemmyThrowBallDog_Step5"},
+    {"pemmycatchball", "PemmyCatchBall_Step5"},
+    {"pemmypickphone", "PemmyPickPhone_Step5"},
+    {"pemmyphoneplay", "PemmyPhonePlay_Step5"},
+    {"pemmythink", "PemmyThink_Step5"},
+    {"pemmyclap", "PemmyClap_Step5"},
+    {"pemmystartdance", "PemmyStartDance_Step5"},
+    {"dancemove", "DanceMove_Step5"},
+    {"pemmylookdown", "PemmyLookShoes_Step5"},
+    {"pemmylookpets", "PemmyLookPets_Step5"},
+    {"pemmypetclap", "PemmyPetClap_Step5"},
+    {"pemmyplaycasio", "PemmyPlayCasio_Step5"},
+    {"pemmylookmom", "PemmyLookMom5_Step5"},
+    {"pemmythink1", "PemmyThink1_Step5"},
+    {"pemmyno", "PemmyNo_Step5"},
+    {"pemmypleasetellme", "PemmyPleaseTellMe_Step5"},
+    {"pemmyhurray", "PemmyHurray_Step5"},
+    {"pemmywearshoes", "PemmyWearShoes_Step5"},
+    {"pemmydancewithshoes", "PemmyDanceWithShoes_Step5"},
+    {"pemmythanksmom", "PemmyThanksMom_Step5"},
+    {"pemmyok", "PemmyOk_Step5"},
+    {"pemmycomb", "PemmyComb_Step5"},
+    {"pemmybowclap", "PemmyBowClap_Step5"},
+    {"pemmyiamready", "PemmyIAmReady_Step5"},
+    {"pemmylaugh", "PemmyLaugh_Step5"},
+    // Mom
+    {"momcome", "MomCome5_Step5"},
+    {"momlookpemmypiano", "MomLookPemmyPiano_Step5"},
+    {"momhideshoenormal", "MomHideShoeNormal5_Step5"},
+    {"momhideshoetense", "MomHideShoeTense_Step5"},
+    {"momihavesomething", "MomIHaveSomething_Step5"},
+    {"momhideshoelookpemmy", "MomHideShoeLookPemmy_Step5"},
+    {"momshowshoes", "MomShowShoes_Step5"},
+    {"momshoenormal", "MomShoeNormal5_Step5"},
+    {"momnormal", "MomNormal_Step5"},
+    {"momtense", "MomTense_Step5"},
+    {"mompemmylaugh", "MomPemmyLaugh_Step5"},
+    {"momlookpemmy", "MomLookPemmy_Step5"},
+    {"momlaugh", "MomLaugh_Step5"},
+    {"momletsgo", "MomLetsGo_Step5"},
+    {"momgo", "MomGo_Step5"},
+    // the cat
+    {"catnormal", "CatNormal_Step5"},
+    {"catthrowball", "CatThrowBall_Step5"},
+    {"cattense", "CatTense_Step5"},
+    {"catjumpnearcasio", "CatJumpNearCasio_Step5"},
+    {"catplaycasio", "CatPlayCasio_Step5"},
+    {"catjump", "CatJump_Step5"},
+    // the dog
+    {"dognormal", "DogNormal_Step5"},
+    {"dogtense", "DogTense_Step5"},
+    {"dogjumpnearball", "DogJumpNearBall_Step5"},
+    {"dogjumpball", "DogJumpBall_Step5"},
+    {"dogjump", "DogJump_Step5"},
+};
+
+constexpr Prepared dragImages[] = {
+    {"dragball", "DragBall_Step5"},       {"dragdancingdoll", "Dragdancingdoll_Step5"},
+    {"dragdress", "DragDress_Step5"},     {"dragcomb", "DragComb_Step5"},
+    {"dragpemmybow", "DragPemmyBow_Step5"}, {"dragcasio", "DragCasio_Step5"},
+    {"dragoldshoes", "DragOldShoes_Step5"},
+};
+
+// Places that answer taps under their own names, whatever they show inside.
+constexpr const char* wholeClips[] = {"pemmy1", "pemmy2", "mom1", "mom", "cat", "cat1", "dog",
+                                      "dog1",   "swing",  "casio", "phone", "toy1", "DGpemmybow"};
+
+// Where each demand's bubble stands (the bubble's own point, in the scene).
+const std::map<std::string, std::pair<double, double>> bubblePlaces{
+    {"h_phone", {420, 215}},     {"h_wantfloor1", {640, 235}}, {"h_swing", {420, 215}},
+    {"h_wantfloor", {150, 135}}, {"h_ball", {420, 215}},       {"h_doll", {420, 215}},
+    {"h_wanttodance", {420, 215}}, {"h_piano", {420, 215}},    {"h_shoes", {420, 215}},
+    {"h_dress", {420, 215}},     {"h_comb", {420, 215}},       {"h_bow", {420, 215}},
+    {"h_pickmom", {640, 215}},   {"h_revelshoes", {560, 180}}, {"h_momwanttogo", {560, 180}},
+};
+
+} // namespace
+
+Step5A_Spinnet2::Step5A_Spinnet2() : StoryScene("Step5A_Spinnet2", Step5::statics, levelConfig()) {}
+
+// ---- structure -------------------------------------------------------------------------------------
+
+void Step5A_Spinnet2::prepareClips() {
+    for (const auto& p : preparedClips) prepare(p.label, p.className);
+    for (const auto& d : dragImages) prepareDragImage(d.label, d.className);
+
+    // Pemmy's mood steps come every 60 frames while her bubble is open, in her holder or on the swing.
+    MoodLadder pemmy;
+    pemmy.who = "pemmy";
+    pemmy.kind = MoodKind::Pemmy;
+    pemmy.counter = &responseTime;
+    pemmy.threshold = MOOD_FRAMES;
+    pemmy.counts = [this] { return pemmyHintCalled; };
+    pemmy.labelClip = "swing";
+    pemmy.labelClipQuietFrames = {1, 2};
+    addLadder(std::move(pemmy));
+    // Mom turns tense once.
+    addLadder("mom", MoodKind::GrownUp, charresponseTime, MOOD_FRAMES, [this] { return charHintCalled; });
+    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    addFamily("mom", {"momhideshoenormal", "", "momhideshoetense", ""});
+    addFamily("mom", {"momnormal", "", "momtense", ""});
+}
+
+void Step5A_Spinnet2::setUpScene() {
+    for (const char* name : wholeClips)
+        if (auto c = part(name)) c->mouseChildren = false;
+    if (auto hand = part("hand")) {
+        hand->mouseEnabled = false;
+        hand->mouseChildren = false;
+    }
+    // Mom is the only other character who asks for anything here.
+    currentChar = "mom";
+    orderArray = {"h_phone", "h_swing", "h_ball"};
+    setHolder("pemmy", "pemmy1");
+    addNewPemmy("pemmynormal");
+    setHolder("cat", "cat");
+    addNewCat("catnormal");
+    setHolder("dog", "dog");
+    addNewDog("dognormal");
+    setHolder("mom", "mom1");
+}
+
+void Step5A_Spinnet2::afterAddNew(const std::string& who, const std::string&) {
+    if (who == "pemmy") setVisibility();
+}
+
+// ---- the first tasks ---------------------------------------------------------------------------------
+
+void Step5A_Spinnet2::getOrder() {
+    if (orderArray.empty()) return;
+    auto n = static_cast<double>(orderArray.size());
+    auto index = static_cast<std::size_t>(std::floor(rt::runtime().random() * n));
+    if (index >= orderArray.size()) index = orderArray.size() - 1;
+    showHint(orderArray[index]);
+    orderArray.erase(orderArray.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void Step5A_Spinnet2::checkAct() {
+    if (++toyCount < 3) getOrder();
+    else addNewPemmy("pemmythink");
+}
+
+// ---- the costume rule ----------------------------------------------------------------------------------
+
+void Step5A_Spinnet2::setVisibility() {
+    // The bubble waiting to open stands where its demand's layout puts it.
+    for (auto [pending, which] : {std::pair{hintBubble, Bubble::Pemmy}, std::pair{ohintBubble, Bubble::Other}}) {
+        if (!pending) continue;
+        auto it = bubblePlaces.find(demandLabel(which));
+        if (it != bubblePlaces.end()) {
+            auto b = bubble(which);
+            b->x = it->second.first;
+            b->y = it->second.second;
+        }
+    }
+    auto baby = character("pemmy").shown;
+    if (!baby) return;
+    auto partOf = [&](const char* name) { return baby->child<rt::MovieClip>(name); };
+    if (auto head = partOf("head")) {
+        if (isbow) head->gotoAndStop("hairbow");
+        else if (isHairStyle) head->gotoAndStop("hairstyle");
+    }
+    auto pair = [&](const char* a, const char* b, const char* label) {
+        auto first = partOf(a);
+        auto second = partOf(b);
+        if (first && second) {
+            first->gotoAndStop(label);
+            second->gotoAndStop(label);
+        }
+    };
+    if (isNewDress) {
+        if (auto body = partOf("body")) body->gotoAndStop("new");
+        for (const char* shoe : {"shoe1", "shoe2"})
+            if (auto s = partOf(shoe)) s->gotoAndStop("newsocks");
+        pair("thigh1", "thigh2", "new");
+        pair("leg1", "leg2", "new");
+    } else if (isShoe) {
+        for (const char* shoe : {"shoe1", "shoe2"})
+            if (auto s = partOf(shoe)) s->gotoAndStop("new");
+    }
+}
+
+// ---- taps -------------------------------------------------------------------------------------------------
+
+void Step5A_Spinnet2::clickActivity(const std::string& name) {
+    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_wanttodance")) {
+        resetHint();
+        playEffects("humming");
+        addNewPemmy("pemmystartdance");
+    } else if (name == "mom" && bubbleAtEnd(Bubble::Other, "h_revelshoes")) {
+        resetOHint();
+        addNewMom("momshowshoes");
+    } else if (name == "toy1") {
+        if (auto toy = part("toy1")) toy->gotoAndStop(2);
+    }
+}
+
+bool Step5A_Spinnet2::pickUp(const std::string& name) {
+    auto carryPemmy = [this](const std::string& from) {
+        hint->visible = false;
+        carry("Dbaby");
+        emptyHolder(from);
+    };
+    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_swing")) {
+        carryPemmy("pemmy1");
+        return true;
+    }
+    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_phone")) {
+        carryPemmy("pemmy1");
+        showFrame1("dropmom1");
+        return true;
+    }
+    if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantfloor1")) {
+        carryPemmy("pemmy2");
+        showFrame1("droppemmy1");
+        return true;
+    }
+    if (name == "hitswingpemmy" && bubbleAtEnd(Bubble::Pemmy, "h_wantfloor")) {
+        blank("hitswingpemmy");
+        hint->visible = false;
+        carry("Dbaby");
+        showFrame1("swing");
+        showFrame1("droppemmy1");
+        return true;
+    }
+    if (name == "hitshoes" && bubbleAtEnd(Bubble::Pemmy, "h_shoes")) {
+        blank("hitshoes");
+        carry("Dobject", "dragoldshoes");
+        addNewMom("momnormal");
+        return true;
+    }
+    if (name == "mom1" && bubbleAtEnd(Bubble::Other, "h_pickmom")) {
+        showFrame1("dropmom");
+        ohint->visible = false;
+        carry("Dmom");
+        if (dragObject) dragObject->gotoAndStop(1);
+        emptyHolder("mom1");
+        return true;
+    }
+    if (name == "casio" && bubbleAtEnd(Bubble::Pemmy, "h_piano")) {
+        carry("Dobject", "dragcasio", part("casio"));
+        addNewCat("catnormal");
+        stopSound(SC::SOUND_PIANO);
+        return true;
+    }
+    if (name == "mom" && bubbleAtEnd(Bubble::Other, "h_momwanttogo")) {
+        showFrame1("dropmom1");
+        ohint->visible = false;
+        carry("Dmom");
+        if (dragObject) dragObject->gotoAndStop(2);
+        emptyHolder("mom");
+        return true;
+    }
+    return false;
+}
+
+bool Step5A_Spinnet2::keepsOnFinger() {
+    // The keyboard has a source but no flight: it stays on the finger until it reaches Pemmy.
+    return attachDrag == "dragcasio" && demandLabel(Bubble::Pemmy) == "h_piano";
+}
+
+// ---- drops ---------------------------------------------------------------------------------------------------
+
+bool Step5A_Spinnet2::on(const std::string& target) const {
+    auto t = part(target);
+    return t && hitBoxes(*t);
+}
+
+bool Step5A_Spinnet2::dropTests() {
+    const std::string proxy = dragObject->name();
+    if (proxy == "Dbaby") return dropBaby(demandLabel(Bubble::Pemmy));
+    if (proxy == "Dmom") return dropMom(demandLabel(Bubble::Other));
+    // While Mom waits no thing is ever accepted.
+    if (proxy == "Dobject" && !bubbleAtEnd(Bubble::Other)) return dropThing(demandLabel(Bubble::Pemmy));
+    return false;
+}
+
+bool Step5A_Spinnet2::dropBaby(const std::string& pemmy) {
+    if (pemmy == "h_swing" && on("swing")) {
+        playEffects("swing");
+        resetHint();
+        if (auto swing = part("swing")) swing->gotoAndStop(2);
+        removeDragObject();
+        return true;
+    }
+    if (pemmy == "h_wantfloor" && on("droppemmy1")) {
+        blank("droppemmy1");
+        resetHint();
+        addNewPemmy("pemmynormal");
+        removeDragObject();
+        checkAct();
+        return true;
+    }
+    if (pemmy == "h_phone" && on("dropmom1")) {
+        if (auto phone = part("phone")) phone->gotoAndStop(2);
+        blank("dropmom1");
+        resetHint();
+        setHolder("pemmy", "pemmy2");
+        addNewPemmy("pemmypickphone");
+        removeDragObject();
+        return true;
+    }
+    if (pemmy == "h_wantfloor1" && on("droppemmy1")) {
+        blank("droppemmy1");
+        resetHint();
+        setHolder("pemmy", "pemmy1");
+        addNewPemmy("pemmynormal");
+        removeDragObject();
+        checkAct();
+        return true;
+    }
+    return false;
+}
+
+bool Step5A_Spinnet2::dropMom(const std::string& mom) {
+    if (!bubbleAtEnd(Bubble::Other)) return false;
+    if (mom == "h_pickmom" && on("dropmom")) {
+        stopSound(SC::SOUND_PIANO);
+        if (auto* s = sound()) s->playMusic(SC::MUSIC_INGAME1);
+        blank("dropmom");
+        resetOHint();
+        setHolder("mom", "mom");
+        addNewMom("momihavesomething");
+        addNewPemmy("pemmylookmom");
+        if (auto ball = part("DGball")) ball->visible = true;
+        addNewDog("dognormal");
+        addNewCat("catnormal");
+        if (auto casio = part("casio")) casio->gotoAndStop(5);
+        showFrame1("dancingdoll1");
+        showFrame1("toy1");
+        removeDragObject();
+        return true;
+    }
+    if (mom == "h_momwanttogo" && on("dropmom1")) {
+        blank("dropmom1");
+        resetOHint();
+        setHolder("mom", "mom1");
+        playEffects("appear");
+        addNewMom("momgo");
+        removeDragObject();
+        return true;
+    }
+    return false;
+}
+
+bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
+    if (!bubbleAtEnd(Bubble::Pemmy)) return false;
+    if (attachDrag == "dragball" && pemmy == "h_ball" && on("pemmy1")) {
+        resetHint();
+        addNewPemmy("pemmythrowballdog");
+        emptyHolder("dog");
+        removeDragObject();
+        return true;
+    }
+    if (attachDrag == "dragdancingdoll" && pemmy == "h_doll" && on("dropdoll")) {
+        blank("dropdoll");
+        resetHint();
+        playEffects("clap");
+        addNewPemmy("pemmyclap");
+        playEffects("doll");
+        // The music goes down while the doll dances, and stays so for the rest of the run.
+        statics().BGVolume = 20;
+        if (!statics().musicOff)
+            if (auto* s = sound()) s->setMusicVolume(20);
+        if (auto doll = part("dancingdoll1")) doll->gotoAndStop("dance");
+        removeDragObject();
+        return true;
+    }
+    if (attachDrag == "dragcasio" && pemmy == "h_piano") {
+        auto place = part("pemmy1");
+        if (!place || !pointerInside(*place)) return false;
+        resetHint();
+        if (auto* s = sound()) s->stopMusic();
+        playEffects("piano");
+        addNewPemmy("pemmyplaycasio");
+        addNewCat("catjump");
+        removeDragObject();
+        return true;
+    }
+    if (attachDrag == "dragoldshoes" && pemmy == "h_shoes" && on("pemmy1")) {
+        resetHint();
+        if (auto box = part("shoebox")) box->gotoAndStop(3);
+        isShoe = true;
+        addNewPemmy("pemmywearshoes");
+        removeDragObject();
+        return true;
+    }
+    if (attachDrag == "dragdress" && pemmy == "h_dress" && on("pemmy1")) {
+        resetHint();
+        isNewDress = true;
+        addNewPemmy("pemmynormal");
+        removeDragObject();
+        showHint("h_comb");
+        return true;
+    }
+    if (attachDrag == "dragcomb" && pemmy == "h_comb" && on("pemmy1")) {
+        resetHint();
+        playEffects("comb");
+        addNewPemmy("pemmycomb");
+        removeDragObject();
+        return true;
+    }
+    if (attachDrag == "dragpemmybow" && pemmy == "h_bow" && on("pemmy1")) {
+        busy = true;
+        resetHint();
+        isbow = true;
+        playEffects("clap");
+        addNewPemmy("pemmybowclap");
+        removeDragObject();
+        return true;
+    }
+    return false;
+}
+
+// ---- the pointing hand ----------------------------------------------------------------------------------------
+
+int Step5A_Spinnet2::handFrame() {
+    const std::string carried = dragObject ? dragObject->name() : "";
+    const bool pemmyOpen = bubbleAtEnd(Bubble::Pemmy);
+    const bool momOpen = bubbleAtEnd(Bubble::Other);
+    const std::string pemmy = pemmyOpen ? demandLabel(Bubble::Pemmy) : "";
+    const std::string mom = momOpen ? demandLabel(Bubble::Other) : "";
+    if (carried == "Dbaby") {
+        if (pemmy == "h_swing") return 15;
+        if (pemmy == "h_wantfloor" || pemmy == "h_wantfloor1") return 16;
+        if (pemmy == "h_phone") return 17;
+        return 0;
+    }
+    if (carried == "Dmom") {
+        if (mom == "h_pickmom") return 19;
+        if (mom == "h_momwanttogo") return 20;
+        return 0;
+    }
+    if (carried == "Dobject") {
+        if (attachDrag == "dragdancingdoll" && pemmy == "h_doll") return 18;
+        if (pemmy == "h_bow") return 1;
+        return 0;
+    }
+    if (pemmy == "h_doll") return 1;
+    if (pemmy == "h_bow") return 21;
+    return 0;
+}

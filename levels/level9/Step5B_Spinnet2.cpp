@@ -1,0 +1,473 @@
+#include "levels/level9/Step5B_Spinnet2.hpp"
+
+#include "levels/frame/SoundTables.hpp"
+#include "levels/frame/Step5.hpp"
+#include "levels/level9/Level9Data.hpp"
+#include "runtime/Runtime.hpp"
+#include "shell/CustomSound.hpp"
+#include "shell/SWCClass.hpp"
+#include "shell/SoundController.hpp"
+
+namespace {
+
+using SC = SoundController_Step5;
+
+constexpr int MOOD_FRAMES = 60;
+// Frames after Granny's "happy" before the level-up screen.
+constexpr int END_FRAMES = 35;
+// Frames the story holds while the others clap.
+constexpr int PAUSE_FRAMES = 15;
+
+const char* const props[] = {"propribbin", "propdrum", "propfan"};
+
+bool isProp(const std::string& name) {
+    for (const char* p : props)
+        if (name == p) return true;
+    return false;
+}
+
+SceneConfig levelConfig() {
+    SceneConfig c;
+    c.frameSteps = {FrameStep::Ladders,       FrameStep::LoopStops,    FrameStep::LevelEnd,
+                    FrameStep::CarriedSounds, FrameStep::BubbleDelays, FrameStep::FirstDemand};
+    c.hintClass = "HintStep5_Step5";
+    c.otherHintClass = "OtherHint5_Step5";
+    c.objectVideo = true;
+    c.scoreOnlyWhenPlain = true;
+    c.missFlies = false;
+    c.missMoodStep = false;
+    c.levelEndFrames = END_FRAMES;
+    c.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_ALLLAUGH};
+    c.objectArray = {"dropmam",  "dropmam1", "dropall",      "dropmia",          "dropchar",    "pickall",
+                     "hitdoll",  "droppemmy3", "dropjudge",  "judge",            "hittropy",    "hitpemmytropy",
+                     "granny1",  "grandpa1", "dad1",         "dropgrandparents", "miamom1",     "dropmia4",
+                     "propbox",  "hitjaspemmy", "hitmompemmy", "hitgrandparents"};
+    c.loopStopFriends = {"vez", "duz"};
+    c.moodSounds["vez"] = MoodSounds{"", "jastense", "jassobbing", -1, SC::SOUND_JASTENSE, SC::SOUND_JASSOBBING,
+                                     SC::SOUND_JASLAUGH};
+    c.moodSounds["duz"] = MoodSounds{"", "miatense", "miasobbing", -1, SC::SOUND_MIATENSE, SC::SOUND_MIASOBBING,
+                                     SC::SOUND_MIALAUGH};
+    // The shared rows, then this scene's own.
+    c.soundKeys = level9::sharedSoundKeys();
+    c.soundKeys.insert({
+        {"teacher_listen", -1},
+        {"pemmythanks", SC::SOUND_PEMMYTHANKS},
+        {"miatense", SC::SOUND_MIATENSE},
+        {"miasobbing", SC::SOUND_MIASOBBING},
+        {"mialaugh", SC::SOUND_MIALAUGH},
+        {"jastense", SC::SOUND_JASTENSE},
+        {"jassobbing", SC::SOUND_JASSOBBING},
+        {"jaslaugh", SC::SOUND_JASLAUGH},
+        {"popup", SC::SOUND_POPUP},
+        {"groupclap", SC::SOUND_GROUPCLAP},
+        {"cheer", SC::SOUND_CHEER},
+        {"ohh", SC::SOUND_OHH},
+        {"aww", SC::SOUND_AWW},
+        {"shortlaugh", SC::SOUND_SHORTLAUGH},
+        {"miathanks", SC::SOUND_MIATHANKS},
+        {"jasthanks", SC::SOUND_JASTHANKS},
+        {"write", SC::SOUND_WRITE},
+        {"jasyes", SC::SOUND_JASYES},
+        {"grr", SC::SOUND_PEMMYGRR},
+        {"fall", SC::SOUND_FALL},
+        {"blast", SC::SOUND_BLAST},
+        {"ambience", SC::SOUND_AMBIENCE},
+        {"done", SC::SOUND_DONE},
+        {"result", SC::SOUND_RESULT},
+        {"objectselection", SC::SOUND_OBJECTSELECTION},
+        {"alllaugh", SC::SOUND_ALLLAUGH},
+        {"haha", SC::SOUND_HAHA},
+        {"grannythanks", SC::SOUND_GRANNYTHANKS},
+        {"FUSIONBG1", SC::MUSIC_FUSIONBG1},
+        {"FUSIONBG", SC::MUSIC_FUSIONBG},
+        {"JASBG", SC::MUSIC_JASBG},
+        {"MIABG", SC::MUSIC_MIABG},
+        {"PEMMYBG", SC::MUSIC_PEMMYBG},
+        {"teacher_chooseProp", SC::SOUND_T_CHOOSE_PROP},
+        {"teacher_greatPerformance", SC::SOUND_T_GREAT_PERFORMANCE},
+        {"teacher_letsStart", SC::SOUND_T_LETS_START},
+    });
+    return c;
+}
+
+using level9::Prepared;
+
+constexpr Prepared preparedClips[] = {
+    // Pemmy
+    {"pemmynormal", "PemmyNormalRed_Step5"},
+    {"pemmywatch", "PemmyWatchRed_Step5"},
+    {"pemmytense", "PemmyTenseRed_Step5"},
+    {"pemmysobbing", "PemmySobbingRed_Step5"},
+    {"pemmynormalpropdrum", "PemmyNormalPropDrum_Step5"},
+    {"pemmytensepropdrum", "PemmyTensePropDrum_Step5"},
+    {"pemmysobbingpropdrum", "PemmySobbingPropDrum_Step5"},
+    {"pemmynormalpropribbin", "PemmyNormalPropRibbin_Step5"},
+    {"pemmytensepropribbin", "PemmyTensePropRibbin_Step5"},
+    {"pemmysobbingpropribbin", "PemmySobbingPropRibbin_Step5"},
+    {"pemmynormalpropfan", "PemmyNormalPropFan_Step5"},
+    {"pemmytensepropfan", "PemmyTensePropFan_Step5"},
+    {"pemmysobbingpropfan", "PemmySobbingPropFan_Step5"},
+    {"pemmydancepropdrum", "PemmyDancePropDrum_Step5"},
+    {"pemmydancepropribbin", "PemmyDancePropRibbin_Step5"},
+    {"pemmydancepropfan", "PemmyDancePropFan_Step5"},
+    {"pemmylookmam", "PemmyLookMam_Step5"},
+    {"pemmycanuchoose", "PemmyCanUChoose_Step5"},
+    {"pemmythanksaudience", "PemmyThanksAudience_Step5"},
+    {"pemmylaugh", "PemmyLaughRed_Step5"},
+    {"pemmyclapred", "PemmyClapRed_Step5"},
+    {"pemmylookmiatense", "PemmyLookDuzTense_Step5"},
+    {"pemmylookjas", "PemmyLookVez_Step5"},
+    {"pemmyangry", "PemmyAngry_Step5"},
+    {"pemmydance1", "PemmyDance1_Step5"},
+    {"pemmydance2", "PemmyDance2_Step5"},
+    {"pemmydance2loop", "PemmyDance2Loop_Step5"},
+    {"pemmydance3", "PemmyDance3_Step5"},
+    {"pemmydance3loop", "PemmyDance3Loop_Step5"},
+    {"pemmychallangejas", "PemmyChallangeVez_Step5"},
+    {"pemmyjaswait", "PemmyVezWait_Step5"},
+    {"pemmybacktonormal", "PemmyBackToNormal1_Step5"},
+    {"pemmygotojas", "PemmyGotoVez_Step5"},
+    {"pemmylookfalljas", "PemmyLookFallVez_Step5"},
+    {"pemmyhelpjas", "PemmyHelpVez_Step5"},
+    // Mom, and Pemmy on her lap
+    {"momnormal", "MomNormalNew_Step5"},
+    {"momtense", "MomTenseNew_Step5"},
+    {"momclap", "MomClapNew_Step5"},
+    {"momlaugh", "MomLaugh5_Step5"},
+    {"momlookpemmysmile", "MomLookPemmySmile_Step5"},
+    {"momlookmiamom", "MomLookDuzMom_Step5"},
+    {"momnormalpemmy", "MomNormalPemmy_Step5"},
+    {"mompemmylaughnew", "MomPemmyLaughNew_Step5"},
+    {"mompemmytrophy", "MomPemmyTrophy_Step5"},
+    {"mompemmythanks", "MomPemmyThanks_Step5"},
+    {"pemmytaketrophy", "PemmyTakeTrophy_Step5"},
+    {"pemmylookgranny", "PemmyLookGranny_Step5"},
+    // the teacher
+    {"mamnormal", "MamNormalNew_Step5"},
+    {"mamtense", "MamTenseNew_Step5"},
+    {"mamnormalpad", "MamNormalPad_Step5"},
+    {"mamtensepad", "MamTensePad_Step5"},
+    {"mamclap", "MamClapNew_Step5"},
+    {"mamlaugh", "MamLaugh_Step5"},
+    {"mamwelcome", "MamWelcome_Step5"},
+    {"mamletsbegin", "MamLetsBegin_Step5"},
+    {"pemmychooseprop", "MamPemmyChooseProp_Step5"},
+    {"miachooseprop", "MamCallDuz_Step5"},
+    {"mampemmycompliment", "MamPemmyCompliment_Step5"},
+    {"mammiacompliment", "MamDuzCompliment_Step5"},
+    {"mamjascompliment", "MamVezCompliment_Step5"},
+    {"mamwrite", "MamWrite_Step5"},
+    {"mamlookpad", "MamLookPad_Step5"},
+    {"mamannounce11", "MamAnnounce11_Step5"},
+    {"mamannounce12", "MamAnnounce12_Step5"},
+    {"mamconsolemia", "MamConsoleDuz_Step5"},
+    {"mamstartfinalround1", "MamStartFinalRound1_Step5"},
+    {"mamstartfinalround2", "MamStartFinalRound2_Step5"},
+    {"mamcalljudge", "MamCallJudge_Step5"},
+    // Duz
+    {"mianormal", "DuzNormalNew_Step5"},
+    {"miatense", "DuzTenseNew_Step5"},
+    {"miasobbing", "DuzSobbingNew_Step5"},
+    {"mianormalpropdrum", "DuzNormalPropDrum_Step5"},
+    {"miatensepropdrum", "DuzTensePropDrum_Step5"},
+    {"miasobbingpropdrum", "DuzSobbingPropDrum_Step5"},
+    {"mianormalpropribbin", "DuzNormalPropRibbin_Step5"},
+    {"miatensepropribbin", "DuzTensePropRibbin_Step5"},
+    {"miasobbingpropribbin", "DuzSobbingPropRibbin_Step5"},
+    {"mianormalpropfan", "DuzNormalPropFan_Step5"},
+    {"miatensepropfan", "DuzTensePropFan_Step5"},
+    {"miasobbingpropfan", "DuzSobbingPropFan_Step5"},
+    {"miadancepropdrum", "DuzDancePropDrum_Step5"},
+    {"miadancepropribbin", "DuzDancePropRibbin_Step5"},
+    {"miadancepropfan", "DuzDancePropFan_Step5"},
+    {"miacheer", "DuzCheer_Step5"},
+    {"miaclap", "DuzClap5_Step5"},
+    {"mialaugh", "Mialaugh_Step5"},
+    {"mialookmam", "DuzLookMam_Step5"},
+    {"mialookmamsad", "DuzLookMamSad_Step5"},
+    {"miathanksaudience", "DuzThanksAudience_Step5"},
+    // Vez
+    {"jasnormal", "VezNormalNew_Step5"},
+    {"jastense", "VezTenseNew_Step5"},
+    {"jassobbing", "VezSobbingNew_Step5"},
+    {"jasnormalpropdrum", "VezNormalPropDrum_Step5"},
+    {"jastensepropdrum", "VezTensePropDrum_Step5"},
+    {"jassobbingpropdrum", "VezSobbingPropDrum_Step5"},
+    {"jasnormalpropribbin", "VezNormalPropRibbin_Step5"},
+    {"jastensepropribbin", "VezTensePropRibbin_Step5"},
+    {"jassobbingpropribbin", "VezSobbingPropRibbin_Step5"},
+    {"jasnormalpropfan", "VezNormalPropFan_Step5"},
+    {"jastensepropfan", "VezTensePropFan_Step5"},
+    {"jassobbingpropfan", "VezSobbingPropFan_Step5"},
+    {"jasdancepropdrum", "VezDancePropDrum_Step5"},
+    {"jasdancepropribbin", "VezDancePropRibbin_Step5"},
+    {"jasdancepropfan", "VezDancePropFan_Step5"},
+    {"jascheer", "VezCheer_Step5"},
+    {"jasclap", "VezClap_Step5"},
+    {"jaslaugh", "VezLaugh5_Step5"},
+    {"jaslookmam", "VezLookMam_Step5"},
+    {"jasthanksaudience", "VezThanksAudience_Step5"},
+    {"jasyes", "VezYes_Step5"},
+    {"jasnoonecandefeatme", "VezNoOneCanDefeatMe_Step5"},
+    {"jasdance1", "VezDance1_Step5"},
+    {"jasdance2", "VezDance2_Step5"},
+    {"jasdance3", "VezDance3_Step5"},
+    {"jasdance3loop", "VezDance3Loop_Step5"},
+    {"jaschallengepemmy", "VezChallengePemmy_Step5"},
+    {"jaswait", "VezWait_Step5"},
+    {"jasfall", "VezFall_Step5"},
+    {"jasfallnormal", "VezFallNormal_Step5"},
+    {"jasthankspemmy", "VezThanksPemmy_Step5"},
+};
+
+constexpr Prepared dragImages[] = {
+    {"dragpropbox", "DragPropbox_Step5"},
+    {"dragwritingpad", "DragWritingPad_Step5"},
+    {"dragtropy", "DragTropy_Step5"},
+};
+
+// Places that answer taps under their own names, whatever they show inside.
+constexpr const char* wholeClips[] = {"pemmy1", "pemmy2", "pemmy3", "teacher1", "teacher",  "teacher2", "duz1",
+                                      "duz2",   "duz3",   "duz4",   "vez1",     "vez2",     "vez3",     "mom1",
+                                      "mom2",   "propbox1", "propbox", "miamom", "miamom1", "judge",    "judge1",
+                                      "granny1", "grandpa1", "dad1", "writingpad", "trophy"};
+
+} // namespace
+
+Step5B_Spinnet2::Step5B_Spinnet2() : StoryScene("Step5B_Spinnet2", Step5::statics, levelConfig()) {}
+
+// ---- structure -------------------------------------------------------------------------------------
+
+void Step5B_Spinnet2::prepareClips() {
+    for (const auto& p : preparedClips) prepare(p.label, p.className);
+    for (const auto& d : dragImages) prepareDragImage(d.label, d.className);
+    auto make = [](const char* className, const char* name) {
+        auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
+        if (c) c->setName(name);
+        return c;
+    };
+    propsSelection = make("PropsSelection_Step5", "propsSelection");
+    blackPatch = make("BlackPatch_Step5", "blackPatch");
+    confettiAnim = make("ConfettiAnim_Step5", "confettiAnim");
+
+    MoodLadder pemmy;
+    pemmy.who = "pemmy";
+    pemmy.kind = MoodKind::Pemmy;
+    pemmy.counter = &responseTime;
+    pemmy.threshold = MOOD_FRAMES;
+    pemmy.counts = [this] { return pemmyHintCalled; };
+    pemmy.labelClip = "pemmy1";
+    addLadder(std::move(pemmy));
+    // The other bubble's ladder moves whoever currentChar names; one of them counts at a time.
+    for (auto [who, kind] : {std::pair{"mam", MoodKind::GrownUp}, std::pair{"mom", MoodKind::GrownUp},
+                             std::pair{"duz", MoodKind::Friend}, std::pair{"vez", MoodKind::Friend}}) {
+        std::string name = who;
+        addLadder(name, kind, charresponseTime, MOOD_FRAMES,
+                  [this, name] { return charHintCalled && currentChar == name; });
+    }
+    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    for (const char* p : props) {
+        const std::string prop = p;
+        addFamily("pemmy", {"pemmynormal" + prop, "", "pemmytense" + prop, "pemmysobbing" + prop});
+        addFamily("vez", {"jasnormal" + prop, "", "jastense" + prop, "jassobbing" + prop});
+        addFamily("duz", {"mianormal" + prop, "", "miatense" + prop, "miasobbing" + prop});
+    }
+    addFamily("vez", {"jasnormal", "", "jastense", "jassobbing"});
+    addFamily("duz", {"mianormal", "", "miatense", "miasobbing"});
+    addFamily("mam", {"mamnormal", "", "mamtense", ""});
+    addFamily("mam", {"mamnormalpad", "", "mamtensepad", ""});
+    addFamily("mom", {"momnormal", "", "momtense", ""});
+    // The judge's moods are her placed clip's labels.
+    MoodLadder judge;
+    judge.who = "judge";
+    judge.kind = MoodKind::GrownUp;
+    judge.counter = &charresponseTime;
+    judge.threshold = MOOD_FRAMES;
+    judge.counts = [this] { return charHintCalled && currentChar == "judge"; };
+    judge.labelClip = "judge";
+    judge.labelClipOnly = true;
+    addLadder(std::move(judge));
+    addFamily("judge", {"normal", "", "tense", ""});
+    addFamily("judge", {"normaltropy", "", "tensetropy", ""});
+}
+
+void Step5B_Spinnet2::setUpScene() {
+    for (const char* name : wholeClips)
+        if (auto c = part(name)) c->mouseChildren = false;
+    if (auto hand = part("hand")) {
+        hand->mouseEnabled = false;
+        hand->mouseChildren = false;
+    }
+    setHolder("pemmy", "pemmy1");
+    setHolder("duz", "duz2");
+    addNewDuz("mianormal");
+    setHolder("vez", "vez2");
+    addNewVez("jasnormal");
+    setHolder("mam", "teacher1");
+    addNewMam("mamnormal");
+    setHolder("mom", "mom1");
+    addNewMom("momnormal");
+    playEffects("ambience");
+}
+
+void Step5B_Spinnet2::firstDemand() {
+    currentChar = "mam";
+    showOHint("h_mamwelcome");
+    setHintPos(495, 105);
+}
+
+bool Step5B_Spinnet2::finalClipShown() {
+    auto granny = std::dynamic_pointer_cast<rt::MovieClip>(getByPath("granny1"));
+    return granny && granny->currentLabel() == "happy";
+}
+
+void Step5B_Spinnet2::stopCarriedSounds(const std::string& proxy) {
+    if (proxy == "Dbaby" || proxy == "Dmiapemmy" || proxy == "Dboth") stopBabySound();
+    if (proxy == "Dmia" || proxy == "Dboth" || proxy == "Dmiapemmy") stopDuzSound();
+    if (proxy == "Djas" || proxy == "Dboth") stopVezSound();
+}
+
+// ---- the story's pauses and the music ---------------------------------------------------------------
+
+void Step5B_Spinnet2::pause15(void (Step5B_Spinnet2::*step)()) {
+    // It counts on under the pause screen, but ends with the scene: once the scene is taken down
+    // (even while something still holds it) the story no longer moves.
+    addCountdown(onenterCounter, PAUSE_FRAMES, [this, step] {
+        if (!takenDown) (this->*step)();
+    });
+}
+
+void Step5B_Spinnet2::removeListeners() {
+    takenDown = true;
+    StoryScene::removeListeners();
+}
+
+void Step5B_Spinnet2::label(const std::string& name, const std::string& frameLabel) {
+    if (auto c = part(name)) c->gotoAndStop(frameLabel);
+}
+
+void Step5B_Spinnet2::mirrorOther() {
+    mirrorBubble(Bubble::Other);
+    if (auto words = ohint ? ohint->child<rt::MovieClip>("hint") : nullptr) words->scaleX = ohint->scaleX;
+}
+
+void Step5B_Spinnet2::moveTo(const std::string& holderName, double x, double y) {
+    if (auto h = part(holderName)) {
+        h->x = x;
+        h->y = y;
+    }
+}
+
+void Step5B_Spinnet2::allNormal() {
+    addNewMom("momnormal");
+    addNewDuz("mianormal");
+    addNewVez("jasnormal");
+    addNewMam("mamnormal");
+    label("miamom", "normal");
+}
+
+void Step5B_Spinnet2::setBGVolume(int volume) {
+    statics().BGVolume = volume;
+    if (statics().musicOff || statics().Paused) return;
+    if (auto* s = sound())
+        if (auto music = s->musicEntry(SC::MUSIC_INGAME2)) music->setVolume(volume);
+}
+
+void Step5B_Spinnet2::stopDanceTracks() {
+    for (int id : {SC::MUSIC_PEMMYBG, SC::MUSIC_MIABG, SC::MUSIC_JASBG, SC::MUSIC_FUSIONBG, SC::MUSIC_FUSIONBG1})
+        stopSound(id);
+}
+
+void Step5B_Spinnet2::AudienceClap() {
+    for (int i = 1; i <= 7; ++i)
+        if (auto aud = part("aud" + std::to_string(i))) aud->gotoAndStop(aud->currentFrame() == 1 ? 2 : 1);
+}
+
+// Presses, pick-ups and drops: Step5BInput.cpp; the script: Step5BScript.cpp.
+
+// ---- the props popup, its unlocks by video and the coins ---------------------------------------------
+
+bool Step5B_Spinnet2::propsSelectionShown() const { return propsSelection && propsSelection->parent() == this; }
+
+void Step5B_Spinnet2::openPropsSelection() {
+    playEffects("popup");
+    resetHint();
+    resetOHint();
+    for (auto& layer : {blackPatch, propsSelection})
+        if (layer) {
+            layer->x = 400;
+            layer->y = 240;
+            addChild(layer);
+        }
+    // The settings panel, the counter and the logo stay in reach above the popup.
+    for (const char* name : {"btnSetting", "Coins", "circleLogo"})
+        if (auto w = getChildByName(name)) addChild(w);
+    if (auto done = propsSelection ? propsSelection->child<rt::MovieClip>("btnDone") : nullptr) done->gotoAndStop("blank");
+    statics().goingToUnlock = "";
+    unlockAllThings();
+}
+
+void Step5B_Spinnet2::pressProp(const std::string& name) {
+    if (!propsSelectionShown()) return;
+    auto item = propsSelection->child<rt::MovieClip>(name);
+    if (!item) return;
+    if (item->currentLabel() == "video") {
+        statics().goingToUnlock = name;
+        getFreeVideo(name);
+        return;
+    }
+    selectProp(name);
+}
+
+void Step5B_Spinnet2::selectProp(const std::string& name) {
+    for (const char* p : props)
+        if (auto item = propsSelection->child<rt::MovieClip>(p)) item->setGlow(std::nullopt);
+    selectedProp = name;
+    playEffects("objectselection");
+    if (auto item = propsSelection->child<rt::MovieClip>(name)) item->setGlow(gf);
+    if (auto done = propsSelection->child<rt::MovieClip>("btnDone")) done->gotoAndStop(1);
+}
+
+void Step5B_Spinnet2::removePropsSelection() {
+    if (!propsSelectionShown()) return;
+    if (auto item = propsSelection->child<rt::MovieClip>(selectedProp)) item->setGlow(std::nullopt);
+    removeChild(propsSelection);
+    if (blackPatch && blackPatch->parent() == this) removeChild(blackPatch);
+    if (currentPerformer == "pemmy") {
+        addNewPemmy("pemmynormal" + selectedProp);
+        showHint("h_pemmyaskdance");
+    } else if (currentPerformer == "duz") {
+        addNewDuz("mianormal" + selectedProp);
+        showOHint("h_miaaskdance");
+    } else if (currentPerformer == "vez") {
+        addNewVez("jasnormal" + selectedProp);
+        showOHint("h_jasaskdance");
+    }
+    blank("propbox");
+    showFrame1("propbox1");
+    if (auto box = part("propbox1"))
+        if (auto prop = box->child<rt::MovieClip>(selectedProp)) prop->visible = false;
+}
+
+void Step5B_Spinnet2::getFreeVideo(const std::string& freeObject) {
+    // The popup stays open whatever the shell answers; a watched video comes back as addCoins.
+    requestObjectVideo(freeObject);
+}
+
+std::string Step5B_Spinnet2::unlockedFlag() {
+    // The prop whose unlock is under way, whatever was pressed since; nothing else is ever freed.
+    const std::string& prop = statics().goingToUnlock;
+    return isProp(prop) ? "isFree_" + prop : "";
+}
+
+void Step5B_Spinnet2::unlockAllThings() {
+    updateScore();
+    auto* record = gameData();
+    if (!record || !propsSelection) return;
+    for (const char* p : props) {
+        if (!record->getFlag(std::string("isFree_") + p)) continue;
+        if (auto item = propsSelection->child<rt::MovieClip>(p)) item->gotoAndStop("unlocked");
+        if (statics().goingToUnlock == p && propsSelectionShown()) selectProp(p);
+    }
+}
+
