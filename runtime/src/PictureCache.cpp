@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -45,10 +44,9 @@ void PictureCache::clear() {
 }
 
 int PictureCache::bucket(double pixels) {
-    int v = std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxSide);
-    // Eight steps an octave: never more than an eighth bigger than asked.
-    int step = 1 << std::max(0, static_cast<int>(std::bit_width(static_cast<unsigned>(v))) - 4);
-    return std::min(kMaxSide, (v + step - 1) / step * step);
+    // Whole pixels: a picture drawn at its texture's size is copied, not stretched, which the
+    // software renderer does a third faster and which keeps the outlines crisp.
+    return std::clamp(static_cast<int>(std::lround(pixels)), 1, kMaxSide);
 }
 
 SDL_Surface* PictureCache::decode(const std::string& path, int width, int height, std::string& error) {

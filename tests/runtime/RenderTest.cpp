@@ -249,7 +249,7 @@ TEST(Render, VectorPicturesAreRasterisedAtTheSizeTheyAreDrawn) {
         EXPECT_TRUE(near(at(115 * scale, 50 * scale), 0xFFFFFF)) << "nothing outside the box";
     }
 
-    // Rasterised once per size step, at the size asked for (rounded up a little), and kept.
+    // Rasterised once for each size it is drawn at, in whole pixels, and kept.
     rt::SoftwareCanvas canvas(64, 64);
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(canvas.surface());
     ASSERT_NE(target, nullptr);
@@ -263,13 +263,13 @@ TEST(Render, VectorPicturesAreRasterisedAtTheSizeTheyAreDrawn) {
         };
         SDL_Texture* small = cache.texture(svg.string(), 100, 100, error);
         ASSERT_NE(small, nullptr) << error;
-        EXPECT_EQ(size(small), (std::pair{104, 104}));
-        SDL_Texture* big = cache.texture(svg.string(), 203, 203, error);
-        EXPECT_EQ(size(big), (std::pair{208, 208}));
-        EXPECT_EQ(cache.texture(svg.string(), 205, 207, error), big) << "the same size step is kept";
+        EXPECT_EQ(size(small), (std::pair{100, 100}));
+        SDL_Texture* big = cache.texture(svg.string(), 203.4, 202.6, error);
+        EXPECT_EQ(size(big), (std::pair{203, 203}));
+        EXPECT_EQ(cache.texture(svg.string(), 202.8, 203.2, error), big) << "the same size is kept";
         EXPECT_EQ(cache.entries(), 2u);
         // Over its budget, the least recently used pictures go.
-        cache.texture(svg.string(), 1000, 1000, error);
+        cache.texture(svg.string(), 1020, 1020, error);
         EXPECT_LE(cache.pixels(), 1u << 20);
         EXPECT_EQ(cache.entries(), 1u);
     }

@@ -12,9 +12,9 @@ struct SDL_Texture;
 namespace rt {
 
 // Picture files as textures of one SDL renderer. A vector picture (SVG) is rasterised at the size
-// it is drawn, rounded up to a few steps per octave so that a growing clip does not rasterise on
-// every frame; other images are decoded once at their own size. Least recently used textures go
-// first once the cache holds more pixels than its budget. A file that cannot be decoded is
+// it is drawn, in whole pixels, and kept for that size (a picture that grows is rasterised again on
+// each new size, which costs a fraction of a millisecond); other images are decoded once at their
+// own size. Least recently used textures go first once the cache holds more pixels than its budget. A file that cannot be decoded is
 // remembered as broken, so it is read and reported once.
 class PictureCache {
 public:
@@ -32,7 +32,7 @@ public:
 
     // Decodes the file at that size into a new surface (the caller frees it), or null with the reason.
     static SDL_Surface* decode(const std::string& path, int width, int height, std::string& error);
-    // The pixel size a picture drawn at this size is rasterised at.
+    // The pixel size (a side) a picture drawn at this size is rasterised at.
     static int bucket(double pixels);
 
 private:
