@@ -212,4 +212,39 @@ void StillFrameDamageCheck(benchmark::State& state) {
 }
 BENCHMARK(StillFrameDamageCheck)->Unit(benchmark::kMicrosecond);
 
+// A scene of the game's own pictures (the kit's SVG files) in a 1600x960 window: the first frame
+// rasterises each picture at its size, later frames draw the cached textures.
+void KitPicturesAtWindowSize(benchmark::State& state) {
+    const bool cold = state.range(0) != 0;
+    std::vector<std::string> files;
+    for (const char* name : {"pemmy-body", "pemmy-head", "face-happy", "granny-body", "granny-head", "face-tense",
+                             "juice", "chair", "bed", "door", "window", "cupboard", "music", "cat", "hand", "coin"})
+        files.push_back(std::string(PEMMY_DEFAULT_ASSETS) + "/kit/" + name + ".svg");
+    rt::Runtime run;
+    for (int i = 0; i < 64; ++i) {
+        auto s = rt::make<rt::Sprite>();
+        rt::Graphic g;
+        g.shape = rt::Graphic::Shape::Rect;
+        g.width = 60 + (i % 4) * 30;
+        g.height = g.width;
+        g.picture = files[static_cast<std::size_t>(i) % files.size()];
+        s->graphics.push_back(g);
+        s->x = (i % 8) * 100;
+        s->y = (i / 8) * 60;
+        run.stage().addChild(s);
+    }
+    rt::SoftwareCanvas canvas(1600, 960);
+    const rt::Matrix base{2, 0, 0, 2, 0, 0};
+    for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            canvas.renderer().clearPictures();
+            state.ResumeTiming();
+        }
+        canvas.renderer().clear(0xFFFFFF);
+        canvas.draw(run.stage(), base);
+    }
+}
+BENCHMARK(KitPicturesAtWindowSize)->Arg(1)->Arg(0)->ArgNames({"cold"})->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -77,15 +77,32 @@ def body(kind, skin, clothes, second):
                '<path d="M45 18 L45 68" stroke="#00000040" stroke-width="3"/>')
 
 
+def seated(kind, skin, clothes, second):
+    """A grown-up sitting, seen from the front: a shorter body, the lap and the shins."""
+    if kind == 'woman':
+        top = f'<path d="M26 4 L64 4 L80 70 L10 70 Z" fill="{clothes}" {INK}/><path d="M30 4 L45 22 L60 4" fill="#ffffff" {INK}/>'
+        lap = f'<rect x="4" y="62" width="82" height="26" rx="12" fill="{clothes}" {INK}/>'
+        shoe = second
+    else:
+        top = (f'<path d="M18 4 L72 4 L76 66 L14 66 Z" fill="{clothes}" {INK}/><path d="M36 4 L45 18 L54 4" fill="#ffffff" {INK}/>'
+               '<path d="M45 18 L45 64" stroke="#00000040" stroke-width="3"/>')
+        lap = f'<rect x="8" y="62" width="74" height="24" rx="10" fill="{second}" {INK}/>'
+        shoe = '#3a2a2a'
+    shins = ''.join(f'<rect x="{x}" y="84" width="14" height="26" fill="{skin if kind == "woman" else second}" {INK}/>'
+                    f'<ellipse cx="{x + 7}" cy="112" rx="12" ry="5" fill="{shoe}" {INK}/>' for x in (18, 58))
+    return svg('90 120', shins + lap + top)
+
+
 def arm(clothes, skin):
     return svg('20 60', f'<rect x="3" y="2" width="14" height="40" rx="7" fill="{clothes}" {INK}/><circle cx="10" cy="48" r="8" fill="{skin}" {INK}/>')
 
 
 def main():
     lib = ['# Made by scripts/make-characters.py: do not edit, change the table there and run it again.',
-           '# Each character has a figure (body, arms, head), the same with raised arms ("Up"), and a pose',
-           '# for every mood: figure + face. Poses stand about their registration point: children 70x120,',
-           '# women 90x170, men 100x190. Mood names: ' + ', '.join(MOODS) + '.', '']
+           '# Each character has a figure (body, arms, head), the same with raised arms ("Up") and, for a',
+           '# grown-up, sitting ("Sit"), and a pose for every mood: figure + face. Poses stand about their',
+           '# registration point: children 70x120, women 90x170, men 100x190.',
+           '# Moods: ' + ', '.join(MOODS) + '.', '']
     for name, (kind, style, hair, skin, clothes, second) in CHARACTERS.items():
         with open(os.path.join(KIT, f'{name}-head.svg'), 'w') as f:
             f.write(svg('100 100', head(style, hair, skin)))
@@ -93,6 +110,10 @@ def main():
             f.write(body(kind, skin, clothes, second))
         with open(os.path.join(KIT, f'{name}-arm.svg'), 'w') as f:
             f.write(arm(clothes, skin))
+        grown = kind in ('woman', 'man')
+        if grown:
+            with open(os.path.join(KIT, f'{name}-sit.svg'), 'w') as f:
+                f.write(seated(kind, skin, clothes, second))
         size = 'child' if kind in ('girl', 'boy') else kind
         L = LAYOUT[size]
         cap = name.capitalize()
@@ -104,9 +125,15 @@ def main():
                     f'  child armL {cap}Arm_Kit at={-ax},{ay} rotation={turn}',
                     f'  child armR {cap}Arm_Kit at={ax},{ay} rotation={-turn}',
                     f'  shape rect {L["head"]} picture={name}-head.svg']
+        if grown:
+            ax, ay = L['at']
+            lib += [f'symbol {cap}FigureSit_Kit', f'  shape rect {L["body"]} picture={name}-sit.svg',
+                    f'  child armL {cap}Arm_Kit at={-ax},{ay} rotation={L["down"]}',
+                    f'  child armR {cap}Arm_Kit at={ax},{ay} rotation={-L["down"]}',
+                    f'  shape rect {L["head"]} picture={name}-head.svg']
         for mood in MOODS:
-            for up in (False, True):
-                lib += [f'symbol {cap}{mood.capitalize()}{"Up" if up else ""}_Kit', f'  child - {cap}Figure{"Up" if up else ""}_Kit',
+            for variant in ('', 'Up') + (('Sit',) if grown else ()):
+                lib += [f'symbol {cap}{mood.capitalize()}{variant}_Kit', f'  child - {cap}Figure{variant}_Kit',
                         f'  shape rect {L["head"]} picture=face-{mood}.svg']
         lib.append('')
     with open(os.path.join(KIT, 'characters.lib'), 'w') as f:

@@ -207,6 +207,7 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
         }
     }
     if (o.get("stop")) s.stops.insert(1);
+    if (o.get("passive")) s.passive = true;
     if (auto t = o.get("stops"))
         for (auto& f : split(t->text, ',')) s.stops.insert(toInt(f, t->column));
     if (s.frames < 1) throw ParseError{w[1].column, "a symbol has at least one frame"};

@@ -27,6 +27,11 @@ void MovieClip::initialize() {
         symbol_ = run.findSymbol(symbolName_);
         if (!symbol_) run.reportMiss("class", symbolName_);
     }
+    if (symbol_ && symbol_->passive) {
+        // Drawn over things to tap, it must never take their taps.
+        mouseEnabled = false;
+        mouseChildren = false;
+    }
     registryId_ = run.registerClip(this);
     currentFrame_ = 1;
     buildFrame(1, 0);

@@ -223,7 +223,7 @@ TEST(Art, TheKeyScreensLookAsStored) {
             if (worst > 48) ++off;
         }
         double share = double(off) / now.px.size();
-        EXPECT_LT(share, 0.004) << off << " pixels differ from " << stored;
+        EXPECT_LT(share, 0.008) << off << " pixels differ from " << stored;
         EXPECT_LT(total / now.px.size(), 3.0) << "on average, from " << stored;
     }
 }

@@ -72,6 +72,32 @@ TEST(Pointer, TargetIsTheDeepestObjectThatTakesPresses) {
     EXPECT_EQ(targetAt(400, 400), "below");
 }
 
+TEST(Pointer, APassiveClipLetsTapsThroughToWhatItCovers) {
+    // A pointing hand over a button, and a drop zone without paint, which still takes taps.
+    TestRun t("symbol Hand frames=2 passive\n  shape rect -20 -60 40 60 fill=#ffe0c0\n"
+              "symbol Zone\n  shape rect -50 -50 100 100 opacity=0 caption=\"\"\n");
+    auto button = box("button", 100, 100, 100, 50);
+    t.run.stage().addChild(button);
+    auto hand = rt::make<rt::MovieClip>("Hand");
+    hand->setName("hand");
+    hand->x = 150;
+    hand->y = 150;
+    t.run.stage().addChild(hand);
+    auto zone = rt::make<rt::MovieClip>("Zone");
+    zone->setName("zone");
+    zone->x = 400;
+    zone->y = 300;
+    t.run.stage().addChild(zone);
+    auto name = [&](double x, double y) {
+        auto o = t.run.pointerTarget(x, y);
+        return o ? o->name() : std::string("none");
+    };
+    EXPECT_EQ(name(150, 120), "button") << "under the hand";
+    EXPECT_EQ(name(150, 95), "stage") << "the hand alone takes nothing";
+    ASSERT_TRUE(hand->getBounds()) << "yet it has its bounds";
+    EXPECT_EQ(name(420, 320), "zone");
+}
+
 TEST(Pointer, EventsBubbleToTheRootAndClickNeedsDownAndUpOnOneObject) {
     TestRun t;
     auto a = box("a", 0, 0, 100, 100);

@@ -32,7 +32,7 @@ public:
 
     // Decodes the file at that size into a new surface (the caller frees it), or null with the reason.
     static SDL_Surface* decode(const std::string& path, int width, int height, std::string& error);
-    // The pixel size a picture drawn at this size is rasterised at.
+    // The pixel size (a side) a picture drawn at this size is rasterised at.
     static int bucket(double pixels);
     // True for a vector picture (SVG), which is rasterised at its drawn size.
     static bool isVector(const std::string& path);

@@ -47,6 +47,8 @@ public:
     void setFillMethod(FillMethod m) { method_ = m; }
     FillMethod fillMethod() const { return method_; }
     SDL_Renderer* target() const { return target_; }
+    // Drops every rasterised picture (they are made again when next drawn).
+    void clearPictures() { pictures_.clear(); }
 
 private:
     struct TextTexture { SDL_Texture* texture = nullptr; int w = 0, h = 0; };
