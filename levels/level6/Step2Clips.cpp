@@ -11,10 +11,7 @@ namespace {
 using S = Step2_Spinnet2;
 using SC = SoundController_Step2;
 
-struct ClipScript {
-    const char* className;
-    Step2Clip::Binder bind;
-};
+using ClipScript = StoryClipScript<Step2Clip>;
 
 // ---- Pemmy --------------------------------------------------------------------------------------------
 
@@ -400,20 +397,12 @@ const ArtScript artClips[] = {
      }},
 };
 
-template <std::size_t N> void defineAll(rt::ClassRegistry& registry, const ClipScript (&table)[N]) {
-    for (const auto& entry : table) {
-        std::string name = entry.className;
-        auto bind = entry.bind;
-        registry.define(name, [name, bind] { return std::static_pointer_cast<rt::DisplayObject>(rt::make<Step2Clip>(name, bind)); });
-    }
-}
-
 } // namespace
 
 void defineStep2Clips(rt::ClassRegistry& registry) {
-    defineAll(registry, pemmyClips);
-    defineAll(registry, grownUpClips);
-    defineAll(registry, otherClips);
+    defineStoryClips(registry, pemmyClips);
+    defineStoryClips(registry, grownUpClips);
+    defineStoryClips(registry, otherClips);
     for (const auto& entry : artClips) {
         std::string name = entry.className;
         auto bind = entry.bind;

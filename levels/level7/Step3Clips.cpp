@@ -12,8 +12,8 @@ namespace {
 
 using S = Step3_Spinnet2;
 using SC = SoundController_Step3;
-using Clip = StoryClip<S>;
-using Script = StoryClipScript<S>;
+using Clip = StoryClip<S, Step3>;
+using Script = StoryClipScript<Clip>;
 
 void frameOf(S& s, const char* name, int frame) {
     if (auto c = s.part(name)) c->gotoAndStop(frame);
@@ -594,10 +594,10 @@ constexpr const char* wholeClips[] = {"DollBagRed_Step3",         "DollDressBlue
 } // namespace
 
 void defineStep3Clips(rt::ClassRegistry& registry) {
-    defineStoryClips(registry, pemmyClips, Step3::statics);
-    defineStoryClips(registry, duzClips, Step3::statics);
-    defineStoryClips(registry, momClips, Step3::statics);
-    defineStoryClips(registry, animalClips, Step3::statics);
+    defineStoryClips(registry, pemmyClips);
+    defineStoryClips(registry, duzClips);
+    defineStoryClips(registry, momClips);
+    defineStoryClips(registry, animalClips);
     for (const auto& entry : artClips) {
         std::string name = entry.className;
         auto bind = entry.bind;

@@ -12,10 +12,10 @@ using S = Step4A_Spinnet2;
 using C = Step4Clip<S>;
 using SC = SoundController_Step4;
 
-const std::pair<const char*, C::Binder> eveningClips[] = {
+const StoryClipScript<C> eveningClips[] = {
     {"DadCome4_Step4", [](C& c) { c.endAt(5, [](S& s) { s.afterDadCome(); }); }},
     {"DadGo4_Step4", [](C& c) { c.endAt(5, [](S& s) { s.afterDadGo(); }); }},
-    {"DadLaugh_Step4", [](C& c) { c.loopAt(7, [](S& s) { s.afterDadLaugh(); }); }},
+    {"DadLaugh_Step4", [](C& c) { c.loopAt(7, [](S& s) { s.afterDadLaugh(); }, false, true); }},
     {"DadLetMeBringSomeFood_Step4",
      [](C& c) {
          c.talk(3, "playA1", 29, 3, &S::loopCntD);
@@ -25,17 +25,17 @@ const std::pair<const char*, C::Binder> eveningClips[] = {
              s.addNewDad("dadlookpemmy");
          });
      }},
-    {"GrannyClap4_Step4", [](C& c) { c.loopAt(7, [](S& s) { s.afterAllClap(); }); }},
-    {"PemmyHungry_Step4", [](C& c) { c.loopAt(9, [](S& s) { s.afterPemmyHungry(); }); }},
-    {"PemmyHurray_Step4", [](C& c) { c.loopAt(9, [](S& s) { s.afterHurray(); }); }},
+    {"GrannyClap4_Step4", [](C& c) { c.loopAt(7, [](S& s) { s.afterAllClap(); }, false, true); }},
+    {"PemmyHungry_Step4", [](C& c) { c.loopAt(9, [](S& s) { s.afterPemmyHungry(); }, false, true); }},
+    {"PemmyHurray_Step4", [](C& c) { c.loopAt(9, [](S& s) { s.afterHurray(); }, false, true); }},
     {"PemmyEatCookie_Step4",
      [](C& c) {
          c.cue(9, "eat");
          c.silence(32, SC::SOUND_EAT);
          c.atFrame(32, [&c] { c.gotoAndPlay(2); });
      }},
-    {"PemmyPlayGuitar_Step4", [](C& c) { c.loopAt(22, [](S& s) { s.afterPlayGuitar(); }); }},
-    {"PemmyLaughSit_Step4", [](C& c) { c.loopAt(5, nullptr); }},
+    {"PemmyPlayGuitar_Step4", [](C& c) { c.loopAt(22, [](S& s) { s.afterPlayGuitar(); }, false, true); }},
+    {"PemmyLaughSit_Step4", [](C& c) { c.loopAt(5, nullptr, false, true); }},
     {"DuzEatChips_Step4",
      [](C& c) {
          c.cue(9, "eat");
@@ -128,7 +128,7 @@ const std::pair<const char*, Step4Piece::Binder> pieces[] = {
 
 } // namespace
 
-void defineStep4AClips(rt::ClassRegistry& registry) { defineStep4Clips<S>(registry, eveningClips); }
+void defineStep4AClips(rt::ClassRegistry& registry) { defineStoryClips(registry, eveningClips); }
 
 void defineStep4Pieces(rt::ClassRegistry& registry) {
     for (const auto& [className, bind] : pieces) {

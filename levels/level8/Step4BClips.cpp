@@ -25,7 +25,7 @@ void passes(C& c, int frame, int count, int S::*counter, void (*fn)(S&)) {
     });
 }
 
-const std::pair<const char*, C::Binder> competitionClips[] = {
+const StoryClipScript<C> competitionClips[] = {
     // Pemmy
     {"PemmyDancePos14_Step4", [](C& c) { c.endAt(13, [](S& s) { s.addNewPemmy("pemmydancepos2"); }); }},
     {"PemmyDancePos24_Step4",
@@ -56,7 +56,7 @@ const std::pair<const char*, C::Binder> competitionClips[] = {
     // Vez
     {"VezDancePos14_Step4", [](C& c) { c.endAt(3, [](S& s) { s.addNewVez("jasdancepos2"); }); }},
     {"VezDancePos24_Step4", [](C& c) { c.endAt(5, [](S& s) { s.addNewVez("jasdancepos3"); }); }},
-    {"VezDancePos34_Step4", [](C& c) { c.loopAt(25, [](S& s) { s.afterVezDance(); }); }},
+    {"VezDancePos34_Step4", [](C& c) { c.loopAt(25, [](S& s) { s.afterVezDance(); }, false, true); }},
     {"VezThanksAudience4_Step4",
      [](C& c) {
          c.cue(3, "jasthanks");
@@ -84,13 +84,13 @@ const std::pair<const char*, C::Binder> competitionClips[] = {
              s.addNewDuz("miadancepos4");
          });
      }},
-    {"DuzDancePos44_Step4", [](C& c) { c.loopAt(21, [](S& s) { s.afterDuzDance(); }); }},
+    {"DuzDancePos44_Step4", [](C& c) { c.loopAt(21, [](S& s) { s.afterDuzDance(); }, false, true); }},
     {"DuzThanksAudience4_Step4",
      [](C& c) {
          c.cue(3, "miathanks");
          c.endAt(20, [](S& s) { s.afterDuzThanks(); });
      }},
-    {"DuzLaugh1_Step4", [](C& c) { c.loopAt(5, nullptr); }},
+    {"DuzLaugh1_Step4", [](C& c) { c.loopAt(5, nullptr, false, true); }},
     // Mom
     {"MomDontWorry_Step4",
      [](C& c) {
@@ -113,7 +113,7 @@ const std::pair<const char*, C::Binder> competitionClips[] = {
          c.cue(4, "teacher_letsStart");
          c.endAt(39, [](S& s) { s.afterMamIPresentYou(); });
      }},
-    {"MamWrite_Step4", [](C& c) { c.loopAt(9, [](S& s) { s.afterWrite(); }); }},
+    {"MamWrite_Step4", [](C& c) { c.loopAt(9, [](S& s) { s.afterWrite(); }, false, true); }},
     {"MamCallVez_Step4", [](C& c) { c.endAt(45, [](S& s) { s.afterCallVez(); }); }},
     {"MamCallRose4_Step4", [](C& c) { c.endAt(55, [](S& s) { s.afterCallRose(); }); }},
     {"MamCallDuz4_Step4", [](C& c) { c.endAt(50, [](S& s) { s.afterCallDuz(); }); }},
@@ -147,4 +147,4 @@ const std::pair<const char*, C::Binder> competitionClips[] = {
 
 } // namespace
 
-void defineStep4BClips(rt::ClassRegistry& registry) { defineStep4Clips<S>(registry, competitionClips); }
+void defineStep4BClips(rt::ClassRegistry& registry) { defineStoryClips(registry, competitionClips); }

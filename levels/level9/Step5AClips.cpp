@@ -10,10 +10,7 @@ using S = Step5A_Spinnet2;
 using C = ClipA;
 using SC = SoundController_Step5;
 
-struct ClipScript {
-    const char* className;
-    C::Binder bind;
-};
+using ClipScript = StoryClipScript<C>;
 
 const ClipScript pemmyClips[] = {
     {"PemmyThrowBallDog_Step5", [](C& c) { c.endAt(23, [](S& s) { s.afterPemmyThrowBallDog(); }); }},
@@ -197,8 +194,8 @@ const ClipScript stageClips[] = {
 } // namespace
 
 void defineStep5AClips(rt::ClassRegistry& registry) {
-    defineScriptedClips<C>(registry, pemmyClips);
-    defineScriptedClips<C>(registry, petClips);
-    defineScriptedClips<C>(registry, momClips);
-    defineScriptedClips<C>(registry, stageClips);
+    defineStoryClips(registry, pemmyClips);
+    defineStoryClips(registry, petClips);
+    defineStoryClips(registry, momClips);
+    defineStoryClips(registry, stageClips);
 }

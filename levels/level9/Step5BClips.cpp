@@ -11,10 +11,7 @@ using S = Step5B_Spinnet2;
 using C = ClipB;
 using SC = SoundController_Step5;
 
-struct ClipScript {
-    const char* className;
-    C::Binder bind;
-};
+using ClipScript = StoryClipScript<C>;
 
 // A prop dance: at its end the prop is back in the box, then the performer's callback.
 template <int Frame> void propDance(C& c, const char* prop, void (S::*after)()) {
@@ -282,8 +279,8 @@ const ClipScript placedClips[] = {
 } // namespace
 
 void defineStep5BClips(rt::ClassRegistry& registry) {
-    defineScriptedClips<C>(registry, teacherClips);
-    defineScriptedClips<C>(registry, pemmyClips);
-    defineScriptedClips<C>(registry, girlClips);
-    defineScriptedClips<C>(registry, placedClips);
+    defineStoryClips(registry, teacherClips);
+    defineStoryClips(registry, pemmyClips);
+    defineStoryClips(registry, girlClips);
+    defineStoryClips(registry, placedClips);
 }

@@ -2,6 +2,7 @@
 // through the script driver, with helpers to reach the level's moments and to look into its scene.
 #pragma once
 #include "support/GameRun.hpp"
+#include "support/ScriptSections.hpp"
 #include "levels/frame/Step3.hpp"
 #include "levels/level7/Step3_Spinnet2.hpp"
 #include "runtime/Adverts.hpp"
@@ -25,19 +26,7 @@ inline fs::path playScript() { return fs::path(PEMMY_TEST_DIR) / "level7" / "lev
 // The lines of the play-through script from the section `from` up to the section `to` ("" for the
 // start or the end).
 inline std::string scriptSection(const std::string& from, const std::string& to) {
-    std::ifstream in(playScript());
-    std::string line, text;
-    bool on = from.empty();
-    while (std::getline(in, line)) {
-        if (line.rfind("# == ", 0) == 0) {
-            std::string name = line.substr(5, line.find(" ==", 5) - 5);
-            if (!to.empty() && name == to) break;
-            if (name == from) on = true;
-            continue;
-        }
-        if (on) text += line + "\n";
-    }
-    return text;
+    return testing_support::scriptSection(playScript(), from, to);
 }
 
 class Level7Run : public testing_support::GameRun {

@@ -2,6 +2,7 @@
 // through the script driver, with helpers to reach the level's moments and to look into its scenes.
 #pragma once
 #include "support/GameRun.hpp"
+#include "support/ScriptSections.hpp"
 #include "levels/frame/SoundTables.hpp"
 #include "levels/frame/Step4.hpp"
 #include "levels/level8/Step4A_Spinnet2.hpp"
@@ -25,19 +26,7 @@ inline fs::path playScript() { return fs::path(PEMMY_TEST_DIR) / "level8" / "lev
 // The lines of the play-through script from the section `from` up to the section `to` ("" for the
 // start or the end).
 inline std::string scriptSection(const std::string& from, const std::string& to) {
-    std::ifstream in(playScript());
-    std::string line, text;
-    bool on = from.empty();
-    while (std::getline(in, line)) {
-        if (line.rfind("# == ", 0) == 0) {
-            std::string name = line.substr(5, line.find(" ==", 5) - 5);
-            if (!to.empty() && name == to) break;
-            if (name == from) on = true;
-            continue;
-        }
-        if (on) text += line + "\n";
-    }
-    return text;
+    return testing_support::scriptSection(playScript(), from, to);
 }
 
 // Keys written into the store before the shell starts (the shoe chosen in level 7, ...).
