@@ -17,12 +17,13 @@ public:
     ClassicClip(std::string symbolName, const Binder& bind);
     void initialize() override;
 
-    // The level two holders up (one for a bubble), when it is of class L.
+    // The level one to three holders up (a bubble, a holder's clip, a patch's clip), when it is of
+    // class L.
     template <class L> L* level() const {
-        auto* holder = parent();
-        if (!holder) return nullptr;
-        if (auto* l = dynamic_cast<L*>(holder)) return l;
-        return dynamic_cast<L*>(holder->parent());
+        auto* up = parent();
+        for (int i = 0; i < 3 && up; ++i, up = up->parent())
+            if (auto* l = dynamic_cast<L*>(up)) return l;
+        return nullptr;
     }
     LevelEngine_StudiolaN* engine() const { return level<LevelEngine_StudiolaN>(); }
 

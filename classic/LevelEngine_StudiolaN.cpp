@@ -256,7 +256,8 @@ void LevelEngine_StudiolaN::startHappy() {
 
 // ---- carrying ----------------------------------------------------------------------------------------
 
-void LevelEngine_StudiolaN::carry(const std::string& proxyName, std::shared_ptr<rt::MovieClip> source, bool hideSource) {
+void LevelEngine_StudiolaN::carry(const std::string& proxyName, std::shared_ptr<rt::MovieClip> source, bool hideSource,
+                                  bool click) {
     if (dragObject) return;
     auto proxy = clip(proxyName);
     if (!proxy) return;
@@ -266,7 +267,7 @@ void LevelEngine_StudiolaN::carry(const std::string& proxyName, std::shared_ptr<
     }
     bool* flags[5] = {&posH1, &posH2, &posH3, &posM1, &posM2};
     for (int i = 0; i < 5; ++i) savedPos_[i] = *flags[i];
-    playEffects("click");
+    if (click) playEffects("click");
     if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
     showHand = false;
     dragObject = proxy;
@@ -475,8 +476,11 @@ void LevelEngine_StudiolaN::bubbleCount(char owner) {
     int& count = owner == 'H' ? hintCntH : hintCntM;
     if (++count < config.bubbleDelay) return;
     b->gotoAndPlay(2);
-    if (auto picture = b->child<rt::MovieClip>("hint")) picture->gotoAndStop(nextAction);
-    else rt::runtime().reportMiss("instance", b->className() + " hint");
+    if (auto picture = b->child<rt::MovieClip>("hint")) {
+        picture->gotoAndStop(nextAction);
+        // A mirrored bubble still reads the right way round.
+        picture->scaleX = b->scaleX < 0 ? -1 : 1;
+    } else rt::runtime().reportMiss("instance", b->className() + " hint");
     flag = false;
     count = 0;
 }

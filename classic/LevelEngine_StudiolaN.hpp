@@ -133,7 +133,7 @@ public:
     void success(char owner, const std::string& hitArea = "");
     // Starts carrying the proxy. The source is what a returning proxy flies back to and what a clock
     // end shows again; hideSource hides it, else it keeps the look the step gave it.
-    void carry(const std::string& proxyName, std::shared_ptr<rt::MovieClip> source, bool hideSource);
+    void carry(const std::string& proxyName, std::shared_ptr<rt::MovieClip> source, bool hideSource, bool click = true);
     // The carried proxy's name, or "".
     std::string carried() const;
     // The pointer lies inside the bounding box of the object.
@@ -205,13 +205,14 @@ protected:
     // Ends carrying as a finished return flight would: the source shown and takeable again.
     void returnCarriedAtOnce();
 
+    void playSoundId(int id) const;
+    void stopSoundId(int id) const;
+
 private:
     bool widgetPress(const std::string& name);
     void bubbleCount(char owner);
     void followPointer();
     void onDragMove(rt::MouseEvent& e);
-    void playSoundId(int id) const;
-    void stopSoundId(int id) const;
 
     bool listening_ = false;
     bool dragging_ = false;

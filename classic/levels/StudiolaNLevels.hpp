@@ -2,4 +2,5 @@
 #pragma once
 #include "runtime/ClassRegistry.hpp"
 
-void defineStep1Clips(rt::ClassRegistry& registry);
+void defineClassicLevel1Clips(rt::ClassRegistry& registry);
+void defineClassicLevel2Clips(rt::ClassRegistry& registry);

@@ -47,3 +47,21 @@ TEST(ClassicPlaythrough, Level1MomsTasksComeInTheDrawnOrderAndTheSoapThird) {
         EXPECT_EQ(l->randomCnt, 1);
     }
 }
+
+TEST(ClassicPlaythrough, Level2FromTheMapToTheLevelUpScreen) {
+    ClassicRun t;
+    const std::string file = "level2_playthrough.script";
+    t.play(file, "", "level up");
+    t.script("wait-for btnNext 900");
+    EXPECT_TRUE(t.record().isLevel2Done);
+    EXPECT_FALSE(t.record().isLevel1Done);
+    EXPECT_TRUE(t.record().isStep6Paid);
+    EXPECT_EQ(t.persisted("isLevel2Played"), rt::StoreValue{true});
+    EXPECT_EQ(t.persisted("recentlyPlayedLevel"), rt::StoreValue{std::string("Step6")});
+    EXPECT_EQ(t.record().TotalCoins, 1080); // 1000 + the welcome bonus - level 2's price 20
+    t.play(file, "level up", "");
+    EXPECT_EQ(t.shell().lastScreen, "selection");
+    EXPECT_EQ(t.record().TotalCoins, 1090);
+    EXPECT_EQ(t.persisted("totalCoins"), rt::StoreValue{std::int32_t{1090}});
+    EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
+}

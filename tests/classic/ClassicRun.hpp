@@ -41,7 +41,8 @@ inline const std::string level1Other = "level1_other_order.script";
 
 class ClassicRun : public testing_support::GameRun {
 public:
-    ClassicRun() : GameRun() {}
+    // A run of its own: the module's class-wide fields start as at program start.
+    ClassicRun() : GameRun(fresh()) {}
 
     StudiolaN* module() { return dynamic_cast<StudiolaN*>(shell().loadedObject.get()); }
     // The classic level in front, or null.
@@ -67,6 +68,12 @@ public:
         auto values = record().store()->persisted();
         auto it = values.find(key);
         return it == values.end() ? rt::StoreValue{} : it->second;
+    }
+    static Options fresh() {
+        StudiolaN::statics = StudiolaN::initialStatics();
+        StudiolaN::currentLevel = 1;
+        StudiolaN::isLevel1Done = StudiolaN::isLevel2Done = StudiolaN::isLevel3Done = StudiolaN::isLevel4Done = false;
+        return {};
     }
     // The label of a clip of the level in front ("" when missing).
     std::string label(const std::string& path) {
