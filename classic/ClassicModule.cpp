@@ -60,7 +60,7 @@ public:
     names.coinAddLabel = "sdfsdf_28";
     names.logo = "PYLogo_Modern";
     names.buttons = {"Button_parents_102", "BtnStart_StudiolaN", "BtnGetFree_StudiolaN", "BtnPlay_StudiolaN",
-                     "BtnHomeL_StudiolaN", "BtnReplay_StudiolaN", "Mc_pausebutton_1192"};
+                     "BtnHomeL_StudiolaN", "BtnHomePause_StudiolaN", "BtnReplay_StudiolaN", "Mc_pausebutton_1192"};
     names.passive = {"Hand_StudiolaN", "Hand2_StudiolaN", "BigHand_StudiolaN", "lock_copy_15", "Symbol17_124"};
     widgets::defineWidgetClasses(r, names, &st->addedCoin);
     r.define("FULLBUTTON_nextcopy_12", [] { return rt::make<FrameClip>("FULLBUTTON_nextcopy_12", true, true); });

@@ -242,3 +242,37 @@ TEST(ClassicEngine, StartOnTheIntroCardReleasesTheCard) {
     EXPECT_TRUE(t.level1());
     EXPECT_EQ(StudiolaN::GameState, "game");
 }
+
+TEST(ClassicEngine, Level2StillFinishesWhenItsClockRunsOutWhileTheSpongeIsCarried) {
+    ClassicRun t;
+    const std::string file = "level2_playthrough.script";
+    t.play(file, "", "shower and soap");
+    t.waitFor('H', "h_shower1", 100);
+    t.script("tap hitHandS");
+    t.waitFor('H', "h_Dsoap");
+    t.script("tap soap\ntap baby1.baby");
+    t.waitFor('H', "h_Dsponge");
+    auto* l = t.level();
+    ASSERT_TRUE(l);
+    t.script("tap sponge");
+    ASSERT_EQ(l->carried(), "Dsponge");
+    l->levelTime = 1;
+    l->tempTime = 0;
+    t.frames(25);
+    EXPECT_EQ(l->levelTime, 0);
+    EXPECT_EQ(l->carried(), "");
+    EXPECT_TRUE(l->canPick);
+    EXPECT_TRUE(l->getByPath("sponge")->visible);
+    // Named effects are silent from now on.
+    t.takeSounds();
+    l->playEffects("laugh");
+    EXPECT_TRUE(t.takeSounds().empty());
+    // The sponge is taken again, and the level plays on to its end.
+    t.script("tap sponge\ntap baby1.baby");
+    t.waitFor('H', "h_shower2");
+    t.script("tap hitHandS");
+    t.play(file, "doll, dog and balloon", "level up");
+    t.script("wait-for btnNext 900");
+    EXPECT_TRUE(t.record().isLevel2Done);
+    EXPECT_EQ(StudiolaN::GameState, "levelUp");
+}
