@@ -17,11 +17,11 @@ public:
     ClassicClip(std::string symbolName, const Binder& bind);
     void initialize() override;
 
-    // The level one to three holders up (a bubble, a holder's clip, a patch's clip), when it is of
-    // class L.
+    // The level up to six holders up (a bubble, a holder's clip, a patch's clip, a nail's painting),
+    // when it is of class L.
     template <class L> L* level() const {
         auto* up = parent();
-        for (int i = 0; i < 3 && up; ++i, up = up->parent())
+        for (int i = 0; i < 6 && up; ++i, up = up->parent())
             if (auto* l = dynamic_cast<L*>(up)) return l;
         return nullptr;
     }

@@ -442,6 +442,7 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     if (levelPop) return;
     attachHand();
     stopPemmyLoopSounds();
+    extraLoopStops();
     if (canShow && ++orderWait >= config.firstRequestDelay) {
         orderWait = 0;
         canShow = false;

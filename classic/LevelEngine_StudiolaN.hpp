@@ -178,6 +178,8 @@ public:
     virtual rt::MovieClip* babyMoodClip() const { return currentBaby.get(); }
     // Pointer moves (rubbing).
     virtual void onPointerMove() {}
+    // The level's own looping sounds stopped on every frame (after Pemmy's).
+    virtual void extraLoopStops() {}
 
 protected:
     // The engine's frame step, press handler and pointer handlers.
