@@ -267,6 +267,7 @@ void LevelEngine_StudiolaN::carry(const std::string& proxyName, std::shared_ptr<
     }
     bool* flags[5] = {&posH1, &posH2, &posH3, &posM1, &posM2};
     for (int i = 0; i < 5; ++i) savedPos_[i] = *flags[i];
+    bubbleUpAtPick_ = canAct(nextAction.rfind("m_", 0) == 0 ? 'M' : 'H');
     if (click) playEffects("click");
     if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
     showHand = false;
@@ -363,7 +364,7 @@ void LevelEngine_StudiolaN::returnCarriedAtOnce() {
     removeDragObject();
     // A pick-up that closed its bubble asks for it again, so the thing can be taken once more.
     char owner = nextAction.rfind("m_", 0) == 0 ? 'M' : 'H';
-    if (auto b = bubble(owner); b && b->currentFrame() == 1 && !nextAction.empty()) askBubble(owner);
+    if (auto b = bubble(owner); bubbleUpAtPick_ && b && b->currentFrame() == 1 && !nextAction.empty()) askBubble(owner);
 }
 
 // ---- the press handler -------------------------------------------------------------------------------

@@ -221,6 +221,7 @@ private:
     std::shared_ptr<rt::DisplayObject> tweenDummy_;
     // What the source looked like before its pick-up, for a clock end.
     int sourceFrame_ = 0;
+    bool bubbleUpAtPick_ = false;
     bool savedPos_[5] = {};
 };
 

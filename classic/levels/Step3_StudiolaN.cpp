@@ -526,6 +526,8 @@ void Step3_StudiolaN::startCoat(const std::string& bottle) {
     showFrame(bottle, 2);
     showFrame("hintH", 1);
     handOff();
+    // The brush taken up again in the middle of a coat goes on with the nails left.
+    if (!nailArray.empty()) return;
     for (const auto& nail : allNails()) {
         nailArray.push_back(nail);
         if (auto o = object(nail)) o->setGlow(gf);
@@ -577,6 +579,11 @@ void Step3_StudiolaN::coatDone() {
         nextAction = "m_mom1";
         isCan3 = true;
     }
+}
+
+void Step3_StudiolaN::afterReturn(const std::string& proxyName) {
+    // A brush given back at the clock's end: the bottle can be taken again.
+    if (proxyName == "Dpink" || proxyName == "Dblack") handTo(proxyName == "Dpink" ? "pick_pink" : "pick_black");
 }
 
 // ---- moods, endings, timers --------------------------------------------------------------------------------

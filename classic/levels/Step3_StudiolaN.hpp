@@ -24,6 +24,7 @@ public:
     bool happyEndings() override;
     void delayTimers() override;
     void extraLoopStops() override;
+    void afterReturn(const std::string& proxyName) override;
 
     // --- continuations the clips and the timeline call -----------------------------------------------
     void lookGiftDone();

@@ -106,3 +106,50 @@ TEST(ClassicLevel3, TheNailsArePaintedOneATapTenACoatAndGlowUntilPainted) {
     EXPECT_FALSE(l->getByPath("baby31")->visible);
     EXPECT_TRUE(l->getByPath("nPaint")->visible);
 }
+
+TEST(ClassicLevel3, TheClockRunningOutWhileCarryingLocksNothing) {
+    ClassicRun t;
+    t.play(level3, "", "dressing");
+    t.waitFor('H', "h_Dgift", 100);
+    t.script("tap baby1.gift\ntap hitGift1");
+    t.waitFor('H', "h_openC1");
+    t.script("tap cupboard");
+    t.waitFor('H', "h_Ddress");
+    auto* l = level3Of(t);
+    ASSERT_TRUE(l);
+    t.script("tap cupboard.dress");
+    ASSERT_EQ(l->carried(), "Ddress");
+    l->levelTime = 1;
+    l->tempTime = 0;
+    t.frames(25);
+    EXPECT_EQ(l->carried(), "");
+    EXPECT_TRUE(l->canPick);
+    EXPECT_TRUE(l->getByPath("cupboard.dress")->visible);
+    t.script("tap cupboard.dress\ntap baby1");
+    t.waitFor('H', "h_baby1");
+    t.script("tap baby1\ntap hitBaby2");
+    t.play(level3, "music box", "nails");
+    // The clock has run out; a brush carried when it ran out would be given back, not lost.
+    t.waitFor('H', "h_baby3");
+    t.script("tap baby3\nwait-for hand pick_pink 100\ntap pink");
+    for (const auto& n : nails()) {
+        if (n == nails()[3]) {
+            // Another clock end in the middle of the coat.
+            l->levelTime = 1;
+            l->tempTime = 0;
+            t.frames(25);
+            EXPECT_EQ(l->carried(), "");
+            EXPECT_EQ(t.label("hand"), "pick_pink");
+            t.script("tap pink");
+            ASSERT_EQ(l->carried(), "Dpink");
+            EXPECT_EQ(l->nailArray.size(), 7u);
+        }
+        t.script("tap " + n + "\nframes 12");
+    }
+    EXPECT_EQ(l->nextAction, "h_Dblack");
+    t.script("wait-for hand pick_black 100\ntap black");
+    for (const auto& n : nails()) t.script("tap " + n + "\nframes 12");
+    t.play(level3, "Mom", "level up");
+    t.script("wait-for btnNext 900");
+    EXPECT_TRUE(t.record().isLevel3Done);
+}
