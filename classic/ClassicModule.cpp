@@ -6,6 +6,7 @@
 #include "classic/levels/Step1_StudiolaN.hpp"
 #include "classic/levels/Step2_StudiolaN.hpp"
 #include "classic/levels/Step3_StudiolaN.hpp"
+#include "classic/levels/Step4_StudiolaN.hpp"
 #include "classic/levels/StudiolaNLevels.hpp"
 #include "levels/frame/PauseScreen.hpp"
 #include "levels/frame/RewardScreen.hpp"
@@ -62,7 +63,7 @@ public:
     names.logo = "PYLogo_Modern";
     names.buttons = {"Button_parents_102", "BtnStart_StudiolaN", "BtnGetFree_StudiolaN", "BtnPlay_StudiolaN",
                      "BtnHomeL_StudiolaN", "BtnHomePause_StudiolaN", "BtnReplay_StudiolaN", "Mc_pausebutton_1192"};
-    names.passive = {"Hand_StudiolaN", "Hand2_StudiolaN", "Hand3_StudiolaN", "BigHand_StudiolaN", "lock_copy_15", "Symbol17_124"};
+    names.passive = {"Hand_StudiolaN", "Hand2_StudiolaN", "Hand3_StudiolaN", "Hand4_StudiolaN", "BigHand_StudiolaN", "lock_copy_15", "Symbol17_124"};
     widgets::defineWidgetClasses(r, names, &st->addedCoin);
     r.define("FULLBUTTON_nextcopy_12", [] { return rt::make<FrameClip>("FULLBUTTON_nextcopy_12", true, true); });
     r.define("soap_131", [] { return rt::make<SoapClip>("soap_131"); });
@@ -72,6 +73,8 @@ public:
     defineClassicLevel2Clips(r);
     r.define<Step3_StudiolaN>("Step3_StudiolaN");
     defineClassicLevel3Clips(r);
+    r.define<Step4_StudiolaN>("Step4_StudiolaN");
+    defineClassicLevel4Clips(r);
 });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "shell/SWCClass.hpp"
 #include "shell/SoundController.hpp"
 
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -176,11 +177,41 @@ std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::bubble(char owner) const {
     return child<rt::MovieClip>(std::string("hint") + owner);
 }
 
-bool& LevelEngine_StudiolaN::bubbleFlag(char owner) { return owner == 'H' ? showBubbleH : showBubbleM; }
-bool& LevelEngine_StudiolaN::waiting(char owner) { return owner == 'H' ? isWaitingH : isWaitingM; }
-int& LevelEngine_StudiolaN::moodCounter(char owner) { return owner == 'H' ? responseTimeH : responseTimeM; }
+namespace {
+template <class T> T& byOwner(char owner, T& h, T& m, T& n, T& t, T& j, T& l) {
+    switch (owner) {
+    case 'N': return n;
+    case 'T': return t;
+    case 'J': return j;
+    case 'L': return l;
+    case 'M': return m;
+    default: return h;
+    }
+}
+} // namespace
+
+bool& LevelEngine_StudiolaN::bubbleFlag(char o) {
+    return byOwner(o, showBubbleH, showBubbleM, showBubbleN, showBubbleT, showBubbleJ, showBubbleL);
+}
+bool& LevelEngine_StudiolaN::waiting(char o) {
+    return byOwner(o, isWaitingH, isWaitingM, isWaitingN, isWaitingT, isWaitingJ, isWaitingL);
+}
+int& LevelEngine_StudiolaN::moodCounter(char o) {
+    return byOwner(o, responseTimeH, responseTimeM, responseTimeN, responseTimeT, responseTimeJ, responseTimeL);
+}
+int& LevelEngine_StudiolaN::bubbleCounter(char o) {
+    return byOwner(o, hintCntH, hintCntM, hintCntN, hintCntT, hintCntJ, hintCntL);
+}
 
 void LevelEngine_StudiolaN::askBubble(char owner) { bubbleFlag(owner) = true; }
+
+char LevelEngine_StudiolaN::requestOwner() const {
+    if (nextAction.size() > 1 && nextAction[1] == '_') {
+        char o = static_cast<char>(std::toupper(static_cast<unsigned char>(nextAction[0])));
+        if (config.owners.find(o) != std::string::npos) return o;
+    }
+    return 'H';
+}
 
 bool LevelEngine_StudiolaN::canAct(char owner) const {
     auto b = bubble(owner);
@@ -267,7 +298,7 @@ void LevelEngine_StudiolaN::carry(const std::string& proxyName, std::shared_ptr<
     }
     bool* flags[5] = {&posH1, &posH2, &posH3, &posM1, &posM2};
     for (int i = 0; i < 5; ++i) savedPos_[i] = *flags[i];
-    bubbleUpAtPick_ = canAct(nextAction.rfind("m_", 0) == 0 ? 'M' : 'H');
+    bubbleUpAtPick_ = canAct(requestOwner());
     if (click) playEffects("click");
     if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
     showHand = false;
@@ -363,7 +394,7 @@ void LevelEngine_StudiolaN::returnCarriedAtOnce() {
     targetObject.reset();
     removeDragObject();
     // A pick-up that closed its bubble asks for it again, so the thing can be taken once more.
-    char owner = nextAction.rfind("m_", 0) == 0 ? 'M' : 'H';
+    char owner = requestOwner();
     if (auto b = bubble(owner); bubbleUpAtPick_ && b && b->currentFrame() == 1 && !nextAction.empty()) askBubble(owner);
 }
 
@@ -465,23 +496,24 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     }
     if (!listening_ || levelPop) return;
     delayTimers();
-    bubbleCount('H');
-    bubbleCount('M');
+    for (char owner : config.owners) bubbleCount(owner);
     if (!config.pemmyLadderOnlyWhenOpen || !isWaitingH) BabyReaction();
     if (!isWaitingM && config.momThreshold > 0) MomReaction();
+    extraLadders();
 }
 
 void LevelEngine_StudiolaN::bubbleCount(char owner) {
     bool& flag = bubbleFlag(owner);
     auto b = bubble(owner);
     if (!flag || !b || b->currentFrame() != 1) return;
-    int& count = owner == 'H' ? hintCntH : hintCntM;
+    int& count = bubbleCounter(owner);
     if (++count < config.bubbleDelay) return;
     b->gotoAndPlay(2);
     if (auto picture = b->child<rt::MovieClip>("hint")) {
         picture->gotoAndStop(nextAction);
         // A mirrored bubble still reads the right way round.
         picture->scaleX = b->scaleX < 0 ? -1 : 1;
+        picture->scaleY = b->scaleY < 0 ? -1 : 1;
     } else rt::runtime().reportMiss("instance", b->className() + " hint");
     flag = false;
     count = 0;

@@ -36,6 +36,7 @@ struct ClassicConfig {
     std::vector<std::string> threeStepFirst;// posture families tested before the four-step ones ("_crownH")
     std::vector<std::string> fourStep;      // four-step posture families ("_crown", "_pony", ...)
     std::string lastHolder = "baby2";       // the holder whose "end_laugh" is the level end
+    std::string owners = "HM";              // the bubbles' letters, in the order they are served
     bool effectsSilentAtEnd = false;        // playEffects is silent after the end or the clock end
     bool closesPanelWhenPaused = false;     // level 1
     std::map<std::string, int> effects;     // playEffects: name -> identifier to play
@@ -74,10 +75,13 @@ public:
     std::shared_ptr<rt::MovieClip> dragObject, targetObject;
     std::shared_ptr<rt::MovieClip> currentBaby, currentMom;
     bool posH1 = false, posH2 = false, posH3 = false, posM1 = false, posM2 = false;
-    bool showBubbleH = false, showBubbleM = false;
-    int hintCntH = 0, hintCntM = 0;
-    bool isWaitingH = true, isWaitingM = true;
-    int responseTimeH = 0, responseTimeM = 0;
+    bool showBubbleH = false, showBubbleM = false, showBubbleN = false, showBubbleT = false, showBubbleJ = false,
+         showBubbleL = false;
+    int hintCntH = 0, hintCntM = 0, hintCntN = 0, hintCntT = 0, hintCntJ = 0, hintCntL = 0;
+    bool isWaitingH = true, isWaitingM = true, isWaitingN = true, isWaitingT = true, isWaitingJ = true,
+         isWaitingL = true;
+    int responseTimeH = 0, responseTimeM = 0, responseTimeN = 0, responseTimeT = 0, responseTimeJ = 0,
+        responseTimeL = 0;
     bool canPick = false;
     bool busy = false;
     bool endGame = false;
@@ -121,8 +125,11 @@ public:
     bool& bubbleFlag(char owner);
     bool& waiting(char owner);
     int& moodCounter(char owner);
+    int& bubbleCounter(char owner);
     // Asks for the owner's bubble with the current request.
     void askBubble(char owner);
+    // Whose bubble the current request word names by its prefix ('H' when none).
+    char requestOwner() const;
     // The owner's bubble shows "canAct".
     bool canAct(char owner) const;
     // Moves Pemmy's bubble (whole units; the scale arguments are ignored).
@@ -180,6 +187,10 @@ public:
     virtual void onPointerMove() {}
     // The level's own looping sounds stopped on every frame (after Pemmy's).
     virtual void extraLoopStops() {}
+    // The level's further mood ladders, after Pemmy's and the second character's.
+    virtual void extraLadders() {}
+    // The waiting characters' step up after a missed drop (default: Pemmy, and Mom in level 1).
+    virtual void missStep();
 
 protected:
     // The engine's frame step, press handler and pointer handlers.
@@ -195,8 +206,6 @@ protected:
     // Ladders.
     void BabyReaction();
     void MomReaction();
-    // One step up at once after a missed drop.
-    void missStep();
     void stopPemmyLoopSounds();
     void attachHand();
     void levelClock();

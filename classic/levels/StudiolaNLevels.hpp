@@ -5,3 +5,4 @@
 void defineClassicLevel1Clips(rt::ClassRegistry& registry);
 void defineClassicLevel2Clips(rt::ClassRegistry& registry);
 void defineClassicLevel3Clips(rt::ClassRegistry& registry);
+void defineClassicLevel4Clips(rt::ClassRegistry& registry);
