@@ -1,0 +1,92 @@
+#include "classic/ClassicClip.hpp"
+
+#include "classic/StudiolaN.hpp"
+
+ClassicClip::ClassicClip(std::string symbolName, const Binder& bind) : rt::MovieClip(std::move(symbolName)) {
+    if (bind) bind(*this);
+}
+
+void ClassicClip::initialize() {
+    rt::MovieClip::initialize();
+    if (!steps_.count(0)) return;
+    int last = totalFrames();
+    auto& atLast = steps_[last];
+    for (auto& f : steps_[0]) atLast.push_back(f);
+    steps_.erase(0);
+    addFrameScript(last, [this, last] {
+        auto run = steps_[last];
+        for (auto& f : run) f();
+    });
+}
+
+void ClassicClip::at(int frame, std::function<void()> script) {
+    bool first = steps_[frame].empty();
+    steps_[frame].push_back(std::move(script));
+    if (frame <= 0 || !first) return;
+    addFrameScript(frame, [this, frame] {
+        // A cue may take the clip away (its holder moves on): keep it to the end of its frame.
+        auto keep = shared_from_this();
+        auto run = steps_[frame];
+        for (auto& f : run) f();
+    });
+}
+
+void ClassicClip::cue(int frame, const std::string& effect) {
+    at(frame, [this, effect] {
+        if (auto* l = engine()) l->playEffects(effect);
+    });
+}
+
+void ClassicClip::silence(int frame, int soundId) {
+    at(frame, [soundId] {
+        if (auto& c = StudiolaN::soundController) c->stopSound(soundId);
+    });
+}
+
+void ClassicClip::rests(int frame) {
+    at(frame, [this] { stop(); });
+}
+
+void ClassicClip::holderTo(int frame, const std::string& label) {
+    at(frame, [this, label] {
+        if (auto* holder = dynamic_cast<rt::MovieClip*>(parent())) holder->gotoAndStop(label);
+    });
+}
+
+void ClassicClip::countAt(int frame, int passes, std::function<void(LevelEngine_StudiolaN&)> fn,
+                          int LevelEngine_StudiolaN::*counter) {
+    at(frame, [this, passes, fn = std::move(fn), counter] {
+        auto* l = engine();
+        if (!l) return;
+        if (++(l->*counter) < passes) return;
+        stop();
+        l->*counter = 0;
+        if (fn) fn(*l);
+    });
+}
+
+void ClassicClip::tapsOffAt(int frame) {
+    at(frame, [this] {
+        mouseEnabled = false;
+        mouseChildren = false;
+    });
+}
+
+ClassicBubble::ClassicBubble(std::string symbolName, char owner) : rt::MovieClip(std::move(symbolName)), owner_(owner) {
+    mouseEnabled = false;
+    mouseChildren = false;
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(3, [this] {
+        stop();
+        auto keep = shared_from_this();
+        if (auto* l = dynamic_cast<LevelEngine_StudiolaN*>(parent())) l->actHint(owner_);
+    });
+}
+
+void defineClips(rt::ClassRegistry& registry, const ClipScript* begin, const ClipScript* end) {
+    for (auto* s = begin; s != end; ++s) {
+        std::string name = s->className;
+        auto bind = s->bind;
+        registry.define(name, [name, bind] { return rt::make<ClassicClip>(name, bind); });
+    }
+}

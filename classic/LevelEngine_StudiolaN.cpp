@@ -1,0 +1,693 @@
+#include "classic/LevelEngine_StudiolaN.hpp"
+
+#include "classic/StudiolaN.hpp"
+#include "runtime/Event.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/Stage.hpp"
+#include "runtime/Tween.hpp"
+#include "shell/SWCClass.hpp"
+#include "shell/SoundController.hpp"
+
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+using SC = SoundController_StudiolaN;
+
+constexpr double PARKED_X = -300;
+constexpr double FLIGHT_SECONDS = 0.4;
+constexpr int FRAMES_PER_SECOND = 25;
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+bool inFamily(const std::string& label, const std::vector<std::string>& families) {
+    for (const auto& f : families)
+        if (has(label, f)) return true;
+    return false;
+}
+
+} // namespace
+
+void stopAllClips(rt::DisplayObjectContainer& container) {
+    if (auto* clip = dynamic_cast<rt::MovieClip*>(&container)) clip->stop();
+    auto kids = container.children();
+    for (auto& k : kids)
+        if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(k.get())) stopAllClips(*c);
+}
+
+LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConfig cfg)
+    : StoryScreen(std::move(symbolName), StudiolaN::statics), config(std::move(cfg)) {
+    levelTime = config.levelTime;
+    canPick = config.level != 1;
+}
+
+LevelEngine_StudiolaN::~LevelEngine_StudiolaN() {
+    if (dragging_) rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
+}
+
+void LevelEngine_StudiolaN::initialize() {
+    StoryScreen::initialize();
+    updateScore();
+    setScreen();
+}
+
+StudiolaN* LevelEngine_StudiolaN::main() const { return dynamic_cast<StudiolaN*>(mainClass()); }
+
+// ---- life cycle ----------------------------------------------------------------------------------
+
+void LevelEngine_StudiolaN::init() {
+    if (!listening_) {
+        addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &LevelEngine_StudiolaN::onDown);
+        addEventListener(rt::Event::ENTER_FRAME, this, &LevelEngine_StudiolaN::onEnter);
+        addEventListener(rt::MouseEvent::MOUSE_OUT, this, &LevelEngine_StudiolaN::onOut);
+        rt::runtime().stage().addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onMove);
+        listening_ = true;
+    }
+    updateScore();
+    if (!t1) {
+        // One pair of tweens serves every return flight; owned here, so a flight ends with the level.
+        tweenDummy_ = rt::make<rt::DisplayObject>();
+        t1 = std::make_shared<rt::Tween>(tweenDummy_, "x", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
+        t2 = std::make_shared<rt::Tween>(tweenDummy_, "y", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
+        t1->addEventListener(rt::TweenEvent::MOTION_FINISH, this, &LevelEngine_StudiolaN::onMotionFinish);
+    }
+    startScript();
+    if (config.firstRequestDelay <= 0) decideFirstAction();
+    else canShow = true;
+}
+
+void LevelEngine_StudiolaN::removeListeners() {
+    removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &LevelEngine_StudiolaN::onDown);
+    removeEventListener(rt::Event::ENTER_FRAME, this, &LevelEngine_StudiolaN::onEnter);
+    removeEventListener(rt::MouseEvent::MOUSE_OUT, this, &LevelEngine_StudiolaN::onOut);
+    auto& stage = rt::runtime().stage();
+    stage.removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onMove);
+    stage.removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
+    dragging_ = false;
+    if (t1) t1->stop();
+    if (t2) t2->stop();
+    listening_ = false;
+    stopAllClips(*this);
+}
+
+void LevelEngine_StudiolaN::addCoins() {
+    updateScore();
+    widgets().addCoins();
+}
+
+void LevelEngine_StudiolaN::afterCoinsAdded() { stopSoundId(SC::SOUND_COINSADDED); }
+
+// ---- helpers ---------------------------------------------------------------------------------------
+
+std::shared_ptr<rt::DisplayObject> LevelEngine_StudiolaN::object(const std::string& path) const {
+    auto o = getByPath(path);
+    if (!o) rt::runtime().reportMiss("instance", className() + " " + path);
+    return o;
+}
+
+std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::clip(const std::string& path) const {
+    auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path));
+    if (!c) rt::runtime().reportMiss("instance", className() + " " + path);
+    return c;
+}
+
+void LevelEngine_StudiolaN::show(const std::string& path, const std::string& label) {
+    if (auto c = clip(path)) c->gotoAndStop(label);
+}
+
+void LevelEngine_StudiolaN::showFrame(const std::string& path, int frame) {
+    if (auto c = clip(path)) c->gotoAndStop(frame);
+}
+
+void LevelEngine_StudiolaN::hide(const std::string& path) {
+    if (auto o = object(path)) o->visible = false;
+}
+
+void LevelEngine_StudiolaN::unhide(const std::string& path) {
+    if (auto o = object(path)) o->visible = true;
+}
+
+void LevelEngine_StudiolaN::tapsOff(const std::string& path) {
+    auto o = object(path);
+    if (!o) return;
+    o->mouseEnabled = false;
+    if (auto* c = o->asContainer()) c->mouseChildren = false;
+}
+
+void LevelEngine_StudiolaN::tapsWhole(const std::string& path) {
+    auto o = object(path);
+    if (!o) return;
+    o->mouseEnabled = true;
+    if (auto* c = o->asContainer()) c->mouseChildren = false;
+}
+
+void LevelEngine_StudiolaN::tapsOpen(const std::string& path) {
+    auto o = object(path);
+    if (!o) return;
+    o->mouseEnabled = true;
+    if (auto* c = o->asContainer()) c->mouseChildren = true;
+}
+
+void LevelEngine_StudiolaN::onlyPart(const std::string& holder, const std::string& part) {
+    auto h = clip(holder);
+    if (!h) return;
+    h->mouseEnabled = true;
+    h->mouseChildren = true;
+    for (const auto& c : h->children()) {
+        bool on = c->name() == part;
+        c->mouseEnabled = on;
+        if (auto* box = c->asContainer()) box->mouseChildren = false;
+    }
+    if (!h->getChildByName(part)) rt::runtime().reportMiss("instance", className() + " " + holder + "." + part);
+}
+
+void LevelEngine_StudiolaN::partOff(const std::string& path) {
+    if (auto o = getByPath(path)) {
+        o->mouseEnabled = false;
+        if (auto* c = o->asContainer()) c->mouseChildren = false;
+    }
+}
+
+void LevelEngine_StudiolaN::handTo(const std::string& label) { show("hand", label); }
+
+void LevelEngine_StudiolaN::handOff() { showFrame("hand", 1); }
+
+std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::bubble(char owner) const {
+    return child<rt::MovieClip>(std::string("hint") + owner);
+}
+
+namespace {
+template <class T> T& byOwner(char owner, T& h, T& m, T& n, T& t, T& j, T& l) {
+    switch (owner) {
+    case 'N': return n;
+    case 'T': return t;
+    case 'J': return j;
+    case 'L': return l;
+    case 'M': return m;
+    default: return h;
+    }
+}
+} // namespace
+
+bool& LevelEngine_StudiolaN::bubbleFlag(char o) {
+    return byOwner(o, showBubbleH, showBubbleM, showBubbleN, showBubbleT, showBubbleJ, showBubbleL);
+}
+bool& LevelEngine_StudiolaN::waiting(char o) {
+    return byOwner(o, isWaitingH, isWaitingM, isWaitingN, isWaitingT, isWaitingJ, isWaitingL);
+}
+int& LevelEngine_StudiolaN::moodCounter(char o) {
+    return byOwner(o, responseTimeH, responseTimeM, responseTimeN, responseTimeT, responseTimeJ, responseTimeL);
+}
+int& LevelEngine_StudiolaN::bubbleCounter(char o) {
+    return byOwner(o, hintCntH, hintCntM, hintCntN, hintCntT, hintCntJ, hintCntL);
+}
+
+void LevelEngine_StudiolaN::askBubble(char owner) { bubbleFlag(owner) = true; }
+
+char LevelEngine_StudiolaN::requestOwner() const {
+    if (nextAction.size() > 1 && nextAction[1] == '_') {
+        char o = static_cast<char>(std::toupper(static_cast<unsigned char>(nextAction[0])));
+        if (config.owners.find(o) != std::string::npos) return o;
+    }
+    return 'H';
+}
+
+bool LevelEngine_StudiolaN::canAct(char owner) const {
+    auto b = bubble(owner);
+    return b && b->currentLabel() == "canAct";
+}
+
+void LevelEngine_StudiolaN::setHintHPosition(double x, double y, double, double) {
+    if (auto b = bubble('H')) {
+        b->x = std::trunc(x);
+        b->y = std::trunc(y);
+    }
+}
+
+void LevelEngine_StudiolaN::mirrorBubble(char owner) {
+    if (auto b = bubble(owner)) b->scaleX *= -1;
+}
+
+void LevelEngine_StudiolaN::success(char owner, const std::string& hitArea) {
+    removeDragObject();
+    if (!hitArea.empty()) tapsOff(hitArea);
+    handOff();
+    if (auto b = bubble(owner)) b->gotoAndStop(1);
+    waiting(owner) = true;
+    moodCounter(owner) = 0;
+}
+
+std::string LevelEngine_StudiolaN::carried() const { return dragObject ? dragObject->name() : ""; }
+
+bool LevelEngine_StudiolaN::pointerIn(const rt::DisplayObject& target) const {
+    auto& stage = rt::runtime().stage();
+    auto box = target.getBounds();
+    return box && box->contains(stage.mouseX, stage.mouseY);
+}
+
+bool LevelEngine_StudiolaN::pointerIn(const std::string& path) const {
+    auto o = object(path);
+    return o && pointerIn(*o);
+}
+
+std::string LevelEngine_StudiolaN::labelOf(const std::string& path) const {
+    auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path));
+    return c ? c->currentLabel() : "";
+}
+
+bool LevelEngine_StudiolaN::flying() const { return t1 && t1->isPlaying(); }
+
+void LevelEngine_StudiolaN::playSoundId(int id) const {
+    if (auto* s = sound()) s->playSound(id);
+}
+
+void LevelEngine_StudiolaN::stopSoundId(int id) const {
+    if (auto* s = sound()) s->stopSound(id);
+}
+
+void LevelEngine_StudiolaN::playEffects(const std::string& name) {
+    if (config.effectsSilentAtEnd && (endGame || levelTime <= 0)) return;
+    if (auto it = config.effects.find(name); it != config.effects.end()) playSoundId(it->second);
+    else if (auto st = config.stops.find(name); st != config.stops.end()) stopSoundId(st->second);
+}
+
+void LevelEngine_StudiolaN::stopMoodSounds() {
+    playEffects("stopCry");
+    playEffects("stopSob");
+    stopSoundId(SC::SOUND_WATCH);
+    stopSoundId(SC::SOUND_TENSE);
+}
+
+void LevelEngine_StudiolaN::startHappy() {
+    if (isHappy) return;
+    isHappy = true;
+    happyCnt = 0;
+}
+
+// ---- carrying ----------------------------------------------------------------------------------------
+
+void LevelEngine_StudiolaN::carry(const std::string& proxyName, std::shared_ptr<rt::MovieClip> source, bool hideSource,
+                                  bool click) {
+    if (dragObject) return;
+    auto proxy = clip(proxyName);
+    if (!proxy) return;
+    if (source) {
+        sourceFrame_ = source->currentFrame();
+        if (hideSource) source->visible = false;
+    }
+    bool* flags[5] = {&posH1, &posH2, &posH3, &posM1, &posM2};
+    for (int i = 0; i < 5; ++i) savedPos_[i] = *flags[i];
+    bubbleUpAtPick_ = canAct(requestOwner());
+    if (click) playEffects("click");
+    if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
+    showHand = false;
+    dragObject = proxy;
+    targetObject = std::move(source);
+    proxy->visible = true;
+    proxy->mouseEnabled = false;
+    proxy->mouseChildren = false;
+    addChild(proxy);
+    dragging_ = true;
+    rt::runtime().stage().addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
+    followPointer();
+}
+
+void LevelEngine_StudiolaN::followPointer() {
+    if (!dragObject) return;
+    auto& stage = rt::runtime().stage();
+    rt::Point p{stage.mouseX, stage.mouseY};
+    if (auto* holder = dragObject->parent()) p = holder->globalToLocal(p);
+    dragObject->x = p.x;
+    dragObject->y = p.y;
+}
+
+void LevelEngine_StudiolaN::onDragMove(rt::MouseEvent&) {
+    if (dragging_) followPointer();
+}
+
+void LevelEngine_StudiolaN::removeDragObject() {
+    if (!dragObject) return;
+    dragging_ = false;
+    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
+    dragObject->x = PARKED_X;
+    dragObject.reset();
+    targetObject.reset();
+    if (!endGame) {
+        showHand = true;
+        attachHand();
+    }
+}
+
+void LevelEngine_StudiolaN::attachDragObject() {
+    if (dragObject || endGame || !canPick) return;
+    pickOrTap(str);
+}
+
+void LevelEngine_StudiolaN::setTweenValue() {
+    if (!dragObject || !targetObject) return;
+    std::string name = carried();
+    beforeReturn(name);
+    dragging_ = false;
+    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
+    rt::Point end{targetObject->x, targetObject->y};
+    if (auto* from = targetObject->parent(); from && from != this) end = globalToLocal(from->localToGlobal(end));
+    t1->target = dragObject;
+    t1->begin = dragObject->x;
+    t1->finish = end.x;
+    t2->target = dragObject;
+    t2->begin = dragObject->y;
+    t2->finish = end.y;
+    t1->start();
+    t2->start();
+    playEffects("drop");
+    missStep();
+}
+
+void LevelEngine_StudiolaN::onMotionFinish(rt::Event&) {
+    if (!targetObject || !dragObject) return;
+    auto keep = shared_from_this();
+    std::string name = carried();
+    if (name != "Dbaby" && name != "Dmom") {
+        targetObject->visible = true;
+        targetObject->mouseEnabled = true;
+        targetObject->mouseChildren = false;
+    }
+    afterReturn(name);
+    targetObject.reset();
+    removeDragObject();
+}
+
+void LevelEngine_StudiolaN::returnCarriedAtOnce() {
+    if (!dragObject) return;
+    if (t1) t1->stop();
+    if (t2) t2->stop();
+    std::string name = carried();
+    if (auto source = targetObject) {
+        if (source->currentFrame() != sourceFrame_) source->gotoAndStop(sourceFrame_);
+        source->visible = true;
+        source->mouseEnabled = true;
+    }
+    bool* flags[5] = {&posH1, &posH2, &posH3, &posM1, &posM2};
+    for (int i = 0; i < 5; ++i) *flags[i] = savedPos_[i];
+    afterReturn(name);
+    targetObject.reset();
+    removeDragObject();
+    // A pick-up that closed its bubble asks for it again, so the thing can be taken once more.
+    char owner = requestOwner();
+    if (auto b = bubble(owner); bubbleUpAtPick_ && b && b->currentFrame() == 1 && !nextAction.empty()) askBubble(owner);
+}
+
+// ---- the press handler -------------------------------------------------------------------------------
+
+bool LevelEngine_StudiolaN::widgetPress(const std::string& name) {
+    if (!widgets::WidgetSet::isWidgetName(name)) return false;
+    if (name == "btnSetting") {
+        if (widgets().panelOpen() || !dragObject) widgets().togglePanel();
+        playSoundId(SC::SOUND_SELECTION);
+    } else if (name == "BtnHome") {
+        stopSoundId(SC::SOUND_MOUSEOVER);
+        playSoundId(SC::SOUND_SELECTION);
+        if (auto* m = main()) m->createScreen("selection");
+    } else if (name == "BtnGetFree") {
+        auto* s = shell();
+        if (s && s->gameData) StudiolaN::addedCoin = std::to_string(s->gameData->PrmGo1Price);
+        if (!dragObject) {
+            // A plain video pays: it is never taken for a level-up video.
+            if (s) s->LevelupAd = false;
+            widgets().press(name);
+        }
+    } else if (!dragObject) {
+        widgets().press(name);
+    }
+    return true;
+}
+
+void LevelEngine_StudiolaN::onDown(rt::MouseEvent& e) {
+    auto keep = shared_from_this();
+    auto* target = e.targetObject();
+    str = target ? target->name() : "";
+    if (dragging_) followPointer();
+    widgetPress(str);
+    // Home has taken the level away: nothing more is done to it.
+    if (!listening_) return;
+    widgets().closePanelUnlessOwn(str);
+    if (endGame || busy || flying()) return;
+    if (dragObject) dropTests();
+    if (dragObject && targetObject && returns(carried())) setTweenValue();
+    if (!dragObject && canPick && !str.empty() && str.rfind("instance", 0) != 0) attachDragObject();
+}
+
+void LevelEngine_StudiolaN::onMove(rt::MouseEvent&) {
+    if (!listening_) return;
+    auto keep = shared_from_this();
+    onPointerMove();
+}
+
+void LevelEngine_StudiolaN::onOut(rt::MouseEvent& e) {
+    auto* target = e.targetObject();
+    if (target && target->name() == "btnNext") return;
+    stopSoundId(SC::SOUND_MOUSEOVER);
+    isOnBtn = false;
+}
+
+// ---- the frame step ----------------------------------------------------------------------------------
+
+void LevelEngine_StudiolaN::attachHand() {
+    if (!showHand) return;
+    auto hand = child<rt::DisplayObject>("bigHand");
+    if (!hand) return;
+    auto& stage = rt::runtime().stage();
+    hand->x = stage.mouseX;
+    hand->y = stage.mouseY;
+    hand->mouseEnabled = false;
+    hand->visible = true;
+}
+
+void LevelEngine_StudiolaN::onEnter(rt::Event&) {
+    auto keep = shared_from_this();
+    if (StudiolaN::Paused) {
+        if (config.closesPanelWhenPaused) widgets().closePanel();
+        if (auto hand = child<rt::DisplayObject>("bigHand")) hand->x = -500;
+        return;
+    }
+    if (levelPop) return;
+    attachHand();
+    stopPemmyLoopSounds();
+    extraLoopStops();
+    if (canShow && ++orderWait >= config.firstRequestDelay) {
+        orderWait = 0;
+        canShow = false;
+        decideFirstAction();
+    }
+    if (dragObject) {
+        if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
+        showHand = false;
+    }
+    if (config.clockCounts) levelClock();
+    if (isHappy && ++happyCnt >= config.happyTime) {
+        if (happyEndings()) {
+            isHappy = false;
+            happyCnt = 0;
+        } else if (labelOf(config.lastHolder) == "end_laugh") {
+            levelEnd();
+            return;
+        }
+    }
+    if (!listening_ || levelPop) return;
+    delayTimers();
+    for (char owner : config.owners) bubbleCount(owner);
+    if (!config.pemmyLadderOnlyWhenOpen || !isWaitingH) BabyReaction();
+    if (!isWaitingM && config.momThreshold > 0) MomReaction();
+    extraLadders();
+}
+
+void LevelEngine_StudiolaN::bubbleCount(char owner) {
+    bool& flag = bubbleFlag(owner);
+    auto b = bubble(owner);
+    if (!flag || !b || b->currentFrame() != 1) return;
+    int& count = bubbleCounter(owner);
+    if (++count < config.bubbleDelay) return;
+    b->gotoAndPlay(2);
+    if (auto picture = b->child<rt::MovieClip>("hint")) {
+        picture->gotoAndStop(nextAction);
+        // A mirrored bubble still reads the right way round.
+        picture->scaleX = b->scaleX < 0 ? -1 : 1;
+        picture->scaleY = b->scaleY < 0 ? -1 : 1;
+    } else rt::runtime().reportMiss("instance", b->className() + " hint");
+    flag = false;
+    count = 0;
+}
+
+void LevelEngine_StudiolaN::actHint(char owner) {
+    auto keep = shared_from_this();
+    waiting(owner) = false;
+    moodCounter(owner) = 0;
+    onActHint(owner);
+}
+
+void LevelEngine_StudiolaN::levelClock() {
+    if (levelTime <= 0) return;
+    if (tempTime < FRAMES_PER_SECOND - 1) {
+        ++tempTime;
+        return;
+    }
+    tempTime = 0;
+    if (--levelTime > 0) return;
+    if (!endGame && labelOf(config.lastHolder) != "end_laugh") clockEnd();
+}
+
+void LevelEngine_StudiolaN::clockEnd() {
+    // What is carried goes back as a finished flight would: it can be taken again and the level
+    // can still be finished.
+    returnCarriedAtOnce();
+    if (auto hand = child<rt::DisplayObject>("bigHand")) hand->x = PARKED_X;
+    gameOver(0);
+}
+
+// ---- moods ---------------------------------------------------------------------------------------------
+
+void LevelEngine_StudiolaN::BabyReaction() {
+    if (!currentBaby || carried() == "Dbaby") return;
+    if (responseTimeH >= config.pemmyThreshold) {
+        responseTimeH = 0;
+        if (auto* c = babyMoodClip()) {
+            std::string l = c->currentLabel();
+            bool open = !isWaitingH;
+            bool four = inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
+            auto up = [&](const char* sound) {
+                c->nextFrame();
+                playEffects(sound);
+            };
+            auto back = [&] {
+                c->prevFrame();
+                playEffects("stopSob");
+                playEffects("tense");
+            };
+            if (l == "normal") {
+                c->gotoAndStop("watch");
+                playEffects("watch");
+            } else if (l == "watch" && !open) {
+                c->gotoAndStop("normal");
+                stopSoundId(SC::SOUND_WATCH);
+            } else if (!open) {
+                // With no request open she only glances.
+            } else if (l == "watch") {
+                c->gotoAndStop("tense");
+                playEffects("tense");
+            } else if (l == "tense") {
+                c->gotoAndStop("sob");
+                playEffects("sob");
+            } else if (l == "sob") {
+                c->gotoAndStop("tense");
+                playEffects("stopSob");
+                playEffects("tense");
+            } else if (four && has(l, "normal_")) {
+                up("watch");
+            } else if (four && has(l, "watch_")) {
+                up("tense");
+            } else if (has(l, "normal_")) {
+                up(four ? "watch" : "tense");
+            } else if (has(l, "tense_")) {
+                up("sob");
+            } else if (has(l, "sob_")) {
+                back();
+            }
+        }
+    }
+    ++responseTimeH;
+}
+
+void LevelEngine_StudiolaN::MomReaction() {
+    if (!currentMom || carried() == "Dmom") return;
+    if (responseTimeM >= config.momThreshold) {
+        responseTimeM = 0;
+        std::string l = currentMom->currentLabel();
+        if (l == "normal") currentMom->gotoAndStop("tense");
+        else if (l == "normal_crown") currentMom->gotoAndStop("tense_crown");
+        else if (config.momPosturesStep && l.rfind("normal_", 0) == 0) currentMom->nextFrame();
+    }
+    ++responseTimeM;
+}
+
+void LevelEngine_StudiolaN::missStep() {
+    if (!isWaitingH)
+        if (auto* c = babyMoodClip()) {
+            std::string l = c->currentLabel();
+            bool four = inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
+            bool moved = true;
+            if (l == "normal" || l == "watch") {
+                c->gotoAndStop("tense");
+                playEffects("tense");
+            } else if (l == "tense") {
+                c->gotoAndStop("sob");
+                playEffects("sob");
+            } else if (l == "sob") {
+                // already at the worst
+            } else if (four && has(l, "normal_")) {
+                c->gotoAndStop(c->currentFrame() + 2);
+                playEffects("tense");
+            } else if (has(l, "normal_") || (four && has(l, "watch_"))) {
+                c->nextFrame();
+                playEffects("tense");
+            } else if (has(l, "tense_")) {
+                c->nextFrame();
+                playEffects("sob");
+            } else if (!has(l, "sob_")) {
+                moved = false;
+            }
+            if (moved) responseTimeH = 0;
+        }
+    if (!isWaitingM && currentMom && config.level == 1) {
+        std::string l = currentMom->currentLabel();
+        if (l == "normal") currentMom->gotoAndStop("tense");
+        else if (l == "normal_crown") currentMom->gotoAndStop("tense_crown");
+        if (l == "normal" || l == "normal_crown" || l == "tense" || l == "tense_crown") responseTimeM = 0;
+    }
+}
+
+void LevelEngine_StudiolaN::stopPemmyLoopSounds() {
+    auto* c = babyMoodClip();
+    if (!c) return;
+    std::string l = c->currentLabel();
+    if (!has(l, "cry")) playEffects("stopCry");
+    if (!has(l, "sob")) playEffects("stopSob");
+    if (!has(l, "watch")) stopSoundId(SC::SOUND_WATCH);
+    if (!has(l, "tense")) stopSoundId(SC::SOUND_TENSE);
+}
+
+// ---- the level end -------------------------------------------------------------------------------------
+
+void LevelEngine_StudiolaN::levelEnd() {
+    stopSoundId(SC::SOUND_LAUGH);
+    stopSoundId(SC::SOUND_LAUGHM);
+    showHand = false;
+    if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
+    if (dragObject) {
+        removeDragObject();
+        canPick = false;
+    }
+    levelPop = true;
+    showLevelUp();
+    endGame = true;
+    isHappy = false;
+    happyCnt = 0;
+}
+
+void LevelEngine_StudiolaN::showLevelUp() {
+    showHand = false;
+    endGame = true;
+    if (auto* s = sound()) s->stopAllSoundEffects();
+    StudiolaN::isLevelUp = true;
+    auto* m = dynamic_cast<StudiolaN*>(parent());
+    if (!m) return;
+    switch (config.level) {
+    case 1: StudiolaN::isLevel1Done = true; break;
+    case 2: StudiolaN::isLevel2Done = true; break;
+    case 3: StudiolaN::isLevel3Done = true; break;
+    case 4: StudiolaN::isLevel4Done = true; break;
+    }
+    StudiolaN::recentlyPlayedLevel = config.screenName;
+    m->saveFinishedLevels();
+    m->createLevelup();
+}

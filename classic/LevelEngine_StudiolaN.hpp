@@ -1,0 +1,238 @@
+// The engine the classic levels share: requests with their bubbles, picking up and carrying, drop
+// tests by the pointer's position, the return flight of a missed thing, the pointer hand, the mood
+// ladders, the happy timer, the delay timers, the level clock, the widgets and the level end.
+// A level derives, fills a ClassicConfig, lays out its stage in setScreen() and writes its script in
+// the hooks (decideFirstAction, onActHint, pickOrTap, dropTests, happyEndings, delayTimers, ...).
+#pragma once
+#include "levels/frame/StoryScreen.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+class Event;
+class MouseEvent;
+class Tween;
+} // namespace rt
+
+class StudiolaN;
+
+// The per-level differences that are data.
+struct ClassicConfig {
+    int level = 1;                          // 1 .. 4
+    std::string screenName;                 // "Level1", "Step6", "Step7", "Step8"
+    int bubbleDelay = 3;                    // frames from a bubble request to its opening
+    int firstRequestDelay = 0;              // frames after init to the first request (0: in init)
+    int happyTime = 20;                     // frames of a happy reaction before its endings are tested
+    int levelTime = 420;                    // the level clock's seconds
+    bool clockCounts = false;               // levels 2 to 4
+    bool pemmyLadderOnlyWhenOpen = false;   // level 2
+    int pemmyThreshold = 60;
+    int momThreshold = 60;                  // the second character's ladder (0: none)
+    bool momPosturesStep = false;           // level 3: other "normal_" labels go one frame on
+    std::vector<std::string> threeStepFirst;// posture families tested before the four-step ones ("_crownH")
+    std::vector<std::string> fourStep;      // four-step posture families ("_crown", "_pony", ...)
+    std::string lastHolder = "baby2";       // the holder whose "end_laugh" is the level end
+    std::string owners = "HM";              // the bubbles' letters, in the order they are served
+    bool effectsSilentAtEnd = false;        // playEffects is silent after the end or the clock end
+    bool closesPanelWhenPaused = false;     // level 1
+    std::map<std::string, int> effects;     // playEffects: name -> identifier to play
+    std::map<std::string, int> stops;       // playEffects: name -> identifier to stop
+};
+
+class LevelEngine_StudiolaN : public StoryScreen {
+public:
+    LevelEngine_StudiolaN(std::string symbolName, ClassicConfig config);
+    ~LevelEngine_StudiolaN() override;
+    // Builds the stage and runs setScreen().
+    void initialize() override;
+
+    // --- life cycle (called by the main class) --------------------------------------------------
+    // Listeners, the balance, the return tweens, the script's start.
+    void init() override;
+    // No more taps or frames; every clip of the level stops.
+    void removeListeners() override;
+    void addCoins() override;
+    void afterCoinsAdded() override;
+
+    // --- what clips and bubbles call --------------------------------------------------------------
+    // A bubble reached "canAct": its owner waits, the request's target is enabled.
+    void actHintH() { actHint('H'); }
+    void actHintM() { actHint('M'); }
+    void actHint(char owner);
+    // Plays or stops an effect by the level's table of names.
+    void playEffects(const std::string& name);
+    // The clock end of levels 2 to 4: shows the system pointer, nothing else.
+    void gameOver(int) {}
+
+    // --- fields (the names the scripts and clips use) -------------------------------------------
+    ClassicConfig config;
+    std::string nextAction;
+    std::string str;
+    std::shared_ptr<rt::MovieClip> dragObject, targetObject;
+    std::shared_ptr<rt::MovieClip> currentBaby, currentMom;
+    bool posH1 = false, posH2 = false, posH3 = false, posM1 = false, posM2 = false;
+    bool showBubbleH = false, showBubbleM = false, showBubbleN = false, showBubbleT = false, showBubbleJ = false,
+         showBubbleL = false;
+    int hintCntH = 0, hintCntM = 0, hintCntN = 0, hintCntT = 0, hintCntJ = 0, hintCntL = 0;
+    bool isWaitingH = true, isWaitingM = true, isWaitingN = true, isWaitingT = true, isWaitingJ = true,
+         isWaitingL = true;
+    int responseTimeH = 0, responseTimeM = 0, responseTimeN = 0, responseTimeT = 0, responseTimeJ = 0,
+        responseTimeL = 0;
+    bool canPick = false;
+    bool busy = false;
+    bool endGame = false;
+    bool levelPop = false;
+    bool showHand = true;
+    std::shared_ptr<rt::Tween> t1, t2;
+    bool isHappy = false;
+    int happyCnt = 0;
+    bool isCan1 = false, isCan2 = false, isCan3 = false, isCan4 = false, isCan5 = false, isCan6 = false,
+         isCan7 = false;
+    int loopCnt = 0, loopCntH = 0, loopCntM = 0, loopCntT = 0, loopCntL = 0;
+    bool canShow = false;
+    int orderWait = 0;
+    int levelTime = 0;
+    int tempTime = 0;
+    bool isOnBtn = false;
+
+    // --- helpers for the scripts ------------------------------------------------------------------
+    // A named object of the level by '.' path, or null (a miss in strict runs).
+    std::shared_ptr<rt::MovieClip> clip(const std::string& path) const;
+    std::shared_ptr<rt::DisplayObject> object(const std::string& path) const;
+    // Sends a clip to a label or frame and stops there.
+    void show(const std::string& path, const std::string& label);
+    void showFrame(const std::string& path, int frame);
+    void hide(const std::string& path);
+    void unhide(const std::string& path);
+    // Taps: off (no taps for it or its parts), whole (it takes taps under its own name), open (its
+    // parts take taps).
+    void tapsOff(const std::string& path);
+    void tapsWhole(const std::string& path);
+    void tapsOpen(const std::string& path);
+    // The holder's parts take taps, but only the named one (and any parts named after it).
+    void onlyPart(const std::string& holder, const std::string& part);
+    // No taps for a part that may not exist on the holder's current frame.
+    void partOff(const std::string& path);
+    // The pointing hand to a label (frame 1: nothing).
+    void handTo(const std::string& label);
+    void handOff();
+    // A bubble of an owner ('H', 'M'): the clip, its request flag, wait flag and mood counter.
+    std::shared_ptr<rt::MovieClip> bubble(char owner) const;
+    bool& bubbleFlag(char owner);
+    bool& waiting(char owner);
+    int& moodCounter(char owner);
+    int& bubbleCounter(char owner);
+    // Asks for the owner's bubble with the current request.
+    void askBubble(char owner);
+    // Whose bubble the current request word names by its prefix ('H' when none).
+    char requestOwner() const;
+    // The owner's bubble shows "canAct".
+    bool canAct(char owner) const;
+    // Moves Pemmy's bubble (whole units; the scale arguments are ignored).
+    void setHintHPosition(double x, double y, double sX = 1, double sY = 1);
+    void mirrorBubble(char owner);
+    // The success bookkeeping of a request met by the owner: the proxy parked, the hit area (may be
+    // "") untappable, hand and bubble to frame 1, the owner not waiting, her counter 0.
+    void success(char owner, const std::string& hitArea = "");
+    // Starts carrying the proxy. The source is what a returning proxy flies back to and what a clock
+    // end shows again; hideSource hides it, else it keeps the look the step gave it.
+    void carry(const std::string& proxyName, std::shared_ptr<rt::MovieClip> source, bool hideSource, bool click = true);
+    // The carried proxy's name, or "".
+    std::string carried() const;
+    // The pointer lies inside the bounding box of the object.
+    bool pointerIn(const std::string& path) const;
+    bool pointerIn(const rt::DisplayObject& target) const;
+    // Ends carrying: proxy parked at x -300, the pointer hand back.
+    void removeDragObject();
+    // Pemmy's looping mood sounds stop ("stopCry", "stopSob", watch, tense).
+    void stopMoodSounds();
+    // Starts the happy timer (does not restart a running one).
+    void startHappy();
+    // The label of a holder ("" when missing).
+    std::string labelOf(const std::string& path) const;
+    // The return flight runs.
+    bool flying() const;
+    // The main class, when the level sits in it under the shell.
+    StudiolaN* main() const;
+
+    // --- the level's hooks ------------------------------------------------------------------------
+    // The start frames, hidden props and characters, hit areas off (at construction).
+    virtual void setScreen() {}
+    // The script's lists and the places (in init, before the first request).
+    virtual void startScript() {}
+    // The first request.
+    virtual void decideFirstAction() {}
+    // What a request enables when its bubble acts.
+    virtual void onActHint(char /*owner*/) {}
+    // Picks up or taps for the current request (nothing is carried).
+    virtual void pickOrTap(const std::string& /*name*/) {}
+    // The drop tests in the level's order; true when one met its request (it ended carrying).
+    virtual bool dropTests() { return false; }
+    // A missed proxy flies back (returning) rather than staying on the pointer.
+    virtual bool returns(const std::string& /*proxyName*/) { return false; }
+    // The level's own set-up before a return flight, and its restoring when the thing is back.
+    virtual void beforeReturn(const std::string& /*proxyName*/) {}
+    virtual void afterReturn(const std::string& /*proxyName*/) {}
+    // The happy endings in order; true when one fit (the engine's last case is the level end).
+    virtual bool happyEndings() { return false; }
+    // The delay timers, each set flag in order.
+    virtual void delayTimers() {}
+    // The clip whose label carries Pemmy's mood (default: her holder; null: no step now).
+    virtual rt::MovieClip* babyMoodClip() const { return currentBaby.get(); }
+    // Pointer moves (rubbing).
+    virtual void onPointerMove() {}
+    // The level's own looping sounds stopped on every frame (after Pemmy's).
+    virtual void extraLoopStops() {}
+    // The level's further mood ladders, after Pemmy's and the second character's.
+    virtual void extraLadders() {}
+    // The waiting characters' step up after a missed drop (default: Pemmy, and Mom in level 1).
+    virtual void missStep();
+
+protected:
+    // The engine's frame step, press handler and pointer handlers.
+    void onEnter(rt::Event& e);
+    void onDown(rt::MouseEvent& e);
+    void onMove(rt::MouseEvent& e);
+    void onOut(rt::MouseEvent& e);
+    // Pick-up or tap of the current request (after the drop tests).
+    void attachDragObject();
+    // The missed drop of a returning proxy.
+    void setTweenValue();
+    void onMotionFinish(rt::Event& e);
+    // Ladders.
+    void BabyReaction();
+    void MomReaction();
+    void stopPemmyLoopSounds();
+    void attachHand();
+    void levelClock();
+    void clockEnd();
+    // The level end: sounds, hand, levelPop, showLevelUp.
+    void levelEnd();
+    void showLevelUp();
+    // Ends carrying as a finished return flight would: the source shown and takeable again.
+    void returnCarriedAtOnce();
+
+    void playSoundId(int id) const;
+    void stopSoundId(int id) const;
+
+private:
+    bool widgetPress(const std::string& name);
+    void bubbleCount(char owner);
+    void followPointer();
+    void onDragMove(rt::MouseEvent& e);
+
+    bool listening_ = false;
+    bool dragging_ = false;
+    std::shared_ptr<rt::DisplayObject> tweenDummy_;
+    // What the source looked like before its pick-up, for a clock end.
+    int sourceFrame_ = 0;
+    bool bubbleUpAtPick_ = false;
+    bool savedPos_[5] = {};
+};
+
+// Stops every clip of a container, recursively.
+void stopAllClips(rt::DisplayObjectContainer& container);

@@ -1,0 +1,77 @@
+#include "classic/StudiolaN.hpp"
+
+#include "shell/SWCClass.hpp"
+
+namespace {
+
+MainConfig classicConfig() {
+    MainConfig c;
+    c.level = 1;
+    c.startCardClass = "Tutorial_StudiolaN";
+    c.pauseScreenClass = "PauseScreen_StudiolaN";
+    c.rewardClass = "LevelUp_StudiolaN";
+    c.sceneClasses = {"Step1_StudiolaN", "Step2_StudiolaN", "Step3_StudiolaN", "Step4_StudiolaN"};
+    c.bgVolume = true;
+    c.taskUpCelebration = false;
+    c.levelupReward = &GameData_SWCClass::LevelupRewardM;
+    return c;
+}
+
+} // namespace
+
+StudiolaN::StudiolaN() : StoryModule(classicConfig()) {}
+
+StoryStatics StudiolaN::initialStatics() {
+    StoryStatics s;
+    s.screenName = "StudiolaN";
+    s.ids = SoundController_StudiolaN::frameIds();
+    return s;
+}
+
+int StudiolaN::musicOf(int level) {
+    switch (level) {
+    case 1: return SoundController_StudiolaN::MUSIC_INGAME1;
+    case 2: return SoundController_StudiolaN::MUSIC_INGAME2;
+    case 3: return SoundController_StudiolaN::MUSIC_INGAME3;
+    case 4: return SoundController_StudiolaN::MUSIC_INGAME4;
+    default: return -1;
+    }
+}
+
+void StudiolaN::Main() {
+    if (auto* record = gameData()) currentLevel = record->currentLevel;
+    // The intro card plays the music of its level.
+    statics.ids.MUSIC_INGAME1 = musicOf(currentLevel);
+    StoryMain::Main();
+}
+
+void StudiolaN::resetAll() {
+    StoryMain::resetAll();
+    currentLevel = 1;
+}
+
+void StudiolaN::startLevel() {
+    statics.GameState = "game";
+    clearGraphics();
+    if (statics.isReplayCalled) {
+        statics.isReplayCalled = false;
+        if (auto* s = sound()) s->playMusic(musicOf(currentLevel));
+    }
+    if (currentLevel >= 1 && currentLevel <= 4) playTransition(static_cast<std::size_t>(currentLevel - 1));
+}
+
+void StudiolaN::writeFinishedLevels() {
+    auto* record = gameData();
+    if (!record) return;
+    if (isLevel1Done) record->isLevel1Done = true;
+    if (isLevel2Done) record->isLevel2Done = true;
+    if (isLevel3Done) record->isLevel3Done = true;
+    if (isLevel4Done) record->isLevel4Done = true;
+    record->recentlyPlayedLevel = statics.recentlyPlayedLevel;
+}
+
+void StudiolaN::saveFinishedLevels() {
+    writeFinishedLevels();
+    // The finished level must survive a quit on the level-up screen: the record forces its write.
+    if (auto* record = gameData()) record->updateSharedObject();
+}

@@ -1,0 +1,84 @@
+// Classic level 1, a bath with Mom: Pemmy into the bath, Mom's two tasks in random order, the soap,
+// four searches of the water (a toy, the crown, the lizard toy, a flying toy), Mom's gift and the
+// doll, the letter hunt with the crown interlude, the second gift, Mom leaving, and the end laugh.
+#pragma once
+#include "classic/LevelEngine_StudiolaN.hpp"
+
+#include <string>
+#include <vector>
+
+class Step1_StudiolaN : public LevelEngine_StudiolaN {
+public:
+    Step1_StudiolaN();
+
+    // --- hooks of the engine ------------------------------------------------------------------------
+    void setScreen() override;
+    void startScript() override;
+    void decideFirstAction() override;
+    void onActHint(char owner) override;
+    void pickOrTap(const std::string& name) override;
+    bool dropTests() override;
+    bool returns(const std::string& proxyName) override;
+    void beforeReturn(const std::string& proxyName) override;
+    void afterReturn(const std::string& proxyName) override;
+    bool happyEndings() override;
+    void delayTimers() override;
+    rt::MovieClip* babyMoodClip() const override;
+
+    // --- script steps the clips call -----------------------------------------------------------------
+    void showRandomHint();
+    void randomBalloonHint();
+    void momThrowWater();
+    void babyThrowWater();
+    void candleDone();
+    void soapDropped();
+    void gotBallToy1();
+    void yesDear();
+    void OKBallToy1();
+    void gotCrown();
+    void lookCrownDone();
+    void lizardScared();
+    void dntGetScared();
+    void startedBallToy2();
+    void giveMeGift1();
+    void gift1Opened();
+    void think1Done();
+    void shallVPlay();
+    void lookAtWall();
+    void saidOK();
+    void wrongObjDrop();
+    void rightObjPick();
+    void hurrayDone();
+    void tarifDone();
+    void burstBalloon();
+    void dntGetAngry();
+    void splashDone();
+    void niceBaby();
+    void hereUrGift2();
+    void iWlBBack();
+    void saidOKCrown();
+    void momGone();
+    void thinkCDone();
+
+    // --- script state ----------------------------------------------------------------------------------
+    std::vector<std::string> randArray;
+    int randomCnt = 0;
+    std::vector<std::string> balloonArray;
+    int b1 = 0;
+    std::string goTo;
+    int balloonCnt = 0;
+    std::vector<std::string> babyArray{"laugh_crown1", "clap_crown", "hurray_crown"};
+    std::vector<std::string> momArray{"nice", "good", "superb"};
+    std::string expM;
+    int rB = 0, rM = 0;
+    bool praised = false; // Mom has praised the letter just placed
+
+private:
+    void baby(const std::string& label) { show("baby2", label); }
+    void mom(const std::string& label) { show("mom1", label); }
+    void praise();
+    void searchTaps();
+    void placeLetter();
+    bool pemmyTapped(const std::string& name) const { return name == "baby" || name == "b2"; }
+    static int randomIndex(std::size_t n);
+};

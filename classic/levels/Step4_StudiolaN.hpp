@@ -1,0 +1,85 @@
+// Classic level 4, the first dance lesson: the teacher waits with Duz and Vez, Mom brings Pemmy in,
+// Zizuz arrives, a warm-up, a drink break and a group dance in which Pemmy falls, is helped up,
+// dances again and ends with a spin that everybody applauds. Six characters ask in bubbles of their
+// own (letters H Pemmy, N Mom, T the teacher, M Duz, J Vez, L Zizuz) and are carried to new places.
+#pragma once
+#include "classic/LevelEngine_StudiolaN.hpp"
+
+#include <map>
+#include <string>
+
+class Step4_StudiolaN : public LevelEngine_StudiolaN {
+public:
+    Step4_StudiolaN();
+
+    // --- hooks of the engine ------------------------------------------------------------------------
+    void setScreen() override;
+    void startScript() override;
+    void onActHint(char owner) override;
+    void pickOrTap(const std::string& name) override;
+    bool dropTests() override;
+    bool returns(const std::string& proxyName) override { return proxyName == "Dribbon"; }
+    bool happyEndings() override;
+    void delayTimers() override;
+    void extraLoopStops() override;
+    void extraLadders() override;
+    void missStep() override;
+
+    // --- continuations the clips call ---------------------------------------------------------------
+    void letsStart();
+    void mp3Done();
+    void bPoseJ1();
+    void momCameIn();
+    void teacherSaidHi();
+    void daughterH();
+    void beginDance();
+    void behindMom();
+    void dntWry();
+    void babyHi();
+    void duzHi();
+    void vezFall1();
+    void scoldHM();
+    void duzDance1();
+    void pemmyWow();
+    void wellDone();
+    void zizuzCame();
+    void gudMrng();
+    void gudMrngT();
+    void followMySteps();
+    void keptHandWaistT();
+    void keptHandWaistH();
+    void tapFeetT();
+    void dntWantDance();
+    void grpDance();
+    void drinkDone();
+    void drinkDoneL();
+    void letsGrpDance();
+    void lookRibbon();
+    void letMeShow();
+    void ribbonDone();
+    void handInFront();
+    void tookInFrontH();
+    void saidTapToe();
+    void tapDoneH();
+    void tapDoneM();
+    void pemmyHoldHand();
+    void dance2Done();
+    void spinDone();
+    void danceWell();
+
+    // The current holder of each character by letter (H, N, T, M, J, L), and where each stands.
+    std::map<char, std::string> current;
+    // A character's holder to a label ("" holder: nothing).
+    void to(char who, const std::string& label);
+    // Places a bubble: its scales, then its position.
+    void setHintPosition(char owner, int x, int y, int sX = 1, int sY = 1);
+
+private:
+    // A character moves to a new holder: the old one hidden, the new one shown, tappable, current.
+    void moveTo(char who, const std::string& holder, const std::string& label = "normal");
+    // The friends' ladder (normal, watch, tense, sob, tense ...) and the grown-ups' (normal, tense).
+    void friendLadder(char who, int& counter);
+    void grownUpLadder(char who, int& counter, int threshold);
+    bool at(char who, const std::string& holder) const;
+    void stopFriendSounds(char who);
+};

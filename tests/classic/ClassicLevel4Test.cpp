@@ -1,0 +1,100 @@
+// Classic level 4 from the level map to the level-up screen, its friends' greetings, its clock end
+// and the music player.
+#include "classic/ClassicRun.hpp"
+
+#include "classic/levels/Step4_StudiolaN.hpp"
+#include "shell/SoundController.hpp"
+
+using classic_test::ClassicRun;
+using SC = SoundController_StudiolaN;
+
+namespace {
+
+const std::string level4 = "level4_playthrough.script";
+
+bool played(std::vector<rt::SoundEvent> log, int id) {
+    std::string name = StudiolaN::soundController->sounds[id]->assetName();
+    for (auto& e : log)
+        if (e.event == "play" && e.sound == name) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(ClassicLevel4, FromTheMapToTheLevelUpScreen) {
+    ClassicRun t;
+    t.play(level4, "", "level up");
+    t.script("wait-for btnNext 900");
+    EXPECT_TRUE(t.record().isLevel4Done);
+    EXPECT_TRUE(t.record().isStep8Paid);
+    EXPECT_EQ(t.persisted("isLevel4Played"), rt::StoreValue{true});
+    EXPECT_EQ(t.persisted("recentlyPlayedLevel"), rt::StoreValue{std::string("Step8")});
+    EXPECT_EQ(t.record().TotalCoins, 1040); // 1000 + the welcome bonus - level 4's price 60
+    t.play(level4, "level up", "");
+    EXPECT_EQ(t.record().TotalCoins, 1050);
+    EXPECT_EQ(t.persisted("totalCoins"), rt::StoreValue{std::int32_t{1050}});
+    EXPECT_EQ(t.shell().lastScreen, "selection");
+    EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
+}
+
+TEST(ClassicLevel4, EachFriendGreetsWithHerOwnVoice) {
+    ClassicRun t;
+    t.play(level4, "", "friends");
+    // Duz greets Pemmy on the way to Vez's request.
+    t.takeSounds();
+    t.waitFor('J', "j_vez1");
+    EXPECT_TRUE(played(t.takeSounds(), SC::SOUND_MIAHI));
+    t.play(level4, "friends", "warm-up");
+    // Zizuz has come in and said good morning before her request.
+    auto* l = dynamic_cast<Step4_StudiolaN*>(t.level());
+    ASSERT_TRUE(l);
+    t.takeSounds();
+    l->playEffects("zizuzHi");
+    l->playEffects("duzHi");
+    auto log = t.takeSounds();
+    EXPECT_TRUE(played(log, SC::SOUND_LAILAHI));
+    EXPECT_TRUE(played(log, SC::SOUND_MIAHI));
+}
+
+TEST(ClassicLevel4, TheMusicPlayerChangesTheMusicAndReplayBringsTheLevelsBack) {
+    ClassicRun t;
+    t.play(level4, "", "level up");
+    auto& c = *StudiolaN::soundController;
+    EXPECT_EQ(c.currentMusicIndex, SC::MUSIC_MP);
+    t.script("wait-for btnNext 900\ntap btnReplay\nframes 40");
+    ASSERT_TRUE(t.level());
+    EXPECT_EQ(c.currentMusicIndex, SC::MUSIC_INGAME4);
+    EXPECT_TRUE(c.musics[SC::MUSIC_INGAME4]->holdsChannel());
+}
+
+TEST(ClassicLevel4, TheClockRunningOutWhileVezIsCarriedLocksNothing) {
+    ClassicRun t;
+    t.play(level4, "", "arrivals");
+    t.waitFor('J', "j_vez11", 300);
+    auto* l = t.level();
+    ASSERT_TRUE(l);
+    t.script("tap vez4");
+    ASSERT_EQ(l->carried(), "Djas");
+    l->levelTime = 1;
+    l->tempTime = 0;
+    t.frames(25);
+    EXPECT_EQ(l->carried(), "");
+    EXPECT_TRUE(l->canPick);
+    EXPECT_TRUE(l->getByPath("vez4")->visible);
+    // Her bubble asks again, she is carried, and the lesson goes on to its end.
+    t.waitFor('J', "j_vez11", 30);
+    t.script("tap vez4\ntap hitVez1");
+    t.waitFor('T', "t_Dremote");
+    t.script("tap remote\ntap teacher1");
+    t.waitFor('T', "t_openDoor");
+    t.script("tap door");
+    t.waitFor('N', "n_mom1");
+    t.script("tap hitMom1\ntap hitMom2");
+    t.waitFor('T', "t_baby1");
+    t.script("tap baby2\ntap hitBaby21");
+    t.waitFor('N', "n_mom2");
+    t.script("tap mom2\ntap hitMom3");
+    t.play(level4, "friends", "level up");
+    t.script("wait-for btnNext 900");
+    EXPECT_TRUE(t.record().isLevel4Done);
+}
