@@ -2,6 +2,7 @@
 // driven through the script driver, with helpers to reach a classic level and look into it.
 #pragma once
 #include "support/GameRun.hpp"
+#include "support/ScriptSections.hpp"
 #include "classic/StudiolaN.hpp"
 #include "classic/levels/Step1_StudiolaN.hpp"
 #include "runtime/LocalStore.hpp"
@@ -19,21 +20,9 @@ namespace fs = std::filesystem;
 inline fs::path scriptFile(const std::string& name) { return fs::path(PEMMY_TEST_DIR) / "classic" / name; }
 
 // The lines of a play-through script from the section `from` up to the section `to` ("" for the
-// start or the end); sections are marked by comment lines "# == NAME ==".
+// start or the end).
 inline std::string scriptSection(const std::string& file, const std::string& from, const std::string& to) {
-    std::ifstream in(scriptFile(file));
-    std::string line, text;
-    bool on = from.empty();
-    while (std::getline(in, line)) {
-        if (line.rfind("# == ", 0) == 0) {
-            std::string name = line.substr(5, line.find(" ==", 5) - 5);
-            if (!to.empty() && name == to) break;
-            if (name == from) on = true;
-            continue;
-        }
-        if (on) text += line + "\n";
-    }
-    return text;
+    return testing_support::scriptSection(scriptFile(file), from, to);
 }
 
 inline const std::string level1 = "level1_playthrough.script";
