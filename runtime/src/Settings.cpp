@@ -46,7 +46,7 @@ Settings Settings::load(const std::string& path) {
     };
     try {
         root = nlohmann::json::parse(text.str(), shallow);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // a syntax error, or a number past any range
         throw SettingsError("settings file " + path + ": not valid JSON (" + e.what() + ")");
     }
     if (!root.is_object()) throw SettingsError("settings file " + path + ": must hold one JSON object");

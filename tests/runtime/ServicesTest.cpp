@@ -425,6 +425,7 @@ TEST(ServicesSettings, MissingOrMalformedFilesAreErrorsNamingTheFile) {
     const Case cases[] = {
         {"missing.json", nullptr, "cannot be read"},
         {"deep.json", nested.c_str(), "nested deeper than 64 levels"},
+        {"huge.json", "{\"n\": 1e999}", "not valid JSON"},
         {"broken.json", "{\"platform\": ", "not valid JSON"},
         {"list.json", "[1, 2]", "one JSON object"},
         {"nulls.json", "{\"links\": {\"home\": null}}", "links.home"},
