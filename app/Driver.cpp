@@ -162,6 +162,7 @@ void Driver::addCoreCommands() {
     auto count = [](const std::string& s) {
         double v = number(s);
         if (v < 0 || v != std::floor(v)) throw DriverError("not a count: '" + s + "'");
+        if (v > MaxCount) throw DriverError("a count lies in 0-" + std::to_string(MaxCount) + ": '" + s + "'");
         return static_cast<long>(v);
     };
     addCommand("frames", "frames N", [=](Driver& d, const Args& a) {
@@ -172,7 +173,9 @@ void Driver::addCoreCommands() {
         need(a, 1, 1, "seconds S");
         double s = number(a[0]);
         if (s < 0) throw DriverError("negative time");
-        d.frames(std::lround(s * d.run().frameRate()));
+        const double n = std::round(s * d.run().frameRate());
+        if (n > MaxCount) throw DriverError("more than " + std::to_string(MaxCount) + " frames: '" + a[0] + "'");
+        d.frames(static_cast<long>(n));
     });
     addCommand("tap", "tap PATH", [=](Driver& d, const Args& a) {
         need(a, 1, 1, "tap PATH");

@@ -524,6 +524,12 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
     }
 }
 
+std::string Runtime::checkModule(const std::string& module) const {
+    std::string error;
+    readModuleLibrary(options_.assetsDir + "/" + module, module, error);
+    return error;
+}
+
 void Runtime::unloadModule(const std::string& module) { removeLibrary(module); }
 
 // ---- misses and services ------------------------------------------------------------------------
