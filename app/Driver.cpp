@@ -195,7 +195,7 @@ void Driver::addCoreCommands() {
     using PK = rt::Runtime::PointerKind;
     for (auto [name, kind] : {std::pair{"down", PK::Down}, std::pair{"up", PK::Up}, std::pair{"move", PK::Move}}) {
         std::string usage = std::string(name) + " X Y";
-        addCommand(name, usage, [=](Driver& d, const Args& a) {
+        addCommand(name, usage, [=, kind = kind](Driver& d, const Args& a) {
             auto [x, y] = pointAt(a, usage.c_str());
             d.run().queuePointer(kind, x, y);
             d.frames(1);
@@ -207,7 +207,7 @@ void Driver::addCoreCommands() {
         d.frames(1);
     });
     for (auto [name, active] : {std::pair{"activate", true}, std::pair{"deactivate", false}}) {
-        addCommand(name, name, [=](Driver& d, const Args& a) {
+        addCommand(name, name, [=, name = name, active = active](Driver& d, const Args& a) {
             need(a, 0, 0, name);
             d.run().queueActivation(active);
             d.frames(1);

@@ -13,6 +13,11 @@ shift
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(assetLibrary store settingsFile)
 
+# libFuzzer and the sanitizer runtimes come with Debian's clang runtime package.
+if ! dpkg-query -W -f='${Status}' libclang-rt-14-dev 2>/dev/null | grep -q "install ok installed"; then
+  echo "fuzzing needs clang and libclang-rt-14-dev: apt-get install clang libclang-rt-14-dev" >&2
+  exit 2
+fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
