@@ -124,7 +124,8 @@ int bindValue(sqlite3_stmt* s, const StoreValue& v) {
 Check load(sqlite3* db, std::map<std::string, StoreValue>& out, std::string& why) {
     auto fail = [&](int rc) {
         why = sqlite3_errmsg(db);
-        return classify(rc);
+        const int code = sqlite3_extended_errcode(db); // tells a read-only folder from a read-only file
+        return classify(code != SQLITE_OK ? code : rc);
     };
     int rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
