@@ -4,6 +4,7 @@
 #include "runtime/LocalStore.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
+#include "runtime/SdlRenderer.hpp"
 #include "runtime/Settings.hpp"
 #include "runtime/SilentSound.hpp"
 
@@ -63,6 +64,9 @@ int assetLibrary(const std::uint8_t* data, std::size_t size) {
         for (int f = 1; f < symbol->frames && budget > 0; ++f, --budget) clip->nextFrame();
         for (auto& [frame, label] : symbol->labels) clip->gotoAndPlay(label);
         run.tickFrame();
+        // A small picture: every number of the library reaches the drawing.
+        rt::BitmapData picture(40, 24, false, 0xFFFFFFFF);
+        rt::drawIntoBitmap(picture, *clip);
         run.stage().removeChild(clip);
     }
     return 0;

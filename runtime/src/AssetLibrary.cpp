@@ -49,7 +49,7 @@ std::vector<Token> tokenize(const std::string& line) {
     return out;
 }
 
-double toNumber(const std::string& s, int column) {
+double finiteNumber(const std::string& s, int column) {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
@@ -57,9 +57,18 @@ double toNumber(const std::string& s, int column) {
     return v;
 }
 
+// Places, sizes, times and tones lie within a million either way, so that whatever draws or
+// counts with them stays far inside the integer range.
+double toNumber(const std::string& s, int column) {
+    double v = finiteNumber(s, column);
+    if (std::abs(v) > AssetLibrary::MaxNumber)
+        throw ParseError{column, "'" + s + "' outside -1000000 to 1000000"};
+    return v;
+}
+
 // Frame numbers, counts and steps lie in 1-MaxFrames, so that sums of them stay far inside int.
 int toFrame(const std::string& s, int column) {
-    double v = toNumber(s, column);
+    double v = finiteNumber(s, column);
     if (v != std::floor(v)) throw ParseError{column, "not a whole number: '" + s + "'"};
     if (v < 1 || v > AssetLibrary::MaxFrames)
         throw ParseError{column, "'" + s + "' outside 1-" + std::to_string(AssetLibrary::MaxFrames)};

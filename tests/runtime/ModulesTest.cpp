@@ -93,7 +93,10 @@ TEST(Library, NumbersPastTheFrameRangeAreRefusedBeforeTheyOverflow) {
                    Case{"symbol A stops=1e300\n", "t.lib:1:10: '1e300' outside 1-100000"},
                    Case{"symbol A frames=4\n  child a B frames=2-1e12\n", "t.lib:2:13: '1e12' outside 1-100000"},
                    Case{"symbol A\n  child a B x=nan\n", "t.lib:2:13: not a number: 'nan'"},
-                   Case{"symbol A size=infx4\n", "t.lib:1:10: not a number: 'inf'"}}) {
+                   Case{"symbol A size=infx4\n", "t.lib:1:10: not a number: 'inf'"},
+                   // Found by fuzzing: a size past the int range reached the drawing.
+                   Case{"symbol A size=140x6e39\n", "t.lib:1:10: '6e39' outside -1000000 to 1000000"},
+                   Case{"symbol A\n  child a B scale=-1000001\n", "t.lib:2:13: '-1000001' outside -1000000 to 1000000"}}) {
         std::string error;
         EXPECT_FALSE(rt::AssetLibrary::parse(c.text, "t.lib", error)) << c.text;
         EXPECT_EQ(error, c.error);

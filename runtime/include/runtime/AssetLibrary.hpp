@@ -60,6 +60,7 @@ public:
     // or makes more than MaxObjects objects; else "file:line:column: what".
     std::string checkStructure() const;
 
+    static constexpr double MaxNumber = 1000000;
     static constexpr int MaxFrames = 100000;
     static constexpr long long MaxObjects = 10000;
     static constexpr std::size_t MaxDepth = 100;
