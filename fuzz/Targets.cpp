@@ -22,9 +22,19 @@ namespace fuzz {
 
 namespace {
 
-// A folder of this process's own, emptied for each input.
-fs::path scratch() {
+const fs::path& scratchDir() {
     static const fs::path dir = fs::temp_directory_path() / ("pemmy-fuzz-" + std::to_string(::getpid()));
+    return dir;
+}
+
+// A folder of this process's own, emptied for each input and removed at exit.
+fs::path scratch() {
+    const fs::path& dir = scratchDir(); // made before the exit handler, so it outlives it
+    static const bool cleanedAtExit = std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(scratchDir(), ec);
+    }) == 0;
+    (void)cleanedAtExit;
     std::error_code ec;
     fs::remove_all(dir, ec);
     fs::create_directories(dir, ec);
