@@ -203,6 +203,7 @@ void Driver::addCoreCommands() {
     auto count = [](const std::string& s) {
         double v = number(s);
         if (v < 0 || v != std::floor(v)) throw DriverError("not a count: '" + s + "'");
+        if (v > MaxCount) throw DriverError("a count lies in 0-" + std::to_string(MaxCount) + ": '" + s + "'");
         return static_cast<long>(v);
     };
     // Runs ticks until the condition holds, at most `max`; throws `what` " not reached in N ticks".
@@ -223,7 +224,9 @@ void Driver::addCoreCommands() {
         need(a, 1, 1, "seconds S");
         double s = number(a[0]);
         if (s < 0) throw DriverError("negative time");
-        d.frames(std::lround(s * d.run().frameRate()));
+        const double n = std::round(s * d.run().frameRate());
+        if (n > MaxCount) throw DriverError("more than " + std::to_string(MaxCount) + " frames: '" + a[0] + "'");
+        d.frames(static_cast<long>(n));
     });
     addCommand("tap", "tap PATH: presses and releases at the centre of PATH's bounds, then runs one tick",
                [=](Driver& d, const Args& a) {
@@ -270,7 +273,7 @@ void Driver::addCoreCommands() {
     for (auto [name, kind] : {std::pair{"down", PK::Down}, std::pair{"up", PK::Up}, std::pair{"move", PK::Move}}) {
         std::string usage = std::string(name) + " X Y";
         addCommand(name, usage + ": one pointer " + name + " at a stage point, then one tick",
-                   [=](Driver& d, const Args& a) {
+                   [=, kind = kind](Driver& d, const Args& a) {
                        auto [x, y] = pointAt(a, usage.c_str());
                        d.pointerAt(kind, x, y);
                        d.frames(1);
@@ -284,7 +287,7 @@ void Driver::addCoreCommands() {
     for (auto [name, active] : {std::pair{"activate", true}, std::pair{"deactivate", false}}) {
         addCommand(name, std::string(name) + ": the application " + (active ? "comes to the front" : "goes to the background") +
                              ", then one tick",
-                   [=](Driver& d, const Args& a) {
+                   [=, name = name, active = active](Driver& d, const Args& a) {
                        need(a, 0, 0, name);
                        d.run().queueActivation(active);
                        d.frames(1);

@@ -62,6 +62,8 @@ public:
 
     // Parses a number argument or throws.
     static double number(const std::string& text);
+    // The most frames one command may run (a frame count, a wait-for limit, seconds of time).
+    static constexpr long MaxCount = 1000000;
 
 private:
     void addCoreCommands();

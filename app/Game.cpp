@@ -10,7 +10,9 @@ StartPoint StartPoint::parse(const std::string& text) {
     return s;
 }
 
-void startGame(rt::Runtime& run, const StartPoint& start) {
+std::string startGame(rt::Runtime& run, const StartPoint& start) {
+    // A game that cannot load its first library has nothing to show: it is refused at once.
+    if (std::string error = run.checkModule(start.module); !error.empty()) return error;
     run.loadModule(start.module, run.stage(), [&run, start](const std::string& error) {
         if (!error.empty()) {
             rt::Runtime::log("cannot start: " + error);
@@ -18,6 +20,7 @@ void startGame(rt::Runtime& run, const StartPoint& start) {
         }
         if (auto root = run.classes().create(start.rootClass)) run.stage().addChild(root);
     });
+    return "";
 }
 
 } // namespace app

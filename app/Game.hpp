@@ -13,8 +13,9 @@ struct StartPoint {
     static StartPoint parse(const std::string& text);
 };
 
-// Loads the start module and adds its root object to the stage once it has loaded. A failure is
+// Loads the start module and adds its root object to the stage once it has loaded. Returns the
+// error when the module's library is refused (nothing is started), else "". A later failure is
 // logged and leaves the stage empty.
-void startGame(rt::Runtime& run, const StartPoint& start);
+std::string startGame(rt::Runtime& run, const StartPoint& start);
 
 } // namespace app

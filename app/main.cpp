@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,16 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress");
     cli.add_option("--assets", options.assetsDir, "Folder of the asset libraries");
     cli.add_option("--seed", options.seed, "Seed of the random source");
-    cli.add_option("--fps", options.frameRate, "Frames a second")->check(CLI::PositiveNumber);
+    // NaN passes every comparison, so the range is checked as "inside" rather than "not outside".
+    const CLI::Validator frameRate(
+        [](std::string& text) {
+            double v = 0;
+            auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            bool ok = ec == std::errc() && p == text.data() + text.size() && v >= 1 && v <= 1000;
+            return ok ? std::string() : "Value " + text + " is not a frame rate from 1 to 1000";
+        },
+        "1-1000");
+    cli.add_option("--fps", options.frameRate, "Frames a second")->check(frameRate);
     cli.add_option("--start", start, "Start module, MODULE[:CLASS]");
     cli.add_flag("--strict", strict, "Treat every asset miss as an error");
     std::string settingsFile = rt::Settings::defaultPath();
@@ -62,17 +72,21 @@ int main(int argc, char** argv) {
     }
 
     std::error_code ec;
+    if (!script.empty() && std::filesystem::is_directory(script, ec)) {
+        std::cerr << "error: cannot read script " << script << ": it is a folder" << std::endl;
+        return 1;
+    }
     std::filesystem::create_directories(options.dataDir, ec);
 
     rt::Runtime run(options);
     run.setSnapshotRenderer(rt::drawIntoBitmap);
-    if (!headless) {
-        app::startGame(run, app::StartPoint::parse(start));
-        return app::runWindow(run, script);
+    if (headless) run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
+    if (std::string error = app::startGame(run, app::StartPoint::parse(start)); !error.empty()) {
+        std::cerr << "pemmy: cannot start: " << error << std::endl;
+        return 1;
     }
+    if (!headless) return app::runWindow(run, script);
 
-    run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
-    app::startGame(run, app::StartPoint::parse(start));
     app::Driver driver(run, std::cout, std::cerr);
     int code = 0;
     if (script.empty()) {

@@ -268,7 +268,8 @@ void StoryMain::updateSharedObject() {
     if (!s || !s->gameData) return;
     if (config_.doneField) (*s->gameData).*config_.doneField = statics_.levelDone;
     s->gameData->recentlyPlayedLevel = statics_.recentlyPlayedLevel;
-    s->updateSharedObject();
+    // Forced: a game killed on the reward screen still knows the level was played.
+    s->gameData->updateSharedObject();
 }
 
 void StoryMain::updatePemmyShoes() {
@@ -377,7 +378,11 @@ void StoryMain::handleActive(rt::Event&) {
 
 void StoryMain::onBackPressed_Game() {
     const auto& word = statics_.GameState;
-    if (word == "play") createScreen("selection");
+    // A scene, reward or pause screen that could not be made leaves nothing to go back through:
+    // the back key then leads to the level map, so the player is never stuck on an empty screen.
+    const bool paused = pauseScreen && pauseScreen->parent() == this;
+    const bool stranded = !paused && (stateInFront().empty() || (word == "game" && !pauseScreen));
+    if (word == "play" || stranded) createScreen("selection");
     else if (word == "game") pauseGame();
     else if (word == "pause") unpauseGame();
 }

@@ -68,7 +68,7 @@ public:
     void createLevelup();
     // Leaves the module for the screen name ("selection", "Welcome").
     void createScreen(const std::string& screenName);
-    // Writes the done static and recentlyPlayedLevel into the record; the shell saves.
+    // Writes the done static and recentlyPlayedLevel into the record and forces the write.
     void updateSharedObject();
     // The shoe a saved choice shows: "pemmyshoe1" to "pemmyshoe6" as saved, anything else
     // ("default" included) "pemmyshoe1".

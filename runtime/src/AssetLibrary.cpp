@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -47,16 +49,29 @@ std::vector<Token> tokenize(const std::string& line) {
     return out;
 }
 
-double toNumber(const std::string& s, int column) {
+double finiteNumber(const std::string& s, int column) {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) throw ParseError{column, "not a number: '" + s + "'"};
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
+        throw ParseError{column, "not a number: '" + s + "'"};
     return v;
 }
 
-int toInt(const std::string& s, int column) {
-    double v = toNumber(s, column);
-    if (v != static_cast<int>(v)) throw ParseError{column, "not a whole number: '" + s + "'"};
+// Places, sizes, times and tones lie within a million either way, so that whatever draws or
+// counts with them stays far inside the integer range.
+double toNumber(const std::string& s, int column) {
+    double v = finiteNumber(s, column);
+    if (std::abs(v) > AssetLibrary::MaxNumber)
+        throw ParseError{column, "'" + s + "' outside -1000000 to 1000000"};
+    return v;
+}
+
+// Frame numbers, counts and steps lie in 1-MaxFrames, so that sums of them stay far inside int.
+int toFrame(const std::string& s, int column) {
+    double v = finiteNumber(s, column);
+    if (v != std::floor(v)) throw ParseError{column, "not a whole number: '" + s + "'"};
+    if (v < 1 || v > AssetLibrary::MaxFrames)
+        throw ParseError{column, "'" + s + "' outside 1-" + std::to_string(AssetLibrary::MaxFrames)};
     return static_cast<int>(v);
 }
 
@@ -141,10 +156,10 @@ void readSpan(Options& o, const Symbol& s, Placement& p) {
     const std::string& v = t->text;
     if (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0]))) {
         auto dash = v.find('-');
-        p.firstFrame = toInt(v.substr(0, dash), t->column);
+        p.firstFrame = toFrame(v.substr(0, dash), t->column);
         p.lastFrame = dash == std::string::npos ? p.firstFrame
                       : dash + 1 == v.size()    ? s.frames
-                                                : toInt(v.substr(dash + 1), t->column);
+                                                : toFrame(v.substr(dash + 1), t->column);
     } else {
         int start = 0;
         for (auto& [f, l] : s.labels)
@@ -187,18 +202,21 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
     if (w.size() < 2) throw ParseError{w[0].column, "symbol needs a class name"};
     s.className = w[1].text;
     Options o = options(w, 2);
-    if (auto t = o.get("frames")) s.frames = toInt(t->text, t->column);
+    if (auto t = o.get("frames")) s.frames = toFrame(t->text, t->column);
     int each = 0;
-    if (auto t = o.get("each")) each = toInt(t->text, t->column);
+    if (auto t = o.get("each")) each = toFrame(t->text, t->column);
     if (auto t = o.get("labels")) {
         auto parts = split(t->text, ',');
         for (std::size_t k = 0; k < parts.size(); ++k) {
             auto colon = parts[k].find(':');
             if (colon != std::string::npos) {
-                s.labels[toInt(parts[k].substr(0, colon), t->column)] = parts[k].substr(colon + 1);
+                s.labels[toFrame(parts[k].substr(0, colon), t->column)] = parts[k].substr(colon + 1);
             } else {
-                int step = each > 0 ? each : 1;
-                s.labels[1 + static_cast<int>(k) * step] = parts[k];
+                const long long frame = 1 + static_cast<long long>(k) * (each > 0 ? each : 1);
+                if (frame > AssetLibrary::MaxFrames)
+                    throw ParseError{t->column, "label '" + parts[k] + "' past frame " +
+                                                    std::to_string(AssetLibrary::MaxFrames)};
+                s.labels[static_cast<int>(frame)] = parts[k];
             }
         }
         if (!o.has("frames") && !s.labels.empty()) {
@@ -209,8 +227,9 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
     if (o.get("stop")) s.stops.insert(1);
     if (o.get("passive")) s.passive = true;
     if (auto t = o.get("stops"))
-        for (auto& f : split(t->text, ',')) s.stops.insert(toInt(f, t->column));
-    if (s.frames < 1) throw ParseError{w[1].column, "a symbol has at least one frame"};
+        for (auto& f : split(t->text, ',')) s.stops.insert(toFrame(f, t->column));
+    if (s.frames > AssetLibrary::MaxFrames)
+        throw ParseError{w[1].column, "more than " + std::to_string(AssetLibrary::MaxFrames) + " frames"};
     for (int f : s.stops)
         if (f < 1 || f > s.frames) throw ParseError{w[1].column, "stop frame outside the frames"};
     for (auto& [f, l] : s.labels)
@@ -254,9 +273,10 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
     }
 }
 
-void readChildLine(const std::vector<Token>& w, Symbol& s) {
+void readChildLine(const std::vector<Token>& w, Symbol& s, int line) {
     const std::string& kind = w[0].text;
     Placement p;
+    p.line = line;
     Options o;
     if (kind == "child") {
         if (w.size() < 3) throw ParseError{w[0].column, "child NAME CLASS expected"};
@@ -341,13 +361,14 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
                 finish();
                 current = std::make_shared<Symbol>();
                 current->line = lineNo;
+                current->file = fileName;
                 readSymbolHeader(words, *current);
                 current->library = lib->name;
                 if (lib->symbols.count(current->className))
                     throw ParseError{words[1].column, "symbol '" + current->className + "' defined twice"};
             } else if (head == "child" || head == "shape" || head == "text") {
                 if (!current) throw ParseError{words[0].column, head + " outside a symbol"};
-                readChildLine(words, *current);
+                readChildLine(words, *current, lineNo);
             } else if (head == "sound") {
                 finish();
                 readSound(words, *lib);
@@ -360,7 +381,63 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
         error = fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(e.column) + ": " + e.what;
         return nullptr;
     }
-    return lib;
+    error = lib->checkStructure();
+    return error.empty() ? lib : nullptr;
+}
+
+// A symbol made of itself would be made without end, one nested too deep overflows the stack, and
+// one made of many copies of many copies grows past any memory: all are refused, naming the line.
+std::string AssetLibrary::checkStructure() const {
+    enum class Mark { Open, Done };
+    std::map<std::string, Mark> marks;
+    std::map<std::string, long long> made; // objects one instance of a symbol makes
+    std::vector<std::pair<const Symbol*, const Placement*>> path;
+    std::string error;
+
+    std::function<long long(const Symbol&)> visit = [&](const Symbol& s) -> long long {
+        marks[s.className] = Mark::Open;
+        long long count = 1;
+        for (const Placement& p : s.placements) {
+            long long child = 1;
+            auto it = p.kind == Placement::Kind::Child ? symbols.find(p.className) : symbols.end();
+            if (it != symbols.end()) {
+                auto mark = marks.find(p.className);
+                path.emplace_back(&s, &p);
+                if (path.size() > MaxDepth) {
+                    error = s.file + ":" + std::to_string(p.line) + ":1: symbols nest deeper than " +
+                            std::to_string(MaxDepth) + " levels";
+                    return -1;
+                }
+                if (mark != marks.end() && mark->second == Mark::Open) {
+                    std::string cycle;
+                    bool in = false;
+                    for (auto& [sym, place] : path) {
+                        in = in || sym->className == p.className;
+                        if (in) cycle += sym->className + " -> ";
+                    }
+                    error = s.file + ":" + std::to_string(p.line) + ":1: symbol cycle " + cycle + p.className;
+                    return -1;
+                }
+                child = mark != marks.end() ? made[p.className] : visit(*it->second);
+                path.pop_back();
+                if (child < 0) return -1;
+            }
+            count += child;
+            if (count > MaxObjects) {
+                error = s.file + ":" + std::to_string(s.line) + ":1: symbol '" + s.className + "' makes more than " +
+                        std::to_string(MaxObjects) + " objects";
+                return -1;
+            }
+        }
+        marks[s.className] = Mark::Done;
+        return made[s.className] = count;
+    };
+    // In name order, so that the same library always gives the same message.
+    std::map<std::string, const Symbol*> ordered;
+    for (auto& [name, s] : symbols) ordered[name] = s.get();
+    for (auto& [name, s] : ordered)
+        if (!marks.count(name) && visit(*s) < 0) return error;
+    return "";
 }
 
 std::vector<std::string> AssetLibrary::pictureFiles() const {
@@ -379,18 +456,29 @@ std::vector<std::string> AssetLibrary::soundFiles() const {
 }
 
 std::shared_ptr<AssetLibrary> AssetLibrary::loadFile(const std::string& path, std::string& error) {
+    // A link to a device or a pipe would be read without end.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = path + (std::filesystem::exists(path, ec) ? ": not a regular file" : ": cannot be read");
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be read";
         return nullptr;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
+    std::string text(MaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) {
         error = path + ": read error";
         return nullptr;
     }
-    return parse(buf.str(), path, error);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MaxFileBytes) {
+        error = path + ": larger than " + std::to_string(MaxFileBytes) + " bytes";
+        return nullptr;
+    }
+    return parse(text, path, error);
 }
 
 } // namespace rt

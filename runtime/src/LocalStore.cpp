@@ -19,9 +19,15 @@ namespace {
 // turns a NaN REAL into NULL; the pattern brings back every double exactly, NaN included.
 enum Tag : std::int64_t { TagBool = 1, TagInt = 2, TagDouble = 3, TagString = 4 };
 
-// Broken: the file is not a store of ours and is moved aside. Unavailable: it could not be read
-// right now (locked, no folder, I/O), so it is left alone and tried again later.
-enum class Check { Ok, Broken, Unavailable };
+// Broken: the file is not a store of ours and is moved aside. Unwritable: its record reads well
+// but the file cannot be trusted with a write (a damaged index), so the record moves to a fresh
+// file. Unavailable: it could not be read right now (locked, no folder, I/O, full disk), so it is
+// left alone and tried again later.
+enum class Check { Ok, Broken, Unwritable, Unavailable };
+
+// The one table and the one index of a store; any other object could change what a save does.
+constexpr const char* kTableSql = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+constexpr const char* kIndexName = "sqlite_autoindex_kv_1";
 
 struct StmtDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -41,9 +47,33 @@ int run(sqlite3_stmt* s) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Only conditions that pass on their own are retried in place; whatever else stops a read or a
+// write (damage, a foreign or unsupported format, a file SQLite will only read) stays.
 Check classify(int rc) {
-    rc &= 0xff;
-    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT ? Check::Broken : Check::Unavailable;
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_INTERRUPT:
+    case SQLITE_PROTOCOL:
+    case SQLITE_SCHEMA:
+    case SQLITE_PERM:
+        return Check::Unavailable;
+    case SQLITE_READONLY: // a folder or lock that cannot be written is not the file's fault
+        return rc == SQLITE_READONLY_DIRECTORY || rc == SQLITE_READONLY_CANTLOCK || rc == SQLITE_READONLY_CANTINIT
+                   ? Check::Unavailable
+                   : Check::Broken;
+    default:
+        return Check::Broken;
+    }
+}
+
+std::string text(sqlite3_stmt* s, int column) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+    return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(s, column))) : std::string();
 }
 
 std::optional<StoreValue> decode(sqlite3_stmt* s) {
@@ -94,7 +124,8 @@ int bindValue(sqlite3_stmt* s, const StoreValue& v) {
 Check load(sqlite3* db, std::map<std::string, StoreValue>& out, std::string& why) {
     auto fail = [&](int rc) {
         why = sqlite3_errmsg(db);
-        return classify(rc);
+        const int code = sqlite3_extended_errcode(db); // tells a read-only folder from a read-only file
+        return classify(code != SQLITE_OK ? code : rc);
     };
     int rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
@@ -103,26 +134,32 @@ Check load(sqlite3* db, std::map<std::string, StoreValue>& out, std::string& why
     if (rc != SQLITE_OK) return fail(rc);
     rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return fail(rc);
-    if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) != "ok") {
+    if (text(check.get(), 0) != "ok") {
         why = "damaged pages";
         return Check::Broken;
     }
+    check.reset();
 
-    Stmt tables = prepare(db, "SELECT name FROM sqlite_master WHERE type = 'table'", rc);
+    Stmt objects = prepare(db, "SELECT type, name, sql FROM sqlite_master", rc);
     if (rc != SQLITE_OK) return fail(rc);
-    bool hasKv = false, hasOthers = false;
-    while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
-        if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(tables.get(), 0))) == "kv") hasKv = true;
-        else hasOthers = true;
+    bool hasKv = false, hasIndex = false;
+    while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        const std::string type = text(objects.get(), 0), name = text(objects.get(), 1);
+        if (type == "table" && name == "kv" && text(objects.get(), 2) == kTableSql) hasKv = true;
+        else if (type == "index" && name == kIndexName && sqlite3_column_type(objects.get(), 2) == SQLITE_NULL) hasIndex = true;
+        else {
+            why = "a foreign " + type + " '" + name + "'";
+            return Check::Broken;
+        }
     }
     if (rc != SQLITE_DONE) return fail(rc);
-    if (!hasKv && hasOthers) {
-        why = "no kv table";
+    objects.reset();
+    if (hasKv != hasIndex) {
+        why = "the kv table without its index";
         return Check::Broken;
     }
     if (!hasKv) {
-        rc = sqlite3_exec(db, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
-                          nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, kTableSql, nullptr, nullptr, nullptr);
         return rc == SQLITE_OK ? Check::Ok : fail(rc);
     }
 
@@ -138,14 +175,25 @@ Check load(sqlite3* db, std::map<std::string, StoreValue>& out, std::string& why
             why = "a row of the wrong type";
             return Check::Broken;
         }
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0)),
-                        static_cast<std::size_t>(sqlite3_column_bytes(rows.get(), 0)));
-        if (!out.emplace(std::move(key), std::move(*value)).second) {
+        if (!out.emplace(text(rows.get(), 0), std::move(*value)).second) {
             why = "a repeated key";
             return Check::Broken;
         }
     }
-    return rc == SQLITE_DONE ? Check::Ok : fail(rc);
+    if (rc != SQLITE_DONE) return fail(rc);
+    rows.reset();
+
+    // The quick check leaves out whether the index matches the rows; one that does not lets a save
+    // add a second row for a key.
+    check = prepare(db, "PRAGMA integrity_check(1)", rc);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return fail(rc);
+    if (text(check.get(), 0) != "ok") {
+        why = "a damaged index";
+        return Check::Unwritable;
+    }
+    return Check::Ok;
 }
 
 // Moves the file (and any journal of it) to a free "<file>.corrupt-<time>" name.
@@ -196,7 +244,8 @@ bool LocalStore::flushAll() {
 
 std::shared_ptr<LocalStore> LocalStore::open(const std::string& dataDir, const std::string& name) {
     std::shared_ptr<LocalStore> store(new LocalStore(dataDir, name));
-    store->connect();
+    // A record read from a file that could not take a write is saved to its fresh file at once.
+    if (store->connect() && store->dirty()) store->flush();
     openStores().push_back(store);
     return store;
 }
@@ -217,29 +266,44 @@ bool LocalStore::connect() {
         int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc == SQLITE_OK) result = load(db_, loaded, why);
         else why = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        if (result == Check::Ok) {
+        if (result == Check::Ok || result == Check::Unwritable) {
             for (const auto& [key, value] : loaded)
                 if (!touched_.count(key)) values_[key] = value;
             persisted_ = std::move(loaded);
-            return true;
         }
+        if (result == Check::Ok) return true;
         close();
-        std::string aside;
         if (result == Check::Unavailable) {
             std::fprintf(stderr, "LocalStore %s: cannot open %s (%s); will retry on flush\n", name_.c_str(),
                          path_.c_str(), why.c_str());
             return false;
         }
-        if (!moveAside(path_, aside)) {
-            std::fprintf(stderr, "LocalStore %s: %s is broken (%s) and could not be moved aside\n", name_.c_str(),
-                         path_.c_str(), why.c_str());
-            return false;
-        }
-        std::fprintf(stderr, "LocalStore %s: %s is broken (%s); moved it to %s and started empty\n", name_.c_str(),
-                     path_.c_str(), why.c_str(), aside.c_str());
-        setAside_ = true;
+        if (!setAside(why, result == Check::Unwritable)) return false;
     }
     return false;
+}
+
+// Moves a file that cannot be used aside. A record kept (read from it, or the working copy when a
+// write failed) is marked for the next flush, which writes it whole to the fresh file.
+bool LocalStore::setAside(const std::string& why, bool keepRecord) {
+    close();
+    std::string aside;
+    if (!moveAside(path_, aside)) {
+        std::fprintf(stderr, "LocalStore %s: %s is broken (%s) and could not be moved aside\n", name_.c_str(),
+                     path_.c_str(), why.c_str());
+        return false;
+    }
+    setAside_ = true;
+    persisted_.clear();
+    if (keepRecord) {
+        for (const auto& entry : values_) touched_.insert(entry.first);
+        std::fprintf(stderr, "LocalStore %s: %s cannot take a write (%s); moved it to %s and saved the record afresh\n",
+                     name_.c_str(), path_.c_str(), why.c_str(), aside.c_str());
+    } else {
+        std::fprintf(stderr, "LocalStore %s: %s is broken (%s); moved it to %s and started empty\n", name_.c_str(),
+                     path_.c_str(), why.c_str(), aside.c_str());
+    }
+    return true;
 }
 
 StoreValue LocalStore::get(const std::string& key) const {
@@ -266,8 +330,23 @@ std::vector<std::string> LocalStore::keys() const {
 }
 
 FlushStatus LocalStore::flush() {
+    for (int attempt = 0;; ++attempt) {
+        std::string why;
+        bool lasting = false;
+        if (write(why, lasting) == FlushStatus::Flushed) return FlushStatus::Flushed;
+        // A file that will never take this write is replaced once; the retry writes every key.
+        if (lasting && attempt == 0 && setAside(why, true)) continue;
+        std::fprintf(stderr, "LocalStore %s: flush failed (%s); will retry\n", name_.c_str(), why.c_str());
+        return FlushStatus::Failed;
+    }
+}
+
+FlushStatus LocalStore::write(std::string& why, bool& lasting) {
     if (touched_.empty()) return FlushStatus::Flushed;
-    if (!db_ && !connect()) return FlushStatus::Failed;
+    if (!db_ && !connect()) {
+        why = "the file cannot be opened";
+        return FlushStatus::Failed;
+    }
 
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     Stmt del, ins;
@@ -286,8 +365,10 @@ FlushStatus LocalStore::flush() {
     ins.reset();
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        std::fprintf(stderr, "LocalStore %s: flush failed (%s); will retry\n", name_.c_str(), sqlite3_errmsg(db_));
+        why = sqlite3_errmsg(db_);
+        const int code = sqlite3_extended_errcode(db_);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        lasting = classify(code != SQLITE_OK ? code : rc) == Check::Broken;
         return FlushStatus::Failed;
     }
 

@@ -259,10 +259,11 @@ void Runtime::runTimers() {
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         return a.first->nextDue() < b.first->nextDue();
     });
-    for (auto& [t, alive] : due) {
-        if (alive.expired()) continue;
-        if (std::none_of(timers_.begin(), timers_.end(), [&](const auto& p) { return p.first == t; })) continue;
-        t->fireDue(nowMs_);
+    for (auto& entry : due) {
+        const auto& timer = entry.first;
+        if (entry.second.expired()) continue;
+        if (std::none_of(timers_.begin(), timers_.end(), [&](const auto& p) { return p.first == timer; })) continue;
+        timer->fireDue(nowMs_);
     }
 }
 
@@ -483,6 +484,8 @@ std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const
             }
         }
     }
+    error = merged->checkStructure();
+    if (!error.empty()) return nullptr;
     for (auto& [name, symbol] : merged->symbols) const_cast<Symbol&>(*symbol).library = module;
     return merged;
 }
@@ -525,6 +528,12 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
     } else {
         post(owner, std::move(complete));
     }
+}
+
+std::string Runtime::checkModule(const std::string& module) const {
+    std::string error;
+    readModuleLibrary(options_.assetsDir + "/" + module, module, error);
+    return error;
 }
 
 void Runtime::unloadModule(const std::string& module) {

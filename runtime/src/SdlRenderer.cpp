@@ -241,8 +241,10 @@ void SdlRenderer::fillSpans(const std::vector<Point>& pts) {
         Point p = pts[i], q = pts[(i + 1) % pts.size()];
         if (p.y == q.y) continue;
         if (p.y > q.y) std::swap(p, q);
-        int from = std::max(y0, static_cast<int>(std::ceil(p.y - 0.5)));
-        int to = std::min(y1, static_cast<int>(std::ceil(q.y - 0.5)));
+        // Clamped before the conversion: an edge far off the target (or not a number) has no int.
+        int from = std::max(y0, static_cast<int>(std::ceil(std::clamp(p.y, -1.0, limit) - 0.5)));
+        int to = std::min(y1, static_cast<int>(std::ceil(std::clamp(q.y, -1.0, limit) - 0.5)));
+        if (!(from < to)) continue;
         double slope = (q.x - p.x) / (q.y - p.y);
         for (int y = from; y < to; ++y) {
             double x = p.x + (y + 0.5 - p.y) * slope;

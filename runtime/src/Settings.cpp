@@ -39,9 +39,16 @@ Settings Settings::load(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     nlohmann::json root;
+    // Settings nest a few levels; a file nested thousands deep would overflow the stack when read.
+    constexpr int maxDepth = 64;
+    auto shallow = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > maxDepth)
+            throw SettingsError("settings file " + path + ": nested deeper than " + std::to_string(maxDepth) + " levels");
+        return true;
+    };
     try {
-        root = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+        root = nlohmann::json::parse(text.str(), shallow);
+    } catch (const nlohmann::json::exception& e) { // a syntax error, or a number past any range
         throw SettingsError("settings file " + path + ": not valid JSON (" + e.what() + ")");
     }
     if (!root.is_object()) throw SettingsError("settings file " + path + ": must hold one JSON object");

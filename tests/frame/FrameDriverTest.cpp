@@ -96,6 +96,17 @@ TEST(StoryFrame, PauseScreenHomeLeadsToTheTitleScreen) {
     EXPECT_EQ(t.shell().GameState, "menu");
 }
 
+TEST(StoryFrame, ASceneThatCannotBeMadeStillLetsTheBackKeyLeadToTheMap) {
+    FrameRun t({"Step3_Spinnet2"});
+    t.run->setStrict(false); // a normal run logs the miss and goes on
+    t.enterLevel("Step3");
+    t.tap("btnStart");
+    t.frames(2);
+    ASSERT_EQ(t.main()->scene(0), nullptr) << "nothing could be shown";
+    t.back();
+    t.waitFor("Selection");
+}
+
 TEST(StoryFrame, TheFixtureScenePlaysToItsLevelEndAndTheRewardPaysOnceThoughNextAndReplayFollow) {
     FrameRun t;
     t.enterLevel("Step2");
@@ -111,6 +122,9 @@ TEST(StoryFrame, TheFixtureScenePlaysToItsLevelEndAndTheRewardPaysOnceThoughNext
     EXPECT_TRUE(Step2::Step6Played);
     EXPECT_TRUE(t.record().isLevel6Done);
     EXPECT_EQ(t.record().recentlyPlayedLevel, "Step2");
+    // On disk before the reward screen pays: a game killed here still knows the level was played.
+    EXPECT_EQ(t.record().store()->persisted()["isLevel6Played"], rt::StoreValue{true});
+    EXPECT_EQ(t.record().store()->persisted()["recentlyPlayedLevel"], rt::StoreValue{std::string("Step2")});
     t.back();
     EXPECT_EQ(t.main()->GameStateG, "levelUp") << "the back key does nothing here";
     int before = t.record().TotalCoins;

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -70,7 +71,8 @@ private:
 
 class FrameRun : public testing_support::GameRun {
 public:
-    FrameRun() : GameRun(options()) {
+    // Scenes named in missing are left undefined, as a module whose scene class is lacking.
+    explicit FrameRun(std::vector<std::string> missing = {}) : GameRun(options(std::move(missing))) {
         script("wait-for start2 200\ntap start2\nframes 1");
         waitFor("Welcome");
         record().isGotBonus = true;
@@ -139,28 +141,34 @@ public:
 
 private:
     // The story modules with the fixture scene in place of each level's own.
-    static Options options() {
+    static Options options(std::vector<std::string> missing) {
         EXPECT_TRUE(storyModulesDeclared());
         freshStatics();
         Options o;
         o.wallClock = 1'700'000'000'000;
-        o.beforeStart = [](rt::Runtime& run) {
+        o.beforeStart = [missing](rt::Runtime& run) {
             std::string error;
             auto lib = rt::AssetLibrary::parse(fixtureLibrary(), "fixture/fixture.lib", error);
             EXPECT_TRUE(lib) << error;
             run.addLibrary(lib);
-            defineScene(run, "Step1A_Spinnet2", Step1::statics, true);
-            defineScene(run, "Step1B_Spinnet2", Step1::statics, false);
-            defineScene(run, "Step2_Spinnet2", Step2::statics, false);
-            defineScene(run, "Step3_Spinnet2", Step3::statics, false);
-            defineScene(run, "Step4A_Spinnet2", Step4::statics, true);
-            defineScene(run, "Step4B_Spinnet2", Step4::statics, false);
-            defineScene(run, "Step5A_Spinnet2", Step5::statics, true);
-            defineScene(run, "Step5B_Spinnet2", Step5::statics, false);
+            defineScene(run, "Step1A_Spinnet2", Step1::statics, true, missing);
+            defineScene(run, "Step1B_Spinnet2", Step1::statics, false, missing);
+            defineScene(run, "Step2_Spinnet2", Step2::statics, false, missing);
+            defineScene(run, "Step3_Spinnet2", Step3::statics, false, missing);
+            defineScene(run, "Step4A_Spinnet2", Step4::statics, true, missing);
+            defineScene(run, "Step4B_Spinnet2", Step4::statics, false, missing);
+            defineScene(run, "Step5A_Spinnet2", Step5::statics, true, missing);
+            defineScene(run, "Step5B_Spinnet2", Step5::statics, false, missing);
         };
         return o;
     }
-    static void defineScene(rt::Runtime& run, const std::string& name, StoryStatics& statics, bool taskUp) {
+    static void defineScene(rt::Runtime& run, const std::string& name, StoryStatics& statics, bool taskUp,
+                            const std::vector<std::string>& missing) {
+        if (std::find(missing.begin(), missing.end(), name) != missing.end()) {
+            // First definition wins: the level's own class is shadowed by one that makes nothing.
+            run.classes().define(name, [] { return std::shared_ptr<rt::DisplayObject>(); });
+            return;
+        }
         run.classes().define(name, [&statics, taskUp, name] {
             bool video = name == "Step2_Spinnet2";
             return std::static_pointer_cast<rt::DisplayObject>(rt::make<ModuleScene>(statics, taskUp, video));

@@ -100,10 +100,51 @@ TEST(Driver, ACommandThatCannotRunStopsTheScriptWithItsLine) {
                    Case{"random 1.5\n", "error: line 1: random values lie in [0, 1): '1.5'"},
                    Case{"frames 1\nwait-for button frame 2 3\n", "error: line 2: 'button' on frame 2 not reached in 3 ticks"},
                    Case{"wait-for-class FixtureStar 4\n", "error: line 1: an object of class 'FixtureStar' not reached in 4 ticks"},
-                   Case{"frames 2\ndrag ball nobody\n", "error: line 2: no visible object named 'nobody'"}}) {
+                   Case{"frames 2\ndrag ball nobody\n", "error: line 2: no visible object named 'nobody'"},
+                   // Past the limit a count would overflow, or run until killed.
+                   Case{"frames 1e30\n", "error: line 1: a count lies in 0-1000000: '1e30'"},
+                   Case{"frames 2\nwait-for button 999999999999\n", "error: line 2: a count lies in 0-1000000: '999999999999'"},
+                   Case{"wait-for button pressed 1000001\n", "error: line 1: a count lies in 0-1000000: '1000001'"},
+                   Case{"seconds 1e300\n", "error: line 1: more than 1000000 frames: '1e300'"}}) {
         auto r = drive(c.script);
         EXPECT_EQ(r.code, 1) << c.script;
         EXPECT_EQ(r.err, std::string(c.error) + "\n");
+    }
+}
+
+// Runs the program with the fixture assets: its exit code and everything it printed.
+std::pair<int, std::string> runProgram(const std::string& args) {
+    std::string cmd = std::string(PEMMY_BINARY) + " --strict --assets " PEMMY_TEST_DIR "/fixtures/assets --data-dir " +
+                      testing::TempDir() + "pemmy-driver " + args + " 2>&1 </dev/null";
+    std::array<char, 512> buf{};
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+    int status = pclose(p);
+    return {WEXITSTATUS(status), out};
+}
+
+TEST(Driver, TheProgramRefusesWhatItCannotRun) {
+    const std::string script = PEMMY_TEST_DIR "/fixtures/fixture.script";
+    const std::string start = " --start fixture:FixtureRoot --script " + script;
+    struct Case {
+        std::string args;
+        int code;
+        std::string says;
+    };
+    for (const Case& c : {Case{"--headless --start broken --script " + script, 1,
+                               "pemmy: cannot start: " PEMMY_TEST_DIR "/fixtures/assets/broken/broken.lib:2:15: not a number"},
+                          // In the window the same, before any window opens.
+                          Case{"--start broken --script " + script, 1, "pemmy: cannot start: "},
+                          Case{"--headless --start missing", 1, "pemmy: cannot start: " PEMMY_TEST_DIR "/fixtures/assets/missing"},
+                          Case{"--headless --start fixture:FixtureRoot --script " PEMMY_TEST_DIR, 1,
+                               "error: cannot read script " PEMMY_TEST_DIR ": it is a folder"},
+                          Case{"--headless --fps inf" + start, 105, "--fps: Value inf is not a frame rate from 1 to 1000"},
+                          Case{"--headless --fps nan" + start, 105, "--fps: Value nan is not a frame rate from 1 to 1000"},
+                          Case{"--headless --fps 0.5" + start, 105, "--fps: Value 0.5 is not a frame rate from 1 to 1000"}}) {
+        auto [code, out] = runProgram(c.args);
+        EXPECT_EQ(code, c.code) << c.args << "\n" << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << c.args << "\n" << out;
     }
 }
 

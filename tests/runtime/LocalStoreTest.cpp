@@ -51,6 +51,16 @@ public:
         sqlite3_close(db);
     }
 
+    // Overwrites bytes of the store file in place.
+    void patch(std::streamoff at, const std::string& bytes) const {
+        std::fstream f(file(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(at);
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    void patch(std::streamoff at, std::initializer_list<unsigned char> bytes) const {
+        patch(at, std::string(bytes.begin(), bytes.end()));
+    }
+
     std::vector<fs::path> setAsideFiles() const {
         std::vector<fs::path> out;
         for (const auto& entry : fs::directory_iterator(dir))
@@ -313,10 +323,95 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"KvWithoutOurColumns", [](LocalStoreTest& t) {
                        t.sql("CREATE TABLE kv(k, v); INSERT INTO kv VALUES(1, 2);");
                    }},
+        // Objects of its own could change what a save does, or break it.
+        BrokenFile{"KvIsAView", [](LocalStoreTest& t) {
+                       t.sql("CREATE VIEW kv AS SELECT 'k' AS key, 2 AS type, 1 AS value;");
+                   }},
+        BrokenFile{"KvIsAnIndex", [](LocalStoreTest& t) {
+                       t.sql(std::string(kSchema) + "DROP TABLE kv; CREATE TABLE t(a); CREATE INDEX kv ON t(a);");
+                   }},
+        BrokenFile{"TriggerChangingSaves",
+                   [](LocalStoreTest& t) {
+                       t.sql(std::string(kSchema) + "CREATE TRIGGER bump AFTER INSERT ON kv BEGIN "
+                                                    "UPDATE kv SET value = value + 1 WHERE key = NEW.key; END;");
+                   }},
+        BrokenFile{"ExtraTable", [](LocalStoreTest& t) { t.sql(std::string(kSchema) + "CREATE TABLE more(x);"); }},
+        BrokenFile{"ExtraIndex", [](LocalStoreTest& t) { t.sql(std::string(kSchema) + "CREATE INDEX byType ON kv(type);"); }},
+        BrokenFile{"KvWithoutUniqueKeys", [](LocalStoreTest& t) {
+                       t.sql("CREATE TABLE kv(key TEXT NOT NULL, type INTEGER NOT NULL, value);");
+                   }},
+        BrokenFile{"UnsupportedFormat", [](LocalStoreTest& t) {
+                       t.sql(kSchema);
+                       t.patch(44, {0, 0, 0, 9}); // a schema format SQLite does not know
+                   }},
         badRow("UnknownTag", "('x', 9, 1)"), badRow("TextTag", "('x', 'int', 1)"),
         badRow("BoolOutOfRange", "('x', 1, 5)"), badRow("IntTooWide", "('x', 2, 1099511627776)"),
         badRow("IntAsText", "('x', 2, 'seven')"), badRow("DoubleAsReal", "('x', 3, 1.5)"),
         badRow("StringAsNumber", "('x', 4, 3)"), badRow("BlobKey", "(x'00ff', 2, 1)")),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that reads well but cannot take a write is set aside, and the whole working record goes
+// to a fresh file at once: nothing the player did is lost, now or at the next start.
+struct UnwritableFile {
+    const char* name;
+    std::function<void(LocalStoreTest&)> beforeOpen, afterOpen;
+};
+
+void PrintTo(const UnwritableFile& u, std::ostream* os) { *os << u.name; }
+
+class LocalStoreUnwritable : public LocalStoreTest, public ::testing::WithParamInterface<UnwritableFile> {};
+
+TEST_P(LocalStoreUnwritable, IsSetAsideAndTheRecordSavedAfresh) {
+    {
+        auto store = open();
+        store->set("coins", std::int32_t{5});
+        store->set("name", std::string("Pemmy"));
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    }
+    ASSERT_EQ(fs::file_size(file()), 3 * 4096u); // the header, the table and its index
+    if (GetParam().beforeOpen) GetParam().beforeOpen(*this);
+
+    ::testing::internal::CaptureStderr();
+    auto store = open();
+    if (GetParam().afterOpen) GetParam().afterOpen(*this);
+    EXPECT_TRUE(same(store->get("name"), std::string("Pemmy")));
+    store->set("coins", std::int32_t{6});
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("saved the record afresh"), std::string::npos) << log;
+    EXPECT_TRUE(store->wasSetAside());
+    EXPECT_FALSE(store->dirty());
+    EXPECT_EQ(setAsideFiles().size(), 1u);
+    store.reset();
+
+    ::testing::internal::CaptureStderr();
+    auto reopened = open();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(reopened->wasSetAside());
+    EXPECT_EQ(reopened->keys(), (std::vector<std::string>{"coins", "name"}));
+    EXPECT_TRUE(same(reopened->get("coins"), std::int32_t{6}));
+    EXPECT_TRUE(same(reopened->get("name"), std::string("Pemmy")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LocalStoreUnwritable,
+    ::testing::Values(
+        // The index page emptied: the rows read well, but a save would add a second row for a key.
+        UnwritableFile{"DamagedIndex",
+                       [](LocalStoreTest& t) {
+                           std::string page(4096, '\0');
+                           page[0] = 0x0a; // an empty leaf of an index
+                           page[5] = 0x10; // its content starts at the page's end
+                           t.patch(2 * 4096, page);
+                       },
+                       nullptr},
+        UnwritableFile{"ReadOnlyFormat", [](LocalStoreTest& t) { t.patch(18, {3}); }, nullptr},
+        // Pages damaged after the check at open: "database disk image is malformed" on the write.
+        UnwritableFile{"PagesDamagedLater", nullptr,
+                       [](LocalStoreTest& t) {
+                           t.patch(4096 + 8, std::string(4000, '\x5a'));
+                           t.patch(24, {0x7f, 0, 0, 0}); // a new change counter: no page is taken from memory
+                       }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A flush killed at any moment leaves either the old or the new content, never a mix.

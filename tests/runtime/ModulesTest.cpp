@@ -2,6 +2,11 @@
 
 #include "runtime/ClassRegistry.hpp"
 
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+
 using testing_support::TestRun;
 
 namespace {
@@ -72,6 +77,78 @@ TEST(Library, SyntaxErrorsNameLineAndColumn) {
         EXPECT_FALSE(rt::AssetLibrary::parse(c.text, "t.lib", error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(Library, NumbersPastTheFrameRangeAreRefusedBeforeTheyOverflow) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (auto c : {Case{"symbol A frames=3000000000\n", "t.lib:1:10: '3000000000' outside 1-100000"},
+                   Case{"symbol A frames=100001\n", "t.lib:1:10: '100001' outside 1-100000"},
+                   Case{"symbol A frames=0\n", "t.lib:1:10: '0' outside 1-100000"},
+                   Case{"symbol A labels=a,b each=2147483647\n", "t.lib:1:21: '2147483647' outside 1-100000"},
+                   Case{"symbol A labels=a,b,c each=50000\n", "t.lib:1:10: label 'c' past frame 100000"},
+                   Case{"symbol A labels=2147483648:x\n", "t.lib:1:10: '2147483648' outside 1-100000"},
+                   Case{"symbol A stops=1e300\n", "t.lib:1:10: '1e300' outside 1-100000"},
+                   Case{"symbol A frames=4\n  child a B frames=2-1e12\n", "t.lib:2:13: '1e12' outside 1-100000"},
+                   Case{"symbol A\n  child a B x=nan\n", "t.lib:2:13: not a number: 'nan'"},
+                   Case{"symbol A size=infx4\n", "t.lib:1:10: not a number: 'inf'"},
+                   // Found by fuzzing: a size past the int range reached the drawing.
+                   Case{"symbol A size=140x6e39\n", "t.lib:1:10: '6e39' outside -1000000 to 1000000"},
+                   Case{"symbol A\n  child a B scale=-1000001\n", "t.lib:2:13: '-1000001' outside -1000000 to 1000000"}}) {
+        std::string error;
+        EXPECT_FALSE(rt::AssetLibrary::parse(c.text, "t.lib", error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    auto lib = rt::AssetLibrary::parse("symbol A labels=a,b each=50000\n", "t.lib", error);
+    ASSERT_TRUE(lib) << error;
+    EXPECT_EQ(lib->symbols.at("A")->frames, 100000);
+}
+
+TEST(Library, SymbolsThatCannotBeMadeAreRefusedAtLoad) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    std::string deep, wide;
+    for (int i = 0; i < 120; ++i) deep += "symbol D" + std::to_string(i) + "\n  child - D" + std::to_string(i + 1) + "\n";
+    // Each level holds ten of the next: 10^5 objects from a few lines.
+    for (int i = 0; i < 5; ++i) {
+        wide += "symbol W" + std::to_string(i) + "\n";
+        for (int k = 0; k < 10; ++k) wide += "  child - W" + std::to_string(i + 1) + "\n";
+    }
+    wide += "symbol W5\n";
+    for (const Case& c : {Case{"symbol A\n  child self A\n", "t.lib:2:1: symbol cycle A -> A"},
+                          Case{"symbol A size=4x4\n  child b B\nsymbol B\n  shape rect 0 0 1 1\n  child c C\n"
+                               "symbol C\n  child - Unknown\n  child a A frames=1\n",
+                               "t.lib:8:1: symbol cycle A -> B -> C -> A"},
+                          Case{deep, "t.lib:202:1: symbols nest deeper than 100 levels"},
+                          Case{wide, "t.lib:12:1: symbol 'W1' makes more than 10000 objects"}}) {
+        std::string error;
+        EXPECT_FALSE(rt::AssetLibrary::parse(c.text, "t.lib", error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(Library, OnlyRegularFilesOfBoundedSizeAreRead) {
+    namespace fs = std::filesystem;
+    fs::path dir = testing::TempDir() + "libfiles-" + std::to_string(::getpid());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.lib");
+    fs::create_symlink("/dev/zero", dir / "zero.lib");
+    ASSERT_EQ(::mkfifo((dir / "pipe.lib").c_str(), 0600), 0);
+    std::ofstream(dir / "big.lib").close();
+    fs::resize_file(dir / "big.lib", rt::AssetLibrary::MaxFileBytes + 1);
+    for (auto [name, why] : {std::pair{"zero.lib", ": not a regular file"}, std::pair{"pipe.lib", ": not a regular file"},
+                             std::pair{"folder.lib", ": not a regular file"}, std::pair{"none.lib", ": cannot be read"},
+                             std::pair{"big.lib", ": larger than 8388608 bytes"}}) {
+        std::string error;
+        EXPECT_FALSE(rt::AssetLibrary::loadFile((dir / name).string(), error));
+        EXPECT_EQ(error, (dir / name).string() + why);
+    }
+    fs::remove_all(dir);
 }
 
 TEST(Library, LabelSpansAndCompactSymbols) {

@@ -340,6 +340,23 @@ TEST(Render, SnapshotsWriteArgbPixelsAndShownBitmapsFollowThem) {
     EXPECT_EQ(pixel(102, 102), 0xFFFFFFFFu);
 }
 
+// Found by fuzzing: a shape scaled far past the target gave edges with no int value.
+TEST(Render, AShapeFarBeyondTheTargetStillFillsItsPart) {
+    auto outer = rt::make<rt::Sprite>();
+    auto inner = rt::make<rt::Sprite>();
+    inner->graphics = {box(Rect, -10, -10, 20, 20, 0xFF0000)};
+    inner->setProperty("rotation", 30); // drawn as a polygon
+    outer->addChild(inner);
+    for (auto* o : {static_cast<rt::DisplayObject*>(outer.get()), static_cast<rt::DisplayObject*>(inner.get())})
+        o->scaleX = o->scaleY = 1e6;
+    auto root = rt::make<rt::Sprite>();
+    root->addChild(outer);
+    rt::BitmapData data(40, 20, true, 0x00000000);
+    rt::drawIntoBitmap(data, *root);
+    EXPECT_EQ(data.pixels()[10 * 40 + 20], 0xFFFF0000u);
+    EXPECT_EQ(data.pixels()[0], 0xFFFF0000u);
+}
+
 TEST(Render, ANewBitmapInTheOldOnesPlaceIsNotShownStale) {
     rt::Runtime run;
     run.setSnapshotRenderer(rt::drawIntoBitmap);

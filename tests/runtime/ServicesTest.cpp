@@ -418,8 +418,14 @@ TEST(ServicesSettings, MissingOrMalformedFilesAreErrorsNamingTheFile) {
         const char* content; // null: no file
         const char* expect;
     };
+    // Nested far past any real settings: read naively, it overflows the stack.
+    std::string nested;
+    for (int i = 0; i < 100000; ++i) nested += "{\"a\":";
+    nested += "1" + std::string(100000, '}');
     const Case cases[] = {
         {"missing.json", nullptr, "cannot be read"},
+        {"deep.json", nested.c_str(), "nested deeper than 64 levels"},
+        {"huge.json", "{\"n\": 1e999}", "not valid JSON"},
         {"broken.json", "{\"platform\": ", "not valid JSON"},
         {"list.json", "[1, 2]", "one JSON object"},
         {"nulls.json", "{\"links\": {\"home\": null}}", "links.home"},

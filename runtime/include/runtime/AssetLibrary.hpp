@@ -26,6 +26,7 @@ struct Placement {
     double width = 0, height = 0, fontSize = 16;
     std::uint32_t textColor = 0;
     int align = 0;
+    int line = 0;            // where it was placed
     bool exists(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
 };
 
@@ -38,6 +39,7 @@ struct Symbol {
     std::set<int> stops;                 // frames on which the timeline itself stops
     bool passive = false;                // its clips take no presses (a pointing hand, a decoration)
     int line = 0;                        // where it was defined
+    std::string file;
 };
 
 struct SoundAsset {
@@ -53,8 +55,17 @@ public:
     // Parses the text; on failure returns null and sets error to "file:line:column: what".
     static std::shared_ptr<AssetLibrary> parse(const std::string& text, const std::string& fileName,
                                                std::string& error);
-    // Reads and parses a library file.
+    // Reads and parses a library file: a regular file of at most MaxFileBytes.
     static std::shared_ptr<AssetLibrary> loadFile(const std::string& path, std::string& error);
+    // "" when every symbol can be made: no symbol contains itself, none nests deeper than MaxDepth
+    // or makes more than MaxObjects objects; else "file:line:column: what".
+    std::string checkStructure() const;
+
+    static constexpr double MaxNumber = 1000000;
+    static constexpr int MaxFrames = 100000;
+    static constexpr long long MaxObjects = 10000;
+    static constexpr std::size_t MaxDepth = 100;
+    static constexpr std::size_t MaxFileBytes = 8 << 20;
 
     // Every picture file the symbols name, as paths (in name order, each once).
     std::vector<std::string> pictureFiles() const;

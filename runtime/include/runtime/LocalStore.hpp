@@ -43,6 +43,9 @@ public:
 private:
     LocalStore(std::string dataDir, std::string name);
     bool connect();
+    bool setAside(const std::string& why, bool keepRecord);
+    // One attempt at writing the changes; lasting tells a file that will never take them.
+    FlushStatus write(std::string& why, bool& lasting);
     void close();
 
     std::string dataDir_;

@@ -118,6 +118,9 @@ public:
     // Loads a module: reads its library, registers its classes on the first load. The first load of
     // a module completes on a later tick, later ones at once. done("") on success, else the error.
     void loadModule(const std::string& module, const Lifetime& owner, std::function<void(const std::string&)> done);
+    // Reads a module's library without loading it: "" when it would load, else the error that
+    // refuses it (file, line and why).
+    std::string checkModule(const std::string& module) const;
     // Frees a module's library.
     void unloadModule(const std::string& module);
     // The drawing kit every module's library may use (the "kit" folder of the assets), loaded with
