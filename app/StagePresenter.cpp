@@ -39,7 +39,7 @@ struct Damage {
 
 class AcceleratedPresenter : public StagePresenter {
 public:
-    AcceleratedPresenter(SDL_Window* window, SDL_Renderer* sdl) : window_(window), sdl_(sdl) {
+    explicit AcceleratedPresenter(SDL_Renderer* sdl) : sdl_(sdl) {
         renderer_ = std::make_unique<rt::SdlRenderer>(sdl_);
     }
     ~AcceleratedPresenter() override {
@@ -75,7 +75,6 @@ private:
         h_ = h;
         damage_.tracker.invalidate();
     }
-    SDL_Window* window_;
     SDL_Renderer* sdl_;
     SDL_Texture* target_ = nullptr;
     int w_ = 0, h_ = 0;
@@ -135,7 +134,7 @@ std::unique_ptr<StagePresenter> StagePresenter::open(SDL_Window* window) {
     bool software = driver && SDL_strcasecmp(driver, "software") == 0;
     if (!software) {
         if (SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
-            auto accelerated = std::make_unique<AcceleratedPresenter>(window, sdl);
+            auto accelerated = std::make_unique<AcceleratedPresenter>(sdl);
             if (accelerated->ready()) return accelerated;
         }
     }

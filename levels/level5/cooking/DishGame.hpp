@@ -182,7 +182,7 @@ public:
         mouseEnabled = false;
         mouseChildren = false;
         for (auto& [frame, fn] : scripts)
-            addFrameScript(frame, [this, up, fn] {
+            addFrameScript(frame, [this, up, fn = fn] {
                 if (auto* d = dish(up)) fn(*this, *d);
             });
     }
