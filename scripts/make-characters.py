@@ -18,6 +18,9 @@ CHARACTERS = {
     'duz':     ('boy', 'short', '#3a2210', '#c8906a', '#4a90e0', '#2a4a80'),
     'vez':     ('girl', 'bob', '#1a1a1a', '#e0a880', '#ff9a3a', '#c05a10'),
     'rose':    ('girl', 'pigtails', '#c8501a', '#ffe0c8', '#e03a4a', '#8a1a2a'),
+    # level 9: the judge of the final and Duz's mother
+    'judge':   ('woman', 'bun', '#5a5a66', '#f0c8a0', '#3a4a7a', '#1a2a4a'),
+    'duzmom':  ('woman', 'long', '#2a1a10', '#c8906a', '#a070e0', '#5a3a8a'),
 }
 MOODS = ['normal', 'watch', 'tense', 'sobbing', 'happy', 'laughing', 'surprised', 'sleep']
 

@@ -230,7 +230,7 @@ constexpr Prepared dragImages[] = {
 constexpr const char* wholeClips[] = {"pemmy1", "pemmy2", "pemmy3", "teacher1", "teacher",  "teacher2", "duz1",
                                       "duz2",   "duz3",   "duz4",   "vez1",     "vez2",     "vez3",     "mom1",
                                       "mom2",   "propbox1", "propbox", "miamom", "miamom1", "judge",    "judge1",
-                                      "granny1", "grandpa1", "dad1", "writingpad", "trophy"};
+                                      "granny1", "grandpa1", "dad1", "writingpad", "trophy", "hitgrandparents"};
 
 } // namespace
 
