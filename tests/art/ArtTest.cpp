@@ -64,11 +64,11 @@ TEST(Art, EveryLibraryLoadsEveryPictureAndSoundItNames) {
     for (const auto& lib : libraries)
         for (const auto& [name, sound] : lib->sounds) EXPECT_FALSE(sound.file.empty()) << name << " is only a tone";
     for (const auto& s : sounds) {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec audio;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(s.c_str(), &spec, &buffer, &length), nullptr) << s << ": " << SDL_GetError();
-        double seconds = length / double(spec.freq * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8);
+        ASSERT_NE(SDL_LoadWAV(s.c_str(), &audio, &buffer, &length), nullptr) << s << ": " << SDL_GetError();
+        double seconds = length / double(audio.freq * audio.channels * SDL_AUDIO_BITSIZE(audio.format) / 8);
         EXPECT_GT(seconds, 0.05) << s;
         EXPECT_LT(seconds, 5.0) << s;
         EXPECT_LT(fs::file_size(s), 48u * 1024) << s;
