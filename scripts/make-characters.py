@@ -18,6 +18,8 @@ CHARACTERS = {
     'duz':     ('boy', 'short', '#3a2210', '#c8906a', '#4a90e0', '#2a4a80'),
     'vez':     ('girl', 'bob', '#1a1a1a', '#e0a880', '#ff9a3a', '#c05a10'),
     'rose':    ('girl', 'pigtails', '#c8501a', '#ffe0c8', '#e03a4a', '#8a1a2a'),
+    # classic level 4's dance class
+    'zizuz':   ('girl', 'long', '#f0c040', '#f8d0b0', '#9a5ae0', '#4a2a8a'),
 }
 MOODS = ['normal', 'watch', 'tense', 'sobbing', 'happy', 'laughing', 'surprised', 'sleep']
 
