@@ -21,6 +21,8 @@ CHARACTERS = {
     # level 9: the judge of the final and Duz's mother
     'judge':   ('woman', 'bun', '#5a5a66', '#f0c8a0', '#3a4a7a', '#1a2a4a'),
     'duzmom':  ('woman', 'long', '#2a1a10', '#c8906a', '#a070e0', '#5a3a8a'),
+    # classic level 4's dance class
+    'zizuz':   ('girl', 'long', '#f0c040', '#f8d0b0', '#9a5ae0', '#4a2a8a'),
 }
 MOODS = ['normal', 'watch', 'tense', 'sobbing', 'happy', 'laughing', 'surprised', 'sleep']
 
