@@ -18,6 +18,11 @@ CHARACTERS = {
     'duz':     ('boy', 'short', '#3a2210', '#c8906a', '#4a90e0', '#2a4a80'),
     'vez':     ('girl', 'bob', '#1a1a1a', '#e0a880', '#ff9a3a', '#c05a10'),
     'rose':    ('girl', 'pigtails', '#c8501a', '#ffe0c8', '#e03a4a', '#8a1a2a'),
+    # level 8: Duz's mother and aunt, the judges, the audience
+    'duzmom':  ('woman', 'long', '#3a2210', '#c8906a', '#e07ab0', '#8a3a6a'),
+    'aunt':    ('woman', 'bun', '#3a2210', '#d8a07a', '#c8a040', '#7a5a20'),
+    'judge':   ('man', 'bald', '#8a8a8a', '#eec29c', '#404a5a', '#2a2a3a'),
+    'fan':     ('man', 'short', '#a0602a', '#f0c8a0', '#8ac04a', '#4a5a7a'),
 }
 MOODS = ['normal', 'watch', 'tense', 'sobbing', 'happy', 'laughing', 'surprised', 'sleep']
 
