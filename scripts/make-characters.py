@@ -23,6 +23,7 @@ CHARACTERS = {
     'aunt':    ('woman', 'bun', '#3a2210', '#d8a07a', '#c8a040', '#7a5a20'),
     'judge':   ('man', 'bald', '#8a8a8a', '#eec29c', '#404a5a', '#2a2a3a'),
     'fan':     ('man', 'short', '#a0602a', '#f0c8a0', '#8ac04a', '#4a5a7a'),
+    'fan2':    ('woman', 'bob', '#e0b040', '#f5d0b0', '#5ab0d0', '#2a5a7a'),
 }
 MOODS = ['normal', 'watch', 'tense', 'sobbing', 'happy', 'laughing', 'surprised', 'sleep']
 
