@@ -9,6 +9,10 @@ INK = 'stroke="#3a2a2a" stroke-width="3" stroke-linejoin="round" stroke-linecap=
 
 # name: (kind, hair style, hair, skin, clothes, second colour (shoes, trousers, shorts))
 CHARACTERS = {
+    # level 8: Duz's aunt and two of the audience
+    'aunt':    ('woman', 'bun', '#3a2210', '#d8a07a', '#c8a040', '#7a5a20'),
+    'viewer':  ('man', 'short', '#a0602a', '#f0c8a0', '#8ac04a', '#4a5a7a'),
+    'viewer2': ('woman', 'bob', '#e0b040', '#f5d0b0', '#5ab0d0', '#2a5a7a'),
     'pemmy':   ('girl', 'pigtails', '#7a4a2a', '#ffd7b5', '#ff7eb6', '#ff3f8a'),
     'granny':  ('woman', 'bun', '#e4e4ea', '#f5cfae', '#9b7fd4', '#5a3a6a'),
     'grandpa': ('man', 'bald', '#d8d8d8', '#eec29c', '#5b9bd5', '#8a5a34'),
@@ -18,12 +22,9 @@ CHARACTERS = {
     'duz':     ('boy', 'short', '#3a2210', '#c8906a', '#4a90e0', '#2a4a80'),
     'vez':     ('girl', 'bob', '#1a1a1a', '#e0a880', '#ff9a3a', '#c05a10'),
     'rose':    ('girl', 'pigtails', '#c8501a', '#ffe0c8', '#e03a4a', '#8a1a2a'),
-    # level 8: Duz's mother and aunt, the judges, the audience
-    'duzmom':  ('woman', 'long', '#3a2210', '#c8906a', '#e07ab0', '#8a3a6a'),
-    'aunt':    ('woman', 'bun', '#3a2210', '#d8a07a', '#c8a040', '#7a5a20'),
-    'judge':   ('man', 'bald', '#8a8a8a', '#eec29c', '#404a5a', '#2a2a3a'),
-    'fan':     ('man', 'short', '#a0602a', '#f0c8a0', '#8ac04a', '#4a5a7a'),
-    'fan2':    ('woman', 'bob', '#e0b040', '#f5d0b0', '#5ab0d0', '#2a5a7a'),
+    # level 9: the judge of the final and Duz's mother
+    'judge':   ('woman', 'bun', '#5a5a66', '#f0c8a0', '#3a4a7a', '#1a2a4a'),
+    'duzmom':  ('woman', 'long', '#2a1a10', '#c8906a', '#a070e0', '#5a3a8a'),
 }
 MOODS = ['normal', 'watch', 'tense', 'sobbing', 'happy', 'laughing', 'surprised', 'sleep']
 
