@@ -9,6 +9,10 @@ INK = 'stroke="#3a2a2a" stroke-width="3" stroke-linejoin="round" stroke-linecap=
 
 # name: (kind, hair style, hair, skin, clothes, second colour (shoes, trousers, shorts))
 CHARACTERS = {
+    # level 8: Duz's aunt and two of the audience
+    'aunt':    ('woman', 'bun', '#3a2210', '#d8a07a', '#c8a040', '#7a5a20'),
+    'viewer':  ('man', 'short', '#a0602a', '#f0c8a0', '#8ac04a', '#4a5a7a'),
+    'viewer2': ('woman', 'bob', '#e0b040', '#f5d0b0', '#5ab0d0', '#2a5a7a'),
     'pemmy':   ('girl', 'pigtails', '#7a4a2a', '#ffd7b5', '#ff7eb6', '#ff3f8a'),
     'granny':  ('woman', 'bun', '#e4e4ea', '#f5cfae', '#9b7fd4', '#5a3a6a'),
     'grandpa': ('man', 'bald', '#d8d8d8', '#eec29c', '#5b9bd5', '#8a5a34'),

@@ -3,6 +3,8 @@
 #include "level8/Level8Run.hpp"
 #include "shell/CustomSound.hpp"
 
+#include <set>
+
 namespace {
 
 // The in-game music of the competition, at the volume its channel plays.
@@ -60,6 +62,26 @@ TEST(Level8Shoe, ALegToldAShoeItLacksStaysAsItIs) {
     t.frames(2);
     EXPECT_EQ(leg->currentFrame(), 1);
     EXPECT_TRUE(t.run->misses().empty());
+}
+
+TEST(Level8Shoe, EachShoeOfLevel7HasColoursOfItsOwn) {
+    // A child must see on Pemmy the shoe she chose: the six frames of the leg differ in colour.
+    Level8Run t;
+    t.to("evening");
+    auto leg = rt::runtime().findSymbol("PemmyShoe_Step4");
+    ASSERT_TRUE(leg);
+    std::set<std::set<std::uint32_t>> looks;
+    for (int frame = 1; frame <= 6; ++frame) {
+        EXPECT_EQ(leg->labels.at(frame), "pemmyshoe" + std::to_string(frame));
+        std::set<std::uint32_t> fills;
+        for (const auto& p : leg->placements)
+            if (p.kind == rt::Placement::Kind::Shape && p.exists(frame) && p.graphic.picture.empty() &&
+                p.graphic.fillAlpha > 0)
+                fills.insert(p.graphic.fill);
+        EXPECT_FALSE(fills.empty()) << frame;
+        looks.insert(fills);
+    }
+    EXPECT_EQ(looks.size(), 6u);
 }
 
 TEST(Level8Evening, DuzGrowsSadWhileHerChipsWaitAndAMissChangesNothing) {
