@@ -39,6 +39,7 @@ public:
         currentAlpha = alpha;
         digest = 0;
         any = false;
+        text = false;
         mix(digest, m);
         mix(digest, alpha);
     }
@@ -76,11 +77,13 @@ public:
     std::size_t digest = 0;
     Rect bounds;
     bool any = false;
+    bool text = false; // some call laid out text (its place needs the measurer)
 
 private:
     Rect textBox(const std::string& text, const Rect& box, double size, std::uint32_t rgb, int align, bool centreV,
                  const Matrix& m) {
         if (text.empty()) return m.mapRect(box);
+        this->text = true;
         return measurer_ ? measurer_->textExtent(text, box, size, rgb, align, centreV, m) : m.mapRect(box);
     }
     void grow(const Rect& r) {
@@ -97,7 +100,14 @@ double glowReach(const GlowFilter& g) { return std::max(g.blurX, g.blurY) * 0.75
 } // namespace
 
 void DisplayList::build(const DisplayObject& root, const Matrix& base, Renderer* measurer, bool append, double alpha) {
-    if (!append) items_.clear();
+    if (!append) {
+        items_.clear();
+        // What the last frame measured becomes what this one looks up.
+        std::sort(measuredNext_.begin(), measuredNext_.end(),
+                  [](const Measured& x, const Measured& y) { return std::less<const DisplayObject*>{}(x.object, y.object); });
+        std::swap(measured_, measuredNext_);
+        measuredNext_.clear();
+    }
     add(root, base, alpha, measurer);
 }
 
@@ -118,11 +128,28 @@ void DisplayList::add(const DisplayObject& o, const Matrix& base, double alpha, 
         items_.push_back(item);
     }
     {
-        // The measurer only lays text out; the digest pass never draws.
-        DigestRenderer digest(measurer);
+        // The digest pass never draws. Where text is laid out, its place comes from the measurer,
+        // asked again only when the object's draws changed since the last frame.
+        DigestRenderer digest(nullptr);
         digest.begin(m, a);
         o.drawContent(digest);
-        if (digest.any) items_.push_back({&o, DrawItem::Phase::Content, m, a, {}, padded(digest.bounds, kPad), digest.digest});
+        if (digest.any) {
+            Rect bounds = digest.bounds;
+            if (measurer && digest.text) {
+                auto known = std::lower_bound(measured_.begin(), measured_.end(), &o,
+                                              [](const Measured& e, const DisplayObject* p) { return std::less<const DisplayObject*>{}(e.object, p); });
+                if (known != measured_.end() && known->object == &o && known->digest == digest.digest) {
+                    bounds = known->bounds;
+                } else {
+                    DigestRenderer measuring(measurer);
+                    measuring.begin(m, a);
+                    o.drawContent(measuring);
+                    bounds = measuring.bounds;
+                }
+                measuredNext_.push_back({&o, digest.digest, bounds});
+            }
+            items_.push_back({&o, DrawItem::Phase::Content, m, a, {}, padded(bounds, kPad), digest.digest});
+        }
     }
     if (auto* c = o.asContainer())
         for (auto& k : c->children()) add(*k, m, a, measurer);

@@ -42,6 +42,13 @@ public:
 private:
     void add(const DisplayObject& o, const Matrix& base, double alpha, Renderer* measurer);
     std::vector<DrawItem> items_;
+    // Where an object's text landed, by object, for the digest of its draws.
+    struct Measured {
+        const DisplayObject* object;
+        std::size_t digest;
+        Rect bounds;
+    };
+    std::vector<Measured> measured_, measuredNext_;
 };
 
 // The target-space rectangles that changed between the previous list and this one: an item's old
