@@ -440,6 +440,20 @@ std::shared_ptr<rt::MovieClip> StoryScene::prepare(const std::string& label, con
     return c;
 }
 
+void StoryScene::prepareAll(std::span<const PreparedClip> clips, std::span<const PreparedClip> dragImages) {
+    for (const auto& p : clips) {
+        if (p.fresh) prepareFresh(p.label, p.className);
+        else prepare(p.label, p.className);
+    }
+    for (const auto& d : dragImages) prepareDragImage(d.label, d.className, d.fresh);
+}
+
+std::shared_ptr<rt::MovieClip> StoryScene::makeClip(const std::string& className, const std::string& name) {
+    auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
+    if (c) c->setName(name);
+    return c;
+}
+
 void StoryScene::prepareFresh(const std::string& label, const std::string& className) {
     freshClips_[label] = className;
 }

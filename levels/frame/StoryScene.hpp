@@ -15,9 +15,11 @@
 #include "runtime/Graphic.hpp"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -262,6 +264,20 @@ public:
     std::shared_ptr<rt::MovieClip> prepare(const std::string& label, const std::string& className);
     // Registers a label whose clip is made anew each time it is shown.
     void prepareFresh(const std::string& label, const std::string& className);
+    // A prepared clip or drag image: the label the script shows it by, its class, and whether it is
+    // made anew each time it is shown.
+    struct PreparedClip {
+        const char* label;
+        const char* className;
+        bool fresh = false;
+    };
+    // Prepares every clip and every drag image of the tables.
+    void prepareAll(std::span<const PreparedClip> clips, std::span<const PreparedClip> dragImages = {});
+    void prepareAll(std::initializer_list<PreparedClip> clips, std::initializer_list<PreparedClip> dragImages) {
+        prepareAll(std::span(clips.begin(), clips.size()), std::span(dragImages.begin(), dragImages.size()));
+    }
+    // A clip of the class under the instance name, or null (an unknown class is a miss).
+    static std::shared_ptr<rt::MovieClip> makeClip(const std::string& className, const std::string& name);
     // The prepared clip of the label (made anew for fresh labels), or null.
     std::shared_ptr<rt::MovieClip> clip(const std::string& label);
     // The character's record ("pemmy", "mom", "dad", "granny", "grandpa", "mam", "duz", "vez",

@@ -48,12 +48,6 @@ SceneConfig livingRoomConfig() {
     return c;
 }
 
-std::shared_ptr<rt::MovieClip> makeClip(const std::string& className, const std::string& name) {
-    auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
-    if (c) c->setName(name);
-    return c;
-}
-
 } // namespace
 
 Step1B_Spinnet2::Step1B_Spinnet2() : Step1Scene("Step1B_Spinnet2", livingRoomConfig()) {}

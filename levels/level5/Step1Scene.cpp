@@ -7,14 +7,6 @@
 Step1Scene::Step1Scene(std::string symbolName, SceneConfig config)
     : StoryScene(std::move(symbolName), Step1::statics, std::move(config)) {}
 
-void Step1Scene::prepareAll(std::initializer_list<Prepared> clips, std::initializer_list<Prepared> dragImages) {
-    for (const auto& p : clips) {
-        if (p.fresh) prepareFresh(p.key, p.className);
-        else prepare(p.key, p.className);
-    }
-    for (const auto& d : dragImages) prepareDragImage(d.key, d.className, d.fresh);
-}
-
 void Step1Scene::onDemandOpened(Bubble which) {
     if (which == Bubble::Pemmy && hint && hint->visible && bubbleAtEnd(Bubble::Pemmy)) isWaitingH = false;
 }

@@ -11,14 +11,6 @@ class Step1Scene : public StoryScene {
 public:
     Step1Scene(std::string symbolName, SceneConfig config);
 
-    // A prepared clip: the key the scripts show it by, its class, and whether it is made anew
-    // each time it is shown.
-    struct Prepared {
-        const char* key;
-        const char* className;
-        bool fresh = false;
-    };
-
     // Stage moves, each skipped when the object is missing (reported in strict runs).
     void blank(const std::string& name);
     void frameOf(const std::string& name, int frame);
@@ -32,7 +24,6 @@ public:
     void turn(Bubble which, bool mirrored);
 
 protected:
-    void prepareAll(std::initializer_list<Prepared> clips, std::initializer_list<Prepared> dragImages);
     // Pemmy's bubble opened: her ladder's gate (the kitchen adds that it stands open).
     void onDemandOpened(Bubble which) override;
     // The holders take taps as a whole: a tap on a character names her holder.

@@ -80,13 +80,7 @@ SceneConfig levelConfig() {
     return c;
 }
 
-// The prepared clips: the label the script shows a clip by, and its class.
-struct Prepared {
-    const char* label;
-    const char* className;
-};
-
-constexpr Prepared preparedClips[] = {
+constexpr StoryScene::PreparedClip preparedClips[] = {
     // Pemmy
     {"pemmynormalfront", "PemmyFrontNormal_Step2"},
     {"pemmywatchfront", "PemmyFrontWatch_Step2"},
@@ -203,7 +197,7 @@ constexpr Prepared preparedClips[] = {
     {"butterflygoout", "ButterflyGoout_Step2"},
 };
 
-constexpr Prepared dragImages[] = {
+constexpr StoryScene::PreparedClip dragImages[] = {
     {"dragprops", "DragProps_Step2"},
     {"dragphoto", "DragPhoto_Step2"},
     {"dragjuice", "DragJuice_Step2"},
@@ -215,12 +209,6 @@ constexpr Prepared dragImages[] = {
 constexpr const char* holders[] = {"pemmy1",  "pemmy2",  "pemmy3",   "pemmy4",   "granny1", "granny2",
                                    "granny3", "granny4", "grandpa1", "grandpa2", "cat1",    "butterfly"};
 
-std::shared_ptr<rt::MovieClip> makeClip(const std::string& className, const std::string& name) {
-    auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
-    if (c) c->setName(name);
-    return c;
-}
-
 } // namespace
 
 Step2_Spinnet2::Step2_Spinnet2() : StoryScene("Step2_Spinnet2", Step2::statics, levelConfig()) {}
@@ -228,8 +216,7 @@ Step2_Spinnet2::Step2_Spinnet2() : StoryScene("Step2_Spinnet2", Step2::statics, 
 // ---- structure -------------------------------------------------------------------------------------
 
 void Step2_Spinnet2::prepareClips() {
-    for (const auto& p : preparedClips) prepare(p.label, p.className);
-    for (const auto& d : dragImages) prepareDragImage(d.label, d.className);
+    prepareAll(preparedClips, dragImages);
     juiceScreen = makeClip("JuiceScreen_Step2", "juiceScreen");
     blackPatch = makeClip("BlackPatch_Step2", "blackPatch");
     wind = makeClip("WindAnim_Step2", "wind");

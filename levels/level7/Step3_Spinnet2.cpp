@@ -139,12 +139,6 @@ constexpr const char* holders[] = {"pemmy1", "pemmy2", "pemmy3", "pemmy4", "pemm
                                    "duz4",   "duz5",   "bedmia", "mom1",   "mom2",   "mom3",   "mom4",
                                    "tablemom", "dad1", "dad2", "cat1", "dog1"};
 
-std::shared_ptr<rt::MovieClip> makeClip(const std::string& className, const std::string& name) {
-    auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
-    if (c) c->setName(name);
-    return c;
-}
-
 } // namespace
 
 Step3_Spinnet2::Step3_Spinnet2() : StoryScene("Step3_Spinnet2", Step3::statics, levelConfig()) {

@@ -51,12 +51,7 @@ SceneConfig levelConfig() {
     return c;
 }
 
-struct Prepared {
-    const char* label;
-    const char* className;
-};
-
-constexpr Prepared preparedClips[] = {
+constexpr StoryScene::PreparedClip preparedClips[] = {
     // Pemmy, in Mom's lap
     {"pemmynormalsitblue", "PemmyNormalSitBlue_Step4"},
     {"pemmywatchsitblue", "PemmyWatchSitBlue_Step4"},
@@ -117,7 +112,7 @@ constexpr Prepared preparedClips[] = {
     {"roseeatcookie", "RoseEatCookie_Step4"},
 };
 
-constexpr Prepared dragImages[] = {
+constexpr StoryScene::PreparedClip dragImages[] = {
     {"dragchips", "DragChips_Step4"},
     {"dragremote", "DragRemote_Step4"},
     {"dragguitar", "DragGuitar_Step4"},
@@ -137,10 +132,8 @@ Step4A_Spinnet2::Step4A_Spinnet2() : StoryScene("Step4A_Spinnet2", Step4::static
 // ---- structure -----------------------------------------------------------------------------------
 
 void Step4A_Spinnet2::prepareClips() {
-    for (const auto& p : preparedClips) prepare(p.label, p.className);
-    for (const auto& d : dragImages) prepareDragImage(d.label, d.className);
-    stageIcon = rt::runtime().classes().createAs<rt::MovieClip>("StageIcon_Step4");
-    if (stageIcon) stageIcon->setName("stageIcon");
+    prepareAll(preparedClips, dragImages);
+    stageIcon = makeClip("StageIcon_Step4", "stageIcon");
     // Pemmy's seat in each of Mom's clips ("mom.lap.pemmy1") answers taps as "pemmy1".
     for (const char* mom : {"momnormalsit", "momlooktv", "momlaughsit"})
         if (auto c = clip(mom)) {

@@ -90,12 +90,7 @@ SceneConfig levelConfig() {
     return c;
 }
 
-struct Prepared {
-    const char* label;
-    const char* className;
-};
-
-constexpr Prepared preparedClips[] = {
+constexpr StoryScene::PreparedClip preparedClips[] = {
     // Pemmy
     {"pemmynormal", "PemmyNormalBlue4_Step4"},
     {"pemmywatch", "PemmyWatchBlue4_Step4"},
@@ -201,7 +196,7 @@ Step4B_Spinnet2::Step4B_Spinnet2() : StoryScene("Step4B_Spinnet2", Step4::static
 // ---- structure -----------------------------------------------------------------------------------
 
 void Step4B_Spinnet2::prepareClips() {
-    for (const auto& p : preparedClips) prepare(p.label, p.className);
+    prepareAll(preparedClips);
     prepareDragImage("dragwritingpad", "DragWritingPad_Step4");
 
     // A ladder runs only while its demand's bubble stands open; Pemmy's reads her seat's labels

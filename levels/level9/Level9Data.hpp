@@ -8,12 +8,6 @@
 
 namespace level9 {
 
-// A prepared clip: the label the script shows it by, and its class.
-struct Prepared {
-    const char* label;
-    const char* className;
-};
-
 // The keys both scenes play alike ("cry" plays nothing).
 inline std::map<std::string, int> sharedSoundKeys() {
     using SC = SoundController_Step5;

@@ -53,11 +53,10 @@ SceneConfig levelConfig() {
     return c;
 }
 
-using level9::Prepared;
 
 // The prepared clips: the label the script shows a clip by, and its class.
 
-constexpr Prepared preparedClips[] = {
+constexpr StoryScene::PreparedClip preparedClips[] = {
     // Pemmy
     {"pemmynormal", "PemmyNormal_Step5"},
     {"pemmywatch", "PemmyWatch_Step5"},
@@ -120,7 +119,7 @@ constexpr Prepared preparedClips[] = {
     {"dogjump", "DogJump_Step5"},
 };
 
-constexpr Prepared dragImages[] = {
+constexpr StoryScene::PreparedClip dragImages[] = {
     {"dragball", "DragBall_Step5"},       {"dragdancingdoll", "Dragdancingdoll_Step5"},
     {"dragdress", "DragDress_Step5"},     {"dragcomb", "DragComb_Step5"},
     {"dragpemmybow", "DragPemmyBow_Step5"}, {"dragcasio", "DragCasio_Step5"},
@@ -147,8 +146,7 @@ Step5A_Spinnet2::Step5A_Spinnet2() : StoryScene("Step5A_Spinnet2", Step5::static
 // ---- structure -------------------------------------------------------------------------------------
 
 void Step5A_Spinnet2::prepareClips() {
-    for (const auto& p : preparedClips) prepare(p.label, p.className);
-    for (const auto& d : dragImages) prepareDragImage(d.label, d.className);
+    prepareAll(preparedClips, dragImages);
 
     // Pemmy's mood steps come every 60 frames while her bubble is open, in her holder or on the swing.
     MoodLadder pemmy;

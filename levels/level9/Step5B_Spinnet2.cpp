@@ -90,9 +90,8 @@ SceneConfig levelConfig() {
     return c;
 }
 
-using level9::Prepared;
 
-constexpr Prepared preparedClips[] = {
+constexpr StoryScene::PreparedClip preparedClips[] = {
     // Pemmy
     {"pemmynormal", "PemmyNormalRed_Step5"},
     {"pemmywatch", "PemmyWatchRed_Step5"},
@@ -220,7 +219,7 @@ constexpr Prepared preparedClips[] = {
     {"jasthankspemmy", "VezThanksPemmy_Step5"},
 };
 
-constexpr Prepared dragImages[] = {
+constexpr StoryScene::PreparedClip dragImages[] = {
     {"dragpropbox", "DragPropbox_Step5"},
     {"dragwritingpad", "DragWritingPad_Step5"},
     {"dragtropy", "DragTropy_Step5"},
@@ -239,16 +238,10 @@ Step5B_Spinnet2::Step5B_Spinnet2() : StoryScene("Step5B_Spinnet2", Step5::static
 // ---- structure -------------------------------------------------------------------------------------
 
 void Step5B_Spinnet2::prepareClips() {
-    for (const auto& p : preparedClips) prepare(p.label, p.className);
-    for (const auto& d : dragImages) prepareDragImage(d.label, d.className);
-    auto make = [](const char* className, const char* name) {
-        auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
-        if (c) c->setName(name);
-        return c;
-    };
-    propsSelection = make("PropsSelection_Step5", "propsSelection");
-    blackPatch = make("BlackPatch_Step5", "blackPatch");
-    confettiAnim = make("ConfettiAnim_Step5", "confettiAnim");
+    prepareAll(preparedClips, dragImages);
+    propsSelection = makeClip("PropsSelection_Step5", "propsSelection");
+    blackPatch = makeClip("BlackPatch_Step5", "blackPatch");
+    confettiAnim = makeClip("ConfettiAnim_Step5", "confettiAnim");
 
     MoodLadder pemmy;
     pemmy.who = "pemmy";
