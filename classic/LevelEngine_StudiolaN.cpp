@@ -314,12 +314,7 @@ void LevelEngine_StudiolaN::carry(const std::string& proxyName, std::shared_ptr<
 }
 
 void LevelEngine_StudiolaN::followPointer() {
-    if (!dragObject) return;
-    auto& stage = rt::runtime().stage();
-    rt::Point p{stage.mouseX, stage.mouseY};
-    if (auto* holder = dragObject->parent()) p = holder->globalToLocal(p);
-    dragObject->x = p.x;
-    dragObject->y = p.y;
+    if (dragObject) rt::runtime().stage().placeAtPointer(*dragObject);
 }
 
 void LevelEngine_StudiolaN::onDragMove(rt::MouseEvent&) {

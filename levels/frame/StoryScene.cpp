@@ -643,11 +643,7 @@ rt::Point StoryScene::pointer() const {
 }
 
 void StoryScene::followPointer() {
-    if (!dragObject) return;
-    rt::Point p = pointer();
-    if (auto* holder = dragObject->parent()) p = holder->globalToLocal(p);
-    dragObject->x = p.x;
-    dragObject->y = p.y;
+    if (dragObject) rt::runtime().stage().placeAtPointer(*dragObject);
 }
 
 void StoryScene::onDragMove(rt::MouseEvent&) {

@@ -7,4 +7,11 @@ Stage::Stage() {
     className_ = "Stage";
 }
 
+void Stage::placeAtPointer(DisplayObject& object) const {
+    Point p{mouseX, mouseY};
+    if (auto* holder = object.parent()) p = holder->globalToLocal(p);
+    object.x = p.x;
+    object.y = p.y;
+}
+
 } // namespace rt

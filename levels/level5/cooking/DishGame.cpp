@@ -207,12 +207,7 @@ void DishGame::carryOn(const std::shared_ptr<rt::MovieClip>& proxy) {
 }
 
 void DishGame::followPointer() {
-    if (!dragObject) return;
-    auto& stage = rt::runtime().stage();
-    rt::Point p{stage.mouseX, stage.mouseY};
-    if (auto* holder = dragObject->parent()) p = holder->globalToLocal(p);
-    dragObject->x = p.x;
-    dragObject->y = p.y;
+    if (dragObject) rt::runtime().stage().placeAtPointer(*dragObject);
 }
 
 void DishGame::onMove(rt::MouseEvent&) { followPointer(); }

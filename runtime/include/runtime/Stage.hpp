@@ -13,6 +13,8 @@ public:
     double stageHeight() const { return HEIGHT; }
     double mouseX = 0;
     double mouseY = 0;
+    // Puts the object on the pointer, in its parent's space (a carried thing following the finger).
+    void placeAtPointer(DisplayObject& object) const;
     std::string scaleMode = "exactFit";
     std::string quality = "high";
     // Keyboard focus: kept only so that screens can clear it.
