@@ -42,9 +42,8 @@ LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConf
     canPick = config.level != 1;
 }
 
-LevelEngine_StudiolaN::~LevelEngine_StudiolaN() {
-    if (dragging_) rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
-}
+// The stage's listeners lapse with this level's lifetime; at the end of the run the stage is gone first.
+LevelEngine_StudiolaN::~LevelEngine_StudiolaN() = default;
 
 void LevelEngine_StudiolaN::initialize() {
     StoryScreen::initialize();
