@@ -3,6 +3,7 @@
 #include "runtime/LocalStore.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -246,8 +247,13 @@ void GameData_SWCClass::initSharedObject() {
             },
             saved.field);
     }
+    TotalCoins = std::min(TotalCoins, MAX_COINS);
     if (!validShoe(Selected_Pemmy_Shoe)) Selected_Pemmy_Shoe = "default";
     endBrokenWaits(*this);
+}
+
+void GameData_SWCClass::addCoins(int amount) {
+    TotalCoins = static_cast<int>(std::clamp<long long>(static_cast<long long>(TotalCoins) + amount, 0, MAX_COINS));
 }
 
 void GameData_SWCClass::updateSharedVariables() {

@@ -23,7 +23,11 @@ public:
     ~GameData_SWCClass();
 
     // --- coins, prices and rewards (only TotalCoins is saved) ------------------------------------
+    // The balance never goes past this: far above what any player earns, far below an int's limit.
+    static constexpr int MAX_COINS = 999'999'999;
     int TotalCoins = 1000;
+    // Every payment into the balance goes through here; the balance stays in 0..MAX_COINS.
+    void addCoins(int amount);
     int PrmGo1Price = 10;
     int ItemUnlockedReward = 10;
     int BonusPoints = 100;

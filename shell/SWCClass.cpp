@@ -563,7 +563,7 @@ void SWCClass::showCoinsCollected() {
     auto module = loadedObject;
     auto text = Coins ? Coins->child<rt::TextField>("txtCoin") : nullptr;
     if (!gameData->isObjVideoAd && !LevelupAd) {
-        gameData->TotalCoins += gameData->PrmGo1Price;
+        gameData->addCoins(gameData->PrmGo1Price);
         addedCoin = std::to_string(gameData->PrmGo1Price);
         if (Coins && Coins->visible) {
             if (text) text->text = std::to_string(gameData->TotalCoins);

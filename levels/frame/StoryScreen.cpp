@@ -93,7 +93,7 @@ bool StoryScreen::payObjectVideo(const std::string& flag, const std::function<vo
     record->isObjVideoAd = false;
     record->setFlag(flag, true);
     if (unlocked) unlocked();
-    record->TotalCoins += record->ItemUnlockedReward;
+    record->addCoins(record->ItemUnlockedReward);
     statics().addedCoin = std::to_string(record->ItemUnlockedReward);
     // The credited coins are written at once, so quitting now keeps them.
     record->updateSharedObject();

@@ -54,7 +54,7 @@ void BonusScreen::onDown(rt::MouseEvent& e) {
         // Paid and saved at the tap: leaving during the flight keeps the bonus.
         if (auto* g = main ? main->record() : nullptr) {
             g->isGotBonus = true;
-            g->TotalCoins += Selection::bonusPoint;
+            g->addCoins(Selection::bonusPoint);
             main->saveRecordNow();
         }
         updateScore();

@@ -219,7 +219,7 @@ void Selection::onBackPressed_Game() {
     } else if (GameState == "bonus") {
         if (auto* g = record(); g && !g->isGotBonus) {
             g->isGotBonus = true;
-            g->TotalCoins += bonusPoint;
+            g->addCoins(bonusPoint);
             saveRecordNow();
         }
         createSpinWheel();

@@ -344,7 +344,7 @@ void SpinWheelScreen_Selection::UserGotTheGift() {
     if (g) {
         if (selectedGift == "tryagain") {
             S::addedCoin = std::to_string(TRY_AGAIN_COINS);
-            g->TotalCoins += TRY_AGAIN_COINS;
+            g->addCoins(TRY_AGAIN_COINS);
             if (zoom) zoom->gotoAndStop("tryagain");
         } else if (selectedGift == "coins") {
             auto sector = part("wheel.wheel1.wheel2.gift2");
@@ -352,7 +352,7 @@ void SpinWheelScreen_Selection::UserGotTheGift() {
             for (auto [l, coins] : coinPrizes) {
                 if (label != l) continue;
                 S::addedCoin = std::to_string(coins);
-                g->TotalCoins += coins;
+                g->addCoins(coins);
             }
             if (zoom) {
                 zoom->gotoAndStop("coins");

@@ -124,6 +124,38 @@ TEST(ShellRecord, WhatTheStoreHoldsCannotBreakTheRecord) {
     EXPECT_FALSE(r.isLevel3Done);
 }
 
+// A balance at an int's limit is brought into range at load, and no payment takes it past its top.
+TEST(ShellRecord, TheCoinBalanceStaysInItsRange) {
+    const int top = GameData_SWCClass::MAX_COINS;
+    const int intMax = std::numeric_limits<int>::max();
+    shell_test::TempFolder folder;
+    struct Load {
+        std::int32_t stored, loaded;
+    };
+    for (const auto& c : {Load{intMax, top}, Load{top, top}, Load{top - 1, top - 1}}) {
+        std::string dir = folder / ("load" + std::to_string(c.stored));
+        writeStore(dir, {{"totalCoins", c.stored}});
+        {
+            ShellRun t(shell_test::inFolder(dir));
+            EXPECT_EQ(t.record().TotalCoins, c.loaded) << c.stored;
+            t.shell().showCoinsCollected(); // a payment
+            EXPECT_EQ(t.record().TotalCoins, top) << c.stored;
+            t.record().updateSharedObject();
+        }
+        ShellRun t(shell_test::inFolder(dir));
+        EXPECT_EQ(t.record().TotalCoins, top) << c.stored << ": after the restart";
+    }
+    struct Add {
+        int before, amount, after;
+    };
+    ShellRun t;
+    for (const auto& c : {Add{0, 10, 10}, Add{top - 5, 10, top}, Add{top, intMax, top}, Add{5, -10, 0}}) {
+        t.record().TotalCoins = c.before;
+        t.record().addCoins(c.amount);
+        EXPECT_EQ(t.record().TotalCoins, c.after) << c.before << " + " << c.amount;
+    }
+}
+
 TEST(ShellRecord, AStoreWithoutACoinBalanceIsAFirstStart) {
     shell_test::TempFolder folder;
     struct Case {
