@@ -58,7 +58,7 @@ void StoryScene::initialize() {
     if (!config.grandpaHintClass.empty())
         grandpahint = rt::make<DemandBubble>(config.grandpaHintClass, Bubble::Grandpa);
     for (auto* b : {&hint, &ohint, &grandpahint})
-        if (*b) (*b)->setName(b == &hint ? "hint" : b == &ohint ? "ohint" : "grandpahint");
+        if (*b) (*b)->setName(b == &hint ? "hint" : b == &ohint ? config.otherHintName : "grandpahint");
     prepareClips();
     if (config.setUpWhenMade) {
         statics().levelup = false;

@@ -86,6 +86,7 @@ struct SceneConfig {
     int firstDemandCount = 3;                // frame steps before firstDemand() (level 6: 6)
     std::string hintClass;                   // Pemmy's bubble clip class ("" none)
     std::string otherHintClass;              // the other bubble's clip class ("" none)
+    std::string otherHintName = "ohint";     // the other bubble's name on the stage (level 5: "mhint")
     std::string grandpaHintClass;            // level 6 Grandpa's bubble clip class ("" none)
     bool moodByLabel = false;                // levels 5, 6: ladders read the shown label, kept while carried
     bool moodStopsInStep = true;             // levels 7-9: a ladder step stops the sound it leaves

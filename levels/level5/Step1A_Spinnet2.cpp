@@ -21,6 +21,7 @@ SceneConfig kitchenConfig() {
                     FrameStep::FirstDemand,  FrameStep::HappyCounter,  FrameStep::Ladders};
     c.hintClass = "Hint_Step1";
     c.otherHintClass = "MomHint_Step1";
+    c.otherHintName = "mhint";
     c.moodByLabel = true;
     c.moodStopsInStep = false;
     c.home = HomeRoute::CreateScreen;

@@ -20,6 +20,7 @@ SceneConfig livingRoomConfig() {
                     FrameStep::BubbleDelays, FrameStep::FirstDemand, FrameStep::Refresh};
     c.hintClass = "Hint1B_Step1";
     c.otherHintClass = "MomHint1B_Step1";
+    c.otherHintName = "mhint";
     c.moodByLabel = true;
     c.moodStopsInStep = false;
     c.home = HomeRoute::LoadRequiredGame;

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,7 +42,8 @@ std::string upToPickUp(const Carry& c) {
 // Runs the program on the script: its exit status as the shell reports it (128 + signal on a crash)
 // and what it printed.
 std::pair<int, std::string> play(const Carry& c, const std::string& prefix, const std::string& mode) {
-    std::string name = fs::path(c.script).stem().string();
+    // Each run its own files: runs go side by side.
+    std::string name = fs::path(c.script).stem().string() + "-" + std::to_string(getpid());
     std::string script = testing::TempDir() + "carry-" + name + ".script";
     std::string data = testing::TempDir() + "carry-" + name + "-data";
     std::ofstream(script) << upToPickUp(c) << "frames 2\n";
@@ -54,6 +55,8 @@ std::pair<int, std::string> play(const Carry& c, const std::string& prefix, cons
     FILE* p = popen(cmd.c_str(), "r");
     while (fgets(buf.data(), buf.size(), p)) out += buf.data();
     pclose(p);
+    fs::remove_all(data);
+    fs::remove(script);
     auto at = out.rfind("status ");
     return {at == std::string::npos ? -1 : std::stoi(out.substr(at + 7)), out};
 }

@@ -84,7 +84,7 @@ TEST(Level5Moods, PemmyWaitingForMomWatchesThenTurnsTenseAndSobs) {
 TEST(Level5Moods, MomWaitingForTheSpoonTurnsTenseOnceAndStaysSo) {
     Level5Run t;
     t.toKitchen();
-    t.script("wait-for ohint.hint h_spoon 60\nwait-for ohint end 30");
+    t.script("wait-for mhint.hint h_spoon 60\nwait-for mhint end 30");
     auto* scene = t.kitchenScene();
     ASSERT_TRUE(scene);
     expectLadder(t, [&] { return scene->currentMom(); }, {{51, "momTense", ""}});
@@ -97,7 +97,7 @@ TEST(Level5Moods, GrannyHoldingOutTheGiftTurnsTenseAfterTenFrames) {
     t.toLivingRoom(Choices{});
     t.script(livingRoom("", "gift"));
     t.script("wait-for hint.hint h_wantsofa 600\nwait-for hint end 30\ntap pemmy5\nmove 380 340\ntap droppemmy2\n"
-             "wait-for ohint.hint h_gift 60\nwait-for ohint end 30");
+             "wait-for mhint.hint h_gift 60\nwait-for mhint end 30");
     auto* scene = t.livingRoomScene();
     ASSERT_TRUE(scene);
     expectLadder(t, [&] { return scene->currentGM(); }, {{11, "grannysittensegift", ""}});
@@ -109,7 +109,7 @@ TEST(Level5Moods, GrannyHoldingOutTheGiftTurnsTenseAfterTenFrames) {
 TEST(Level5Moods, AMissedTrayFliesBackAndMakesTheWaitingMomTense) {
     Level5Run t;
     t.toSecondVisit(Choices{});
-    t.script("wait-for ohint.hint h_tray 60\nwait-for ohint end 30\ntap DGtray\nmove 700 100");
+    t.script("wait-for mhint.hint h_tray 60\nwait-for mhint end 30\ntap DGtray\nmove 700 100");
     auto* scene = t.kitchenScene();
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->part("DGtray")->currentFrame(), 3);
@@ -125,7 +125,7 @@ TEST(Level5Moods, AMissedTrayFliesBackAndMakesTheWaitingMomTense) {
 TEST(Level5Moods, AMissedSpoonStaysOnTheFingerWithNoSound) {
     Level5Run t;
     t.toKitchen();
-    t.script("wait-for ohint.hint h_spoon 60\nwait-for ohint end 30\ntap DGspoon\nmove 100 100");
+    t.script("wait-for mhint.hint h_spoon 60\nwait-for mhint end 30\ntap DGspoon\nmove 100 100");
     auto* scene = t.kitchenScene();
     ASSERT_TRUE(scene);
     t.takeSounds();
@@ -143,7 +143,7 @@ TEST(Level5Moods, AMissedMagazineOrPropFliesBackAndTheWaitingOneWorsens) {
         SCOPED_TRACE("the magazine while Mom wants the sofa");
         Level5Run t;
         t.toLivingRoom(Choices{});
-        t.script("wait-for ohint.hint h_wantsofa 60\nwait-for ohint end 30\ntap DGmagzine\nmove 300 100\ntap-at 300 100");
+        t.script("wait-for mhint.hint h_wantsofa 60\nwait-for mhint end 30\ntap DGmagzine\nmove 300 100\ntap-at 300 100");
         auto* scene = t.livingRoomScene();
         EXPECT_EQ(scene->currentMom(), "mombreakfasttense");
         t.frames(12);
@@ -158,7 +158,7 @@ TEST(Level5Moods, AMissedMagazineOrPropFliesBackAndTheWaitingOneWorsens) {
         t.script("tap DGphone");
         EXPECT_EQ(scene->dragObject, nullptr);
         t.script(livingRoom("", "phone"));
-        t.script("wait-for ohint.hint h_phone 300\nwait-for ohint end 30\ntap DGphone\nmove 300 100");
+        t.script("wait-for mhint.hint h_phone 300\nwait-for mhint end 30\ntap DGphone\nmove 300 100");
         EXPECT_EQ(scene->attachDrag, "dragphone");
         t.script("tap-at 300 100\nframes 12");
         EXPECT_EQ(scene->part("DGphone")->currentFrame(), 2);
@@ -299,7 +299,7 @@ TEST(Level5Mends, PemmysOatmealMakesNoCallAndTheLastDemandFollowsGrannysMeal) {
     ASSERT_TRUE(scene);
     // Without a pastry Pemmy has no cakes to carry and the pastry plate stays away.
     EXPECT_EQ(scene->currentPemmy(), "pemmynormal");
-    t.script("wait-for ohint end 30\ntap mom1");
+    t.script("wait-for mhint end 30\ntap mom1");
     EXPECT_EQ(scene->dragObject->currentFrame(), 3);
     t.script("move 430 320\ntap dropmom2");
     EXPECT_EQ(scene->part("pastryplate")->currentLabel(), "blank");
@@ -354,7 +354,7 @@ TEST(Level5Mends, APriceComesFromThePriceTableNotFromTheTagShown) {
 TEST(Level5Mends, TheCreamMixesAgainWhenTheLevelStartsAgain) {
     Level5Run t;
     t.toKitchen();
-    t.script("wait-for ohint.hint h_spoon 60\nwait-for ohint end 30\ntap DGspoon\nmove 500 300\ntap mom1");
+    t.script("wait-for mhint.hint h_spoon 60\nwait-for mhint end 30\ntap DGspoon\nmove 500 300\ntap mom1");
     auto* scene = t.kitchenScene();
     ASSERT_TRUE(scene);
     EXPECT_TRUE(t.until([] { return Step1::creamDone; }, 40)) << "Mom's stirring mixes the cream";
@@ -362,7 +362,7 @@ TEST(Level5Mends, TheCreamMixesAgainWhenTheLevelStartsAgain) {
     Step1::isReplayCalled = true;
     t.level()->startLevel1A();
     EXPECT_FALSE(Step1::creamDone);
-    t.script("wait-for ohint.hint h_spoon 60\nwait-for ohint end 30\ntap DGspoon\nmove 500 300\ntap mom1\nframes 2");
+    t.script("wait-for mhint.hint h_spoon 60\nwait-for mhint end 30\ntap DGspoon\nmove 500 300\ntap mom1\nframes 2");
     auto cream = t.kitchenScene()->character("char").shown->path<rt::MovieClip>("soup1.soup2");
     ASSERT_TRUE(cream);
     EXPECT_TRUE(cream->visible);
