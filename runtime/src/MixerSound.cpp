@@ -47,6 +47,28 @@ void apply(int mixChannel, const SoundTransform& t) {
                    static_cast<Uint8>(std::lround(255 * std::min(1.0, 1 + pan))));
 }
 
+// The device the mixer opened: the one open device (ids from 2; 1 is the legacy device the mixer
+// never uses). 0 when none is found, which makes the lock below do nothing.
+SDL_AudioDeviceID mixerDevice() {
+    for (SDL_AudioDeviceID id = 2; id < 2 + 64; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    return 0;
+}
+
+// The audio thread plays from the mixer's channel table under the device's lock; the game thread
+// takes the same lock to read or change it (the lock is recursive, so the mixer's calls within
+// may take it again).
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
 } // namespace
 
 std::unique_ptr<MixerSoundBackend> MixerSoundBackend::open() {
@@ -63,11 +85,11 @@ std::unique_ptr<MixerSoundBackend> MixerSoundBackend::open() {
     }
     Mix_AllocateChannels(VOICES);
     return std::unique_ptr<MixerSoundBackend>(
-        new MixerSoundBackend(frequency, SDL_AUDIO_BITSIZE(format) / 8 * channels));
+        new MixerSoundBackend(frequency, SDL_AUDIO_BITSIZE(format) / 8 * channels, mixerDevice()));
 }
 
-MixerSoundBackend::MixerSoundBackend(int frequency, int bytesPerFrame)
-    : frequency_(frequency), bytesPerFrame_(bytesPerFrame), voices_(VOICES) {}
+MixerSoundBackend::MixerSoundBackend(int frequency, int bytesPerFrame, std::uint32_t device)
+    : frequency_(frequency), bytesPerFrame_(bytesPerFrame), device_(device), voices_(VOICES) {}
 
 MixerSoundBackend::~MixerSoundBackend() {
     Mix_HaltChannel(-1);
@@ -118,6 +140,7 @@ int MixerSoundBackend::start(const std::string& className, double startMs, int l
         if (!tail) return -1;
     }
     // A free channel gets the transform before it starts, so nothing is heard at a previous volume.
+    DeviceLock lock(device_);
     int ch = 0;
     while (ch < static_cast<int>(voices_.size()) && Mix_Playing(ch)) ++ch;
     if (ch == static_cast<int>(voices_.size())) {
@@ -139,14 +162,19 @@ int MixerSoundBackend::mixChannelOf(int channel) const {
 }
 
 void MixerSoundBackend::stop(int channel) {
+    DeviceLock lock(device_);
     if (int ch = mixChannelOf(channel); ch >= 0) Mix_HaltChannel(ch);
 }
 
 void MixerSoundBackend::setTransform(int channel, const SoundTransform& t) {
+    DeviceLock lock(device_);
     if (int ch = mixChannelOf(channel); ch >= 0) apply(ch, t);
 }
 
-bool MixerSoundBackend::playing(int channel) const { return mixChannelOf(channel) >= 0; }
+bool MixerSoundBackend::playing(int channel) const {
+    DeviceLock lock(device_);
+    return mixChannelOf(channel) >= 0;
+}
 
 void MixerSoundBackend::stopAll() { Mix_HaltChannel(-1); }
 

@@ -6,12 +6,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
+#include <thread>
 
 namespace rt {
 void PrintTo(const SoundEvent& e, std::ostream* os) {
@@ -182,6 +188,36 @@ TEST_F(MixerSoundTest, PlaysStopsAndKeepsChannelsApart) {
     EXPECT_FALSE(rt::Sound::create("Click")->play(100));
     rt::stopAllSounds();
     EXPECT_FALSE(b->playing());
+}
+
+// While the audio thread holds the device, the game thread neither looks for a free channel nor
+// reads or changes a playing one: each call waits until the device is let go.
+TEST_F(MixerSoundTest, ChannelsAreReadAndChangedOnlyUnderTheDeviceLock) {
+    ASSERT_NE(backend->device(), 0u);
+    int id = backend->start("Tune", 0, 9999, {});
+    ASSERT_GT(id, 0);
+    struct Call {
+        const char* name;
+        std::function<void()> call;
+    };
+    const Call calls[] = {{"start", [&] { backend->start("Click", 0, 0, {}); }},
+                          {"playing", [&] { backend->playing(id); }},
+                          {"setTransform", [&] { backend->setTransform(id, {0.5, 0}); }},
+                          {"stop", [&] { backend->stop(id); }}};
+    for (const Call& c : calls) {
+        std::atomic<bool> held = false, released = false;
+        std::thread audio([&] {
+            SDL_LockAudioDevice(backend->device());
+            held = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            released = true;
+            SDL_UnlockAudioDevice(backend->device());
+        });
+        while (!held) std::this_thread::yield();
+        c.call();
+        EXPECT_TRUE(released) << c.name << " ran while the device was held";
+        audio.join();
+    }
 }
 
 TEST_F(MixerSoundTest, PlaysTheLibraryFileWhenThere) {

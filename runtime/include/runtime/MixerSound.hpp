@@ -1,6 +1,7 @@
 #pragma once
 #include "runtime/Sound.hpp"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,14 +26,17 @@ public:
     void setTransform(int channel, const SoundTransform& t) override;
     bool playing(int channel) const override;
     void stopAll() override;
+    // The audio device the mixer plays through; its lock guards the mixer's channels.
+    std::uint32_t device() const { return device_; }
 
 private:
-    MixerSoundBackend(int frequency, int bytesPerFrame);
+    MixerSoundBackend(int frequency, int bytesPerFrame, std::uint32_t device);
     Mix_Chunk* chunkFor(const std::string& className);
     int mixChannelOf(int channel) const;
 
     int frequency_;
     int bytesPerFrame_;
+    std::uint32_t device_;
     std::map<std::string, Mix_Chunk*> chunks_;   // by file path or tone
     struct Voice {
         int id = 0;                 // our channel id now playing here (ids are never reused)
