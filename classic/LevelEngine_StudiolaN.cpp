@@ -397,8 +397,9 @@ void LevelEngine_StudiolaN::returnCarriedAtOnce() {
 bool LevelEngine_StudiolaN::widgetPress(const std::string& name) {
     if (!widgets::WidgetSet::isWidgetName(name)) return false;
     if (name == "btnSetting") {
-        if (widgets().panelOpen() || !dragObject) widgets().togglePanel();
-        playSoundId(SC::SOUND_SELECTION);
+        bool toggles = widgets().panelOpen() || !dragObject;
+        if (toggles) widgets().togglePanel();
+        if (toggles || !config.settingSoundOnlyWhenToggled) playSoundId(SC::SOUND_SELECTION);
     } else if (name == "BtnHome") {
         stopSoundId(SC::SOUND_MOUSEOVER);
         playSoundId(SC::SOUND_SELECTION);

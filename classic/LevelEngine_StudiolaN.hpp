@@ -39,6 +39,7 @@ struct ClassicConfig {
     std::string owners = "HM";              // the bubbles' letters, in the order they are served
     bool effectsSilentAtEnd = false;        // playEffects is silent after the end or the clock end
     bool closesPanelWhenPaused = false;     // level 1
+    bool settingSoundOnlyWhenToggled = false; // level 3: a carried tap on the shut panel is silent
     std::map<std::string, int> effects;     // playEffects: name -> identifier to play
     std::map<std::string, int> stops;       // playEffects: name -> identifier to stop
 };

@@ -21,6 +21,7 @@ ClassicConfig levelConfig() {
     c.momPosturesStep = true;
     c.fourStep = {"_robe", "_bow", "_socks", "_shoe", "_necklace", "_earRing", "_comb"};
     c.effectsSilentAtEnd = true;
+    c.settingSoundOnlyWhenToggled = true;
     c.effects = {{"sob", SC::SOUND_SOB},        {"watch", SC::SOUND_WATCH},     {"tense", SC::SOUND_TENSE},
                  {"cry", SC::SOUND_CRY},        {"laugh", SC::SOUND_LAUGH},     {"clap", SC::SOUND_CLAP},
                  {"talk", SC::SOUND_TALK},      {"click", SC::SOUND_CLICK},     {"drop", SC::SOUND_DROP},

@@ -520,6 +520,9 @@ void Step4_StudiolaN::stopFriendSounds(char who) {
 
 void Step4_StudiolaN::extraLoopStops() {
     showFrame("btnPause", 1);
+    // The sound panel catches taps while something is carried and lets them through otherwise.
+    if (dragObject) tapsWhole("soundPannel");
+    else tapsOff("soundPannel");
     static const std::map<char, std::array<int, 3>> sounds = {
         {'M', {SC::SOUND_SOBM, SC::SOUND_WATCHM, SC::SOUND_TENSEM}},
         {'L', {SC::SOUND_SOBL, SC::SOUND_WATCHL, SC::SOUND_TENSEL}},

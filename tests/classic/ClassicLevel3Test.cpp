@@ -37,6 +37,45 @@ TEST(ClassicLevel3, FromTheMapToTheLevelUpScreen) {
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
 }
 
+// The settings button clicks when its tap opens or closes the panel. A tap on the shut panel while
+// something is carried opens nothing: level 3 stays silent, where level 1 still clicks.
+TEST(ClassicLevel3, TheSettingsButtonClicksOnlyWhenItsTapOpensOrClosesThePanel) {
+    using SC = SoundController_StudiolaN;
+    struct Case {
+        std::string script, section, request, pickUp, carried;
+        int carriedClicks;
+    };
+    for (const Case& c : {Case{level3, "dressing", "h_Dgift", "tap baby1.gift", "Dgift", 0},
+                          Case{classic_test::level1, "into the bath", "h_baby1", "tap baby1", "Dbaby", 1}}) {
+        SCOPED_TRACE(c.script);
+        ClassicRun t;
+        t.play(c.script, "", c.section);
+        t.waitFor('H', c.request, 300);
+        auto* l = t.level();
+        ASSERT_TRUE(l);
+        auto clicks = [&] {
+            std::string click = StudiolaN::soundController->sounds[SC::SOUND_SELECTION]->assetName();
+            int n = 0;
+            for (const auto& e : t.takeSounds()) n += e.event == "play" && e.sound == click;
+            return n;
+        };
+        auto panel = [&] { return std::dynamic_pointer_cast<rt::MovieClip>(l->getByPath("btnSetting"))->currentFrame(); };
+        t.takeSounds();
+        t.script("tap btnSetting");
+        EXPECT_EQ(panel(), 2);
+        EXPECT_EQ(clicks(), 1);
+        t.script("tap-at 695 300"); // the open panel's foot, below its buttons
+        EXPECT_EQ(panel(), 1);
+        EXPECT_EQ(clicks(), 1);
+        t.script(c.pickUp);
+        ASSERT_EQ(l->carried(), c.carried);
+        t.takeSounds();
+        t.script("tap btnSetting");
+        EXPECT_EQ(panel(), 1);
+        EXPECT_EQ(clicks(), c.carriedClicks);
+    }
+}
+
 TEST(ClassicLevel3, TheMusicBoxLowersTheMusicAndItStaysAt60ForTheRun) {
     ClassicRun t;
     EXPECT_EQ(StudiolaN::BGVolume, 90);

@@ -67,6 +67,34 @@ TEST(ClassicLevel4, TheMusicPlayerChangesTheMusicAndReplayBringsTheLevelsBack) {
     EXPECT_TRUE(c.musics[SC::MUSIC_INGAME4]->holdsChannel());
 }
 
+// The sound panel catches a tap while something is carried and lets it through otherwise.
+TEST(ClassicLevel4, TheSoundPanelTakesTapsOnlyWhileSomethingIsCarried) {
+    ClassicRun t;
+    t.play(level4, "", "arrivals");
+    t.waitFor('J', "j_vez11", 300);
+    auto* l = t.level();
+    ASSERT_TRUE(l);
+    auto panel = l->getByPath("soundPannel");
+    ASSERT_TRUE(panel);
+    auto box = panel->getBounds(&t.run->stage());
+    ASSERT_TRUE(box);
+    const double x = box->x + box->width / 2, y = box->y + box->height / 2;
+    auto tapped = [&] {
+        auto o = t.run->pointerTarget(x, y);
+        return o ? o->name() : std::string();
+    };
+    EXPECT_NE(tapped(), "soundPannel");
+    t.script("tap vez4\nframes 1");
+    ASSERT_EQ(l->carried(), "Djas");
+    EXPECT_EQ(tapped(), "soundPannel");
+    // A drop there is no drop: Vez stays on the finger.
+    t.script("tap-at " + std::to_string(x) + " " + std::to_string(y));
+    EXPECT_EQ(l->carried(), "Djas");
+    t.script("tap hitVez1\nframes 1");
+    ASSERT_EQ(l->carried(), "");
+    EXPECT_NE(tapped(), "soundPannel");
+}
+
 TEST(ClassicLevel4, TheClockRunningOutWhileVezIsCarriedLocksNothing) {
     ClassicRun t;
     t.play(level4, "", "arrivals");
