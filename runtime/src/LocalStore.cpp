@@ -3,11 +3,15 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -227,6 +231,32 @@ std::vector<std::weak_ptr<LocalStore>>& openStores() {
     return stores;
 }
 } // namespace
+
+bool LocalStore::folderTakesWrites(const std::string& dataDir, std::string& why) {
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (!fs::is_directory(dataDir, ec)) {
+        why = ec ? ec.message() : "it is not a folder";
+        return false;
+    }
+    const fs::path probe = fs::path(dataDir) / (".write-check-" + std::to_string(::getpid()));
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) {
+        why = std::strerror(errno);
+        return false;
+    }
+    // A page, as the store writes them, through to the disk: a full one refuses it.
+    const std::vector<char> page(4096, 0);
+    bool ok = std::fwrite(page.data(), 1, page.size(), f) == page.size() && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    int error = ok ? 0 : errno;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) why = std::strerror(error);
+    fs::remove(probe, ec);
+    return ok;
+}
 
 bool LocalStore::flushAll() {
     auto& stores = openStores();

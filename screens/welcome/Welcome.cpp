@@ -1,6 +1,8 @@
 #include "screens/welcome/Welcome.hpp"
 
 #include "runtime/Event.hpp"
+#include "runtime/LocalStore.hpp"
+#include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Sound.hpp"
 #include "screens/welcome/Step_Welcome.hpp"
@@ -14,11 +16,12 @@ std::string Welcome::GameState = "menu";
 bool Welcome::musicOff = false;
 bool Welcome::soundOff = false;
 bool Welcome::isBoxOpen1 = false;
+bool Welcome::toldCannotSave = false;
 
 void Welcome::resetForRun() {
     soundController.reset();
     GameState = "menu";
-    musicOff = soundOff = isBoxOpen1 = false;
+    musicOff = soundOff = isBoxOpen1 = toldCannotSave = false;
 }
 
 Welcome::Welcome() : ScreenModule("Welcome") {
@@ -121,8 +124,24 @@ void Welcome::createWelcome() {
     welcome->init();
     if (soundController) soundController->stopAllSoundEffects();
     if (welcome->parent() != this) addChildAt(welcome, 0);
+    tellIfProgressCannotBeSaved();
     // The title music runs on unbroken between the menu and its sub-screens.
     if (soundController) soundController->playMusic(SC::MUSIC_WELCOME);
+}
+
+// The game plays on without a data folder it can write, and each save tries again; the grown-up
+// learns it once a run, on the title menu, rather than when the progress is gone.
+void Welcome::tellIfProgressCannotBeSaved() {
+    if (toldCannotSave) return;
+    const std::string& folder = rt::runtime().options().dataDir;
+    std::string why;
+    if (rt::LocalStore::folderTakesWrites(folder, why)) return;
+    toldCannotSave = true;
+    rt::Runtime::log("progress cannot be saved: the data folder " + folder + " cannot be written (" + why + ")");
+    auto notice = rt::runtime().classes().createAs<rt::MovieClip>("CannotSave_Welcome");
+    if (!notice) return;
+    notice->setName("cannotSave");
+    welcome->addChild(notice);
 }
 
 template <class T> static void openSubScreen(Welcome& main, std::shared_ptr<T>& slot) {

@@ -4,6 +4,11 @@
 
 #include "runtime/Links.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
 using screens_test::ScreensRun;
 
 namespace {
@@ -194,4 +199,83 @@ TEST(TitleScreen, TheGiftBoxVideoPaysTheShellsTenCoins) {
     t.script("advert finish\nframes 1");
     EXPECT_EQ(t.record().TotalCoins, 1010);
     EXPECT_TRUE(t.front<Welcome>()->welcome);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small memory file system on the folder (root only): true when it could be mounted.
+bool mountSmall(const fs::path& at, const std::string& options) {
+    fs::create_directories(at);
+    return std::system(("mount -t tmpfs -o size=64k," + options + " tmpfs " + at.string() + " 2>/dev/null").c_str()) == 0;
+}
+
+bool fill(const fs::path& folder) {
+    std::FILE* f = std::fopen((folder / "filler").c_str(), "wb");
+    if (!f) return false;
+    const std::string page(4096, 'x');
+    while (std::fwrite(page.data(), 1, page.size(), f) == page.size() && std::fflush(f) == 0) {
+    }
+    std::fclose(f);
+    return true;
+}
+
+} // namespace
+
+// Without a data folder it can write the game plays on; the title menu tells the grown-up once a
+// run, and the error stream names the folder.
+TEST(TitleScreen, AFolderThatCannotBeWrittenIsToldOnceOnTheMenu) {
+    screens_test::DataFolder top;
+    struct Case {
+        const char* name;
+        // Makes the folder; false when this machine cannot.
+        std::function<bool(const fs::path&)> make;
+        bool told;
+        bool mounted = false;
+    };
+    const Case cases[] = {
+        {"writable", [](const fs::path&) { return true; }, false},
+        {"a file", [](const fs::path& p) { return static_cast<bool>(std::ofstream(p) << "not a folder"); }, true},
+        {"under a file",
+         [](const fs::path& p) { return static_cast<bool>(std::ofstream(p.parent_path()) << "not a folder"); }, true},
+        // Permissions bind everyone but root; for root a read-only mount.
+        {"read-only",
+         [](const fs::path& p) {
+             if (::geteuid() == 0) return mountSmall(p, "ro");
+             fs::create_directories(p);
+             fs::permissions(p, fs::perms::owner_read | fs::perms::owner_exec);
+             return true;
+         },
+         true, ::geteuid() == 0},
+        {"full", [](const fs::path& p) { return mountSmall(p, "rw") && fill(p); }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path folder = std::string(c.name) == "under a file" ? top.path / "file" / "data" : top.path / c.name;
+        if (!c.make(folder)) {
+            std::printf("(case '%s' skipped: this machine cannot make such a folder)\n", c.name);
+            continue;
+        }
+        {
+            ::testing::internal::CaptureStderr();
+            screens_test::ScreensRun t(folder.string());
+            t.toTitle();
+            std::string log = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(static_cast<bool>(t.at("cannotSave")), c.told);
+            EXPECT_EQ(log.find("progress cannot be saved: the data folder " + folder.string() + " cannot be written") !=
+                          std::string::npos,
+                      c.told)
+                << log;
+            // Once: the menu made again after a sub-screen says nothing more.
+            t.script("tap BtnInstruction\ntap BtnBack\nframes 1");
+            EXPECT_FALSE(t.at("cannotSave"));
+            // And the game plays on.
+            t.script("tap BtnPlay\nframes 1");
+            EXPECT_TRUE(t.front<Selection>());
+        }
+        if (c.mounted) std::system(("umount " + folder.string()).c_str());
+        std::error_code ec;
+        fs::permissions(folder, fs::perms::owner_all, ec);
+    }
 }

@@ -39,6 +39,9 @@ public:
     bool wasSetAside() const { return setAside_; }                       // open() moved a broken file
     // Flushes every open store with unsaved changes (deactivation and exit); false if one failed.
     static bool flushAll();
+    // Whether the data folder takes a write now (made if missing): false with why when it is not a
+    // folder, is read-only or is full.
+    static bool folderTakesWrites(const std::string& dataDir, std::string& why);
 
 private:
     LocalStore(std::string dataDir, std::string name);
