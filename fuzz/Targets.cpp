@@ -114,8 +114,38 @@ int settingsFile(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
+int picture(const std::uint8_t* data, std::size_t size) {
+    const fs::path dir = scratch();
+    rt::RuntimeOptions options;
+    options.dataDir = dir.string();
+    rt::Runtime run(options);
+    for (const char* name : {"fuzz.svg", "fuzz.png"}) {
+        const fs::path file = dir / name;
+        writeFile(file, data, size);
+        auto sprite = rt::make<rt::Sprite>();
+        rt::Graphic g;
+        g.shape = rt::Graphic::Shape::Rect;
+        g.width = 30;
+        g.height = 20;
+        g.picture = file.string();
+        sprite->graphics.push_back(g);
+        run.stage().addChild(sprite);
+        // Two sizes: a vector picture is rasterised for each.
+        for (int side : {40, 96}) {
+            rt::BitmapData shot(side, side, false, 0xFFFFFFFF);
+            sprite->scaleX = sprite->scaleY = side / 30.0;
+            rt::drawIntoBitmap(shot, run.stage());
+        }
+        run.stage().removeChild(sprite);
+    }
+    for (const std::string& miss : run.misses())
+        if (miss.find(dir.string()) == std::string::npos) fault("a picture miss that does not name the file");
+    return 0;
+}
+
 const std::vector<Named>& targets() {
-    static const std::vector<Named> all{{"asset_library", assetLibrary}, {"store", store}, {"settings", settingsFile}};
+    static const std::vector<Named> all{
+        {"asset_library", assetLibrary}, {"store", store}, {"settings", settingsFile}, {"picture", picture}};
     return all;
 }
 

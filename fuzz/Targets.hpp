@@ -16,6 +16,8 @@ int assetLibrary(const std::uint8_t* data, std::size_t size);
 int store(const std::uint8_t* data, std::size_t size);
 // Takes the input as a settings file.
 int settingsFile(const std::uint8_t* data, std::size_t size);
+// Takes the input as a picture file, vector and not, and draws it at two sizes.
+int picture(const std::uint8_t* data, std::size_t size);
 
 struct Named {
     const char* name;

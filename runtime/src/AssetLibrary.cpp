@@ -1,4 +1,5 @@
 #include "runtime/AssetLibrary.hpp"
+#include "runtime/FileRead.hpp"
 
 #include <cctype>
 #include <charconv>
@@ -456,28 +457,8 @@ std::vector<std::string> AssetLibrary::soundFiles() const {
 }
 
 std::shared_ptr<AssetLibrary> AssetLibrary::loadFile(const std::string& path, std::string& error) {
-    // A link to a device or a pipe would be read without end.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = path + (std::filesystem::exists(path, ec) ? ": not a regular file" : ": cannot be read");
-        return nullptr;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return nullptr;
-    }
-    std::string text(MaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) {
-        error = path + ": read error";
-        return nullptr;
-    }
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > MaxFileBytes) {
-        error = path + ": larger than " + std::to_string(MaxFileBytes) + " bytes";
-        return nullptr;
-    }
+    std::string text;
+    if (!readSmallFile(path, MaxFileBytes, text, error)) return nullptr;
     return parse(text, path, error);
 }
 

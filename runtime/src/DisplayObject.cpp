@@ -19,6 +19,11 @@ void dispatchSimple(DisplayObject& o, const char* type, bool bubbles) {
     o.dispatchEvent(e);
 }
 
+// The clips' pass keeps the order it started with when code moves things.
+void treeWillChange() {
+    if (auto* run = Runtime::current()) run->treeWillChange();
+}
+
 void dispatchStageChange(DisplayObject& o, const char* type) {
     auto keep = o.shared_from_this();
     dispatchSimple(o, type, false);
@@ -173,6 +178,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
         setChildIndex(child, std::min(index, numChildren() - 1));
         return child;
     }
+    treeWillChange();
     if (child->parent_) child->parent_->removeChild(child.get());
     insertChild(child, static_cast<std::size_t>(std::max(0, index)));
     return child;
@@ -185,6 +191,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const std::sh
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
+    treeWillChange();
     auto keep = *it;
     childRemovedByCode(child);
     detach(static_cast<std::size_t>(it - children_.begin()));
@@ -246,6 +253,7 @@ void DisplayObjectContainer::setChildIndex(const std::shared_ptr<DisplayObject>&
     int at = getChildIndex(child.get());
     if (at < 0) return;
     index = std::clamp(index, 0, numChildren() - 1);
+    if (index != at) treeWillChange();
     children_.erase(children_.begin() + at);
     children_.insert(children_.begin() + index, child);
 }

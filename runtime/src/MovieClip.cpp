@@ -14,7 +14,7 @@ MovieClip::MovieClip(std::string symbolName) : symbolName_(std::move(symbolName)
 
 MovieClip::~MovieClip() {
     if (registryId_)
-        if (auto* run = Runtime::current()) run->unregisterClip(registryId_);
+        if (auto* run = Runtime::current()) run->unregisterClip(this);
 }
 
 std::string MovieClip::className() const { return className_; }
@@ -36,10 +36,16 @@ void MovieClip::initialize() {
     currentFrame_ = 1;
     buildFrame(1, 0);
     if (symbol_ && symbol_->stops.count(1)) playing_ = false;
+    if (playing_) mayPlay();
     if (auto it = scripts_.find(1); it != scripts_.end()) {
         auto script = it->second;
         script();
     }
+}
+
+void MovieClip::mayPlay() {
+    if (registryId_ && runningAt_ == SIZE_MAX && !removedByTimeline_ && totalFrames() > 1)
+        if (auto* run = Runtime::current()) run->clipMayPlay(this);
 }
 
 int MovieClip::totalFrames() const { return symbol_ ? symbol_->frames : 1; }
@@ -76,11 +82,15 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) { script
 
 int MovieClip::lastScriptFrame() const { return scripts_.empty() ? 0 : scripts_.rbegin()->first; }
 
-void MovieClip::play() { playing_ = true; }
+void MovieClip::play() {
+    playing_ = true;
+    mayPlay();
+}
 void MovieClip::stop() { playing_ = false; }
 
 void MovieClip::gotoAndPlay(int frame) {
     playing_ = true;
+    mayPlay();
     frame = std::clamp(frame, 1, totalFrames());
     if (frame != currentFrame_) enterFrame(frame, true);
 }

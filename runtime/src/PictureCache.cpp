@@ -1,12 +1,11 @@
 #include "runtime/PictureCache.hpp"
+#include "runtime/FileRead.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace rt {
 
@@ -50,30 +49,39 @@ int PictureCache::bucket(double pixels) {
     return std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxSide);
 }
 
+bool PictureCache::readFile(const std::string& path, std::string& bytes, std::string& error) {
+    // A picture larger than any drawn for the game is refused before it is parsed: a huge or
+    // pathological one would stall the game for as long as it takes.
+    if (!readSmallFile(path, isVector(path) ? MaxVectorBytes : MaxImageBytes, bytes, error)) return false;
+    if (bytes.empty()) {
+        error = path + ": empty";
+        return false;
+    }
+    return true;
+}
+
 SDL_Surface* PictureCache::decode(const std::string& path, int width, int height, std::string& error) {
+    std::string bytes;
+    if (!readFile(path, bytes, error)) return nullptr;
+    return decodeBytes(path, bytes, width, height, error);
+}
+
+SDL_Surface* PictureCache::decodeBytes(const std::string& path, const std::string& bytes, int width, int height,
+                                       std::string& error) {
     imageReady();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
+    const bool vector = isVector(path);
+    // The SVG reader accepts almost any text; a picture with nothing drawn in it counts as broken.
+    if (vector && bytes.find("<svg") == std::string::npos) {
+        error = path + " is not an SVG picture";
         return nullptr;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    const std::string bytes = buf.str();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = nullptr;
-    if (isVector(path)) {
-        // The SVG reader accepts almost any text; a picture with nothing drawn in it counts as broken.
-        if (bytes.find("<svg") == std::string::npos) {
-            SDL_RWclose(rw);
-            error = path + " is not an SVG picture";
-            return nullptr;
-        }
-        s = IMG_LoadSizedSVG_RW(rw, width, height);
-        SDL_RWclose(rw);
-    } else {
-        s = IMG_Load_RW(rw, 1);
+    if (!rw) {
+        error = "cannot read " + path + " (" + SDL_GetError() + ")";
+        return nullptr;
     }
+    SDL_Surface* s = vector ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
     if (!s || s->w <= 0 || s->h <= 0) {
         if (s) SDL_FreeSurface(s);
         error = "cannot decode " + path + " (" + IMG_GetError() + ")";
@@ -91,7 +99,23 @@ SDL_Texture* PictureCache::texture(const std::string& path, double width, double
         order_.splice(order_.begin(), order_, it->second);
         return it->second->texture;
     }
-    SDL_Surface* s = decode(path, w, h, error);
+    // A vector file is read once; each size it is drawn at is rasterised from the bytes kept. Other
+    // images are decoded once, at their own size.
+    SDL_Surface* s = nullptr;
+    if (vector) {
+        auto file = files_.find(path);
+        if (file == files_.end()) {
+            std::string bytes;
+            if (!readFile(path, bytes, error)) {
+                broken_[path] = true;
+                return nullptr;
+            }
+            file = files_.emplace(path, std::move(bytes)).first;
+        }
+        s = decodeBytes(path, file->second, w, h, error);
+    } else {
+        s = decode(path, 0, 0, error);
+    }
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(target_, s) : nullptr;
     if (s && !t) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
     std::size_t px = s ? static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) : 0;

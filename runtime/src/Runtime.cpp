@@ -7,6 +7,7 @@
 #include "runtime/Tween.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -324,43 +325,149 @@ void Runtime::cancelCountdown(std::size_t id) {
 
 std::size_t Runtime::registerClip(MovieClip* clip) {
     std::size_t id = nextId_++;
-    clips_[id] = clip;
+    clips_.emplace_hint(clips_.end(), id, clip);
     return id;
 }
 
-void Runtime::unregisterClip(std::size_t id) { clips_.erase(id); }
-
-namespace {
-void collectClips(DisplayObject& o, std::uint64_t stamp, std::vector<std::shared_ptr<MovieClip>>& out,
-                  std::uint64_t& (*stampOf)(MovieClip&)) {
-    if (auto* clip = o.asMovieClip()) {
-        std::uint64_t& s = stampOf(*clip);
-        if (s == stamp) return;
-        s = stamp;
-        out.push_back(std::static_pointer_cast<MovieClip>(clip->shared_from_this()));
-    }
-    if (auto* c = o.asContainer())
-        for (auto& k : c->children()) collectClips(*k, stamp, out, stampOf);
+void Runtime::unregisterClip(MovieClip* clip) {
+    clips_.erase(clip->registryId_);
+    unregisterRunning(clip);
 }
-} // namespace
+
+void Runtime::unregisterRunning(MovieClip* clip) {
+    if (clip->runningAt_ == SIZE_MAX) return;
+    MovieClip* last = running_.back();
+    running_[clip->runningAt_] = last;
+    last->runningAt_ = clip->runningAt_;
+    running_.pop_back();
+    clip->runningAt_ = SIZE_MAX;
+}
+
+// A clip's turn in a tick. Clips take their turns in the order of their trees at the start of the
+// pass: the stage's tree first, then each tree off the stage in the order its first clip was made,
+// each depth first.
+struct Runtime::ClipTurn {
+    std::size_t tree = 0; // 0 for the stage, else the first clip id of the tree
+    std::size_t path = 0; // where the child indexes from the root down start in the pass's paths
+    std::size_t depth = 0;
+    std::shared_ptr<MovieClip> clip;
+};
+
+struct Runtime::ClipPass {
+    std::uint64_t tick = 0;
+    std::size_t firstNewId = 0; // clips made from here on were made during the pass
+    std::vector<ClipTurn> turns;
+    std::size_t at = 0;
+    std::vector<int> paths;
+    std::vector<std::pair<const DisplayObject*, std::size_t>> trees;
+    // Once code changed a tree during the pass, places are taken from the order at its start.
+    bool placed = false;
+    bool before(const ClipTurn& a, const ClipTurn& b) const {
+        if (placed) return a.clip->startPlace_ < b.clip->startPlace_;
+        if (a.tree != b.tree) return a.tree < b.tree;
+        const int* pa = paths.data() + a.path;
+        const int* pb = paths.data() + b.path;
+        return std::lexicographical_compare(pa, pa + a.depth, pb, pb + b.depth);
+    }
+};
+
+std::size_t Runtime::firstClipId(DisplayObject& o) {
+    std::size_t first = SIZE_MAX;
+    if (auto* clip = o.asMovieClip(); clip && clip->registryId_) first = clip->registryId_;
+    if (auto* c = o.asContainer())
+        for (auto& k : c->children()) first = std::min(first, firstClipId(*k));
+    return first;
+}
 
 void Runtime::advanceClips() {
-    std::vector<std::shared_ptr<MovieClip>> order;
-    order.reserve(clips_.size());
-    auto stampOf = +[](MovieClip& c) -> std::uint64_t& { return c.collectedAt_; };
-    collectClips(*stage_, ticks_, order, stampOf);
-    // Clips held off the stage play on, each detached tree in tree order.
-    std::vector<MovieClip*> rest;
-    for (auto& [id, clip] : clips_)
-        if (clip->collectedAt_ != ticks_) rest.push_back(clip);
-    for (auto* clip : rest) {
-        if (clip->collectedAt_ == ticks_) continue;
-        auto self = clip->weak_from_this().lock();
-        if (!self) continue;
-        collectClips(*clip->root(), ticks_, order, stampOf);
+    // Only a clip that plays can change this tick; one stopped when the pass starts takes a turn only
+    // if an earlier clip's script starts it (see clipMayPlay). A clip made during the pass waits.
+    ClipPass pass;
+    pass.tick = ticks_;
+    pass.firstNewId = nextId_;
+    for (std::size_t i = 0; i < running_.size();) {
+        MovieClip* clip = running_[i];
+        if (!clip->isPlaying() || clip->removedByTimeline()) {
+            unregisterRunning(clip);
+            continue;
+        }
+        ++i;
     }
-    for (auto& clip : order)
+    if (running_.empty()) return;
+    pass.turns.reserve(running_.size());
+    for (MovieClip* clip : running_) {
+        auto self = std::static_pointer_cast<MovieClip>(clip->weak_from_this().lock());
+        if (!self) continue;
+        clip->collectedAt_ = ticks_;
+        pass.turns.push_back(placeTurn(pass, std::move(self)));
+    }
+    std::sort(pass.turns.begin(), pass.turns.end(),
+              [&pass](const ClipTurn& a, const ClipTurn& b) { return pass.before(a, b); });
+    ClipPass* outer = std::exchange(clipPass_, &pass);
+    for (pass.at = 0; pass.at < pass.turns.size(); ++pass.at) {
+        auto clip = pass.turns[pass.at].clip; // a script may start a clip after it, growing the turns
         if (!clip->removedByTimeline()) clip->advance();
+    }
+    clipPass_ = outer;
+}
+
+Runtime::ClipTurn Runtime::placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> clip) {
+    ClipTurn turn;
+    turn.path = pass.paths.size();
+    DisplayObject* o = clip.get();
+    while (auto* parent = o->parent()) {
+        pass.paths.push_back(parent->getChildIndex(o));
+        o = parent;
+    }
+    std::reverse(pass.paths.begin() + static_cast<std::ptrdiff_t>(turn.path), pass.paths.end());
+    turn.depth = pass.paths.size() - turn.path;
+    if (o != stage_.get()) {
+        auto known = std::find_if(pass.trees.begin(), pass.trees.end(), [o](const auto& t) { return t.first == o; });
+        if (known == pass.trees.end()) known = pass.trees.insert(pass.trees.end(), {o, firstClipId(*o)});
+        turn.tree = known->second;
+    }
+    turn.clip = std::move(clip);
+    return turn;
+}
+
+void Runtime::placeInOrder(DisplayObject& o, std::uint64_t pass, std::size_t& next) {
+    if (auto* clip = o.asMovieClip()) {
+        if (clip->placedAt_ == pass) return;
+        clip->placedAt_ = pass;
+        clip->startPlace_ = next++;
+    }
+    if (auto* c = o.asContainer())
+        for (auto& k : c->children()) placeInOrder(*k, pass, next);
+}
+
+void Runtime::treeWillChange() {
+    ClipPass* pass = clipPass_;
+    if (!pass || pass->placed) return;
+    // Code is about to move things during the pass: every clip's place in the order at its start is
+    // kept first, for the clips that scripts start later in the pass.
+    std::size_t next = 0;
+    placeInOrder(*stage_, pass->tick, next);
+    for (auto& [id, clip] : clips_)
+        if (clip->placedAt_ != pass->tick) placeInOrder(*clip->root(), pass->tick, next);
+    pass->placed = true;
+}
+
+void Runtime::clipMayPlay(MovieClip* clip) {
+    clip->runningAt_ = running_.size();
+    running_.push_back(clip);
+    // Started by a script during the pass: it takes its turn if its place is after the clip whose
+    // script started it, as if it had been looked at in its place.
+    ClipPass* pass = clipPass_;
+    if (!pass || clip->collectedAt_ == pass->tick || clip->registryId_ >= pass->firstNewId) return;
+    if (pass->placed && clip->placedAt_ != pass->tick) return;
+    auto self = std::static_pointer_cast<MovieClip>(clip->weak_from_this().lock());
+    if (!self) return;
+    ClipTurn turn = placeTurn(*pass, std::move(self));
+    auto before = [pass](const ClipTurn& a, const ClipTurn& b) { return pass->before(a, b); };
+    if (pass->at < pass->turns.size() && !before(pass->turns[pass->at], turn)) return;
+    clip->collectedAt_ = pass->tick;
+    auto from = pass->turns.begin() + static_cast<std::ptrdiff_t>(std::min(pass->at + 1, pass->turns.size()));
+    pass->turns.insert(std::upper_bound(from, pass->turns.end(), turn, before), std::move(turn));
 }
 
 void Runtime::registerTween(Tween* tween) {

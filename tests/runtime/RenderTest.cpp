@@ -278,34 +278,70 @@ TEST(Render, VectorPicturesAreRasterisedAtTheSizeTheyAreDrawn) {
 }
 
 TEST(Render, ABrokenPictureIsAMissInStrictModeAndElseShowsItsShape) {
-    fs::path broken = tempFile("broken.svg");
-    std::ofstream(broken) << "not a picture";
-    for (bool strict : {false, true}) {
-        SCOPED_TRACE(strict ? "strict" : "normal");
-        rt::RuntimeOptions o;
-        o.strict = strict;
-        rt::Runtime run(o);
-        auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
-        g.picture = broken.string();
-        add(run, {g}, 100, 100);
-        for (int scale : {1, 2}) {
-            rt::SoftwareCanvas canvas(800 * scale, 480 * scale);
-            canvas.renderer().clear(0xFFFFFF);
-            rt::Matrix base{double(scale), 0, 0, double(scale), 0, 0};
-            if (strict) {
-                EXPECT_THROW(canvas.draw(run.stage(), base), rt::AssetMiss);
-                continue;
+    // Each a picture file that cannot be drawn: text, nothing at all, a folder, a file far larger
+    // than any picture of the game (which would stall the game while it is parsed).
+    const std::string tooLarge = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><!--" +
+                                 std::string(rt::PictureCache::MaxVectorBytes, ' ') + "--><rect width=\"10\" height=\"10\"/></svg>";
+    struct Case {
+        const char* name;
+        const char* text; // null: a folder in its place
+    };
+    for (const Case& c : {Case{"text.svg", "not a picture"}, Case{"empty.svg", ""}, Case{"empty.png", ""},
+                          Case{"folder.svg", nullptr}, Case{"folder.png", nullptr}, Case{"large.svg", tooLarge.c_str()}}) {
+        SCOPED_TRACE(c.name);
+        fs::path broken = tempFile(c.name);
+        if (c.text) std::ofstream(broken, std::ios::binary) << c.text;
+        else fs::create_directories(broken);
+        for (bool strict : {false, true}) {
+            SCOPED_TRACE(strict ? "strict" : "normal");
+            rt::RuntimeOptions o;
+            o.strict = strict;
+            rt::Runtime run(o);
+            auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
+            g.picture = broken.string();
+            add(run, {g}, 100, 100);
+            for (int scale : {1, 2}) {
+                rt::SoftwareCanvas canvas(800 * scale, 480 * scale);
+                canvas.renderer().clear(0xFFFFFF);
+                rt::Matrix base{double(scale), 0, 0, double(scale), 0, 0};
+                if (strict) {
+                    try {
+                        canvas.draw(run.stage(), base);
+                        ADD_FAILURE() << "no miss";
+                    } catch (const rt::AssetMiss& miss) {
+                        EXPECT_NE(std::string(miss.what()).find(broken.string()), std::string::npos) << miss.what();
+                    }
+                    continue;
+                }
+                canvas.draw(run.stage(), base);
+                auto* row = static_cast<const std::uint8_t*>(canvas.surface()->pixels) + 150 * scale * canvas.surface()->pitch;
+                EXPECT_TRUE(near(reinterpret_cast<const std::uint32_t*>(row)[150 * scale] & 0xFFFFFF, 0xFF00FF))
+                    << "the shape in its place";
             }
-            canvas.draw(run.stage(), base);
-            auto* row = static_cast<const std::uint8_t*>(canvas.surface()->pixels) + 150 * scale * canvas.surface()->pitch;
-            EXPECT_TRUE(near(reinterpret_cast<const std::uint32_t*>(row)[150 * scale] & 0xFFFFFF, 0xFF00FF))
-                << "the shape in its place";
+            if (!strict) {
+                EXPECT_EQ(run.misses().size(), 2u) << "reported once a renderer";
+            }
         }
-        if (!strict) {
-            EXPECT_EQ(run.misses().size(), 2u) << "reported once a renderer";
-        }
+        fs::remove_all(broken);
     }
-    fs::remove(broken);
+}
+
+// A vector picture's file is read once: later sizes are rasterised from what was read.
+TEST(Render, AVectorPictureFileIsReadOnce) {
+    fs::path svg = halvesSvg();
+    rt::SoftwareCanvas canvas(64, 64);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(canvas.surface());
+    ASSERT_NE(target, nullptr);
+    {
+        rt::PictureCache cache(target, 1u << 20);
+        std::string error;
+        ASSERT_NE(cache.texture(svg.string(), 40, 40, error), nullptr) << error;
+        std::ofstream(svg, std::ios::trunc) << "changed";
+        EXPECT_NE(cache.texture(svg.string(), 60, 60, error), nullptr) << error;
+        EXPECT_EQ(cache.entries(), 2u);
+    }
+    SDL_DestroyRenderer(target);
+    fs::remove(svg);
 }
 
 TEST(Render, SnapshotsWriteArgbPixelsAndShownBitmapsFollowThem) {

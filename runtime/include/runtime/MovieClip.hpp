@@ -1,6 +1,7 @@
 #pragma once
 #include "runtime/DisplayObject.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,6 +63,7 @@ private:
     void enterFrame(int frame, bool runScript);
     void buildFrame(int frame, int previous);
     int resolveLabel(const std::string& label);
+    void mayPlay();
 
     std::string symbolName_;
     std::shared_ptr<const Symbol> symbol_;
@@ -74,6 +76,9 @@ private:
     std::map<std::size_t, std::weak_ptr<DisplayObject>> placed_;
     std::size_t registryId_ = 0;
     std::uint64_t collectedAt_ = 0;
+    std::size_t runningAt_ = SIZE_MAX; // place among the runtime's running clips
+    std::uint64_t placedAt_ = 0;       // the pass whose start order placed it, at startPlace_
+    std::size_t startPlace_ = 0;
     friend class Runtime;
 };
 

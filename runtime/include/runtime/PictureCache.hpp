@@ -14,8 +14,9 @@ namespace rt {
 // Picture files as textures of one SDL renderer. A vector picture (SVG) is rasterised at the whole
 // pixels it is drawn at, so that it is copied texel for pixel, sharp, and a part of it redrawn
 // matches the whole; other images are decoded once at their own size. Least recently used textures go
-// first once the cache holds more pixels than its budget. A file that cannot be decoded is
-// remembered as broken, so it is read and reported once.
+// first once the cache holds more pixels than its budget. A file is read once and its bytes kept; one
+// that cannot be read or decoded (missing, empty, a folder, too large) is remembered as broken, so it
+// is reported once.
 class PictureCache {
 public:
     explicit PictureCache(SDL_Renderer* target, std::size_t pixelBudget = 24u << 20);
@@ -30,6 +31,9 @@ public:
     std::size_t pixels() const { return pixels_; }
     std::size_t entries() const { return order_.size(); }
 
+    // The largest picture files read: many times the largest of the kit, far below what would stall.
+    static constexpr std::size_t MaxVectorBytes = 128u << 10;
+    static constexpr std::size_t MaxImageBytes = 8u << 20;
     // Decodes the file at that size into a new surface (the caller frees it), or null with the reason.
     static SDL_Surface* decode(const std::string& path, int width, int height, std::string& error);
     // The pixel size (a side) a picture drawn at this size is rasterised at.
@@ -44,6 +48,9 @@ private:
         std::size_t pixels = 0;
     };
     void evictTo(std::size_t budget);
+    static bool readFile(const std::string& path, std::string& bytes, std::string& error);
+    static SDL_Surface* decodeBytes(const std::string& path, const std::string& bytes, int width, int height,
+                                    std::string& error);
 
     SDL_Renderer* target_;
     std::size_t budget_;
@@ -51,6 +58,7 @@ private:
     std::list<Entry> order_; // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> byKey_;
     std::map<std::string, bool> broken_;
+    std::unordered_map<std::string, std::string> files_; // each picture file's bytes, read once
 };
 
 } // namespace rt

@@ -105,7 +105,11 @@ public:
     std::size_t tweenTo(const Lifetime& owner, const std::shared_ptr<DisplayObject>& target, TweenTo request);
     void cancelTween(std::size_t id);
     std::size_t registerClip(MovieClip* clip);
-    void unregisterClip(std::size_t id);
+    void unregisterClip(MovieClip* clip);
+    // A clip that may advance from now on (it plays and has frames to go to).
+    void clipMayPlay(MovieClip* clip);
+    // Code is about to add, remove or reorder children.
+    void treeWillChange();
 
     // --- assets, classes, modules ----------------------------------------------------------------
     void addLibrary(std::shared_ptr<AssetLibrary> library);
@@ -156,7 +160,13 @@ private:
     void dispatchPointer(PointerKind kind, double x, double y);
     void runTimers();
     void runFrameListeners();
+    struct ClipTurn;
+    struct ClipPass;
     void advanceClips();
+    ClipTurn placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> clip);
+    static std::size_t firstClipId(DisplayObject& tree);
+    void unregisterRunning(MovieClip* clip);
+    static void placeInOrder(DisplayObject& tree, std::uint64_t pass, std::size_t& next);
     void advanceTweens(double seconds);
 
     RuntimeOptions options_;
@@ -205,6 +215,9 @@ private:
     std::vector<MultiTween> multiTweens_;
     std::size_t nextId_ = 1;
     std::map<std::size_t, MovieClip*> clips_;
+    // Every clip that may advance; the others (stopped, of one frame, taken away) cost a tick nothing.
+    std::vector<MovieClip*> running_;
+    ClipPass* clipPass_ = nullptr; // the clips' pass of this tick, while it runs
 
     std::vector<std::shared_ptr<AssetLibrary>> libraries_;
     ClassRegistry classes_;

@@ -1,0 +1,174 @@
+// The game's own figures: a tick parked in each level's scene, the cold start and the peak memory of
+// a play-through (the last two in a child process of the game, as a player starts it).
+#include "app/Driver.hpp"
+#include "app/Game.hpp"
+#include "runtime/Runtime.hpp"
+#include "runtime/SilentSound.hpp"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kTests = PEMMY_SOURCE_DIR "/tests/";
+
+fs::path freshFolder(const std::string& name) {
+    fs::path dir = fs::temp_directory_path() / ("pemmy-bench-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// The script's lines up to (not into) the section marked "# == until ==", or the whole file.
+std::string scriptUntil(const std::string& file, const std::string& until) {
+    std::ifstream in(kTests + file);
+    std::string line, text;
+    while (std::getline(in, line)) {
+        if (!until.empty() && line == "# == " + until + " ==") break;
+        text += line + "\n";
+    }
+    return text;
+}
+
+struct Parking {
+    const char* name;
+    std::vector<std::string> scripts; // played whole, but for the last, which is played up to `until`
+    const char* until;
+};
+
+// Plays each level's script into its scene, lets it settle, then times single ticks there.
+void ParkedTick(benchmark::State& state, Parking where) {
+    fs::path data = freshFolder(where.name);
+    {
+        rt::RuntimeOptions options;
+        options.strict = true;
+        options.assetsDir = PEMMY_SOURCE_DIR "/assets";
+        options.dataDir = data.string();
+        rt::Runtime run(options);
+        run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
+        std::ostringstream out, err;
+        app::Driver driver(run, out, err);
+        app::startGame(run, app::StartPoint{});
+        driver.frames(1);
+        for (std::size_t i = 0; i < where.scripts.size(); ++i) {
+            std::istringstream in(scriptUntil(where.scripts[i], i + 1 == where.scripts.size() ? where.until : ""));
+            if (driver.runScript(in) != 0) {
+                state.SkipWithError(("the script did not play: " + err.str()).c_str());
+                return;
+            }
+        }
+        driver.frames(48);
+        std::vector<double> us;
+        for (auto _ : state) {
+            auto t0 = std::chrono::steady_clock::now();
+            run.tickFrame();
+            us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        }
+        std::sort(us.begin(), us.end());
+        state.counters["median_us"] = us[us.size() / 2];
+        state.counters["p99_us"] = us[us.size() * 99 / 100];
+        state.counters["target_us"] = 15;
+    }
+    fs::remove_all(data);
+}
+BENCHMARK_CAPTURE(ParkedTick, map, Parking{"map", {"level7/level7_playthrough.script"}, "start card"})
+    ->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ParkedTick, classic1, Parking{"classic1", {"classic/level1_playthrough.script"}, "Mom's tasks"})
+    ->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ParkedTick, level5, Parking{"level5", {"level5/level5_kitchen.script"}, ""})
+    ->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ParkedTick, level6, Parking{"level6", {"level6/level6_playthrough.script"}, "granny spins"})
+    ->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ParkedTick, level7, Parking{"level7", {"level7/level7_playthrough.script"}, "dress-up"})
+    ->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ParkedTick, level8, Parking{"level8", {"level8/level8_playthrough.script"}, "guitar"})
+    ->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ParkedTick, level9, Parking{"level9", {"level9/level9_playthrough.script"}, "phone"})
+    ->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// Runs the game headless on a script in a child process; the child's CPU seconds and peak memory.
+struct ChildUse {
+    double cpuMs = 0;
+    double peakMb = 0;
+    int status = -1;
+};
+ChildUse runGame(const std::string& scriptText, const fs::path& data) {
+    fs::path script = data / "bench.script";
+    std::ofstream(script) << scriptText;
+    ChildUse use;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl(PEMMY_BINARY, PEMMY_BINARY, "--headless", "--strict", "--data-dir", data.c_str(), "--script",
+                script.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage u{};
+    ::wait4(pid, &status, 0, &u);
+    use.status = status;
+    use.cpuMs = (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    use.peakMb = u.ru_maxrss / 1024.0;
+    return use;
+}
+
+// From launch to the title screen over an empty data folder (target: 10 ms of CPU).
+void ColdStartToTitle(benchmark::State& state) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+        fs::path data = freshFolder("start");
+        ChildUse use = runGame("wait-for start2 200\n", data);
+        if (use.status != 0) state.SkipWithError("the game did not reach its title screen");
+        ms.push_back(use.cpuMs);
+        fs::remove_all(data);
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_cpu_ms"] = ms[ms.size() / 2];
+    state.counters["target_ms"] = 10;
+}
+BENCHMARK(ColdStartToTitle)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// The peak memory of one run playing every level's play-through in a row (target: 25 MB).
+void PeakMemoryOfAPlayThrough(benchmark::State& state) {
+    std::string all;
+    for (const char* s : {"level5/level5_kitchen.script", "level5/level5_playthrough.script",
+                          "level5/level5_second_visit.script", "level5/level5_task_up.script",
+                          "level5/level5_living_room.script"})
+        all += scriptUntil(s, "") + "\n";
+    double peak = 0;
+    for (auto _ : state) {
+        for (const char* level : {"level6", "level7", "level8", "level9"}) {
+            fs::path data = freshFolder(level);
+            ChildUse use = runGame(scriptUntil(std::string(level) + "/" + level + "_playthrough.script", ""), data);
+            if (use.status != 0) state.SkipWithError((std::string(level) + " did not play through").c_str());
+            peak = std::max(peak, use.peakMb);
+            state.counters[std::string(level) + "_mb"] = use.peakMb;
+            fs::remove_all(data);
+        }
+        fs::path data = freshFolder("level5");
+        ChildUse use = runGame(all, data);
+        state.counters["level5_mb"] = use.peakMb;
+        peak = std::max(peak, use.peakMb);
+        fs::remove_all(data);
+    }
+    state.counters["peak_mb"] = peak;
+    state.counters["target_mb"] = 25;
+}
+BENCHMARK(PeakMemoryOfAPlayThrough)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
