@@ -276,3 +276,16 @@ TEST(ClassicEngine, Level2StillFinishesWhenItsClockRunsOutWhileTheSpongeIsCarrie
     EXPECT_TRUE(t.record().isLevel2Done);
     EXPECT_EQ(StudiolaN::GameState, "levelUp");
 }
+
+// Mom asking for her crown to go back to Pemmy keeps it on when waiting makes her tense.
+TEST(ClassicEngine, MomTurnsTenseInHerCrown) {
+    ClassicRun t;
+    t.play(classic_test::level1, "", "letter hunt");
+    std::string hunt = classic_test::scriptSection(classic_test::level1, "letter hunt", "Mom leaves");
+    const std::string asked = "wait-for hintM.hint m_Dcrown1 900\nwait-for hintM canAct 10\n";
+    ASSERT_NE(hunt.find(asked), std::string::npos);
+    t.script(hunt.substr(0, hunt.find(asked) + asked.size()));
+    ASSERT_EQ(t.label("mom1"), "normal_crown");
+    for (int i = 0; i < 300 && t.label("mom1") == "normal_crown"; ++i) t.frames(1);
+    EXPECT_EQ(t.label("mom1"), "tense_crown");
+}

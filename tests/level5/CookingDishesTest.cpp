@@ -20,6 +20,32 @@ void expectNextLeadsBack(CookingRun& t) {
     EXPECT_FALSE(t.level()->container);
 }
 
+// After the salt drop: where the shaker stood for each of its shakes, until it is taken off.
+std::shared_ptr<rt::MovieClip> ofClass(const rt::DisplayObject& o, const std::string& className) {
+    if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
+        for (const auto& k : c->children()) {
+            if (k->className() == className) return std::dynamic_pointer_cast<rt::MovieClip>(k);
+            if (auto found = ofClass(*k, className)) return found;
+        }
+    return nullptr;
+}
+
+std::vector<double> saltShakes(CookingRun& t) {
+    auto salt = ofClass(t.run->stage(), "SaltAnim");
+    std::vector<double> at;
+    if (!salt) return at;
+    int frame = salt->currentFrame();
+    double x = salt->x;
+    for (int i = 0; i < 1200 && salt->parent(); ++i) {
+        t.frames(1);
+        // A shake ends where the clip starts its shake again, or is taken off.
+        if (!salt->parent() || salt->currentFrame() < frame) at.push_back(x);
+        frame = salt->currentFrame();
+        x = salt->x;
+    }
+    return at;
+}
+
 } // namespace
 
 TEST(CookingDishes, BurgerStackedToItsStar) {
@@ -58,6 +84,7 @@ TEST(CookingDishes, BiscuitWithGravyToItsStar) {
     t.takeSounds();
     step(t, "DGsalt", "plate");
     EXPECT_TRUE(d->busy);
+    EXPECT_EQ(saltShakes(t), (std::vector<double>{442.9, 442.9})) << "two shakes over the biscuit";
     ASSERT_TRUE(t.until([&] { return d->part("DGsalt")->currentFrame() == 1 && !d->made("saltAnim")->parent(); }));
     EXPECT_GE(t.played("SparkleSound_Step1"), 1);
     expectNextLeadsBack(t);
@@ -123,6 +150,8 @@ TEST(CookingDishes, FrenchToastToItsStar) {
     EXPECT_EQ(d->part("bread2")->currentLabel(), "withsauce");
     step(t, "DGsalt", "bread1");
     EXPECT_TRUE(d->busy);
+    // Three shakes over the first toast, two over the second.
+    EXPECT_EQ(saltShakes(t), (std::vector<double>{218.8, 218.8, 218.8, 271.75, 271.75}));
     ASSERT_TRUE(t.waitForNext());
     EXPECT_TRUE(d->endGame);
     EXPECT_EQ(d->part("bread1")->currentLabel(), "withsalt");

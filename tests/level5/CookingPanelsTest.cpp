@@ -91,6 +91,11 @@ TEST(CookingPanels, DishUnlocksByCoinsByVideoAndOneCoinShort) {
             EXPECT_EQ(t.record().TotalCoins, 0) << c.name;
             EXPECT_EQ(toast->currentLabel(), "unlocked") << c.name;
             EXPECT_TRUE(t.record().isStar_frenchtoast);
+            // The star's forced write takes the purchase and the coins to disk with it.
+            auto disk = t.record().store()->persisted();
+            EXPECT_EQ(disk["isFreeFrenchtoast"], rt::StoreValue{true});
+            EXPECT_EQ(disk["isStarFrenchtoast"], rt::StoreValue{true});
+            EXPECT_EQ(storedCoins(t), 0);
             EXPECT_TRUE(t.level()->foodselection->child<rt::MovieClip>("starfrenchtoast")->isPlaying() ||
                         t.level()->foodselection->child<rt::MovieClip>("starfrenchtoast")->currentFrame() > 1);
             t.tap("frenchtoast"); // one more tap cooks it

@@ -107,3 +107,19 @@ TEST(Level6Playthrough, JuiceByAWatchedVideoFromTheMapToTheLevelUpScreen) {
     expectLevelDone(t, 1040);
     EXPECT_TRUE(t.record().isFree_grannyjuice);
 }
+
+// Level 6's level-up screen shows and pays its own 30 coins, not the other story levels' 15.
+TEST(Level6Playthrough, TheLevelUpScreenShowsAndPaysItsOwn30Coins) {
+    Level6Run t;
+    t.script(scriptSection("", "level up"));
+    t.script("wait-for btnNext 900");
+    const int before = t.record().TotalCoins;
+    // Next lets the coins fly in with their "+N", and pays them.
+    t.script("tap btnNext\nwait-for coinAddText 300");
+    auto text = std::dynamic_pointer_cast<rt::TextField>(t.driver->resolve("coinAddText.coinTxt"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, "+30");
+    t.script("wait-for Step2 900");
+    EXPECT_EQ(t.record().TotalCoins, before + 30);
+    EXPECT_EQ(persisted(t, "totalCoins"), rt::StoreValue{std::int32_t{before + 30}});
+}

@@ -189,3 +189,24 @@ TEST(Level7Scene, AMissedDollPieceFliesBackToItsPlaceOnThePanel) {
     // The Done button still waits for a piece on the doll.
     EXPECT_EQ(scene->dolldressupScreen->child<rt::MovieClip>("btnDollDone")->currentLabel(), "blank");
 }
+
+TEST(Level7Scene, TheDollPanelsArrowsStepThroughDressesShoesAndBagsInTurn) {
+    Level7Run t;
+    t.playTo("dress-up");
+    auto shown = [&](const std::string& path) { return std::dynamic_pointer_cast<rt::MovieClip>(t.driver->resolve(path)); };
+    struct Step {
+        const char* tap; // "" for the panel as it opens
+        const char* tab, *prev, *next, *glowingTab;
+    };
+    for (auto s : {Step{"", "dress", "blank", "arrow", "btnDDress"}, Step{"btnDnext", "shoes", "arrow", "arrow", "btnDShoe"},
+                   Step{"btnDnext", "bag", "arrow", "blank", "btnDBag"}, Step{"btnDprev", "shoes", "arrow", "arrow", "btnDShoe"},
+                   Step{"btnDprev", "dress", "blank", "arrow", "btnDDress"}}) {
+        if (*s.tap) t.tap(s.tap);
+        SCOPED_TRACE(std::string(s.tap) + " to " + s.tab);
+        EXPECT_EQ(shown("inpanel")->currentLabel(), s.tab);
+        EXPECT_EQ(shown("btnDprev")->currentLabel(), s.prev);
+        EXPECT_EQ(shown("btnDnext")->currentLabel(), s.next);
+        for (const char* b : {"btnDDress", "btnDShoe", "btnDBag"})
+            EXPECT_EQ(shown(b)->glow().has_value(), std::string(b) == s.glowingTab) << b;
+    }
+}

@@ -167,6 +167,38 @@ TEST(Level7Unlocks, OutOfCoinsInTheShopOffersAVideoAndChargesNothing) {
     EXPECT_FALSE(t.record().isFree_pemmyshoe5);
 }
 
+// Each priced pair costs 20 coins, is offered to a player with exactly 20 and, bought, is the one
+// pair that glows; choosing another pair moves the glow to it alone.
+TEST(Level7Unlocks, EachPricedShoeIsSoldForExactly20CoinsAndOnlyTheChosenPairGlows) {
+    Level7Run t;
+    t.playTo("shoe shop");
+    auto shown = [&](const std::string& path) { return std::dynamic_pointer_cast<rt::MovieClip>(t.driver->resolve(path)); };
+    auto glowing = [&] {
+        std::string out;
+        for (int i = 1; i <= 6; ++i)
+            if (shown("pemmyshoe" + std::to_string(i))->glow()) out += std::to_string(i);
+        return out;
+    };
+    for (const char* shoe : {"pemmyshoe4", "pemmyshoe5", "pemmyshoe6"}) {
+        SCOPED_TRACE(shoe);
+        auto pair = shown(shoe);
+        ASSERT_EQ(pair->currentLabel(), "locked");
+        EXPECT_EQ(std::dynamic_pointer_cast<rt::TextField>(t.driver->resolve(std::string(shoe) + ".intag.priceText"))->text, "20");
+        t.record().TotalCoins = 20;
+        t.script(std::string("tap ") + shoe + "\nwait-for btnBuyObject 30\ntap btnBuyObject");
+        for (int i = 0; i < 60 && t.shell().isBuyObjectScreen; ++i) t.frames(1);
+        ASSERT_FALSE(t.shell().isBuyObjectScreen);
+        EXPECT_EQ(t.record().TotalCoins, 0);
+        EXPECT_TRUE(t.record().getFlag(std::string("isFree_") + shoe));
+        EXPECT_EQ(pair->currentLabel(), "unlocked");
+        EXPECT_EQ(glowing(), std::string(shoe).substr(9));
+    }
+    for (const char* shoe : {"pemmyshoe1", "pemmyshoe6", "pemmyshoe4"}) {
+        t.script(std::string("tap ") + shoe);
+        EXPECT_EQ(glowing(), std::string(shoe).substr(9)) << shoe;
+    }
+}
+
 // ---- mends ---------------------------------------------------------------------------------------
 
 TEST(Level7Mends, AnObjectVideoUnlocksTheItemItWasAskedFor) {

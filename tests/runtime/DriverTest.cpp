@@ -195,3 +195,25 @@ TEST(Driver, DragTapOverWaitsAndEcho) {
     auto beside = drive("frames 2\ndrag ball button\nwait-for-class FixtureStar 5\n");
     EXPECT_EQ(beside.code, 1);
 }
+
+// Each pointer command runs the ticks its help promises, so that scripts can count frames.
+TEST(Driver, PointerCommandsRunTheTicksTheirHelpSays) {
+    ASSERT_TRUE(declared);
+    struct Case {
+        const char* line;
+        std::uint64_t ticks;
+    };
+    TestRun t;
+    t.run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
+    app::startGame(t.run, app::StartPoint::parse("fixture:FixtureRoot"));
+    std::ostringstream out, err;
+    app::Driver driver(t.run, out, err);
+    driver.runLine("frames 2");
+    for (auto c : {Case{"tap button", 1}, Case{"tap-at 90 410", 1}, Case{"tap-over target", 2}, Case{"move 10 10", 1},
+                   Case{"down 10 10", 1}, Case{"up 10 10", 1}, Case{"drag ball target", 8}, Case{"frames 3", 3},
+                   Case{"seconds 0.5", 12}}) {
+        const std::uint64_t before = t.run.tickCount();
+        driver.runLine(c.line);
+        EXPECT_EQ(t.run.tickCount() - before, c.ticks) << c.line;
+    }
+}

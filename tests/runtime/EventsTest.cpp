@@ -115,6 +115,36 @@ TEST(Pointer, EventsBubbleToTheRootAndClickNeedsDownAndUpOnOneObject) {
     EXPECT_EQ(ear.log, (std::vector<std::string>{"mouseDown:a", "mouseUp:a", "click:a", "mouseDown:a", "mouseUp:b"}));
 }
 
+// A tap reaches the thing tapped first, then each parent, the stage last: the shell's handler on
+// the stage counts on running after a module's own.
+TEST(Pointer, ABubblingEventGoesFromTheThingTappedUpToTheStage) {
+    TestRun t;
+    auto module = box("module", 0, 0, 400, 400);
+    auto panel = box("panel", 50, 50, 200, 200);
+    auto button = box("button", 10, 10, 50, 50);
+    t.run.stage().addChild(module);
+    module->addChild(panel);
+    panel->addChild(button);
+    struct Order : rt::Lifetime {
+        void heard(rt::MouseEvent& e) {
+            auto* at = dynamic_cast<rt::DisplayObject*>(e.currentTarget());
+            auto* target = e.targetObject();
+            log.push_back(e.type() + ":" + (at ? at->name() : "?") + "<" + (target ? target->name() : "?"));
+        }
+        std::vector<std::string> log;
+    } order;
+    for (rt::DisplayObject* o : {static_cast<rt::DisplayObject*>(&t.run.stage()), static_cast<rt::DisplayObject*>(module.get()),
+                                 static_cast<rt::DisplayObject*>(button.get()), static_cast<rt::DisplayObject*>(panel.get())})
+        for (auto* type : {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::CLICK}) o->addEventListener(type, &order, &Order::heard);
+    t.run.queuePointer(rt::Runtime::PointerKind::Down, 70, 70);
+    t.run.queuePointer(rt::Runtime::PointerKind::Up, 70, 70);
+    t.frames(1);
+    EXPECT_EQ(order.log, (std::vector<std::string>{"mouseDown:button<button", "mouseDown:panel<button",
+                                                   "mouseDown:module<button", "mouseDown:stage<button",
+                                                   "click:button<button", "click:panel<button", "click:module<button",
+                                                   "click:stage<button"}));
+}
+
 TEST(Listeners, AddedTwiceCountOnceAndMayRemoveThemselvesOrOthers) {
     TestRun t;
     auto s = box("s", 0, 0, 10, 10);

@@ -84,6 +84,68 @@ bool same(const StoreValue& a, const StoreValue& b) {
     return a == b;
 }
 
+// The file system under the store, made to fail on demand: every write as on a full disk, or the
+// main file not to be opened (a folder gone away for a moment). Installed as SQLite's default for
+// the life of one test.
+class FaultyDisk {
+public:
+    static inline bool full = false;
+    static inline bool mainFileAway = false;
+
+    FaultyDisk() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "faulty";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+        vfs_.xOpen = open;
+        vfs_.pNext = nullptr;
+        full = mainFileAway = false;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FaultyDisk() {
+        sqlite3_vfs_unregister(&vfs_);
+        full = mainFileAway = false;
+    }
+    FaultyDisk(const FaultyDisk&) = delete;
+    FaultyDisk& operator=(const FaultyDisk&) = delete;
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+    };
+    static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* f = reinterpret_cast<File*>(file);
+        f->base.pMethods = nullptr;
+        if (mainFileAway && (flags & SQLITE_OPEN_MAIN_DB)) return SQLITE_CANTOPEN;
+        f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+        const int rc = real_->xOpen(real_, name, f->real, flags, outFlags);
+        if (f->real->pMethods) f->base.pMethods = &methods_;
+        return rc;
+    }
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline sqlite3_vfs vfs_{};
+    static inline const sqlite3_io_methods methods_{
+        1,
+        [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
+        [](sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), p, n, at); },
+        [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+            return full ? SQLITE_FULL : real(f)->pMethods->xWrite(real(f), p, n, at);
+        },
+        [](sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
+        [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
+        [](sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); },
+        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); },
+        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xUnlock(real(f), lock); },
+        [](sqlite3_file* f, int* out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); },
+        [](sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); },
+        [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); },
+        [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+};
+
 TEST_F(LocalStoreTest, EveryTypeRoundTripsExactlyThroughReopen) {
     const std::vector<std::pair<std::string, StoreValue>> cases = {
         {"true", true},
@@ -359,6 +421,13 @@ struct UnwritableFile {
 
 void PrintTo(const UnwritableFile& u, std::ostream* os) { *os << u.name; }
 
+// The index page emptied: the rows read well, but a save would add a second row for a key.
+void damageIndex(LocalStoreTest& t) {
+    std::string page(4096, '\0');
+    page[0] = 0x0a; // an empty leaf of an index
+    page[5] = 0x10; // its content starts at the page's end
+    t.patch(2 * 4096, page);
+}
 class LocalStoreUnwritable : public LocalStoreTest, public ::testing::WithParamInterface<UnwritableFile> {};
 
 TEST_P(LocalStoreUnwritable, IsSetAsideAndTheRecordSavedAfresh) {
@@ -396,15 +465,7 @@ TEST_P(LocalStoreUnwritable, IsSetAsideAndTheRecordSavedAfresh) {
 INSTANTIATE_TEST_SUITE_P(
     Files, LocalStoreUnwritable,
     ::testing::Values(
-        // The index page emptied: the rows read well, but a save would add a second row for a key.
-        UnwritableFile{"DamagedIndex",
-                       [](LocalStoreTest& t) {
-                           std::string page(4096, '\0');
-                           page[0] = 0x0a; // an empty leaf of an index
-                           page[5] = 0x10; // its content starts at the page's end
-                           t.patch(2 * 4096, page);
-                       },
-                       nullptr},
+        UnwritableFile{"DamagedIndex", damageIndex, nullptr},
         UnwritableFile{"ReadOnlyFormat", [](LocalStoreTest& t) { t.patch(18, {3}); }, nullptr},
         // Pages damaged after the check at open: "database disk image is malformed" on the write.
         UnwritableFile{"PagesDamagedLater", nullptr,
@@ -413,6 +474,89 @@ INSTANTIATE_TEST_SUITE_P(
                            t.patch(24, {0x7f, 0, 0, 0}); // a new change counter: no page is taken from memory
                        }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A file found unwritable at open has its record written to the fresh file before open returns:
+// a program killed before its next save keeps it.
+TEST_F(LocalStoreTest, ARecordMovedToAFreshFileAtOpenIsOnDiskAtOnce) {
+    {
+        auto store = open();
+        store->set("coins", std::int32_t{5});
+        store->set("name", std::string("Pemmy"));
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    }
+    damageIndex(*this);
+    ::testing::internal::CaptureStderr();
+    {
+        auto store = open();
+        EXPECT_TRUE(store->wasSetAside());
+        EXPECT_FALSE(store->dirty());
+        EXPECT_EQ(store->persisted().size(), 2u);
+    } // killed: no save after the open
+    ::testing::internal::GetCapturedStderr();
+    auto reopened = open();
+    EXPECT_FALSE(reopened->wasSetAside());
+    EXPECT_TRUE(same(reopened->get("coins"), std::int32_t{5}));
+    EXPECT_TRUE(same(reopened->get("name"), std::string("Pemmy")));
+}
+
+// A full disk is not a damaged file: the good file stays where it is, the changes wait in the
+// working copy and go to it once there is room.
+TEST_F(LocalStoreTest, AFullDiskKeepsTheGoodFileAndTriesAgain) {
+    FaultyDisk disk;
+    auto store = open();
+    store->set("coins", std::int32_t{5});
+    store->set("name", std::string("Pemmy"));
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    store->set("coins", std::int32_t{6});
+    FaultyDisk::full = true;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store->flush(), FlushStatus::Failed);
+    ::testing::internal::GetCapturedStderr();
+    FaultyDisk::full = false;
+    EXPECT_FALSE(store->wasSetAside());
+    EXPECT_TRUE(setAsideFiles().empty());
+    EXPECT_TRUE(store->dirty());
+    EXPECT_TRUE(same(store->persisted().at("coins"), std::int32_t{5}));
+    {
+        auto onDisk = open(); // a start now finds the last good save
+        EXPECT_FALSE(onDisk->wasSetAside());
+        EXPECT_TRUE(same(onDisk->get("coins"), std::int32_t{5}));
+        EXPECT_TRUE(same(onDisk->get("name"), std::string("Pemmy")));
+    }
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    store.reset();
+    auto reopened = open();
+    EXPECT_TRUE(same(reopened->get("coins"), std::int32_t{6}));
+    EXPECT_TRUE(same(reopened->get("name"), std::string("Pemmy")));
+}
+
+// A file set aside during a save whose fresh file cannot be made yet: nothing counts as on disk
+// any more, and the whole record goes to the fresh file once it can be.
+TEST_F(LocalStoreTest, AfterASetAsideAndAFailedRetryNothingCountsAsOnDisk) {
+    FaultyDisk disk;
+    auto store = open();
+    store->set("coins", std::int32_t{5});
+    store->set("name", std::string("Pemmy"));
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    patch(4096 + 8, std::string(4000, '\x5a'));
+    patch(24, {0x7f, 0, 0, 0}); // a new change counter: no page is taken from memory
+    FaultyDisk::mainFileAway = true;
+    store->set("coins", std::int32_t{6});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store->flush(), FlushStatus::Failed);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store->wasSetAside()) << log;
+    EXPECT_EQ(setAsideFiles().size(), 1u);
+    EXPECT_TRUE(store->persisted().empty());
+    EXPECT_TRUE(store->dirty());
+    FaultyDisk::mainFileAway = false;
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    EXPECT_EQ(store->persisted().size(), 2u);
+    store.reset();
+    auto reopened = open();
+    EXPECT_TRUE(same(reopened->get("coins"), std::int32_t{6}));
+    EXPECT_TRUE(same(reopened->get("name"), std::string("Pemmy")));
+}
 
 // A flush killed at any moment leaves either the old or the new content, never a mix.
 TEST_F(LocalStoreTest, KilledMidFlushLeavesOneWholeGeneration) {

@@ -151,6 +151,26 @@ TEST(Library, OnlyRegularFilesOfBoundedSizeAreRead) {
     fs::remove_all(dir);
 }
 
+// The limits themselves are let in: a number of a million either way, a file of exactly 8 MiB.
+TEST(Library, TheLimitsThemselvesAreLetIn) {
+    std::string error;
+    auto lib = rt::AssetLibrary::parse("symbol A size=1000000x1000000\n  child a B at=-1000000,1000000 scale=1000000\n",
+                                       "t.lib", error);
+    ASSERT_TRUE(lib) << error;
+    EXPECT_DOUBLE_EQ(lib->symbols.at("A")->placements.back().x, -1000000);
+    EXPECT_DOUBLE_EQ(lib->symbols.at("A")->placements.back().y, 1000000);
+
+    namespace fs = std::filesystem;
+    fs::path file = testing::TempDir() + "libsize-" + std::to_string(::getpid()) + ".lib";
+    std::string text = "symbol A\n# ";
+    text += std::string(rt::AssetLibrary::MaxFileBytes - text.size() - 1, 'x') + "\n";
+    ASSERT_EQ(text.size(), 8u << 20);
+    std::ofstream(file, std::ios::binary) << text;
+    lib = rt::AssetLibrary::loadFile(file.string(), error);
+    EXPECT_TRUE(lib && lib->symbols.count("A")) << error;
+    fs::remove(file);
+}
+
 TEST(Library, LabelSpansAndCompactSymbols) {
     std::string error;
     auto lib = rt::AssetLibrary::parse(R"(

@@ -1,5 +1,7 @@
 #include "shell/ShellRun.hpp"
 
+#include "runtime/LocalStore.hpp"
+
 #include <fstream>
 
 using shell_test::ShellRun;
@@ -63,4 +65,20 @@ TEST(ShellScript, PrintsTheRecordByFieldName) {
     t.script("save shoe"); // a forced write takes everything to disk
     std::string saved = t.print("store");
     EXPECT_EQ(occurrences(saved, R"("saved":true)"), 61) << saved;
+}
+
+// `print store` tells a value on disk from a newer one in the working copy, and still lists a key
+// the working copy dropped while the disk holds it.
+TEST(ShellScript, PrintStoreComparesTheWorkingCopyWithTheDisk) {
+    ShellRun t;
+    t.script("save forced");
+    t.record().TotalCoins = 990;
+    t.script("save copy");
+    t.record().store()->remove("isL8Paid");
+    const std::string store = t.print("store");
+    for (const char* entry : {R"("totalCoins":{"saved":false,"value":990})", R"("isL8Paid":{"saved":false,"value":null})",
+                              R"("isL3Paid":{"saved":true,"value":false})"})
+        EXPECT_NE(store.find(entry), std::string::npos) << entry << "\n" << store;
+    EXPECT_EQ(occurrences(store, R"("saved":false)"), 2) << store;
+    EXPECT_EQ(occurrences(store, R"("saved":true)"), 59) << store;
 }
