@@ -104,9 +104,14 @@ private:
     bool reopen() {
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return false;
-        if (surface == surface_ && renderer_) return true;
+        // A resized window's new surface may come at the old one's address.
+        if (surface == surface_ && renderer_ && surface->w == w_ && surface->h == h_ && surface->pixels == pixels_)
+            return true;
         close();
         surface_ = surface;
+        w_ = surface->w;
+        h_ = surface->h;
+        pixels_ = surface->pixels;
         sdl_ = SDL_CreateSoftwareRenderer(surface_);
         if (!sdl_) return false;
         renderer_ = std::make_unique<rt::SdlRenderer>(sdl_);
@@ -121,6 +126,8 @@ private:
     }
     SDL_Window* window_;
     SDL_Surface* surface_ = nullptr;
+    int w_ = 0, h_ = 0;
+    void* pixels_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<rt::SdlRenderer> renderer_;
     std::vector<SDL_Rect> rects_;
