@@ -217,7 +217,7 @@ void RewardScreen::afterCoinsAdded() {
     if (!isPointAdded) {
         isPointAdded = true;
         if (auto* record = gameData()) {
-            record->TotalCoins += config_.hasTaskUp ? reward() : record->LevelupReward6;
+            record->TotalCoins += reward();
             record->updateSharedObject();
         }
     }

@@ -120,7 +120,7 @@ TEST(StoryFrame, TheFixtureScenePlaysToItsLevelEndAndTheRewardPaysOnceThoughNext
     ASSERT_NE(t.main()->stepLevelUp, nullptr);
     EXPECT_EQ(t.main()->GameStateG, "levelUp");
     EXPECT_TRUE(Step2::Step6Played);
-    EXPECT_TRUE(t.record().isLevel6Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel6Done"));
     EXPECT_EQ(t.record().recentlyPlayedLevel, "Step2");
     // On disk before the reward screen pays: a game killed here still knows the level was played.
     EXPECT_EQ(t.record().store()->persisted()["isLevel6Played"], rt::StoreValue{true});

@@ -1,7 +1,11 @@
 #include "frame/FrameRun.hpp"
 #include "support/LibraryCheck.hpp"
 
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level5/SoundController_Step1.hpp"
+#include "levels/level6/SoundController_Step2.hpp"
+#include "levels/level7/SoundController_Step3.hpp"
+#include "levels/level8/SoundController_Step4.hpp"
+#include "levels/level9/SoundController_Step5.hpp"
 #include "levels/frame/StoryModules.hpp"
 
 #include <functional>

@@ -1,0 +1,82 @@
+// The sound table of the story module "Step1": the identifiers its scripts play.
+#pragma once
+#include "shell/SoundController.hpp"
+
+// Level 5: 64 effects, 8 musics.
+class SoundController_Step1 : public SoundController {
+public:
+    static constexpr int MUSIC_INGAME1 = 0;
+    static constexpr int MUSIC_SONG1 = 1;
+    static constexpr int MUSIC_SONG2 = 2;
+    static constexpr int MUSIC_SONG3 = 3;
+    static constexpr int MUSIC_SONG4 = 4;
+    static constexpr int MUSIC_SONG5 = 5;
+    static constexpr int MUSIC_SONG6 = 6;
+    static constexpr int MUSIC_INGAME2 = 7;
+    static constexpr int SOUND_WATCH = 0;
+    static constexpr int SOUND_TENSED = 1;
+    static constexpr int SOUND_MOM_OK = 2;
+    static constexpr int SOUND_GASOFF = 3;
+    static constexpr int SOUND_LAUGH = 4;
+    static constexpr int SOUND_SOB = 5;
+    static constexpr int SOUND_CLAP = 6;
+    static constexpr int SOUND_NO = 7;
+    static constexpr int SOUND_CLICK = 8;
+    static constexpr int SOUND_DROP = 9;
+    static constexpr int SOUND_TALK = 10;
+    static constexpr int SOUND_POUR = 11;
+    static constexpr int SOUND_GASON = 12;
+    static constexpr int SOUND_MOUSEBUTTON = 12;
+    static constexpr int SOUND_LEVELUP = 13;
+    static constexpr int SOUND_DRINK = 14;
+    static constexpr int SOUND_MIX = 15;
+    static constexpr int SOUND_CALLMOM = 16;
+    static constexpr int SOUND_THANKSMOM = 17;
+    static constexpr int SOUND_SMELL = 18;
+    static constexpr int SOUND_DOORBELL = 19;
+    static constexpr int SOUND_APPEAR = 20;
+    static constexpr int SOUND_EAT = 21;
+    static constexpr int SOUND_POPUP = 22;
+    static constexpr int SOUND_JUMP = 23;
+    static constexpr int SOUND_HURRAY = 24;
+    static constexpr int SOUND_AFRAID = 25;
+    static constexpr int SOUND_CUPFALL = 26;
+    static constexpr int SOUND_SHOCK = 27;
+    static constexpr int SOUND_COMEON = 28;
+    static constexpr int SOUND_TRYAGAIN = 29;
+    static constexpr int SOUND_SUPERB = 30;
+    static constexpr int SOUND_AWESOME = 31;
+    static constexpr int SOUND_SYRUP = 32;
+    static constexpr int SOUND_GRANDPALAUGH = 33;
+    static constexpr int SOUND_MOMLAUGH = 34;
+    static constexpr int SOUND_NICE = 35;
+    static constexpr int SOUND_SPARKLE = 36;
+    static constexpr int SOUND_BALL = 37;
+    static constexpr int SOUND_EGGBREAK = 38;
+    static constexpr int SOUND_LOLLY = 39;
+    static constexpr int SOUND_DOOROPEN = 40;
+    static constexpr int SOUND_DOORCLOSE = 41;
+    static constexpr int SOUND_RING = 42;
+    static constexpr int SOUND_HI = 43;
+    static constexpr int SOUND_OK = 44;
+    static constexpr int SOUND_WOW = 45;
+    static constexpr int SOUND_THANKS = 46;
+    static constexpr int SOUND_THANKSG = 47;
+    static constexpr int SOUND_HAHA = 48;
+    static constexpr int SOUND_COINSADDED = 49;
+    static constexpr int SOUND_OBJECTSELECTION = 50;
+    static constexpr int SOUND_CUT = 51;
+    static constexpr int SOUND_BOIL = 52;
+    static constexpr int SOUND_FRIDGEOPEN = 53;
+    static constexpr int SOUND_FRIDGECLOSE = 54;
+    static constexpr int SOUND_RAT = 55;
+    static constexpr int SOUND_RATJUMP = 56;
+    static constexpr int SOUND_RATEAT = 57;
+    static constexpr int SOUND_CLOCK = 58;
+    static constexpr int SOUND_GROUP_CLAP = 59;
+    static constexpr int SOUND_GP_HI = 60;
+    static constexpr int SOUND_T_HI = 61;
+    static constexpr int SOUND_LEVELUP_LAUGH = 62;
+    static constexpr int SOUND_SPARKLE1 = 63;
+    SoundController_Step1();
+};
