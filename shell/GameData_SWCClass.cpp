@@ -95,41 +95,38 @@ std::string upperFirst(std::string s) {
     return s;
 }
 
-// The keys of the store and the field each one holds.
-const std::vector<SavedKey>& savedKeys() {
-    static const std::vector<SavedKey> keys = [] {
-        std::vector<SavedKey> k = {
-            {"totalCoins", &G::TotalCoins},
-            {"isBonus", &G::isGotBonus},
-            {"recentlyPlayedLevel", &G::recentlyPlayedLevel},
-            {"isGiftBoxOpen", &G::isBoxOpen},
-            {"isGiftBoxOpen1", &G::isBoxOpen1},
-        };
-        for (const auto& l : catalogue::levels()) k.push_back({l.doneKey(), {}, l.level});
-        std::vector<const LevelRow*> paid;
-        for (const auto& l : catalogue::levels())
-            if (!l.free()) paid.push_back(&l);
-        std::sort(paid.begin(), paid.end(), [](auto* a, auto* b) { return a->paidSlot < b->paidSlot; });
-        for (const auto* l : paid) k.push_back({l->paidKey(), {}, l->level, true});
-        std::vector<SavedKey> rest = {
-            {"FreeSpinCount", &G::Free_Spin_Count},
-            {"SpinTimerStarted1", &G::Spin_Timer_Started1},
-            {"FreeSpinStart", &G::Free_Spin_Start},
-            {"FreeSpinEnd", &G::Free_Spin_End},
-            {"VideoSpinCount", &G::Video_Spin_Count},
-            {"SpinTimerStarted2", &G::Spin_Timer_Started2},
-            {"VideoSpinStart", &G::Video_Spin_Start},
-            {"VideoSpinEnd", &G::Video_Spin_End},
-            {"SELECTED_PEMMY_SHOE", &G::Selected_Pemmy_Shoe},
-        };
-        k.insert(k.end(), rest.begin(), rest.end());
-        for (const auto& o : objectFlags)
-            if (o.saved) k.push_back({"isFree" + upperFirst(o.name), o.free});
-        for (const auto& o : objectFlags)
-            if (o.saved) k.push_back({"isStar" + upperFirst(o.name), o.star});
-        return k;
-    }();
-    return keys;
+// The keys of the store and the field each one holds (made at each use: the catalogue may have grown).
+std::vector<SavedKey> savedKeys() {
+    std::vector<SavedKey> k = {
+        {"totalCoins", &G::TotalCoins},
+        {"isBonus", &G::isGotBonus},
+        {"recentlyPlayedLevel", &G::recentlyPlayedLevel},
+        {"isGiftBoxOpen", &G::isBoxOpen},
+        {"isGiftBoxOpen1", &G::isBoxOpen1},
+    };
+    for (const auto& l : catalogue::levels()) k.push_back({l.doneKey(), {}, l.level});
+    std::vector<const LevelRow*> paid;
+    for (const auto& l : catalogue::levels())
+        if (!l.free()) paid.push_back(&l);
+    std::sort(paid.begin(), paid.end(), [](auto* a, auto* b) { return a->paidSlot < b->paidSlot; });
+    for (const auto* l : paid) k.push_back({l->paidKey(), {}, l->level, true});
+    std::vector<SavedKey> rest = {
+        {"FreeSpinCount", &G::Free_Spin_Count},
+        {"SpinTimerStarted1", &G::Spin_Timer_Started1},
+        {"FreeSpinStart", &G::Free_Spin_Start},
+        {"FreeSpinEnd", &G::Free_Spin_End},
+        {"VideoSpinCount", &G::Video_Spin_Count},
+        {"SpinTimerStarted2", &G::Spin_Timer_Started2},
+        {"VideoSpinStart", &G::Video_Spin_Start},
+        {"VideoSpinEnd", &G::Video_Spin_End},
+        {"SELECTED_PEMMY_SHOE", &G::Selected_Pemmy_Shoe},
+    };
+    k.insert(k.end(), rest.begin(), rest.end());
+    for (const auto& o : objectFlags)
+        if (o.saved) k.push_back({"isFree" + upperFirst(o.name), o.free});
+    for (const auto& o : objectFlags)
+        if (o.saved) k.push_back({"isStar" + upperFirst(o.name), o.star});
+    return k;
 }
 
 bool validShoe(const std::string& shoe) {
@@ -157,16 +154,16 @@ void endBrokenWaits(G& g) {
 
 } // namespace
 
-GameData_SWCClass::GameData_SWCClass() {
-    for (const auto& l : catalogue::levels())
-        levels.push_back({.levelupReward = l.levelupReward, .taskupReward = l.taskupReward});
-}
+GameData_SWCClass::GameData_SWCClass() { level(0); }
 
 GameData_SWCClass::~GameData_SWCClass() = default;
 
 GameData_SWCClass::LevelProgress* GameData_SWCClass::level(int number) {
+    // One entry per row, in the catalogue's order; a row added since gets its entry now.
     const auto& rows = catalogue::levels();
-    for (std::size_t i = 0; i < rows.size() && i < levels.size(); ++i)
+    for (std::size_t i = levels.size(); i < rows.size(); ++i)
+        levels.push_back({.levelupReward = rows[i].levelupReward, .taskupReward = rows[i].taskupReward});
+    for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].level == number) return &levels[i];
     return nullptr;
 }

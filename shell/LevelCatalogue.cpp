@@ -95,4 +95,8 @@ void add(LevelRow row) {
     table.insert(at, std::move(row));
 }
 
+void remove(int number) {
+    std::erase_if(rows(), [&](const LevelRow& r) { return r.level == number; });
+}
+
 } // namespace catalogue

@@ -54,7 +54,9 @@ const LevelRow* byModule(const std::string& module);
 std::vector<const LevelRow*> classicLevels();
 // The map's prices by paid slot (a slot no level has costs 0).
 std::vector<int> prices();
-// Appends a level kept outside the table (a test's); call it before the record is made.
+// Adds a level kept outside the table (a test's), in the order of its number; call it before the
+// record is made, and remove it once no run uses it.
 void add(LevelRow row);
+void remove(int number);
 
 } // namespace catalogue

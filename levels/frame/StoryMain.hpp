@@ -1,7 +1,8 @@
-// The main class of a story module (levels 5 to 9): the screen contract with the shell, the pieces
+// The main class of a story module: the screen contract with the shell, the pieces
 // it shows one at a time (start card, scenes, reward screen, pause screen over a snapshot), the
 // module's state word, its sounds and the saving of the level's completion. One implementation; the
-// five main classes give their differences as a MainConfig and their start operations.
+// main classes give their differences as a MainConfig (from the level catalogue, with their quirks)
+// and their start operations.
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/frame/StoryStatics.hpp"
