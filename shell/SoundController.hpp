@@ -2,6 +2,7 @@
 #pragma once
 #include "shell/CustomSound.hpp"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,25 @@ struct SoundTable {
     std::vector<SoundEntry> sounds;
     std::vector<SoundEntry> musics;
 };
+
+// One line of a table written in the order of its identifiers, counted from 0: the asset's name
+// before the module's suffix ("" for an identifier without a sound).
+struct SoundLine {
+    SoundLine(const char* name, double gain = 1, bool loops = false) : name(name), gain(gain), loops(loops) {}
+    // An asset named in full, with no suffix added.
+    static SoundLine whole(const char* name, double gain = 1, bool loops = false) {
+        SoundLine l(name, gain, loops);
+        l.suffixed = false;
+        return l;
+    }
+    std::string name;
+    double gain;
+    bool loops;
+    bool suffixed = true;
+};
+
+// The entries of the lines, numbered from 0; the assets are named <name>_<module>.
+std::vector<SoundEntry> numberedSounds(const std::string& module, std::initializer_list<SoundLine> lines);
 
 // The shell's controller is a SoundController made with no arguments. A module's controller derives,
 // publishes its own identifiers (which hide the shell's) and passes its table, e.g.

@@ -5,78 +5,19 @@
 // Level 5: 64 effects, 8 musics.
 class SoundController_Step1 : public SoundController {
 public:
-    static constexpr int MUSIC_INGAME1 = 0;
-    static constexpr int MUSIC_SONG1 = 1;
-    static constexpr int MUSIC_SONG2 = 2;
-    static constexpr int MUSIC_SONG3 = 3;
-    static constexpr int MUSIC_SONG4 = 4;
-    static constexpr int MUSIC_SONG5 = 5;
-    static constexpr int MUSIC_SONG6 = 6;
-    static constexpr int MUSIC_INGAME2 = 7;
-    static constexpr int SOUND_WATCH = 0;
-    static constexpr int SOUND_TENSED = 1;
-    static constexpr int SOUND_MOM_OK = 2;
-    static constexpr int SOUND_GASOFF = 3;
-    static constexpr int SOUND_LAUGH = 4;
-    static constexpr int SOUND_SOB = 5;
-    static constexpr int SOUND_CLAP = 6;
-    static constexpr int SOUND_NO = 7;
-    static constexpr int SOUND_CLICK = 8;
-    static constexpr int SOUND_DROP = 9;
-    static constexpr int SOUND_TALK = 10;
-    static constexpr int SOUND_POUR = 11;
-    static constexpr int SOUND_GASON = 12;
-    static constexpr int SOUND_MOUSEBUTTON = 12;
-    static constexpr int SOUND_LEVELUP = 13;
-    static constexpr int SOUND_DRINK = 14;
-    static constexpr int SOUND_MIX = 15;
-    static constexpr int SOUND_CALLMOM = 16;
-    static constexpr int SOUND_THANKSMOM = 17;
-    static constexpr int SOUND_SMELL = 18;
-    static constexpr int SOUND_DOORBELL = 19;
-    static constexpr int SOUND_APPEAR = 20;
-    static constexpr int SOUND_EAT = 21;
-    static constexpr int SOUND_POPUP = 22;
-    static constexpr int SOUND_JUMP = 23;
-    static constexpr int SOUND_HURRAY = 24;
-    static constexpr int SOUND_AFRAID = 25;
-    static constexpr int SOUND_CUPFALL = 26;
-    static constexpr int SOUND_SHOCK = 27;
-    static constexpr int SOUND_COMEON = 28;
-    static constexpr int SOUND_TRYAGAIN = 29;
-    static constexpr int SOUND_SUPERB = 30;
-    static constexpr int SOUND_AWESOME = 31;
-    static constexpr int SOUND_SYRUP = 32;
-    static constexpr int SOUND_GRANDPALAUGH = 33;
-    static constexpr int SOUND_MOMLAUGH = 34;
-    static constexpr int SOUND_NICE = 35;
-    static constexpr int SOUND_SPARKLE = 36;
-    static constexpr int SOUND_BALL = 37;
-    static constexpr int SOUND_EGGBREAK = 38;
-    static constexpr int SOUND_LOLLY = 39;
-    static constexpr int SOUND_DOOROPEN = 40;
-    static constexpr int SOUND_DOORCLOSE = 41;
-    static constexpr int SOUND_RING = 42;
-    static constexpr int SOUND_HI = 43;
-    static constexpr int SOUND_OK = 44;
-    static constexpr int SOUND_WOW = 45;
-    static constexpr int SOUND_THANKS = 46;
-    static constexpr int SOUND_THANKSG = 47;
-    static constexpr int SOUND_HAHA = 48;
-    static constexpr int SOUND_COINSADDED = 49;
-    static constexpr int SOUND_OBJECTSELECTION = 50;
-    static constexpr int SOUND_CUT = 51;
-    static constexpr int SOUND_BOIL = 52;
-    static constexpr int SOUND_FRIDGEOPEN = 53;
-    static constexpr int SOUND_FRIDGECLOSE = 54;
-    static constexpr int SOUND_RAT = 55;
-    static constexpr int SOUND_RATJUMP = 56;
-    static constexpr int SOUND_RATEAT = 57;
-    static constexpr int SOUND_CLOCK = 58;
-    static constexpr int SOUND_GROUP_CLAP = 59;
-    static constexpr int SOUND_GP_HI = 60;
-    static constexpr int SOUND_T_HI = 61;
-    static constexpr int SOUND_LEVELUP_LAUGH = 62;
-    static constexpr int SOUND_SPARKLE1 = 63;
+    // Numbered from 0 in this order, effects and musics apart, as the lines of the table.
+    enum : int {
+        MUSIC_INGAME1 = 0, MUSIC_SONG1, MUSIC_SONG2, MUSIC_SONG3, MUSIC_SONG4, MUSIC_SONG5, MUSIC_SONG6,
+        MUSIC_INGAME2, SOUND_WATCH = 0, SOUND_TENSED, SOUND_MOM_OK, SOUND_GASOFF, SOUND_LAUGH, SOUND_SOB,
+        SOUND_CLAP, SOUND_NO, SOUND_CLICK, SOUND_DROP, SOUND_TALK, SOUND_POUR, SOUND_GASON,
+        SOUND_MOUSEBUTTON = SOUND_GASON, SOUND_LEVELUP, SOUND_DRINK, SOUND_MIX, SOUND_CALLMOM,
+        SOUND_THANKSMOM, SOUND_SMELL, SOUND_DOORBELL, SOUND_APPEAR, SOUND_EAT, SOUND_POPUP, SOUND_JUMP,
+        SOUND_HURRAY, SOUND_AFRAID, SOUND_CUPFALL, SOUND_SHOCK, SOUND_COMEON, SOUND_TRYAGAIN, SOUND_SUPERB,
+        SOUND_AWESOME, SOUND_SYRUP, SOUND_GRANDPALAUGH, SOUND_MOMLAUGH, SOUND_NICE, SOUND_SPARKLE, SOUND_BALL,
+        SOUND_EGGBREAK, SOUND_LOLLY, SOUND_DOOROPEN, SOUND_DOORCLOSE, SOUND_RING, SOUND_HI, SOUND_OK,
+        SOUND_WOW, SOUND_THANKS, SOUND_THANKSG, SOUND_HAHA, SOUND_COINSADDED, SOUND_OBJECTSELECTION,
+        SOUND_CUT, SOUND_BOIL, SOUND_FRIDGEOPEN, SOUND_FRIDGECLOSE, SOUND_RAT, SOUND_RATJUMP, SOUND_RATEAT,
+        SOUND_CLOCK, SOUND_GROUP_CLAP, SOUND_GP_HI, SOUND_T_HI, SOUND_LEVELUP_LAUGH, SOUND_SPARKLE1,
+    };
     SoundController_Step1();
 };
