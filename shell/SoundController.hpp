@@ -43,13 +43,12 @@ std::vector<SoundEntry> numberedSounds(const std::string& module, std::initializ
 // The shell's controller is a SoundController made with no arguments. A module's controller derives,
 // publishes its own identifiers (which hide the shell's) and passes its table, e.g.
 //
-//   class SoundController_Step1 : public SoundController {
+//   class SoundController_Kitchen : public SoundController {
 //   public:
-//       static constexpr int SOUND_CLICK = 8;
-//       static constexpr int MUSIC_INGAME1 = 0;
-//       SoundController_Step1() : SoundController({
-//           .sounds = {{SOUND_CLICK, "ClickSound_Step1"}},
-//           .musics = {{MUSIC_INGAME1, "InGame1_Step1", 0.4, true}}}) {}
+//       enum : int { MUSIC_INGAME1 = 0, SOUND_WATCH = 0, SOUND_CLICK };
+//       SoundController_Kitchen() : SoundController({
+//           .sounds = numberedSounds("Kitchen", {"WatchSound", {"ClickSound", 0.5}}),
+//           .musics = numberedSounds("Kitchen", {{"InGame1", 0.4, true}})}) {}
 //   };
 class SoundController {
 public:

@@ -82,6 +82,11 @@ bool addStoryModule(const std::string& module, StoryModuleCode code) {
     return true;
 }
 
+const StoryModuleCode* storyModuleCode(const std::string& module) {
+    auto it = moduleCode().find(module);
+    return it == moduleCode().end() ? nullptr : &it->second;
+}
+
 bool addStoryClasses(const std::string& module, rt::ModuleCatalog::Registrar registrar) {
     levelClasses()[module].push_back(std::move(registrar));
     return true;

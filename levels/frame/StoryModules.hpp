@@ -15,6 +15,7 @@ struct StoryModuleCode {
     StoryStatics* statics = nullptr;
     rt::ModuleCatalog::Registrar defineMain; // defines the main class under the module's name
     std::function<void()> onReplay;          // the reward screen's Replay, beyond the frame's
+    std::function<StoryStatics()> initialStatics; // the statics as at the start of a run
 };
 
 // The main class of the story module of that name; true once recorded.
@@ -22,8 +23,11 @@ bool addStoryModule(const std::string& module, StoryModuleCode code);
 
 template <class Main> bool addStoryModule(const std::string& module, std::function<void()> onReplay = {}) {
     return addStoryModule(module, {&Main::statics, [module](rt::ClassRegistry& r) { r.define<Main>(module); },
-                                   std::move(onReplay)});
+                                   std::move(onReplay), [] { return Main::initialStatics(); }});
 }
+
+// The code the story module of that name gave, or null.
+const StoryModuleCode* storyModuleCode(const std::string& module);
 
 // Adds a level's classes to the registration of its story module; they are defined after the
 // frame's, the first time the module loads in a run.

@@ -2,12 +2,15 @@
 
 #include "levels/frame/PauseScreen.hpp"
 #include "runtime/Event.hpp"
+#include "shell/LevelCatalogue.hpp"
 
 using frame_test::FrameRun;
 
 TEST(StoryFrame, EachStartCardOpensFromTheMapAndItsBackKeyLeadsBack) {
     FrameRun t;
-    for (const char* screen : {"Step1", "Step2", "Step3", "Step4", "Step5"}) {
+    for (const auto& level : catalogue::levels()) {
+        if (!level.story()) continue;
+        const std::string& screen = level.screen;
         t.enterLevel(screen);
         ASSERT_NE(t.main(), nullptr) << screen;
         EXPECT_EQ(t.main()->GameStateG, "play") << screen;

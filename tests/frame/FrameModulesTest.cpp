@@ -7,6 +7,7 @@
 #include "levels/level8/SoundController_Step4.hpp"
 #include "levels/level9/SoundController_Step5.hpp"
 #include "levels/frame/StoryModules.hpp"
+#include "shell/LevelCatalogue.hpp"
 
 #include <functional>
 
@@ -34,7 +35,9 @@ struct ModuleRun {
 
 TEST(StoryModules, EachModuleLoadsAndItsClassesFitTheirSymbols) {
     ASSERT_TRUE(storyModulesDeclared());
-    for (const char* module : {"Step1", "Step2", "Step3", "Step4", "Step5"}) {
+    for (const auto& level : catalogue::levels()) {
+        if (!level.story()) continue;
+        const std::string& module = level.module;
         ModuleRun m(module);
         ASSERT_EQ(m.error, "") << module;
         EXPECT_TRUE(m.run->classes().hasCode(module)) << module;
