@@ -56,7 +56,8 @@ void StudiolaN::startLevel() {
         statics.isReplayCalled = false;
         if (auto* s = sound()) s->playMusic(musicOf(currentLevel));
     }
-    if (currentLevel >= 1 && currentLevel <= static_cast<int>(config().sceneClasses.size())) playTransition(static_cast<std::size_t>(currentLevel - 1));
+    auto scene = static_cast<std::size_t>(currentLevel - 1);
+    if (currentLevel >= 1 && scene < config().sceneClasses.size()) playTransition(scene);
 }
 
 void StudiolaN::writeFinishedLevels() {

@@ -63,10 +63,10 @@ struct NamedFlag {
     bool G::*field;
 };
 
-// The Boolean fields that are not object flags.
+// The Boolean fields that are neither object flags nor levels' flags.
 const NamedFlag otherFlags[] = {
-    {"isGotBonus", &G::isGotBonus},
-    {"isBoxOpen", &G::isBoxOpen},       {"isBoxOpen1", &G::isBoxOpen1},     {"Spin_Timer_Started1", &G::Spin_Timer_Started1},
+    {"isGotBonus", &G::isGotBonus},     {"isBoxOpen", &G::isBoxOpen},
+    {"isBoxOpen1", &G::isBoxOpen1},     {"Spin_Timer_Started1", &G::Spin_Timer_Started1},
     {"Spin_Timer_Started2", &G::Spin_Timer_Started2}, {"isObjVideoAd", &G::isObjVideoAd},
     {"IsGameActive", &G::IsGameActive}, {"isReturnL1", &G::isReturnL1},
 };
