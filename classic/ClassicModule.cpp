@@ -1,5 +1,5 @@
 // The classic module "StudiolaN": its main class, intro card, pause and level-up screens (the story
-// frame's), the widget clips, the four level classes and their clips.
+// frame's), the widget clips, and the classes and clips of the classic levels the catalogue lists.
 #include "classic/ClassicClip.hpp"
 #include "classic/StudiolaN.hpp"
 #include "classic/Tutorial_StudiolaN.hpp"
@@ -10,7 +10,11 @@
 #include "classic/levels/StudiolaNLevels.hpp"
 #include "levels/frame/PauseScreen.hpp"
 #include "levels/frame/RewardScreen.hpp"
+#include "runtime/Runtime.hpp"
 #include "screens/widgets/WidgetSet.hpp"
+#include "shell/LevelCatalogue.hpp"
+
+#include <map>
 
 namespace {
 
@@ -40,6 +44,14 @@ public:
     }
 };
 
+// The classic level classes and their clips, by the scene names the catalogue gives them.
+const std::map<std::string, rt::ModuleCatalog::Registrar> classicLevelClasses{
+    {"Step1_StudiolaN", [](rt::ClassRegistry& r) { r.define<Step1_StudiolaN>("Step1_StudiolaN"); defineClassicLevel1Clips(r); }},
+    {"Step2_StudiolaN", [](rt::ClassRegistry& r) { r.define<Step2_StudiolaN>("Step2_StudiolaN"); defineClassicLevel2Clips(r); }},
+    {"Step3_StudiolaN", [](rt::ClassRegistry& r) { r.define<Step3_StudiolaN>("Step3_StudiolaN"); defineClassicLevel3Clips(r); }},
+    {"Step4_StudiolaN", [](rt::ClassRegistry& r) { r.define<Step4_StudiolaN>("Step4_StudiolaN"); defineClassicLevel4Clips(r); }},
+};
+
 [[maybe_unused]] const bool declared = rt::ModuleCatalog::declare("StudiolaN", [](rt::ClassRegistry& r) {
     StoryStatics* st = &StudiolaN::statics;
     r.define<StudiolaN>("StudiolaN");
@@ -67,14 +79,16 @@ public:
     widgets::defineWidgetClasses(r, names, &st->addedCoin);
     r.define("FULLBUTTON_nextcopy_12", [] { return rt::make<FrameClip>("FULLBUTTON_nextcopy_12", true, true); });
     r.define("soap_131", [] { return rt::make<SoapClip>("soap_131"); });
-    r.define<Step1_StudiolaN>("Step1_StudiolaN");
-    defineClassicLevel1Clips(r);
-    r.define<Step2_StudiolaN>("Step2_StudiolaN");
-    defineClassicLevel2Clips(r);
-    r.define<Step3_StudiolaN>("Step3_StudiolaN");
-    defineClassicLevel3Clips(r);
-    r.define<Step4_StudiolaN>("Step4_StudiolaN");
-    defineClassicLevel4Clips(r);
+    for (const auto* row : catalogue::classicLevels()) {
+        for (const auto& scene : row->scenes) {
+            auto level = classicLevelClasses.find(scene);
+            if (level == classicLevelClasses.end()) {
+                rt::Runtime::log("classic module: no level class '" + scene + "'");
+                continue;
+            }
+            level->second(r);
+        }
+    }
 });
 
 } // namespace

@@ -1,11 +1,5 @@
 #include "classic/SoundController_StudiolaN.hpp"
 
-namespace {
-
-SoundEntry entry(int id, const char* asset, double gain = 1, bool loops = false) { return {id, asset, gain, loops}; }
-
-} // namespace
-
 SoundController_StudiolaN::SoundController_StudiolaN()
     : SoundController({.sounds = {
                            entry(SOUND_WATCH, "WatchSound_StudiolaN", 2),

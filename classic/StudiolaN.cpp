@@ -6,11 +6,10 @@ namespace {
 
 MainConfig classicConfig() {
     MainConfig c;
-    c.level = 1;
     c.startCardClass = "Tutorial_StudiolaN";
     c.pauseScreenClass = "PauseScreen_StudiolaN";
     c.rewardClass = "LevelUp_StudiolaN";
-    c.sceneClasses = {"Step1_StudiolaN", "Step2_StudiolaN", "Step3_StudiolaN", "Step4_StudiolaN"};
+    for (const auto* row : catalogue::classicLevels()) c.sceneClasses.push_back(row->scenes.front());
     c.bgVolume = true;
     c.taskUpCelebration = false;
     c.levelupReward = &GameData_SWCClass::LevelupRewardM;
@@ -57,16 +56,19 @@ void StudiolaN::startLevel() {
         statics.isReplayCalled = false;
         if (auto* s = sound()) s->playMusic(musicOf(currentLevel));
     }
-    if (currentLevel >= 1 && currentLevel <= 4) playTransition(static_cast<std::size_t>(currentLevel - 1));
+    auto scene = static_cast<std::size_t>(currentLevel - 1);
+    if (currentLevel >= 1 && scene < config().sceneClasses.size()) playTransition(scene);
 }
 
 void StudiolaN::writeFinishedLevels() {
     auto* record = gameData();
     if (!record) return;
-    if (isLevel1Done) record->isLevel1Done = true;
-    if (isLevel2Done) record->isLevel2Done = true;
-    if (isLevel3Done) record->isLevel3Done = true;
-    if (isLevel4Done) record->isLevel4Done = true;
+    const bool* finished[] = {&isLevel1Done, &isLevel2Done, &isLevel3Done, &isLevel4Done};
+    for (const auto* row : catalogue::classicLevels()) {
+        auto k = static_cast<std::size_t>(row->classicLevel - 1);
+        auto* l = record->level(row->level);
+        if (l && k < std::size(finished) && *finished[k]) l->done = true;
+    }
     record->recentlyPlayedLevel = statics.recentlyPlayedLevel;
 }
 

@@ -63,74 +63,70 @@ struct NamedFlag {
     bool G::*field;
 };
 
-// The Boolean fields that are not object flags.
+// The Boolean fields that are neither object flags nor levels' flags.
 const NamedFlag otherFlags[] = {
-    {"isLevel1Done", &G::isLevel1Done}, {"isLevel2Done", &G::isLevel2Done}, {"isLevel3Done", &G::isLevel3Done},
-    {"isLevel4Done", &G::isLevel4Done}, {"isLevel5Done", &G::isLevel5Done}, {"isLevel6Done", &G::isLevel6Done},
-    {"isLevel7Done", &G::isLevel7Done}, {"isLevel8Done", &G::isLevel8Done}, {"isLevel9Done", &G::isLevel9Done},
-    {"isStep1Paid", &G::isStep1Paid},   {"isStep2Paid", &G::isStep2Paid},   {"isStep3Paid", &G::isStep3Paid},
-    {"isStep4Paid", &G::isStep4Paid},   {"isStep5Paid", &G::isStep5Paid},   {"isStep6Paid", &G::isStep6Paid},
-    {"isStep7Paid", &G::isStep7Paid},   {"isStep8Paid", &G::isStep8Paid},   {"isGotBonus", &G::isGotBonus},
-    {"isBoxOpen", &G::isBoxOpen},       {"isBoxOpen1", &G::isBoxOpen1},     {"Spin_Timer_Started1", &G::Spin_Timer_Started1},
+    {"isGotBonus", &G::isGotBonus},     {"isBoxOpen", &G::isBoxOpen},
+    {"isBoxOpen1", &G::isBoxOpen1},     {"Spin_Timer_Started1", &G::Spin_Timer_Started1},
     {"Spin_Timer_Started2", &G::Spin_Timer_Started2}, {"isObjVideoAd", &G::isObjVideoAd},
     {"IsGameActive", &G::IsGameActive}, {"isReturnL1", &G::isReturnL1},
 };
 
+// A saved value's place in the record.
+using FieldRef = std::variant<int*, bool*, double*, std::string*>;
 using Field = std::variant<int G::*, bool G::*, double G::*, std::string G::*>;
 
 struct SavedKey {
     std::string key;
     Field field;
+    int level = 0;     // a level's key: the field is of that level's entry
+    bool paid = false; // its paid flag rather than its done flag
 };
+
+FieldRef place(G& g, const SavedKey& k) {
+    if (k.level) {
+        auto* l = g.level(k.level);
+        return k.paid ? &l->paid : &l->done;
+    }
+    return std::visit([&](auto member) -> FieldRef { return &(g.*member); }, k.field);
+}
 
 std::string upperFirst(std::string s) {
     if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
     return s;
 }
 
-// The 61 keys of the store and the field each one holds.
-const std::vector<SavedKey>& savedKeys() {
-    static const std::vector<SavedKey> keys = [] {
-        std::vector<SavedKey> k = {
-            {"totalCoins", &G::TotalCoins},
-            {"isBonus", &G::isGotBonus},
-            {"recentlyPlayedLevel", &G::recentlyPlayedLevel},
-            {"isGiftBoxOpen", &G::isBoxOpen},
-            {"isGiftBoxOpen1", &G::isBoxOpen1},
-            {"isLevel1Played", &G::isLevel1Done},
-            {"isLevel2Played", &G::isLevel2Done},
-            {"isLevel3Played", &G::isLevel3Done},
-            {"isLevel4Played", &G::isLevel4Done},
-            {"isLevel5Played", &G::isLevel5Done},
-            {"isLevel6Played", &G::isLevel6Done},
-            {"isLevel7Played", &G::isLevel7Done},
-            {"isLevel8Played", &G::isLevel8Done},
-            {"isLevel9Played", &G::isLevel9Done},
-            {"isL1Paid", &G::isStep1Paid},
-            {"isL2Paid", &G::isStep2Paid},
-            {"isL3Paid", &G::isStep3Paid},
-            {"isL4Paid", &G::isStep4Paid},
-            {"isL5Paid", &G::isStep5Paid},
-            {"isL6Paid", &G::isStep6Paid},
-            {"isL7Paid", &G::isStep7Paid},
-            {"isL8Paid", &G::isStep8Paid},
-            {"FreeSpinCount", &G::Free_Spin_Count},
-            {"SpinTimerStarted1", &G::Spin_Timer_Started1},
-            {"FreeSpinStart", &G::Free_Spin_Start},
-            {"FreeSpinEnd", &G::Free_Spin_End},
-            {"VideoSpinCount", &G::Video_Spin_Count},
-            {"SpinTimerStarted2", &G::Spin_Timer_Started2},
-            {"VideoSpinStart", &G::Video_Spin_Start},
-            {"VideoSpinEnd", &G::Video_Spin_End},
-            {"SELECTED_PEMMY_SHOE", &G::Selected_Pemmy_Shoe},
-        };
-        for (const auto& o : objectFlags)
-            if (o.saved) k.push_back({"isFree" + upperFirst(o.name), o.free});
-        for (const auto& o : objectFlags)
-            if (o.saved) k.push_back({"isStar" + upperFirst(o.name), o.star});
-        return k;
-    }();
-    return keys;
+// The keys of the store and the field each one holds (made at each use: the catalogue may have grown).
+std::vector<SavedKey> savedKeys() {
+    std::vector<SavedKey> k = {
+        {"totalCoins", &G::TotalCoins},
+        {"isBonus", &G::isGotBonus},
+        {"recentlyPlayedLevel", &G::recentlyPlayedLevel},
+        {"isGiftBoxOpen", &G::isBoxOpen},
+        {"isGiftBoxOpen1", &G::isBoxOpen1},
+    };
+    for (const auto& l : catalogue::levels()) k.push_back({l.doneKey(), {}, l.level});
+    std::vector<const LevelRow*> paid;
+    for (const auto& l : catalogue::levels())
+        if (!l.free()) paid.push_back(&l);
+    std::sort(paid.begin(), paid.end(), [](auto* a, auto* b) { return a->paidSlot < b->paidSlot; });
+    for (const auto* l : paid) k.push_back({l->paidKey(), {}, l->level, true});
+    std::vector<SavedKey> rest = {
+        {"FreeSpinCount", &G::Free_Spin_Count},
+        {"SpinTimerStarted1", &G::Spin_Timer_Started1},
+        {"FreeSpinStart", &G::Free_Spin_Start},
+        {"FreeSpinEnd", &G::Free_Spin_End},
+        {"VideoSpinCount", &G::Video_Spin_Count},
+        {"SpinTimerStarted2", &G::Spin_Timer_Started2},
+        {"VideoSpinStart", &G::Video_Spin_Start},
+        {"VideoSpinEnd", &G::Video_Spin_End},
+        {"SELECTED_PEMMY_SHOE", &G::Selected_Pemmy_Shoe},
+    };
+    k.insert(k.end(), rest.begin(), rest.end());
+    for (const auto& o : objectFlags)
+        if (o.saved) k.push_back({"isFree" + upperFirst(o.name), o.free});
+    for (const auto& o : objectFlags)
+        if (o.saved) k.push_back({"isStar" + upperFirst(o.name), o.star});
+    return k;
 }
 
 bool validShoe(const std::string& shoe) {
@@ -158,10 +154,29 @@ void endBrokenWaits(G& g) {
 
 } // namespace
 
-GameData_SWCClass::GameData_SWCClass() = default;
+GameData_SWCClass::GameData_SWCClass() { level(0); }
+
 GameData_SWCClass::~GameData_SWCClass() = default;
 
+GameData_SWCClass::LevelProgress* GameData_SWCClass::level(int number) {
+    // One entry per row, in the catalogue's order; a row added since gets its entry now.
+    const auto& rows = catalogue::levels();
+    for (std::size_t i = levels.size(); i < rows.size(); ++i)
+        levels.push_back({.levelupReward = rows[i].levelupReward, .taskupReward = rows[i].taskupReward});
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].level == number) return &levels[i];
+    return nullptr;
+}
+
+const GameData_SWCClass::LevelProgress* GameData_SWCClass::level(int number) const {
+    return const_cast<GameData_SWCClass*>(this)->level(number);
+}
+
 bool* GameData_SWCClass::flag(const std::string& name) {
+    for (const auto& l : catalogue::levels()) {
+        if (name == l.doneField()) return &level(l.level)->done;
+        if (!l.free() && name == l.paidField()) return &level(l.level)->paid;
+    }
     for (const auto& f : otherFlags)
         if (name == f.name) return &(this->*f.field);
     for (const auto& o : objectFlags) {
@@ -177,15 +192,19 @@ std::vector<std::pair<std::string, GameData_SWCClass::FieldValue>> GameData_SWCC
         {"TotalCoins", &G::TotalCoins},         {"PrmGo1Price", &G::PrmGo1Price},
         {"ItemUnlockedReward", &G::ItemUnlockedReward}, {"BonusPoints", &G::BonusPoints},
         {"SpinCoins", &G::SpinCoins},           {"LevelupRewardM", &G::LevelupRewardM},
-        {"LevelupReward5", &G::LevelupReward5}, {"LevelupReward6", &G::LevelupReward6},
-        {"LevelupReward7", &G::LevelupReward7}, {"LevelupReward8", &G::LevelupReward8},
-        {"LevelupReward9", &G::LevelupReward9}, {"TaskupReward5", &G::TaskupReward5},
-        {"TaskupReward7", &G::TaskupReward7},   {"TaskupReward8", &G::TaskupReward8},
-        {"TaskupReward9", &G::TaskupReward9},   {"currentLevel", &G::currentLevel},
+        {"currentLevel", &G::currentLevel},
         {"Free_Spin_Count", &G::Free_Spin_Count}, {"Video_Spin_Count", &G::Video_Spin_Count},
         {"requiredAmt", &G::requiredAmt},
     };
     for (const auto& [name, field] : ints) out.emplace_back(name, this->*field);
+    for (const auto& l : catalogue::levels()) {
+        const auto* p = level(l.level);
+        std::string n = std::to_string(l.level);
+        if (l.levelupReward >= 0) out.emplace_back("LevelupReward" + n, p->levelupReward);
+        if (l.taskupReward >= 0) out.emplace_back("TaskupReward" + n, p->taskupReward);
+        out.emplace_back(l.doneField(), p->done);
+        if (!l.free()) out.emplace_back(l.paidField(), p->paid);
+    }
     out.emplace_back("LevelPriceArray", LevelPriceArray);
     const std::pair<const char*, double G::*> numbers[] = {
         {"Free_Spin_Start", &G::Free_Spin_Start}, {"Free_Spin_End", &G::Free_Spin_End},
@@ -229,23 +248,23 @@ void GameData_SWCClass::initSharedObject() {
     for (const auto& saved : savedKeys()) {
         rt::StoreValue value = store_->get(saved.key);
         std::visit(
-            [&](auto member) {
-                using T = std::remove_reference_t<decltype(this->*member)>;
+            [&](auto* field) {
+                using T = std::remove_pointer_t<decltype(field)>;
                 if constexpr (std::is_same_v<T, int>) {
                     auto* v = std::get_if<std::int32_t>(&value);
-                    this->*member = v && *v > 0 ? *v : 0; // every saved int is a count
+                    *field = v && *v > 0 ? *v : 0; // every saved int is a count
                 } else if constexpr (std::is_same_v<T, bool>) {
                     auto* v = std::get_if<bool>(&value);
-                    this->*member = v && *v;
+                    *field = v && *v;
                 } else if constexpr (std::is_same_v<T, double>) {
                     auto* v = std::get_if<double>(&value);
-                    this->*member = v ? *v : NaN;
+                    *field = v ? *v : NaN;
                 } else {
                     auto* v = std::get_if<std::string>(&value);
-                    this->*member = v ? *v : std::string();
+                    *field = v ? *v : std::string();
                 }
             },
-            saved.field);
+            place(*this, saved));
     }
     TotalCoins = std::min(TotalCoins, MAX_COINS);
     if (!validShoe(Selected_Pemmy_Shoe)) Selected_Pemmy_Shoe = "default";
@@ -260,14 +279,14 @@ void GameData_SWCClass::updateSharedVariables() {
     if (!store_) return;
     for (const auto& saved : savedKeys()) {
         std::visit(
-            [&](auto member) {
-                using T = std::remove_reference_t<decltype(this->*member)>;
+            [&](auto* field) {
+                using T = std::remove_pointer_t<decltype(field)>;
                 if constexpr (std::is_same_v<T, int>)
-                    store_->set(saved.key, static_cast<std::int32_t>(this->*member));
+                    store_->set(saved.key, static_cast<std::int32_t>(*field));
                 else
-                    store_->set(saved.key, this->*member);
+                    store_->set(saved.key, *field);
             },
-            saved.field);
+            place(*this, saved));
     }
 }
 

@@ -1,5 +1,7 @@
 // The progress record: every saved and run-only field of the player's progress, and its store.
 #pragma once
+#include "shell/LevelCatalogue.hpp"
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -32,38 +34,22 @@ public:
     int ItemUnlockedReward = 10;
     int BonusPoints = 100;
     int SpinCoins = 20;
-    std::vector<int> LevelPriceArray{0, 80, 100, 150, 200, 300, 20, 40, 60};
-    int LevelupRewardM = 10;
-    int LevelupReward5 = 15;
-    int LevelupReward6 = 30;
-    int LevelupReward7 = 15;
-    int LevelupReward8 = 15;
-    int LevelupReward9 = 15;
-    int TaskupReward5 = 15;
-    int TaskupReward7 = 15;
-    int TaskupReward8 = 15;
-    int TaskupReward9 = 15;
+    std::vector<int> LevelPriceArray = catalogue::prices(); // by paid slot
+    int LevelupRewardM = 10; // the classic module's levels
 
-    // --- levels -------------------------------------------------------------------------------
-    bool isLevel1Done = false;
-    bool isLevel2Done = false;
-    bool isLevel3Done = false;
-    bool isLevel4Done = false;
-    bool isLevel5Done = false;
-    bool isLevel6Done = false;
-    bool isLevel7Done = false;
-    bool isLevel8Done = false;
-    bool isLevel9Done = false;
-    bool isStep1Paid = false;
-    bool isStep2Paid = false;
-    bool isStep3Paid = false;
-    bool isStep4Paid = false;
-    bool isStep5Paid = false;
-    bool isStep6Paid = false;
-    bool isStep7Paid = false;
-    bool isStep8Paid = false;
+    // --- levels: one entry per level of the catalogue, printed and saved under its names --------
+    struct LevelProgress {
+        bool done = false;      // isLevel<N>Done
+        bool paid = false;      // isStep<slot>Paid (free levels have none)
+        int levelupReward = 0;  // LevelupReward<N>
+        int taskupReward = 0;   // TaskupReward<N>
+    };
+    std::vector<LevelProgress> levels;
+    // The entry of the level of that number, or null.
+    LevelProgress* level(int number);
+    const LevelProgress* level(int number) const;
     std::string recentlyPlayedLevel = "";
-    int currentLevel = 0; // not saved: the classic level (1 to 4) the classic module runs
+    int currentLevel = 0; // not saved: the classic level the classic module runs
 
     // --- level map and title screen ---------------------------------------------------------------
     bool isGotBonus = false;

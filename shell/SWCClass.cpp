@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 std::shared_ptr<SoundController> SWCClass::soundController;
@@ -22,33 +23,24 @@ std::string SWCClass::versionNO;
 
 namespace {
 
-// The screen names, matched exactly, and the module each one loads.
+// The screen names, matched exactly, and the module each one loads: the title screen, the map, and
+// every level of the catalogue.
 struct Screen {
-    const char* name;
-    const char* module;
+    std::string name;
+    std::string module;
     const char* state;
     int classicLevel; // 0: leaves currentLevel as it is
 };
 
-constexpr std::array<Screen, 12> screens{{
-    {"Welcome", "Welcome", "play", 0},
-    {"selection", "Selection", "play", 0},
-    {"modern", "Selection", "play", 0},
-    {"Step1", "Step1", "play", 0},
-    {"Step2", "Step2", "play", 0},
-    {"Step3", "Step3", "play", 0},
-    {"Step4", "Step4", "play", 0},
-    {"Step5", "Step5", "play", 0},
-    {"Level1", "StudiolaN", "oldLevels", 1},
-    {"Step6", "StudiolaN", "oldLevels", 2},
-    {"Step7", "StudiolaN", "oldLevels", 3},
-    {"Step8", "StudiolaN", "oldLevels", 4},
-}};
-
-const Screen* findScreen(const std::string& name) {
-    for (const auto& s : screens)
-        if (name == s.name) return &s;
-    return nullptr;
+std::optional<Screen> findScreen(const std::string& name) {
+    static const Screen fixed[] = {{"Welcome", "Welcome", "play", 0},
+                                   {"selection", "Selection", "play", 0},
+                                   {"modern", "Selection", "play", 0}};
+    for (const auto& s : fixed)
+        if (name == s.name) return s;
+    if (const LevelRow* l = catalogue::byScreen(name))
+        return Screen{l->screen, l->module, l->story() ? "play" : "oldLevels", l->classicLevel};
+    return std::nullopt;
 }
 
 // The daily notification's texts; one is drawn at each start.
@@ -214,7 +206,7 @@ void SWCClass::restorePreloader() {
 // --- screen switching ----------------------------------------------------------------------------------
 
 void SWCClass::loadRequiredGame(const std::string& screenName) {
-    const Screen* screen = findScreen(screenName);
+    const auto screen = findScreen(screenName);
     // An unknown name must not take the screen in front down.
     if (!screen) {
         rt::Runtime::log("shell: no screen named '" + screenName + "'; the screen in front stays");

@@ -52,7 +52,7 @@ public:
 
     // --- what modules call -------------------------------------------------------------------------
     // Takes the module in front down and shows the screen of that name ("Welcome", "selection",
-    // "modern", "Step1".."Step5", "Level1", "Step6".."Step8").
+    // "modern" or a level's screen in the level catalogue).
     void loadRequiredGame(const std::string& screenName);
     // Whether a rewarded video can start now.
     bool isRewardAvailable();

@@ -27,6 +27,16 @@ std::shared_ptr<CustomSound> at(const std::vector<std::shared_ptr<CustomSound>>&
 
 SoundController::SoundController() : SoundController(shellTable()) {}
 
+std::vector<SoundEntry> numberedSounds(const std::string& module, std::initializer_list<SoundLine> lines) {
+    std::vector<SoundEntry> out;
+    int id = 0;
+    for (const auto& l : lines) {
+        if (!l.name.empty()) out.push_back({id, l.suffixed ? l.name + "_" + module : l.name, l.gain, l.loops});
+        ++id;
+    }
+    return out;
+}
+
 SoundController::SoundController(SoundTable table) : table_(std::move(table)) { build(); }
 
 void SoundController::build() {

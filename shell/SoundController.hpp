@@ -2,6 +2,7 @@
 #pragma once
 #include "shell/CustomSound.hpp"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,16 +21,34 @@ struct SoundTable {
     std::vector<SoundEntry> musics;
 };
 
+// One line of a table written in the order of its identifiers, counted from 0: the asset's name
+// before the module's suffix ("" for an identifier without a sound).
+struct SoundLine {
+    SoundLine(const char* name, double gain = 1, bool loops = false) : name(name), gain(gain), loops(loops) {}
+    // An asset named in full, with no suffix added.
+    static SoundLine whole(const char* name, double gain = 1, bool loops = false) {
+        SoundLine l(name, gain, loops);
+        l.suffixed = false;
+        return l;
+    }
+    std::string name;
+    double gain;
+    bool loops;
+    bool suffixed = true;
+};
+
+// The entries of the lines, numbered from 0; the assets are named <name>_<module>.
+std::vector<SoundEntry> numberedSounds(const std::string& module, std::initializer_list<SoundLine> lines);
+
 // The shell's controller is a SoundController made with no arguments. A module's controller derives,
 // publishes its own identifiers (which hide the shell's) and passes its table, e.g.
 //
-//   class SoundController_Step1 : public SoundController {
+//   class SoundController_Kitchen : public SoundController {
 //   public:
-//       static constexpr int SOUND_CLICK = 8;
-//       static constexpr int MUSIC_INGAME1 = 0;
-//       SoundController_Step1() : SoundController({
-//           .sounds = {{SOUND_CLICK, "ClickSound_Step1"}},
-//           .musics = {{MUSIC_INGAME1, "InGame1_Step1", 0.4, true}}}) {}
+//       enum : int { MUSIC_INGAME1 = 0, SOUND_WATCH = 0, SOUND_CLICK };
+//       SoundController_Kitchen() : SoundController({
+//           .sounds = numberedSounds("Kitchen", {"WatchSound", {"ClickSound", 0.5}}),
+//           .musics = numberedSounds("Kitchen", {{"InGame1", 0.4, true}})}) {}
 //   };
 class SoundController {
 public:
@@ -84,6 +103,12 @@ public:
     // The entry of an identifier, or null.
     std::shared_ptr<CustomSound> soundEntry(int id) const;
     std::shared_ptr<CustomSound> musicEntry(int id) const;
+
+protected:
+    // A table entry; plain ones play once at gain 1.
+    static SoundEntry entry(int id, const char* asset, double gain = 1, bool loops = false) {
+        return {id, asset, gain, loops};
+    }
 
 private:
     void build();

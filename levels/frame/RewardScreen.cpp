@@ -217,7 +217,7 @@ void RewardScreen::afterCoinsAdded() {
     if (!isPointAdded) {
         isPointAdded = true;
         if (auto* record = gameData()) {
-            record->addCoins(config_.hasTaskUp ? reward() : record->LevelupReward6);
+            record->addCoins(reward());
             record->updateSharedObject();
         }
     }

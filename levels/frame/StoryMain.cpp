@@ -11,6 +11,18 @@
 #include "shell/SWCClass.hpp"
 #include "shell/SoundController.hpp"
 
+MainConfig storyConfig(const std::string& module) {
+    MainConfig c;
+    const LevelRow* row = catalogue::byModule(module);
+    if (!row) return c;
+    c.level = row->level;
+    c.startCardClass = row->startCard;
+    c.pauseScreenClass = row->pauseScreen;
+    c.rewardClass = row->rewardScreen;
+    c.sceneClasses = row->scenes;
+    return c;
+}
+
 StoryMain::StoryMain(StoryStatics& statics, MainConfig config)
     : ScreenModule(statics.screenName), statics_(statics), config_(std::move(config)) {
     scenes_.resize(config_.sceneClasses.size());
@@ -60,7 +72,11 @@ void StoryMain::initSharedObject() {
     statics_.musicOff = s->MUSIC_OFF;
     auto& record = *s->gameData;
     if (config_.levelupReward) statics_.LevelupReward = record.*config_.levelupReward;
-    if (config_.taskupReward) statics_.TaskupReward = record.*config_.taskupReward;
+    const LevelRow* row = catalogue::level(config_.level);
+    if (const auto* l = record.level(config_.level); row && l) {
+        if (row->levelupReward >= 0) statics_.LevelupReward = l->levelupReward;
+        if (row->taskupReward >= 0) statics_.TaskupReward = l->taskupReward;
+    }
     if (config_.readsShoe) statics_.selPemmyShoe = shownShoe(record.Selected_Pemmy_Shoe);
 }
 
@@ -248,7 +264,7 @@ void StoryMain::createScreen(const std::string& screenName) {
     if (screenName == "Welcome") s->GameState = "menu";
     for (const auto& p : scenes_)
         if (shows(p)) p->removeListeners();
-    if (config_.level != 5) {
+    if (config_.removesPiecesOnLeave) {
         if (shows(stepLevelUp)) stepLevelUp->remove();
         if (shows(tutorial)) tutorial->remove();
     }
@@ -266,7 +282,7 @@ void StoryMain::createScreen(const std::string& screenName) {
 void StoryMain::updateSharedObject() {
     auto* s = shell();
     if (!s || !s->gameData) return;
-    if (config_.doneField) (*s->gameData).*config_.doneField = statics_.levelDone;
+    if (auto* l = s->gameData->level(config_.level)) l->done = statics_.levelDone;
     s->gameData->recentlyPlayedLevel = statics_.recentlyPlayedLevel;
     // Forced: a game killed on the reward screen still knows the level was played.
     s->gameData->updateSharedObject();

@@ -1,7 +1,8 @@
-// The main class of a story module (levels 5 to 9): the screen contract with the shell, the pieces
+// The main class of a story module: the screen contract with the shell, the pieces
 // it shows one at a time (start card, scenes, reward screen, pause screen over a snapshot), the
 // module's state word, its sounds and the saving of the level's completion. One implementation; the
-// five main classes give their differences as a MainConfig and their start operations.
+// main classes give their differences as a MainConfig (from the level catalogue, with their quirks)
+// and their start operations.
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/frame/StoryStatics.hpp"
@@ -24,18 +25,20 @@ class RewardScreen;
 
 // The per-level data of a main class.
 struct MainConfig {
-    int level = 6;                                  // 5 .. 9
+    int level = 0;                                  // the level whose record entry it reads and writes (0: none)
     std::string startCardClass;                     // Tutorial_StepN
     std::string pauseScreenClass;                   // PauseScreen_StepN
     std::string rewardClass;                        // LevelUp_StepN
     std::vector<std::string> sceneClasses;          // the scenes, in the order the frame walks them
-    bool bgVolume = false;                          // levels 8, 9: the music volume is BGVolume
+    bool bgVolume = false;                          // the music volume is BGVolume
     bool taskUpCelebration = true;                  // the return to the front celebrates while isTaskUp
-    int GameData_SWCClass::*levelupReward = nullptr;// LevelupReward5 .. 9
-    int GameData_SWCClass::*taskupReward = nullptr; // TaskupReward5, 7, 8, 9 (null in level 6)
-    bool GameData_SWCClass::*doneField = nullptr;   // isLevel5Done .. isLevel9Done
-    bool readsShoe = false;                         // level 8: selPemmyShoe from the record at entry
+    bool readsShoe = false;                         // selPemmyShoe from the record at entry
+    bool removesPiecesOnLeave = true;               // leaving takes the reward screen and start card down
+    int GameData_SWCClass::*levelupReward = nullptr;// a reward of the whole module, in place of the level's
 };
+
+// The config of the story module of that name as the level catalogue gives it; the module adds its quirks.
+MainConfig storyConfig(const std::string& module);
 
 class StoryMain : public ScreenModule {
 public:

@@ -3,12 +3,10 @@
 #include "levels/frame/PauseScreen.hpp"
 #include "levels/frame/RewardScreen.hpp"
 #include "levels/frame/StartCard.hpp"
-#include "levels/frame/Step1.hpp"
-#include "levels/frame/Step2.hpp"
-#include "levels/frame/Step3.hpp"
-#include "levels/frame/Step4.hpp"
-#include "levels/frame/Step5.hpp"
+#include "levels/frame/StoryStatics.hpp"
+#include "runtime/Runtime.hpp"
 #include "screens/widgets/WidgetSet.hpp"
+#include "shell/LevelCatalogue.hpp"
 
 #include <map>
 #include <vector>
@@ -20,25 +18,29 @@ std::map<std::string, std::vector<rt::ModuleCatalog::Registrar>>& levelClasses()
     return added;
 }
 
-// What differs between the five modules' frame classes.
-struct FrameClasses {
-    std::string module;           // "Step1"
-    StoryStatics* statics;
-    std::string logo;             // PYLogo_Step5 ..
-    std::string panel, coinAdd, coinAddLabel;
-    RewardConfig reward;
-    int coinRestAfterReward = 19; // level 7: 1
-    bool rewardPanelHides = false;// level 5
-};
+std::map<std::string, StoryModuleCode>& moduleCode() {
+    static std::map<std::string, StoryModuleCode> added;
+    return added;
+}
 
-template <class Main> void defineFrame(rt::ClassRegistry& r, const FrameClasses& f) {
-    StoryStatics* st = f.statics;
-    const std::string& m = f.module;
-    r.define<Main>(m);
-    r.define("Tutorial_" + m, [st, m] { return rt::make<StartCard>("Tutorial_" + m, *st); });
-    r.define("PauseScreen_" + m, [st, m] { return rt::make<PauseScreen>("PauseScreen_" + m, *st); });
-    r.define("LevelUp_" + m, [st, m, cfg = f.reward] { return rt::make<RewardScreen>("LevelUp_" + m, *st, cfg); });
-    r.define(f.coinAdd, [n = f.coinAdd, rest = f.coinRestAfterReward] { return rt::make<StoryCoinClip>(n, rest); });
+// A frame class name of the row, or the rule's.
+std::string nameOr(const std::string& given, const std::string& rule) { return given.empty() ? rule : given; }
+
+void defineFrame(rt::ClassRegistry& r, const LevelRow& row, const StoryModuleCode& code) {
+    StoryStatics* st = code.statics;
+    const std::string& m = row.module;
+    const FrameClassNames& f = row.frame;
+    code.defineMain(r);
+    RewardConfig reward;
+    reward.backdropClass = nameOr(f.rewardBackdrop, "BlackPatch_" + m);
+    reward.hasTaskUp = f.rewardHasTaskUp;
+    reward.clearsTaskUp = f.rewardClearsTaskUp;
+    reward.onReplay = code.onReplay;
+    r.define(row.startCard, [st, n = row.startCard] { return rt::make<StartCard>(n, *st); });
+    r.define(row.pauseScreen, [st, n = row.pauseScreen] { return rt::make<PauseScreen>(n, *st); });
+    r.define(row.rewardScreen, [st, n = row.rewardScreen, reward] { return rt::make<RewardScreen>(n, *st, reward); });
+    std::string coinAdd = nameOr(f.coinAdd, "CoinAdd_" + m);
+    r.define(coinAdd, [n = coinAdd, rest = f.coinRestAfterReward] { return rt::make<StoryCoinClip>(n, rest); });
     r.define("LevelPemmyLaugh_" + m, [st, m] { return rt::make<RewardCheerClip>("LevelPemmyLaugh_" + m, *st, true); });
     r.define("LevelPemmyClap_" + m, [st, m] { return rt::make<RewardCheerClip>("LevelPemmyClap_" + m, *st, false); });
     r.define("LevelPemmyThrow_" + m, [st, m] { return rt::make<RewardThrowClip>("LevelPemmyThrow_" + m, *st); });
@@ -46,8 +48,8 @@ template <class Main> void defineFrame(rt::ClassRegistry& r, const FrameClasses&
     if (f.rewardPanelHides)
         r.define("LevelUpPanel_" + m, [m] { return rt::make<RewardPanelClip>("LevelUpPanel_" + m); });
     widgets::WidgetClassNames names;
-    names.panel = f.panel;
-    names.coinAddLabel = f.coinAddLabel;
+    names.panel = nameOr(f.panel, "SettingPanel_" + m);
+    names.coinAddLabel = nameOr(f.coinAddLabel, "CoinAddText_" + m);
     names.logo = f.logo;
     for (const char* b : {"BtnStart_", "BtnGetFree_", "BtnHome_", "BtnPlay_", "BtnNext_", "BtnReplay_",
                           "BtnNextTaskUp_", "BtnHomeL_"})
@@ -56,51 +58,34 @@ template <class Main> void defineFrame(rt::ClassRegistry& r, const FrameClasses&
     for (const auto& add : levelClasses()[m]) add(r);
 }
 
-FrameClasses classesOf(const std::string& module, StoryStatics& statics, const std::string& logo) {
-    FrameClasses f;
-    f.module = module;
-    f.statics = &statics;
-    f.logo = logo;
-    f.panel = "SettingPanel_" + module;
-    f.coinAdd = "CoinAdd_" + module;
-    f.coinAddLabel = "CoinAddText_" + module;
-    f.reward.backdropClass = "BlackPatch_" + module;
-    return f;
-}
-
 const bool declared = [] {
     bool ok = true;
-    ok &= rt::ModuleCatalog::declare("Step1", [](rt::ClassRegistry& r) {
-        auto f = classesOf("Step1", Step1::statics, "PYLogo_Step5");
-        f.panel = "mc_setting2_141";
-        f.coinAdd = "coindrop_133";
-        f.coinAddLabel = "sdfsdf_136";
-        f.reward.backdropClass = "BlackPatch";
-        f.reward.onReplay = [] { Step1::currentLevel = 1; };
-        f.rewardPanelHides = true;
-        defineFrame<Step1>(r, f);
-    });
-    ok &= rt::ModuleCatalog::declare("Step2", [](rt::ClassRegistry& r) {
-        auto f = classesOf("Step2", Step2::statics, "PYLogo_Step6");
-        f.reward.hasTaskUp = false;
-        defineFrame<Step2>(r, f);
-    });
-    ok &= rt::ModuleCatalog::declare("Step3", [](rt::ClassRegistry& r) {
-        auto f = classesOf("Step3", Step3::statics, "PYLogo_Step7");
-        f.reward.clearsTaskUp = false;
-        f.coinRestAfterReward = 1;
-        defineFrame<Step3>(r, f);
-    });
-    ok &= rt::ModuleCatalog::declare("Step4", [](rt::ClassRegistry& r) {
-        defineFrame<Step4>(r, classesOf("Step4", Step4::statics, "PYLogo_Step8"));
-    });
-    ok &= rt::ModuleCatalog::declare("Step5", [](rt::ClassRegistry& r) {
-        defineFrame<Step5>(r, classesOf("Step5", Step5::statics, "PYLogo_Step9"));
-    });
+    for (const auto& row : catalogue::levels()) {
+        if (!row.story()) continue;
+        ok &= rt::ModuleCatalog::declare(row.module, [module = row.module](rt::ClassRegistry& r) {
+            const LevelRow* row = catalogue::byModule(module);
+            auto code = moduleCode().find(module);
+            if (!row || code == moduleCode().end() || !code->second.statics) {
+                rt::Runtime::log("story modules: no main class was given for '" + module + "'");
+                return;
+            }
+            defineFrame(r, *row, code->second);
+        });
+    }
     return ok;
 }();
 
 } // namespace
+
+bool addStoryModule(const std::string& module, StoryModuleCode code) {
+    moduleCode()[module] = std::move(code);
+    return true;
+}
+
+const StoryModuleCode* storyModuleCode(const std::string& module) {
+    auto it = moduleCode().find(module);
+    return it == moduleCode().end() ? nullptr : &it->second;
+}
 
 bool addStoryClasses(const std::string& module, rt::ModuleCatalog::Registrar registrar) {
     levelClasses()[module].push_back(std::move(registrar));

@@ -1,7 +1,7 @@
 // The frame scripts of the kitchen's clips, one table entry per clip class: Pemmy's acts, Mom's and
 // the hamster's.
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/SoundController_Step1.hpp"
+#include "levels/level5/Step1.hpp"
 #include "levels/level5/Step1A_Spinnet2.hpp"
 #include "levels/level5/Step1Clips.hpp"
 

@@ -1,6 +1,6 @@
 // The kitchen's script: the callbacks with which its clips hand the story on, demand by demand.
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/SoundController_Step1.hpp"
+#include "levels/level5/Step1.hpp"
 #include "levels/level5/Step1A_Spinnet2.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 // The living room's song and prop choice: the two pop-ups, the unlocks with coins or a video, and
 // the dance with the chosen prop.
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/SoundController_Step1.hpp"
+#include "levels/level5/Step1.hpp"
 #include "levels/level5/Step1B_Spinnet2.hpp"
 
 #include "shell/SWCClass.hpp"

@@ -1,7 +1,7 @@
 // The frame scripts of the living room's clips, one table entry per clip class, in the order in
 // which the scene shows them; and Mom's breakfast clips, which the kitchen shows too.
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/SoundController_Step1.hpp"
+#include "levels/level5/Step1.hpp"
 #include "levels/level5/Step1A_Spinnet2.hpp"
 #include "levels/level5/Step1B_Spinnet2.hpp"
 #include "levels/level5/Step1Clips.hpp"

@@ -1,7 +1,7 @@
 // The living room's script: the callbacks with which its clips hand the story on, from the
 // telephone call to the family's cheer.
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/SoundController_Step1.hpp"
+#include "levels/level5/Step1.hpp"
 #include "levels/level5/Step1B_Spinnet2.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 // The small scripted clips of level 5's art: tap modes, the dishes and pastry chosen in the cooking,
 // Pemmy's face and hair, and the kitchen's cream, glass and smell.
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/Step1.hpp"
 #include "levels/level5/Step1A_Spinnet2.hpp"
 #include "levels/level5/Step1B_Spinnet2.hpp"
 #include "levels/level5/Step1Clips.hpp"

@@ -1,7 +1,7 @@
 #include "levels/level5/Step1A_Spinnet2.hpp"
 
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/SoundController_Step1.hpp"
+#include "levels/level5/Step1.hpp"
 
 namespace {
 

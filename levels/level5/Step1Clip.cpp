@@ -1,6 +1,6 @@
 #include "levels/level5/Step1Clip.hpp"
 
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/Step1.hpp"
 #include "runtime/Event.hpp"
 #include "shell/SoundController.hpp"
 

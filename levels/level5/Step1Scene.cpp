@@ -1,6 +1,6 @@
 #include "levels/level5/Step1Scene.hpp"
 
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/Step1.hpp"
 
 #include <cmath>
 

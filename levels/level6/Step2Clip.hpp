@@ -1,7 +1,7 @@
 // The animation clips of level 6 whose frames carry scripts. One class serves them all: each clip
 // class is a library symbol plus a table entry that binds its frame scripts (Step2Clips.cpp).
 #pragma once
-#include "levels/frame/Step2.hpp"
+#include "levels/level6/Step2.hpp"
 #include "levels/frame/StoryClip.hpp"
 #include "levels/level6/Step2_Spinnet2.hpp"
 

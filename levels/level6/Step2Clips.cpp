@@ -1,7 +1,7 @@
 // The frame scripts of level 6's clips, one table entry per clip class: Pemmy's acts, Granny's and
 // Grandpa's, the cat's and the butterfly's, and the small clips of the level's art.
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step2.hpp"
+#include "levels/level6/SoundController_Step2.hpp"
+#include "levels/level6/Step2.hpp"
 #include "levels/level6/Step2Clip.hpp"
 
 #include <cstddef>

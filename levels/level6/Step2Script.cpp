@@ -1,5 +1,5 @@
 // The script of level 6: the callbacks with which the prepared clips hand the story on, wish by wish.
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level6/SoundController_Step2.hpp"
 #include "levels/level6/Step2_Spinnet2.hpp"
 
 #include "shell/SoundController.hpp"

@@ -1,7 +1,7 @@
 #include "levels/level6/Step2_Spinnet2.hpp"
 
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step2.hpp"
+#include "levels/level6/SoundController_Step2.hpp"
+#include "levels/level6/Step2.hpp"
 #include "runtime/Runtime.hpp"
 #include "shell/SWCClass.hpp"
 

@@ -1,7 +1,7 @@
 // The frame scripts of level 7's clips, one table entry per clip class: Pemmy's, Duz's and Mom's
 // acts, the cat's, the dog's and Dad's, and the small clips of the level's art.
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step3.hpp"
+#include "levels/level7/SoundController_Step3.hpp"
+#include "levels/level7/Step3.hpp"
 #include "levels/frame/StoryClip.hpp"
 #include "levels/level7/Step3Labels.hpp"
 #include "levels/level7/Step3_Spinnet2.hpp"

@@ -1,7 +1,7 @@
 // Level 7's two screens over the room, the doll dress-up screen and the shoe shop, and the unlocks of
 // their items by coins or by a rewarded video.
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step3.hpp"
+#include "levels/level7/SoundController_Step3.hpp"
+#include "levels/level7/Step3.hpp"
 #include "levels/level7/Step3_Spinnet2.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/MovieClip.hpp"

@@ -1,7 +1,7 @@
 // The script of level 7: the taps and drops that answer each wish, and the callbacks with which the
 // prepared clips hand the story on, in both halves.
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step3.hpp"
+#include "levels/level7/SoundController_Step3.hpp"
+#include "levels/level7/Step3.hpp"
 #include "levels/level7/Step3_Spinnet2.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "levels/level7/Step3_Spinnet2.hpp"
 
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step3.hpp"
+#include "levels/level7/SoundController_Step3.hpp"
+#include "levels/level7/Step3.hpp"
 #include "levels/level7/Step3Labels.hpp"
 #include "runtime/Runtime.hpp"
 #include "shell/SWCClass.hpp"

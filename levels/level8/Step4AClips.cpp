@@ -1,6 +1,6 @@
 // The frame scripts of the evening's clips, one table entry per clip class, and the pieces that the
 // level's art places: the TV's message, the stage icon's button and the leg that shows Pemmy's shoe.
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level8/SoundController_Step4.hpp"
 #include "levels/level8/Step4A_Spinnet2.hpp"
 #include "levels/level8/Step4Clip.hpp"
 

@@ -1,7 +1,7 @@
 // The evening's script after its first wish: what each clip's end call does, in the order the wishes
 // come (chips for Duz, Dad goes for food, the teacher and the TV, the guitar, cookies for all four,
 // the teacher's message and the stage icon).
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level8/SoundController_Step4.hpp"
 #include "levels/level8/Step4A_Spinnet2.hpp"
 
 namespace {

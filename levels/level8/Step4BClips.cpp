@@ -1,6 +1,6 @@
 // The frame scripts of the competition's clips, one table entry per clip class: Pemmy's, the girls',
 // Mom's and the teacher's.
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level8/SoundController_Step4.hpp"
 #include "levels/level8/Step4B_Spinnet2.hpp"
 #include "levels/level8/Step4Clip.hpp"
 

@@ -1,7 +1,7 @@
 // The competition's script: the drops that meet its wishes and what each clip's end call does, in
 // the order the wishes come (the welcome, four performances, Pemmy comforted, the results, Duz's
 // mother, Pemmy and Rose).
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level8/SoundController_Step4.hpp"
 #include "levels/level8/Step4B_Spinnet2.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "levels/level8/Step4B_Spinnet2.hpp"
 
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step4.hpp"
+#include "levels/level8/SoundController_Step4.hpp"
+#include "levels/level8/Step4.hpp"
 #include "runtime/Runtime.hpp"
 #include "shell/CustomSound.hpp"
 

@@ -4,7 +4,7 @@
 // Pemmy's seat in Mom's clip, in Duz's seat in her aunt's lap or in the TV's picture.
 #pragma once
 #include "levels/frame/StoryClip.hpp"
-#include "levels/frame/Step4.hpp"
+#include "levels/level8/Step4.hpp"
 
 #include "runtime/ClassRegistry.hpp"
 

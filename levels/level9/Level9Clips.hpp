@@ -2,7 +2,7 @@
 // plus a table entry that binds its frame scripts (Step5AClips.cpp, Step5BClips.cpp).
 #pragma once
 #include "levels/frame/StoryClip.hpp"
-#include "levels/frame/Step5.hpp"
+#include "levels/level9/Step5.hpp"
 #include "levels/level9/Step5A_Spinnet2.hpp"
 #include "levels/level9/Step5B_Spinnet2.hpp"
 

@@ -1,7 +1,7 @@
 // What level 9's two scenes share of their data: the rows of their sound-key tables that are the
 // same in both, and the shape of their tables of prepared clips.
 #pragma once
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level9/SoundController_Step5.hpp"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 // The frame scripts of the morning's clips, one table entry per clip class: Pemmy's acts, the cat's,
 // the dog's and Mom's, and the small clips inside the stage (the swinging, the keyboard's notes).
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step5.hpp"
+#include "levels/level9/SoundController_Step5.hpp"
+#include "levels/level9/Step5.hpp"
 #include "levels/level9/Level9Clips.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 // The script of level 9's morning: the callbacks with which the prepared clips hand the story on.
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level9/SoundController_Step5.hpp"
 #include "levels/level9/Step5A_Spinnet2.hpp"
 
 #include "shell/SoundController.hpp"

@@ -1,7 +1,7 @@
 #include "levels/level9/Step5A_Spinnet2.hpp"
 
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step5.hpp"
+#include "levels/level9/SoundController_Step5.hpp"
+#include "levels/level9/Step5.hpp"
 #include "levels/level9/Level9Data.hpp"
 #include "runtime/Runtime.hpp"
 #include "shell/SoundController.hpp"

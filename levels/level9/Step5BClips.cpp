@@ -1,8 +1,8 @@
 // The frame scripts of the final's clips, one table entry per clip class: the teacher's, Pemmy's,
 // Mom's, Duz's and Vez's acts, and the pieces placed on the stage's clips (the judge, Granny, the
 // entrances, the confetti).
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step5.hpp"
+#include "levels/level9/SoundController_Step5.hpp"
+#include "levels/level9/Step5.hpp"
 #include "levels/level9/Level9Clips.hpp"
 
 namespace {

@@ -1,5 +1,5 @@
 // The final's presses: the tap of the waiting demand, the pick-ups, the drop tests and the pointer.
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level9/SoundController_Step5.hpp"
 #include "levels/level9/Step5B_Spinnet2.hpp"
 
 #include "shell/SoundController.hpp"

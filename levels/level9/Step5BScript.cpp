@@ -1,6 +1,6 @@
 // The script of level 9's final: the callbacks with which the clips hand the story on, from the
 // welcome through the three performances, the results and Vez's challenge to the trophy for Granny.
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level9/SoundController_Step5.hpp"
 #include "levels/level9/Step5B_Spinnet2.hpp"
 
 #include "shell/SoundController.hpp"

@@ -4,6 +4,9 @@
 #include "screens/selection/Selection.hpp"
 #include "screens/selection/SpinWheelScreen_Selection.hpp"
 #include "screens/selection/Step_Selection.hpp"
+#include "shell/LevelCatalogue.hpp"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,18 @@ private:
     }
 };
 
+// A tile for each level, by its screen's name, then the spin buttons.
+std::vector<std::string> buttonClasses() {
+    std::vector<const LevelRow*> levels;
+    for (const auto& l : catalogue::levels()) levels.push_back(&l);
+    std::stable_sort(levels.begin(), levels.end(), [](auto* a, auto* b) { return a->paidSlot < b->paidSlot; });
+    std::vector<std::string> out;
+    for (const auto* l : levels) out.push_back(l->screen + "Button_Selection");
+    for (const char* b : {"SpinButton_Selection", "VideoSpinButton_Selection", "CoinsSpinButton_Selection"})
+        out.emplace_back(b);
+    return out;
+}
+
 const bool declared_ = rt::ModuleCatalog::declare("Selection", [](rt::ClassRegistry& r) {
     Selection::resetForRun();
     r.define<Selection>("Selection");
@@ -40,12 +55,7 @@ const bool declared_ = rt::ModuleCatalog::declare("Selection", [](rt::ClassRegis
                                   .coinAdd = "CoinAdd_Selection",
                                   .coinAddLabel = "CoinAddText_Selection",
                                   .logo = "PYLogo_Selection",
-                                  .buttons = {"Level1Button_Selection", "Step1Button_Selection",
-                                              "Step2Button_Selection", "Step3Button_Selection",
-                                              "Step4Button_Selection", "Step5Button_Selection",
-                                              "Step6Button_Selection", "Step7Button_Selection",
-                                              "Step8Button_Selection", "SpinButton_Selection",
-                                              "VideoSpinButton_Selection", "CoinsSpinButton_Selection"},
+                                  .buttons = buttonClasses(),
                                   .passive = {"Hand_Selection", "SpinHand_Selection", "FlyCoin_Selection"}},
                                  &Selection::addedCoin);
 });

@@ -5,31 +5,31 @@
 #include "screens/selection/Selection.hpp"
 #include "shell/SWCClass.hpp"
 
-#include <array>
-#include <utility>
+#include <algorithm>
+#include <vector>
 
 using SC = SoundController_Selection;
 
 namespace {
 
-// The hand points at the level after the one finished last.
-constexpr std::array<std::pair<const char*, const char*>, 9> handAfter{{
-    {"", "click_level1"},
-    {"Level1", "click_level2"},
-    {"Step6", "click_level3"},
-    {"Step7", "click_level4"},
-    {"Step8", "click_level5"},
-    {"Step1", "click_level6"},
-    {"Step2", "click_level7"},
-    {"Step3", "click_level8"},
-    {"Step4", "click_level9"},
-}};
+// The levels the map sells, by their paid slots.
+std::vector<const LevelRow*> soldLevels() {
+    std::vector<const LevelRow*> out;
+    for (const auto& l : catalogue::levels())
+        if (!l.free()) out.push_back(&l);
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->paidSlot < b->paidSlot; });
+    return out;
+}
 
-// "Step1".."Step8" -> 1..8, anything else 0.
-int stepNumber(const std::string& name) {
-    if (name.size() != 5 || !name.starts_with("Step")) return 0;
-    char d = name[4];
-    return d >= '1' && d <= '8' ? d - '0' : 0;
+// The hand's label for the level after the one finished last; "" when there is none.
+std::string handLabel(const std::string& recentlyPlayed) {
+    int next = 1;
+    if (!recentlyPlayed.empty()) {
+        const LevelRow* played = catalogue::byScreen(recentlyPlayed);
+        if (!played) return "";
+        next = played->level + 1;
+    }
+    return catalogue::level(next) ? "click_level" + std::to_string(next) : "";
 }
 
 SWCClass* shellOf(const rt::DisplayObject& screen) {
@@ -74,11 +74,12 @@ void Step_Selection::playEffects(const std::string& key) {
 
 void Step_Selection::setInitState() {
     unlockAllThings();
-    for (int n = 1; n < static_cast<int>(Selection::priceArray.size()); ++n) {
-        auto button = child<rt::MovieClip>("Step" + std::to_string(n));
-        if (!button || button->currentLabel() != "locked") continue;
+    for (const auto* level : soldLevels()) {
+        auto button = child<rt::MovieClip>(level->screen);
+        auto slot = static_cast<std::size_t>(level->paidSlot);
+        if (!button || button->currentLabel() != "locked" || slot >= Selection::priceArray.size()) continue;
         if (auto price = button->path<rt::TextField>("priceTag.priceText"))
-            price->text = std::to_string(Selection::priceArray[static_cast<std::size_t>(n)]);
+            price->text = std::to_string(Selection::priceArray[slot]);
     }
     if (auto box = child<rt::MovieClip>("BtnGiftBox")) {
         if (Selection::isBoxOpen) {
@@ -97,23 +98,19 @@ void Step_Selection::unlockAllThings() {
     updateScore();
     auto* s = shellOf(*this);
     if (!s || !s->gameData) return;
-    for (int n = 1; n <= 8; ++n) {
-        std::string name = "Step" + std::to_string(n);
-        auto button = child<rt::MovieClip>(name);
-        if (button && s->gameData->getFlag("is" + name + "Paid")) button->gotoAndStop("unlocked");
+    for (const auto* level : soldLevels()) {
+        auto button = child<rt::MovieClip>(level->screen);
+        auto* progress = s->gameData->level(level->level);
+        if (button && progress && progress->paid) button->gotoAndStop("unlocked");
     }
 }
 
 void Step_Selection::setHand() {
     auto hand = child<rt::MovieClip>("hand1");
     if (!hand) return;
-    for (auto [level, label] : handAfter) {
-        if (Selection::recentlyPlayedLevel == level) {
-            hand->gotoAndStop(label);
-            return;
-        }
-    }
-    hand->gotoAndStop(1);
+    std::string label = handLabel(Selection::recentlyPlayedLevel);
+    if (label.empty()) hand->gotoAndStop(1);
+    else hand->gotoAndStop(label);
 }
 
 void Step_Selection::onEnter(rt::Event&) { updateScore(); }
@@ -124,8 +121,8 @@ void Step_Selection::onDown(rt::MouseEvent& e) {
     if (!target) return;
     auto keep = shared_from_this();
     std::string name = target->name();
-    if (name == "Level1" || stepNumber(name)) {
-        tapLevel(name);
+    if (const LevelRow* level = catalogue::byScreen(name)) {
+        tapLevel(*level);
     } else if (name == "BtnGiftBox") {
         widgetSet.askForVideo();
         playEffects("click");
@@ -138,37 +135,39 @@ void Step_Selection::onDown(rt::MouseEvent& e) {
     widgetSet.closePanelUnlessOwn(name);
 }
 
-void Step_Selection::tapLevel(const std::string& name) {
+void Step_Selection::tapLevel(const LevelRow& level) {
     // A level bought at this visit is on its way: no tap may buy or start another meanwhile.
     if (unlocking_) return;
     playEffects("click");
     if (auto hand = child<rt::MovieClip>("hand1")) hand->gotoAndStop(1);
     auto* s = shellOf(*this);
-    if (name == "Level1") {
-        if (s) s->loadRequiredGame("Level1");
+    if (level.free()) {
+        if (s) s->loadRequiredGame(level.screen);
         return;
     }
-    auto button = child<rt::MovieClip>(name);
+    auto button = child<rt::MovieClip>(level.screen);
     if (!button) return;
     selectedStep = button;
     std::string label = button->currentLabel();
     if (label == "locked") {
         if (!s || !s->gameData) return;
         auto& g = *s->gameData;
-        int n = stepNumber(name);
-        int price = n < static_cast<int>(Selection::priceArray.size()) ? Selection::priceArray[static_cast<std::size_t>(n)] : 0;
+        auto* progress = g.level(level.level);
+        if (!progress) return;
+        auto slot = static_cast<std::size_t>(level.paidSlot);
+        int price = slot < Selection::priceArray.size() ? Selection::priceArray[slot] : 0;
         if (g.TotalCoins >= price) {
             unlocking_ = true;
             showFlyingCoin(button);
             g.TotalCoins -= price;
-            g.setFlag("is" + name + "Paid", true);
+            progress->paid = true;
             if (auto* main = Selection::above(*this)) main->saveRecordNow();
             updateScore();
         } else {
             s->createWatchVideo();
         }
     } else if (label == "unlocked") {
-        if (s) s->loadRequiredGame(name);
+        if (s) s->loadRequiredGame(level.screen);
     }
 }
 

@@ -1,4 +1,4 @@
-// The level map: nine level buttons, coin unlocks, the pointing hand, the gift box, the spin button.
+// The level map: a tile for each level of the catalogue, coin unlocks, the pointing hand, the gift box, the spin button.
 #pragma once
 #include "screens/widgets/WidgetSet.hpp"
 
@@ -9,6 +9,8 @@ namespace rt {
 class Event;
 class MouseEvent;
 }
+
+struct LevelRow;
 
 class Step_Selection : public rt::MovieClip, public widgets::CoinScreen {
 public:
@@ -40,7 +42,7 @@ public:
 private:
     void onDown(rt::MouseEvent& e);
     void onEnter(rt::Event& e);
-    void tapLevel(const std::string& name);
+    void tapLevel(const LevelRow& level);
     bool unlocking_ = false;
 };
 

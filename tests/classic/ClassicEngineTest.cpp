@@ -273,7 +273,7 @@ TEST(ClassicEngine, Level2StillFinishesWhenItsClockRunsOutWhileTheSpongeIsCarrie
     t.script("tap hitHandS");
     t.play(file, "doll, dog and balloon", "level up");
     t.script("wait-for btnNext 900");
-    EXPECT_TRUE(t.record().isLevel2Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel2Done"));
     EXPECT_EQ(StudiolaN::GameState, "levelUp");
 }
 

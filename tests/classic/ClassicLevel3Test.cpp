@@ -25,8 +25,8 @@ TEST(ClassicLevel3, FromTheMapToTheLevelUpScreen) {
     ClassicRun t;
     t.play(level3, "", "level up");
     t.script("wait-for btnNext 900");
-    EXPECT_TRUE(t.record().isLevel3Done);
-    EXPECT_TRUE(t.record().isStep7Paid);
+    EXPECT_TRUE(t.record().getFlag("isLevel3Done"));
+    EXPECT_TRUE(t.record().getFlag("isStep7Paid"));
     EXPECT_EQ(t.persisted("isLevel3Played"), rt::StoreValue{true});
     EXPECT_EQ(t.persisted("recentlyPlayedLevel"), rt::StoreValue{std::string("Step7")});
     EXPECT_EQ(t.record().TotalCoins, 1060); // 1000 + the welcome bonus - level 3's price 40
@@ -190,5 +190,5 @@ TEST(ClassicLevel3, TheClockRunningOutWhileCarryingLocksNothing) {
     for (const auto& n : nails()) t.script("tap " + n + "\nframes 12");
     t.play(level3, "Mom", "level up");
     t.script("wait-for btnNext 900");
-    EXPECT_TRUE(t.record().isLevel3Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel3Done"));
 }

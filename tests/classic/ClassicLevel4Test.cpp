@@ -25,8 +25,8 @@ TEST(ClassicLevel4, FromTheMapToTheLevelUpScreen) {
     ClassicRun t;
     t.play(level4, "", "level up");
     t.script("wait-for btnNext 900");
-    EXPECT_TRUE(t.record().isLevel4Done);
-    EXPECT_TRUE(t.record().isStep8Paid);
+    EXPECT_TRUE(t.record().getFlag("isLevel4Done"));
+    EXPECT_TRUE(t.record().getFlag("isStep8Paid"));
     EXPECT_EQ(t.persisted("isLevel4Played"), rt::StoreValue{true});
     EXPECT_EQ(t.persisted("recentlyPlayedLevel"), rt::StoreValue{std::string("Step8")});
     EXPECT_EQ(t.record().TotalCoins, 1040); // 1000 + the welcome bonus - level 4's price 60
@@ -124,5 +124,5 @@ TEST(ClassicLevel4, TheClockRunningOutWhileVezIsCarriedLocksNothing) {
     t.script("tap mom2\ntap hitMom3");
     t.play(level4, "friends", "level up");
     t.script("wait-for btnNext 900");
-    EXPECT_TRUE(t.record().isLevel4Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel4Done"));
 }

@@ -12,7 +12,7 @@ void playLevel1(const std::string& file) {
     // The level-up screen is up: the finished level is already written to the store.
     EXPECT_EQ(StudiolaN::GameState, "levelUp");
     EXPECT_FALSE(t.level());
-    EXPECT_TRUE(t.record().isLevel1Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel1Done"));
     EXPECT_EQ(t.persisted("isLevel1Played"), rt::StoreValue{true});
     EXPECT_EQ(t.persisted("recentlyPlayedLevel"), rt::StoreValue{std::string("Level1")});
     EXPECT_EQ(t.record().TotalCoins, 1100); // 1000 + the welcome bonus; nothing paid yet
@@ -20,7 +20,7 @@ void playLevel1(const std::string& file) {
     EXPECT_EQ(t.shell().lastScreen, "selection");
     EXPECT_EQ(t.record().TotalCoins, 1110);
     EXPECT_EQ(t.persisted("totalCoins"), rt::StoreValue{std::int32_t{1110}});
-    EXPECT_FALSE(t.record().isLevel2Done);
+    EXPECT_FALSE(t.record().getFlag("isLevel2Done"));
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
 }
 
@@ -53,9 +53,9 @@ TEST(ClassicPlaythrough, Level2FromTheMapToTheLevelUpScreen) {
     const std::string file = "level2_playthrough.script";
     t.play(file, "", "level up");
     t.script("wait-for btnNext 900");
-    EXPECT_TRUE(t.record().isLevel2Done);
-    EXPECT_FALSE(t.record().isLevel1Done);
-    EXPECT_TRUE(t.record().isStep6Paid);
+    EXPECT_TRUE(t.record().getFlag("isLevel2Done"));
+    EXPECT_FALSE(t.record().getFlag("isLevel1Done"));
+    EXPECT_TRUE(t.record().getFlag("isStep6Paid"));
     EXPECT_EQ(t.persisted("isLevel2Played"), rt::StoreValue{true});
     EXPECT_EQ(t.persisted("recentlyPlayedLevel"), rt::StoreValue{std::string("Step6")});
     EXPECT_EQ(t.record().TotalCoins, 1080); // 1000 + the welcome bonus - level 2's price 20

@@ -2,12 +2,15 @@
 
 #include "levels/frame/PauseScreen.hpp"
 #include "runtime/Event.hpp"
+#include "shell/LevelCatalogue.hpp"
 
 using frame_test::FrameRun;
 
 TEST(StoryFrame, EachStartCardOpensFromTheMapAndItsBackKeyLeadsBack) {
     FrameRun t;
-    for (const char* screen : {"Step1", "Step2", "Step3", "Step4", "Step5"}) {
+    for (const auto& level : catalogue::levels()) {
+        if (!level.story()) continue;
+        const std::string& screen = level.screen;
         t.enterLevel(screen);
         ASSERT_NE(t.main(), nullptr) << screen;
         EXPECT_EQ(t.main()->GameStateG, "play") << screen;
@@ -120,7 +123,7 @@ TEST(StoryFrame, TheFixtureScenePlaysToItsLevelEndAndTheRewardPaysOnceThoughNext
     ASSERT_NE(t.main()->stepLevelUp, nullptr);
     EXPECT_EQ(t.main()->GameStateG, "levelUp");
     EXPECT_TRUE(Step2::Step6Played);
-    EXPECT_TRUE(t.record().isLevel6Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel6Done"));
     EXPECT_EQ(t.record().recentlyPlayedLevel, "Step2");
     // On disk before the reward screen pays: a game killed here still knows the level was played.
     EXPECT_EQ(t.record().store()->persisted()["isLevel6Played"], rt::StoreValue{true});

@@ -2,7 +2,7 @@
 // (a "DG" thing that flies back when missed), Mom may ask for the jug in the fridge, and Pemmy's
 // happy clip ends the level.
 #pragma once
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level6/SoundController_Step2.hpp"
 #include "levels/frame/StoryScene.hpp"
 #include "runtime/AssetLibrary.hpp"
 #include "runtime/Runtime.hpp"

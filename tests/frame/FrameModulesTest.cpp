@@ -1,8 +1,13 @@
 #include "frame/FrameRun.hpp"
 #include "support/LibraryCheck.hpp"
 
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level5/SoundController_Step1.hpp"
+#include "levels/level6/SoundController_Step2.hpp"
+#include "levels/level7/SoundController_Step3.hpp"
+#include "levels/level8/SoundController_Step4.hpp"
+#include "levels/level9/SoundController_Step5.hpp"
 #include "levels/frame/StoryModules.hpp"
+#include "shell/LevelCatalogue.hpp"
 
 #include <functional>
 
@@ -30,7 +35,9 @@ struct ModuleRun {
 
 TEST(StoryModules, EachModuleLoadsAndItsClassesFitTheirSymbols) {
     ASSERT_TRUE(storyModulesDeclared());
-    for (const char* module : {"Step1", "Step2", "Step3", "Step4", "Step5"}) {
+    for (const auto& level : catalogue::levels()) {
+        if (!level.story()) continue;
+        const std::string& module = level.module;
         ModuleRun m(module);
         ASSERT_EQ(m.error, "") << module;
         EXPECT_TRUE(m.run->classes().hasCode(module)) << module;

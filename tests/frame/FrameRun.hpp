@@ -9,11 +9,10 @@
 #include "app/Game.hpp"
 #include "app/ShellCommands.hpp"
 #include "levels/frame/RewardScreen.hpp"
-#include "levels/frame/Step1.hpp"
-#include "levels/frame/Step2.hpp"
-#include "levels/frame/Step3.hpp"
-#include "levels/frame/Step4.hpp"
-#include "levels/frame/Step5.hpp"
+#include "levels/level5/Step1.hpp"
+#include "levels/level6/Step2.hpp"
+#include "levels/level7/Step3.hpp"
+#include "levels/level8/Step4.hpp"
 #include "levels/frame/StoryModules.hpp"
 #include "runtime/LocalStore.hpp"
 #include "runtime/Runtime.hpp"
@@ -37,11 +36,9 @@ namespace fs = std::filesystem;
 
 // The module statics of every story module as at the start of a run.
 inline void freshStatics() {
-    Step1::statics = Step1::initialStatics();
-    Step2::statics = Step2::initialStatics();
-    Step3::statics = Step3::initialStatics();
-    Step4::statics = Step4::initialStatics();
-    Step5::statics = Step5::initialStatics();
+    for (const auto& level : catalogue::levels())
+        if (const auto* code = level.story() ? storyModuleCode(level.module) : nullptr)
+            *code->statics = code->initialStatics();
     Step1::currentLevel = 1;
     Step1::cookingMiniGameDone = false;
 }
@@ -151,14 +148,13 @@ private:
             auto lib = rt::AssetLibrary::parse(fixtureLibrary(), "fixture/fixture.lib", error);
             EXPECT_TRUE(lib) << error;
             run.addLibrary(lib);
-            defineScene(run, "Step1A_Spinnet2", Step1::statics, true, missing);
-            defineScene(run, "Step1B_Spinnet2", Step1::statics, false, missing);
-            defineScene(run, "Step2_Spinnet2", Step2::statics, false, missing);
-            defineScene(run, "Step3_Spinnet2", Step3::statics, false, missing);
-            defineScene(run, "Step4A_Spinnet2", Step4::statics, true, missing);
-            defineScene(run, "Step4B_Spinnet2", Step4::statics, false, missing);
-            defineScene(run, "Step5A_Spinnet2", Step5::statics, true, missing);
-            defineScene(run, "Step5B_Spinnet2", Step5::statics, false, missing);
+            // Every scene but a module's last ends its first part.
+            for (const auto& level : catalogue::levels()) {
+                const auto* code = level.story() ? storyModuleCode(level.module) : nullptr;
+                if (!code) continue;
+                for (std::size_t i = 0; i < level.scenes.size(); ++i)
+                    defineScene(run, level.scenes[i], *code->statics, i + 1 < level.scenes.size(), missing);
+            }
         };
         return o;
     }

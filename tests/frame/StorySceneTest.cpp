@@ -1,7 +1,7 @@
 #include "frame/FrameFixture.hpp"
 #include "support/TestRun.hpp"
 
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level6/SoundController_Step2.hpp"
 #include "runtime/SilentSound.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/Tween.hpp"
@@ -23,7 +23,7 @@ struct SceneRun {
         t.run.setSoundBackend(std::move(backend));
         frame_test::addModuleLibrary(t.run, "Step2");
         statics.screenName = "Step2";
-        statics.ids = SoundController_Step2::frameIds();
+        statics.ids = frameSoundsOf<SoundController_Step2>();
         statics.soundController = std::make_shared<SoundController_Step2>();
         statics.soundController->setSoundVolume(80);
         scene = rt::make<FixtureScene>(statics, threshold);

@@ -2,7 +2,7 @@
 // started where the kitchen hands over, with helpers to press, drag and release on a dish.
 #pragma once
 #include "support/GameRun.hpp"
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/Step1.hpp"
 #include "levels/level5/cooking/CookingPanels.hpp"
 #include "levels/level5/cooking/Dishes.hpp"
 #include "runtime/Adverts.hpp"

@@ -2,7 +2,7 @@
 // card, the kitchen, the cooking, the kitchen again, the task-up screen, the living room and the
 // level-up screen.
 #include "support/GameRun.hpp"
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/Step1.hpp"
 #include "runtime/LocalStore.hpp"
 
 #include <fstream>
@@ -48,7 +48,7 @@ TEST(CookingWholeLevel, FromTheMapThroughTheCookingToTheLevelUpScreen) {
     t.script(file("level5_task_up.script"));
     EXPECT_TRUE(t.level()->scene(1)); // the living room
     t.script(file("level5_living_room.script"));
-    EXPECT_TRUE(t.record().isLevel5Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel5Done"));
     EXPECT_EQ(t.record().store()->persisted()["isLevel5Played"], rt::StoreValue{true});
     // The dishes bought with coins stay bought in the store.
     EXPECT_EQ(t.record().store()->persisted()["isFreeFrenchtoast"], rt::StoreValue{true});

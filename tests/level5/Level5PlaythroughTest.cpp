@@ -115,7 +115,7 @@ TEST(Level5Playthrough, TheLivingRoomFromItsStartToTheLevelUpScreen) {
     EXPECT_TRUE(t.until([&] { return !t.livingRoomScene(); }, 400));
     EXPECT_TRUE(Step1::levelup);
     t.script(livingRoom("level up", ""));
-    EXPECT_TRUE(t.record().isLevel5Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel5Done"));
     EXPECT_EQ(t.record().recentlyPlayedLevel, "Step1");
     EXPECT_EQ(t.persisted("isLevel5Played"), rt::StoreValue{true});
     EXPECT_EQ(t.persisted("recentlyPlayedLevel"), rt::StoreValue{std::string("Step1")});

@@ -7,7 +7,7 @@
 #include "support/ScriptSections.hpp"
 #include "app/Driver.hpp"
 #include "levels/frame/RewardScreen.hpp"
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/Step1.hpp"
 #include "levels/level5/Step1A_Spinnet2.hpp"
 #include "levels/level5/Step1B_Spinnet2.hpp"
 #include "runtime/Adverts.hpp"

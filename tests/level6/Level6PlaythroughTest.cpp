@@ -18,7 +18,7 @@ rt::StoreValue persisted(Level6Run& t, const std::string& key) {
 void expectLevelDone(Level6Run& t, int coins) {
     EXPECT_EQ(t.shell().lastScreen, "selection");
     EXPECT_EQ(t.record().TotalCoins, coins);
-    EXPECT_TRUE(t.record().isLevel6Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel6Done"));
     EXPECT_EQ(t.record().recentlyPlayedLevel, "Step2");
     EXPECT_EQ(persisted(t, "totalCoins"), rt::StoreValue{std::int32_t{coins}});
     EXPECT_EQ(persisted(t, "isLevel6Played"), rt::StoreValue{true});

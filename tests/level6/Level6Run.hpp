@@ -6,7 +6,7 @@
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
 #include "app/ShellCommands.hpp"
-#include "levels/frame/Step2.hpp"
+#include "levels/level6/Step2.hpp"
 #include "levels/level6/Step2_Spinnet2.hpp"
 #include "runtime/Adverts.hpp"
 #include "runtime/Runtime.hpp"

@@ -12,7 +12,7 @@ TEST(Level7Playthrough, BothHalvesFromTheMapToTheLevelUpScreen) {
     t.script("wait-for btnNextTaskUp 900");
     EXPECT_TRUE(Step3::isTaskUp);
     EXPECT_FALSE(t.scene());
-    EXPECT_FALSE(t.record().isLevel7Done);
+    EXPECT_FALSE(t.record().getFlag("isLevel7Done"));
 
     // Next pays 15 coins and saves them, then builds the second half, which clears isTaskUp on
     // its third frame.
@@ -41,7 +41,7 @@ TEST(Level7Playthrough, BothHalvesFromTheMapToTheLevelUpScreen) {
 
     // 40 counted frames of "pemmyhappy", then the level ends and saves with a forced write.
     t.script("wait-for btnNext 300");
-    EXPECT_TRUE(t.record().isLevel7Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel7Done"));
     EXPECT_EQ(t.record().recentlyPlayedLevel, "Step3");
     EXPECT_EQ(t.record().Selected_Pemmy_Shoe, "pemmyshoe1");
     EXPECT_EQ(t.persisted("isLevel7Played"), rt::StoreValue{true});
@@ -61,7 +61,7 @@ TEST(Level7Playthrough, TheDriverScriptReplaysTheWholeLevel) {
     Level7Run t;
     t.script(scriptSection("", ""));
     EXPECT_EQ(t.shell().lastScreen, "selection");
-    EXPECT_TRUE(t.record().isLevel7Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel7Done"));
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
 }
 

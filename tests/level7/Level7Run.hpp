@@ -3,7 +3,7 @@
 #pragma once
 #include "support/GameRun.hpp"
 #include "support/ScriptSections.hpp"
-#include "levels/frame/Step3.hpp"
+#include "levels/level7/Step3.hpp"
 #include "levels/level7/Step3_Spinnet2.hpp"
 #include "runtime/Adverts.hpp"
 #include "runtime/LocalStore.hpp"

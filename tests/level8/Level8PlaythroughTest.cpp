@@ -41,7 +41,7 @@ TEST(Level8Playthrough, FromTheMapToTheLevelUpScreenInTheShoeOfLevel7) {
     t.frames(2);
     EXPECT_TRUE(Step4::levelup);
     EXPECT_FALSE(t.competition());
-    EXPECT_TRUE(t.record().isLevel8Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel8Done"));
     EXPECT_EQ(t.record().recentlyPlayedLevel, "Step4");
 
     t.script(scriptSection("level up", ""));

@@ -3,8 +3,8 @@
 #pragma once
 #include "support/GameRun.hpp"
 #include "support/ScriptSections.hpp"
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step4.hpp"
+#include "levels/level8/SoundController_Step4.hpp"
+#include "levels/level8/Step4.hpp"
 #include "levels/level8/Step4A_Spinnet2.hpp"
 #include "levels/level8/Step4B_Spinnet2.hpp"
 #include "runtime/LocalStore.hpp"

@@ -71,7 +71,7 @@ TEST(Level9Final, TheWholeLevelFromTheMapToTheLevelUpScreenPaysAndSaves) {
     t.frames(1);
     EXPECT_TRUE(Step5::levelup);
     EXPECT_FALSE(t.final());
-    EXPECT_TRUE(t.record().isLevel9Done);
+    EXPECT_TRUE(t.record().getFlag("isLevel9Done"));
     EXPECT_EQ(t.record().recentlyPlayedLevel, "Step5");
 
     t.script(scriptSection("level up", ""));

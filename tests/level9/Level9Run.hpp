@@ -3,7 +3,7 @@
 #pragma once
 #include "support/GameRun.hpp"
 #include "support/ScriptSections.hpp"
-#include "levels/frame/Step5.hpp"
+#include "levels/level9/Step5.hpp"
 #include "levels/level9/Step5A_Spinnet2.hpp"
 #include "levels/level9/Step5B_Spinnet2.hpp"
 #include "runtime/LocalStore.hpp"

@@ -153,13 +153,13 @@ TEST(LevelMap, ALevelIsBoughtWithCoinsAndStartsAfterTheStar) {
         if (!c.bought) {
             EXPECT_EQ(t.record().TotalCoins, 19);
             EXPECT_TRUE(t.shell().isOutOfCoinsScreen);
-            EXPECT_FALSE(t.record().isStep6Paid);
+            EXPECT_FALSE(t.record().getFlag("isStep6Paid"));
             EXPECT_EQ(t.label("Step6"), "locked");
             continue;
         }
         auto button = t.at("Step6");
         EXPECT_EQ(t.record().TotalCoins, 0);
-        EXPECT_TRUE(t.record().isStep6Paid);
+        EXPECT_TRUE(t.record().getFlag("isStep6Paid"));
         EXPECT_EQ(stored<int>(t, "totalCoins"), 0) << "charged and saved at the tap";
         EXPECT_TRUE(stored<bool>(t, "isL6Paid"));
         EXPECT_EQ(t.label("Step6"), "locked") << "until the star has played";
@@ -175,7 +175,7 @@ TEST(LevelMap, ALevelIsChargedOnceWhateverIsTappedDuringItsUnlock) {
     t.tap("Step6");
     t.tap("Step7");
     EXPECT_EQ(t.record().TotalCoins, 80);
-    EXPECT_FALSE(t.record().isStep7Paid);
+    EXPECT_FALSE(t.record().getFlag("isStep7Paid"));
     EXPECT_EQ(stored<int>(t, "totalCoins"), 80);
     ASSERT_TRUE(framesUntil(t, [&] { return t.shell().lastScreen == "Step6"; }, 30));
     EXPECT_EQ(t.record().TotalCoins, 80);
@@ -184,7 +184,7 @@ TEST(LevelMap, ALevelIsChargedOnceWhateverIsTappedDuringItsUnlock) {
 TEST(LevelMap, ABoughtLevelOpensAtOnceOnTheNextVisit) {
     ScreensRun t;
     t.toTitle();
-    t.record().isGotBonus = t.record().isBoxOpen = t.record().isStep3Paid = true;
+    t.record().isGotBonus = t.record().isBoxOpen = *t.record().flag("isStep3Paid") = true;
     t.tap("BtnPlay");
     t.frames(1);
     EXPECT_EQ(t.label("Step3"), "unlocked");

@@ -45,8 +45,10 @@ struct DataFolder {
 
 class ScreensRun : public testing_support::GameRun {
 public:
-    // A new run; with `dataDir` it runs in that folder (left in place), else in a fresh one of its own.
-    explicit ScreensRun(std::string dataDir = "", double fps = 24) : GameRun(options(std::move(dataDir), fps)) {
+    // A new run; with `dataDir` it runs in that folder (left in place), else in a fresh one of its own;
+    // with `assetsDir` on those libraries in place of the game's.
+    explicit ScreensRun(std::string dataDir = "", double fps = 24, std::string assetsDir = "")
+        : GameRun(options(std::move(dataDir), fps, std::move(assetsDir))) {
         EXPECT_TRUE(Welcome::declared() && Selection::declared());
     }
     ~ScreensRun() override {
@@ -103,8 +105,9 @@ public:
     }
 
 private:
-    static Options options(std::string dataDir, double fps) {
+    static Options options(std::string dataDir, double fps, std::string assetsDir) {
         Options o;
+        if (!assetsDir.empty()) o.assetsDir = std::move(assetsDir);
         o.dataDir = std::move(dataDir);
         o.fps = fps;
         o.wallClock = 1'700'000'000'000;

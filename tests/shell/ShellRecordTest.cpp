@@ -34,7 +34,7 @@ TEST(ShellRecord, ForcedAndUnforcedSavesAcrossARestart) {
         r.isFree_egg = r.isStar_egg = true;
         r.isFree_biscuit = true; // unlocked by a video: for the run only
         r.Video_Spin_Start = 123.5;
-        r.isStep6Paid = true;
+        *r.flag("isStep6Paid") = true;
         r.updateSharedObject();
         auto persisted = r.store()->persisted();
         EXPECT_EQ(persisted.size(), 61u);
@@ -46,7 +46,7 @@ TEST(ShellRecord, ForcedAndUnforcedSavesAcrossARestart) {
         r.TotalCoins = 777;
         t.shell().updateSharedObject();
         EXPECT_EQ(stored<std::int32_t>(r.store()->persisted(), "totalCoins"), 555);
-        r.isLevel2Done = true; // changed after the copy: the shoe's write leaves it out
+        *r.flag("isLevel2Done") = true; // changed after the copy: the shoe's write leaves it out
         r.Selected_Pemmy_Shoe = "pemmyshoe3";
         t.shell().updatePemmyShoe();
         persisted = r.store()->persisted();
@@ -61,9 +61,9 @@ TEST(ShellRecord, ForcedAndUnforcedSavesAcrossARestart) {
     auto& r = t.record();
     EXPECT_EQ(r.TotalCoins, 777);
     EXPECT_EQ(r.Selected_Pemmy_Shoe, "pemmyshoe3");
-    EXPECT_TRUE(r.isFree_egg && r.isStar_egg && r.isStep6Paid);
+    EXPECT_TRUE(r.isFree_egg && r.isStar_egg && r.getFlag("isStep6Paid"));
     EXPECT_FALSE(r.isFree_biscuit);
-    EXPECT_FALSE(r.isLevel2Done);
+    EXPECT_FALSE(r.getFlag("isLevel2Done"));
     EXPECT_DOUBLE_EQ(r.Video_Spin_Start, 123.5);
     EXPECT_TRUE(std::isnan(r.Free_Spin_End));
     EXPECT_EQ(r.PrmGo1Price, 10);
@@ -76,7 +76,7 @@ TEST(ShellRecord, FlagsAreReachedByTheirBuiltNames) {
     ASSERT_TRUE(r.setFlag("isStep6Paid", true));
     ASSERT_TRUE(r.setFlag("isFree_DGdollbagpurple", true));
     ASSERT_TRUE(r.setFlag("isStar_frenchtoast", true));
-    EXPECT_TRUE(r.isStep6Paid && r.isFree_DGdollbagpurple && r.isStar_frenchtoast);
+    EXPECT_TRUE(r.getFlag("isStep6Paid") && r.isFree_DGdollbagpurple && r.isStar_frenchtoast);
     EXPECT_EQ(r.flag("isFree_grannyjuice"), &r.isFree_grannyjuice);
     EXPECT_FALSE(r.flag("isStar_grannyjuice"));
     EXPECT_FALSE(r.setFlag("isFree_nothing", true));
@@ -121,7 +121,7 @@ TEST(ShellRecord, WhatTheStoreHoldsCannotBreakTheRecord) {
     EXPECT_EQ(r.Video_Spin_Start, 0);
     EXPECT_EQ(r.Selected_Pemmy_Shoe, "default");
     // A key that is simply absent loads the empty value of its type.
-    EXPECT_FALSE(r.isLevel3Done);
+    EXPECT_FALSE(r.getFlag("isLevel3Done"));
 }
 
 // A balance at an int's limit is brought into range at load, and no payment takes it past its top.
@@ -168,7 +168,7 @@ TEST(ShellRecord, AStoreWithoutACoinBalanceIsAFirstStart) {
         ShellRun t(shell_test::inFolder(dir));
         auto& r = t.record();
         EXPECT_EQ(r.TotalCoins, 1000) << c.name;
-        EXPECT_FALSE(r.isStep6Paid) << c.name;
+        EXPECT_FALSE(r.getFlag("isStep6Paid")) << c.name;
         EXPECT_EQ(r.Selected_Pemmy_Shoe, "default") << c.name;
         EXPECT_EQ(r.store()->keys().size(), 61u) << c.name;
         EXPECT_FALSE(std::get<bool>(r.store()->get("isL6Paid"))) << c.name;

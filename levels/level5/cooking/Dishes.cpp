@@ -1,7 +1,7 @@
 #include "levels/level5/cooking/Dishes.hpp"
 
-#include "levels/frame/SoundTables.hpp"
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/SoundController_Step1.hpp"
+#include "levels/level5/Step1.hpp"
 #include "runtime/Event.hpp"
 #include "shell/SoundController.hpp"
 

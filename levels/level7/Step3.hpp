@@ -1,6 +1,6 @@
 // Level 7: getting ready with Duz; one scene class played for both halves.
 #pragma once
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level7/SoundController_Step3.hpp"
 #include "levels/frame/StoryMain.hpp"
 
 class Step3 : public StoryModule<Step3, SoundController_Step3> {

@@ -1,6 +1,6 @@
 // Level 9: the morning at home (scene A) and the final with the trophy (scene B).
 #pragma once
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level9/SoundController_Step5.hpp"
 #include "levels/frame/StoryMain.hpp"
 
 class Step5 : public StoryModule<Step5, SoundController_Step5> {

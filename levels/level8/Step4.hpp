@@ -1,6 +1,6 @@
 // Level 8: the evening before the show (scene A) and the competition's first round (scene B).
 #pragma once
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level8/SoundController_Step4.hpp"
 #include "levels/frame/StoryMain.hpp"
 
 class Step4 : public StoryModule<Step4, SoundController_Step4> {

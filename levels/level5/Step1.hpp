@@ -1,7 +1,7 @@
 // Level 5: breakfast. The kitchen plays twice around the cooking panels and dish games, which write
 // the level-5 choices that the kitchen's second visit and the living room read.
 #pragma once
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level5/SoundController_Step1.hpp"
 #include "levels/frame/StoryMain.hpp"
 
 #include <string>

@@ -1,21 +1,17 @@
-#include "levels/frame/Step5.hpp"
+#include "levels/level9/Step5.hpp"
+
+#include "levels/frame/StoryModules.hpp"
 
 namespace {
 
 MainConfig levelConfig() {
-    MainConfig c;
-    c.level = 9;
-    c.startCardClass = "Tutorial_Step5";
-    c.pauseScreenClass = "PauseScreen_Step5";
-    c.rewardClass = "LevelUp_Step5";
-    c.sceneClasses = {"Step5A_Spinnet2", "Step5B_Spinnet2"};
+    MainConfig c = storyConfig("Step5");
     c.bgVolume = true;
-    c.levelupReward = &GameData_SWCClass::LevelupReward9;
-    c.taskupReward = &GameData_SWCClass::TaskupReward9;
-    c.doneField = &GameData_SWCClass::isLevel9Done;
     c.readsShoe = false;
     return c;
 }
+
+[[maybe_unused]] const bool registered = addStoryModule<Step5>("Step5");
 
 } // namespace
 
@@ -24,7 +20,7 @@ Step5::Step5() : StoryModule(levelConfig()) {}
 StoryStatics Step5::initialStatics() {
     StoryStatics s;
     s.screenName = "Step5";
-    s.ids = SoundController_Step5::frameIds();
+    s.ids = frameSoundsOf<SoundController_Step5>();
     return s;
 }
 

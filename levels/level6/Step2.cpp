@@ -1,19 +1,16 @@
-#include "levels/frame/Step2.hpp"
+#include "levels/level6/Step2.hpp"
+
+#include "levels/frame/StoryModules.hpp"
 
 namespace {
 
 MainConfig levelConfig() {
-    MainConfig c;
-    c.level = 6;
-    c.startCardClass = "Tutorial_Step2";
-    c.pauseScreenClass = "PauseScreen_Step2";
-    c.rewardClass = "LevelUp_Step2";
-    c.sceneClasses = {"Step2_Spinnet2"};
+    MainConfig c = storyConfig("Step2");
     c.taskUpCelebration = false;
-    c.levelupReward = &GameData_SWCClass::LevelupReward6;
-    c.doneField = &GameData_SWCClass::isLevel6Done;
     return c;
 }
+
+[[maybe_unused]] const bool registered = addStoryModule<Step2>("Step2");
 
 } // namespace
 
@@ -22,7 +19,7 @@ Step2::Step2() : StoryModule(levelConfig()) {}
 StoryStatics Step2::initialStatics() {
     StoryStatics s;
     s.screenName = "Step2";
-    s.ids = SoundController_Step2::frameIds();
+    s.ids = frameSoundsOf<SoundController_Step2>();
     return s;
 }
 

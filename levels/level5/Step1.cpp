@@ -1,4 +1,6 @@
-#include "levels/frame/Step1.hpp"
+#include "levels/level5/Step1.hpp"
+
+#include "levels/frame/StoryModules.hpp"
 
 #include "runtime/Runtime.hpp"
 #include "runtime/Sound.hpp"
@@ -9,17 +11,13 @@
 namespace {
 
 MainConfig levelConfig() {
-    MainConfig c;
-    c.level = 5;
-    c.startCardClass = "Tutorial_Step1";
-    c.pauseScreenClass = "PauseScreen_Step1";
-    c.rewardClass = "LevelUp_Step1";
-    c.sceneClasses = {"Step1A_Spinnet2", "Step1B_Spinnet2"};
-    c.levelupReward = &GameData_SWCClass::LevelupReward5;
-    c.taskupReward = &GameData_SWCClass::TaskupReward5;
-    c.doneField = &GameData_SWCClass::isLevel5Done;
+    MainConfig c = storyConfig("Step1");
+    c.removesPiecesOnLeave = false;
     return c;
 }
+
+// A replay from the reward screen starts again in the kitchen.
+[[maybe_unused]] const bool registered = addStoryModule<Step1>("Step1", [] { Step1::currentLevel = 1; });
 
 } // namespace
 
@@ -28,7 +26,7 @@ Step1::Step1() : StoryModule(levelConfig()) {}
 StoryStatics Step1::initialStatics() {
     StoryStatics s;
     s.screenName = "Step1";
-    s.ids = SoundController_Step1::frameIds();
+    s.ids = frameSoundsOf<SoundController_Step1>();
     return s;
 }
 

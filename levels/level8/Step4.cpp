@@ -1,21 +1,17 @@
-#include "levels/frame/Step4.hpp"
+#include "levels/level8/Step4.hpp"
+
+#include "levels/frame/StoryModules.hpp"
 
 namespace {
 
 MainConfig levelConfig() {
-    MainConfig c;
-    c.level = 8;
-    c.startCardClass = "Tutorial_Step4";
-    c.pauseScreenClass = "PauseScreen_Step4";
-    c.rewardClass = "LevelUp_Step4";
-    c.sceneClasses = {"Step4A_Spinnet2", "Step4B_Spinnet2"};
+    MainConfig c = storyConfig("Step4");
     c.bgVolume = true;
-    c.levelupReward = &GameData_SWCClass::LevelupReward8;
-    c.taskupReward = &GameData_SWCClass::TaskupReward8;
-    c.doneField = &GameData_SWCClass::isLevel8Done;
     c.readsShoe = true;
     return c;
 }
+
+[[maybe_unused]] const bool registered = addStoryModule<Step4>("Step4");
 
 } // namespace
 
@@ -24,7 +20,7 @@ Step4::Step4() : StoryModule(levelConfig()) {}
 StoryStatics Step4::initialStatics() {
     StoryStatics s;
     s.screenName = "Step4";
-    s.ids = SoundController_Step4::frameIds();
+    s.ids = frameSoundsOf<SoundController_Step4>();
     s.selPemmyShoe = "pemmyshoe1";
     return s;
 }

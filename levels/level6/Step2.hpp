@@ -1,6 +1,6 @@
 // Level 6: Granny's visit, one scene and a level-up screen.
 #pragma once
-#include "levels/frame/SoundTables.hpp"
+#include "levels/level6/SoundController_Step2.hpp"
 #include "levels/frame/StoryMain.hpp"
 
 class Step2 : public StoryModule<Step2, SoundController_Step2> {

@@ -1,19 +1,15 @@
-#include "levels/frame/Step3.hpp"
+#include "levels/level7/Step3.hpp"
+
+#include "levels/frame/StoryModules.hpp"
 
 namespace {
 
 MainConfig levelConfig() {
-    MainConfig c;
-    c.level = 7;
-    c.startCardClass = "Tutorial_Step3";
-    c.pauseScreenClass = "PauseScreen_Step3";
-    c.rewardClass = "LevelUp_Step3";
-    c.sceneClasses = {"Step3_Spinnet2"};
-    c.levelupReward = &GameData_SWCClass::LevelupReward7;
-    c.taskupReward = &GameData_SWCClass::TaskupReward7;
-    c.doneField = &GameData_SWCClass::isLevel7Done;
+    MainConfig c = storyConfig("Step3");
     return c;
 }
+
+[[maybe_unused]] const bool registered = addStoryModule<Step3>("Step3");
 
 } // namespace
 
@@ -22,7 +18,7 @@ Step3::Step3() : StoryModule(levelConfig()) {}
 StoryStatics Step3::initialStatics() {
     StoryStatics s;
     s.screenName = "Step3";
-    s.ids = SoundController_Step3::frameIds();
+    s.ids = frameSoundsOf<SoundController_Step3>();
     s.selPemmyShoe = "null";
     return s;
 }

@@ -1,0 +1,62 @@
+// The levels of the game, one row each: where a level sits on the map and what it costs, what of the
+// progress record it owns, and the module and classes that run it. The shell's screens, the record's
+// level fields and store keys, the map's tiles and prices and the story modules' registration are all
+// read from here; a new level is a row.
+#pragma once
+#include <string>
+#include <vector>
+
+// What a story module's frame draws with, where its classes differ from the rule (empty: the rule,
+// e.g. "SettingPanel_" + module).
+struct FrameClassNames {
+    std::string logo = {};             // the start card's logo
+    std::string panel = {}, coinAdd = {}, coinAddLabel = {};
+    std::string rewardBackdrop = {};   // behind the reward screen
+    bool rewardPanelHides = false;     // the reward panel has a class of its own that hides
+    bool rewardHasTaskUp = true;       // the reward screen has a task-up form
+    bool rewardClearsTaskUp = true;    // its Home clears the task-up
+    int coinRestAfterReward = 19;      // where the coin clip rests once the reward is paid
+};
+
+struct LevelRow {
+    int level = 0;             // its number on the map, from 1; the record's isLevel<N>Done, LevelupReward<N>
+    std::string screen = {};   // the screen the shell loads, and the map tile of the same name
+    std::string module = {};   // the module that screen loads
+    int classicLevel = 0;      // the classic module's level it runs (0: a story module of its own)
+    int paidSlot = 0;          // N of isStep<N>Paid (store key isL<N>Paid) and of LevelPriceArray; 0: free
+    int price = 0;             // coins the map asks for it
+    int levelupReward = -1;    // coins of its level-up screen (-1: none of its own)
+    int taskupReward = -1;     // coins of its task-up screen (-1: none)
+    // A story module's own classes: start card, pause and reward screens and the scenes it walks.
+    std::string startCard = {}, pauseScreen = {}, rewardScreen = {};
+    std::vector<std::string> scenes = {};
+    FrameClassNames frame = {};
+
+    bool story() const { return classicLevel == 0; }
+    bool free() const { return paidSlot == 0; }
+    std::string doneField() const { return "isLevel" + std::to_string(level) + "Done"; }
+    std::string doneKey() const { return "isLevel" + std::to_string(level) + "Played"; }
+    std::string paidField() const { return "isStep" + std::to_string(paidSlot) + "Paid"; }
+    std::string paidKey() const { return "isL" + std::to_string(paidSlot) + "Paid"; }
+};
+
+namespace catalogue {
+
+// Every level, in the order of their numbers.
+const std::vector<LevelRow>& levels();
+// The level of that number, or null.
+const LevelRow* level(int number);
+// The level whose screen (map tile) has that name, or null.
+const LevelRow* byScreen(const std::string& screen);
+// The story module of that name (its first level), or null.
+const LevelRow* byModule(const std::string& module);
+// The classic module's levels, by their classic numbers.
+std::vector<const LevelRow*> classicLevels();
+// The map's prices by paid slot (a slot no level has costs 0).
+std::vector<int> prices();
+// Adds a level kept outside the table (a test's), in the order of its number; call it before the
+// record is made, and remove it once no run uses it.
+void add(LevelRow row);
+void remove(int number);
+
+} // namespace catalogue
