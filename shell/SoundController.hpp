@@ -2,6 +2,9 @@
 #pragma once
 #include "shell/CustomSound.hpp"
 
+#include "runtime/Lifetime.hpp"
+
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +34,10 @@ struct SoundTable {
 //           .sounds = {{SOUND_CLICK, "ClickSound_Step1"}},
 //           .musics = {{MUSIC_INGAME1, "InGame1_Step1", 0.4, true}}}) {}
 //   };
-class SoundController {
+//
+// The controller made last and still alive also says the lines library frames carry (a wish's
+// words as its bubble opens): as effects, at the effects volume, stopped with every effect.
+class SoundController : public rt::Lifetime {
 public:
     // The shell's identifiers.
     static constexpr int SOUND_ORVO = 0;
@@ -81,6 +87,10 @@ public:
     // Music master in percent (0 to 100), applied to the current music.
     void setMusicVolume(int percent);
 
+    // Says a library frame's line: starts that sound at the effects volume (again from its start
+    // when it was playing).
+    void playLine(const std::string& asset);
+
     // The entry of an identifier, or null.
     std::shared_ptr<CustomSound> soundEntry(int id) const;
     std::shared_ptr<CustomSound> musicEntry(int id) const;
@@ -89,4 +99,5 @@ private:
     void build();
     static std::shared_ptr<CustomSound> makeEntry(const std::vector<SoundEntry>& table, int id);
     SoundTable table_;
+    std::map<std::string, std::shared_ptr<CustomSound>> lines_;
 };
