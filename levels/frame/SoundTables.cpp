@@ -75,14 +75,14 @@ SoundController_Step1::SoundController_Step1()
                            entry(SOUND_SPARKLE1, "SparkleSound_Step1", 10),
                        },
                        .musics = {
-                           entry(MUSIC_INGAME1, "IngameSound1_Step1", 0.5, true),
+                           entry(MUSIC_INGAME1, "IngameSound1_Step1", music_gain::happy, true),
                            entry(MUSIC_SONG1, "Song1_Step1", 0.4, true),
                            entry(MUSIC_SONG2, "Song2_Step1", 0.4, true),
                            entry(MUSIC_SONG3, "Song3_Step1", 0.4, true),
                            entry(MUSIC_SONG4, "Song4_Step1", 0.4, true),
                            entry(MUSIC_SONG5, "Song5_Step1", 0.4, true),
                            entry(MUSIC_SONG6, "Song6_Step1", 0.4, true),
-                           entry(MUSIC_INGAME2, "IngameSound2_Step1", 0.4, true),
+                           entry(MUSIC_INGAME2, "IngameSound2_Step1", music_gain::calm, true),
                        }}) {}
 
 FrameSounds SoundController_Step1::frameIds() {
@@ -152,7 +152,7 @@ SoundController_Step2::SoundController_Step2()
                            entry(SOUND_LEVELUP_LAUGH, "LaughSound_Step2"),
                        },
                        .musics = {
-                           entry(MUSIC_INGAME1, "IngameSound1_Step2", 0.4, true),
+                           entry(MUSIC_INGAME1, "IngameSound1_Step2", music_gain::happy, true),
                        }}) {}
 
 FrameSounds SoundController_Step2::frameIds() {
@@ -236,7 +236,7 @@ SoundController_Step3::SoundController_Step3()
                            entry(SOUND_LEVELUP_LAUGH, "LaughSound_Step3"),
                        },
                        .musics = {
-                           entry(MUSIC_INGAME1, "IngameSound1_Step3", 0.4, true),
+                           entry(MUSIC_INGAME1, "IngameSound1_Step3", music_gain::happy, true),
                        }}) {}
 
 FrameSounds SoundController_Step3::frameIds() {
@@ -310,8 +310,8 @@ SoundController_Step4::SoundController_Step4()
                            entry(SOUND_LEVELUP_LAUGH, "LaughSound_Step4"),
                        },
                        .musics = {
-                           entry(MUSIC_INGAME1, "IngameSound1_Step4", 0.5, true),
-                           entry(MUSIC_INGAME2, "IngameSound2_Step4", 0.4, true),
+                           entry(MUSIC_INGAME1, "IngameSound1_Step4", music_gain::happy, true),
+                           entry(MUSIC_INGAME2, "IngameSound2_Step4", music_gain::calm, true),
                        }}) {}
 
 FrameSounds SoundController_Step4::frameIds() {
@@ -405,8 +405,8 @@ SoundController_Step5::SoundController_Step5()
                            entry(SOUND_LEVELUP_LAUGH, "LaughSound_Step5"),
                        },
                        .musics = {
-                           entry(MUSIC_INGAME1, "IngameSound1_Step5", 0.4, true),
-                           entry(MUSIC_INGAME2, "IngameSound2_Step5", 0.4, true),
+                           entry(MUSIC_INGAME1, "IngameSound1_Step5", music_gain::happy, true),
+                           entry(MUSIC_INGAME2, "IngameSound2_Step5", music_gain::calm, true),
                        }}) {}
 
 FrameSounds SoundController_Step5::frameIds() {
