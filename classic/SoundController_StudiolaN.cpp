@@ -82,10 +82,10 @@ SoundController_StudiolaN::SoundController_StudiolaN()
                            entry(SOUND_WOW, "WowSound_StudiolaN"),
                        },
                        .musics = {
-                           entry(MUSIC_INGAME1, "IngameSound1_StudiolaN", 0.3, true),
-                           entry(MUSIC_INGAME2, "IngameSound2_StudiolaN", 0.3, true),
-                           entry(MUSIC_INGAME3, "IngameSound3_StudiolaN", 0.3, true),
-                           entry(MUSIC_INGAME4, "IngameSound4_StudiolaN", 0.4, true),
+                           entry(MUSIC_INGAME1, "IngameSound1_StudiolaN", music_gain::calm, true),
+                           entry(MUSIC_INGAME2, "IngameSound2_StudiolaN", music_gain::happy, true),
+                           entry(MUSIC_INGAME3, "IngameSound3_StudiolaN", music_gain::dance, true),
+                           entry(MUSIC_INGAME4, "IngameSound4_StudiolaN", music_gain::dance, true),
                            entry(MUSIC_MP, "MPSound_StudiolaN", 0.4, true),
                        }}) {}
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Makes the game's voices and effects from assets/kit/sounds.table into assets/kit/sounds/, with
-# espeak-ng and sox. The files are kept in the repository; run again after changing the table (the
-# same table gives the same bytes). Needs: apt-get install espeak-ng sox
+# espeak-ng and sox, and the kit library assets/kit/sounds.lib that names each of them as a sound
+# class (the table's name) with its length. The files are kept in the repository; run again after
+# changing the table (the same table gives the same bytes). Needs: apt-get install espeak-ng sox
 set -euo pipefail
 cd "$(dirname "$0")/.."
 table=assets/kit/sounds.table
 out=assets/kit/sounds
-command -v espeak-ng >/dev/null && command -v sox >/dev/null || { echo "needs espeak-ng and sox" >&2; exit 1; }
+command -v espeak-ng >/dev/null && command -v sox >/dev/null && command -v soxi >/dev/null || { echo "needs espeak-ng and sox" >&2; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 voice() {
@@ -17,10 +18,22 @@ voice() {
     mum) echo "-v en-us+f3 -p 60 -s 145" ;;
     teacher) echo "-v en-us+f5 -p 70 -s 150" ;;
     crowd) echo "-v en-us+m4 -p 60 -s 140" ;;
+    duz) echo "-v en-us+f2 -p 75 -s 145" ;;
+    vez) echo "-v en-gb+f4 -p 90 -s 155" ;;
+    rose) echo "-v en-us+f1 -p 85 -s 140" ;;
+    zizuz) echo "-v en-gb+f3 -p 99 -s 160" ;;
+    dad) echo "-v en-us+m1 -p 35 -s 140" ;;
+    judge) echo "-v en-gb+f5 -p 45 -s 135" ;;
+    duzmom) echo "-v en-gb+f1 -p 55 -s 145" ;;
     *) echo "unknown voice $1" >&2; exit 1 ;;
   esac
 }
 mkdir -p "$out"
+lib=assets/kit/sounds.lib
+{
+  echo "# Made by scripts/make-sounds.sh from sounds.table: every sound of the kit by its table name,"
+  echo "# with its length (a library frame says one with \"frame LABEL sound=NAME\")."
+} >"$tmp/sounds.lib"
 made=()
 while IFS= read -r line; do
   line="${line%%#*}"
@@ -56,7 +69,10 @@ while IFS= read -r line; do
   esac
   sox -R "$raw" -r 16000 -c 1 -e ima-adpcm "$out/$name.wav" norm -3
   made+=("$name.wav")
+  ms=$(soxi -D "$out/$name.wav" | awk '{ printf "%d", $1 * 1000 + 0.999 }')
+  echo "sound $name file=sounds/$name.wav ms=$ms" >>"$tmp/sounds.lib"
 done <"$table"
+cp "$tmp/sounds.lib" "$lib"
 # Files no longer in the table go.
 for f in "$out"/*.wav; do
   base=$(basename "$f")

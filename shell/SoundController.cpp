@@ -1,5 +1,7 @@
 #include "shell/SoundController.hpp"
 
+#include "runtime/Runtime.hpp"
+
 #include <algorithm>
 
 namespace {
@@ -37,7 +39,11 @@ std::vector<SoundEntry> numberedSounds(const std::string& module, std::initializ
     return out;
 }
 
-SoundController::SoundController(SoundTable table) : table_(std::move(table)) { build(); }
+SoundController::SoundController(SoundTable table) : table_(std::move(table)) {
+    build();
+    if (auto* run = rt::Runtime::current())
+        run->setFrameSoundPlayer(*this, [this](const std::string& asset) { playLine(asset); });
+}
 
 void SoundController::build() {
     sounds.assign(static_cast<std::size_t>(highestId(table_.sounds) + 1), nullptr);
@@ -87,6 +93,13 @@ void SoundController::stopCurrentSound() {
 void SoundController::stopAllSoundEffects() {
     for (auto& s : sounds)
         if (s) s->stopSound();
+    for (auto& [asset, line] : lines_) line->stopSound();
+}
+
+void SoundController::playLine(const std::string& asset) {
+    auto& line = lines_[asset];
+    if (!line) line = std::make_shared<CustomSound>(asset);
+    line->playSound(_soundTransform);
 }
 
 void SoundController::playMusic(int id) {
@@ -120,6 +133,8 @@ void SoundController::setSoundVolume(int percent) {
     _soundTransform.volume = percent / 100.0;
     for (auto& s : sounds)
         if (s && s->holdsChannel()) s->setVolume(percent);
+    for (auto& [asset, line] : lines_)
+        if (line->holdsChannel()) line->setVolume(percent);
 }
 
 void SoundController::setMusicVolume(int percent) {

@@ -1,11 +1,23 @@
 // The sound controller of every module: effect and music tables of CustomSounds built from a table.
 #pragma once
+#include "runtime/Lifetime.hpp"
 #include "shell/CustomSound.hpp"
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+// Gains for the kit's music loops under a level, so that its music sits about 6 dB under the wishes'
+// voice lines. Measured with sox: the lines average -18.4 dB RMS and play at the effects volume 0.8
+// (-20.4 dB); the loops are music-happy -5.1, music-calm -8.9 and music-dance -13.7 dB RMS and play
+// at the music volume 0.9 times the gain (so -26.1, -26.3 and -26.7 dB).
+namespace music_gain {
+constexpr double happy = 0.1;
+constexpr double calm = 0.15;
+constexpr double dance = 0.25;
+} // namespace music_gain
 
 // One entry of a module's sound table.
 struct SoundEntry {
@@ -50,7 +62,10 @@ std::vector<SoundEntry> numberedSounds(const std::string& module, std::initializ
 //           .sounds = numberedSounds("Kitchen", {"WatchSound", {"ClickSound", 0.5}}),
 //           .musics = numberedSounds("Kitchen", {{"InGame1", 0.4, true}})}) {}
 //   };
-class SoundController {
+//
+// The controller made last and still alive also says the lines library frames carry (a wish's
+// words as its bubble opens): as effects, at the effects volume, stopped with every effect.
+class SoundController : public rt::Lifetime {
 public:
     // The shell's identifiers.
     static constexpr int SOUND_ORVO = 0;
@@ -100,6 +115,10 @@ public:
     // Music master in percent (0 to 100), applied to the current music.
     void setMusicVolume(int percent);
 
+    // Says a library frame's line: starts that sound at the effects volume (again from its start
+    // when it was playing).
+    void playLine(const std::string& asset);
+
     // The entry of an identifier, or null.
     std::shared_ptr<CustomSound> soundEntry(int id) const;
     std::shared_ptr<CustomSound> musicEntry(int id) const;
@@ -114,4 +133,5 @@ private:
     void build();
     static std::shared_ptr<CustomSound> makeEntry(const std::vector<SoundEntry>& table, int id);
     SoundTable table_;
+    std::map<std::string, std::shared_ptr<CustomSound>> lines_;
 };

@@ -18,6 +18,6 @@ SoundController_Step1::SoundController_Step1()
                            "RatJump", {"RatEat", 1, true}, {"ClockSound", 3, true}, "GroupClap",
                            "GrandparentsHi", "TeacherHi", "LaughSound", {"SparkleSound", 10}}),
                        .musics = numberedSounds("Step1", {
-                           {"IngameSound1", 0.5, true}, {"Song1", 0.4, true}, {"Song2", 0.4, true},
+                           {"IngameSound1", music_gain::happy, true}, {"Song1", 0.4, true}, {"Song2", 0.4, true},
                            {"Song3", 0.4, true}, {"Song4", 0.4, true}, {"Song5", 0.4, true},
-                           {"Song6", 0.4, true}, {"IngameSound2", 0.4, true}})}) {}
+                           {"Song6", 0.4, true}, {"IngameSound2", music_gain::calm, true}})}) {}

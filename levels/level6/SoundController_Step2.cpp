@@ -15,4 +15,4 @@ SoundController_Step2::SoundController_Step2()
                            "Goodnight", "Chutaki", "GrannyNoSound", "GrannyYesSound", "GrannyThanxSound",
                            "GrannyTiredSound", "LaughSound"}),
                        .musics = numberedSounds("Step2", {
-                           {"IngameSound1", 0.4, true}})}) {}
+                           {"IngameSound1", music_gain::happy, true}})}) {}

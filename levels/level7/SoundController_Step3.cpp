@@ -17,4 +17,4 @@ SoundController_Step3::SoundController_Step3()
                            "RemoveCloth", "PemmyPain", "DollDressDrop", {"DollFallSound", 3}, "DoneSound",
                            {"ShoeSelect", 3}, {"PemmyOops", 3}, "LaughSound"}),
                        .musics = numberedSounds("Step3", {
-                           {"IngameSound1", 0.4, true}})}) {}
+                           {"IngameSound1", music_gain::happy, true}})}) {}

@@ -15,4 +15,4 @@ SoundController_Step4::SoundController_Step4()
                            {"RoseBg", 0.7, true}, {"DuzBg", 0.7, true}, {"PemmyBg", 0.7, true}, "Teacher_Kids",
                            "Teacher_LetsStart", "Teacher_Listen", "Teacher_Welcome", "LaughSound"}),
                        .musics = numberedSounds("Step4", {
-                           {"IngameSound1", 0.5, true}, {"IngameSound2", 0.4, true}})}) {}
+                           {"IngameSound1", music_gain::happy, true}, {"IngameSound2", music_gain::calm, true}})}) {}

@@ -20,4 +20,4 @@ SoundController_Step5::SoundController_Step5()
                            "Teacher_ChooseProp", "Teacher_GreatPerformance", "Teacher_LetsStart",
                            "Teacher_Listen", "LaughSound"}),
                        .musics = numberedSounds("Step5", {
-                           {"IngameSound1", 0.4, true}, {"IngameSound2", 0.4, true}})}) {}
+                           {"IngameSound1", music_gain::happy, true}, {"IngameSound2", music_gain::calm, true}})}) {}

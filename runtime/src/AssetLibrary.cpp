@@ -320,6 +320,27 @@ void readChildLine(const std::vector<Token>& w, Symbol& s, int line) {
     s.placements.push_back(p);
 }
 
+// "frame LABEL sound=CLASS" or "frame N sound=CLASS": the sound the frame says when it is shown.
+void readFrameLine(const std::vector<Token>& w, Symbol& s) {
+    if (w.size() < 2) throw ParseError{w[0].column, "frame LABEL or frame N expected"};
+    const Token& at = w[1];
+    int frame = 0;
+    if (std::isdigit(static_cast<unsigned char>(at.text[0]))) {
+        frame = toFrame(at.text, at.column);
+    } else {
+        for (auto& [f, l] : s.labels)
+            if (l == at.text && !frame) frame = f;
+        if (!frame) throw ParseError{at.column, "unknown label '" + at.text + "'"};
+    }
+    if (frame > s.frames) throw ParseError{at.column, "frame " + at.text + " outside 1-" + std::to_string(s.frames)};
+    Options o = options(w, 2);
+    auto t = o.get("sound");
+    if (!t || t->text.empty()) throw ParseError{w[0].column, "sound=CLASS expected"};
+    o.checkAllUsed();
+    if (!s.sounds.emplace(frame, t->text).second)
+        throw ParseError{at.column, "frame " + at.text + " has a sound already"};
+}
+
 void readSound(const std::vector<Token>& w, AssetLibrary& lib) {
     if (w.size() < 2) throw ParseError{w[0].column, "sound needs a class name"};
     SoundAsset a;
@@ -370,6 +391,9 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
             } else if (head == "child" || head == "shape" || head == "text") {
                 if (!current) throw ParseError{words[0].column, head + " outside a symbol"};
                 readChildLine(words, *current, lineNo);
+            } else if (head == "frame") {
+                if (!current) throw ParseError{words[0].column, "frame outside a symbol"};
+                readFrameLine(words, *current);
             } else if (head == "sound") {
                 finish();
                 readSound(words, *lib);

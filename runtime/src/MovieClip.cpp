@@ -33,8 +33,11 @@ void MovieClip::initialize() {
         mouseChildren = false;
     }
     registryId_ = run.registerClip(this);
+    if (symbol_ && !symbol_->sounds.empty())
+        addEventListener(Event::ADDED_TO_STAGE, *this, [this](Event&) { frameShown(); });
     currentFrame_ = 1;
     buildFrame(1, 0);
+    frameShown();
     if (symbol_ && symbol_->stops.count(1)) playing_ = false;
     if (playing_) mayPlay();
     if (auto it = scripts_.find(1); it != scripts_.end()) {
@@ -124,12 +127,23 @@ void MovieClip::enterFrame(int frame, bool runScript) {
     int previous = currentFrame_;
     currentFrame_ = frame;
     buildFrame(frame, previous);
+    frameShown();
     if (!runScript) return;
     if (symbol_ && symbol_->stops.count(frame)) playing_ = false;
     if (auto it = scripts_.find(frame); it != scripts_.end()) {
         auto script = it->second; // the script may rebind scripts
         script();
     }
+}
+
+void MovieClip::frameShown() {
+    if (symbol_ && symbol_->sounds.count(currentFrame_)) runtime().frameSoundDue(*this);
+}
+
+std::string MovieClip::frameSound() const {
+    if (!symbol_) return "";
+    auto it = symbol_->sounds.find(currentFrame_);
+    return it == symbol_->sounds.end() ? "" : it->second;
 }
 
 namespace {

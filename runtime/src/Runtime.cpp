@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 namespace rt {
 
@@ -99,6 +100,7 @@ void Runtime::tick(double seconds) {
     runFrameListeners();
     advanceClips();
     advanceTweens(seconds);
+    playFrameSounds();
     sound().advance(seconds);
 }
 
@@ -678,6 +680,44 @@ void Runtime::reportMiss(const std::string& kind, const std::string& what) {
     misses_.push_back(text);
     if (options_.strict) throw AssetMiss(text);
     if (missesLogged_.insert(text).second) log(text);
+}
+
+// ---- sounds of frames ---------------------------------------------------------------------------
+
+void Runtime::frameSoundDue(MovieClip& clip) {
+    // A clip made and sent on in one tick says only the frame it lands on, once.
+    for (auto& due : frameSoundsDue_)
+        if (due.lock().get() == &clip) return;
+    frameSoundsDue_.push_back(std::static_pointer_cast<MovieClip>(clip.shared_from_this()));
+}
+
+void Runtime::setFrameSoundPlayer(const Lifetime& owner, FrameSoundPlayer player) {
+    std::erase_if(frameSoundPlayers_, [](const auto& p) { return p.first.expired(); });
+    frameSoundPlayers_.emplace_back(owner.lifetimeToken(), std::move(player));
+}
+
+void Runtime::playFrameSounds() {
+    if (frameSoundsDue_.empty()) return;
+    auto due = std::exchange(frameSoundsDue_, {});
+    for (auto& weak : due) {
+        auto clip = weak.lock();
+        if (!clip || !clip->isOnStage()) continue;
+        std::string sound = clip->frameSound();
+        if (sound.empty()) continue;
+        bool seen = true;
+        for (DisplayObject* o = clip.get(); o && seen; o = o->parent()) seen = o->visible;
+        if (!seen) {
+            frameSoundDue(*clip);
+            continue;
+        }
+        std::erase_if(frameSoundPlayers_, [](const auto& p) { return p.first.expired(); });
+        if (!frameSoundPlayers_.empty()) {
+            auto player = frameSoundPlayers_.back().second; // it may set another player
+            player(sound);
+        } else if (auto s = Sound::create(sound)) {
+            s->play();
+        }
+    }
 }
 
 SoundBackend& Runtime::sound() {

@@ -95,6 +95,72 @@ TEST(Art, TheSoundTableAndItsFilesMatch) {
         EXPECT_TRUE(named.count(cue)) << cue;
 }
 
+// Every wish a bubble shows (each labelled frame of the clip a bubble holds as `hint`) says itself:
+// it names a voice line of the table, one the kit's or its own library's sounds play from a file.
+TEST(Art, EveryWishFrameNamesAVoiceLineThatExists) {
+    std::set<std::string> voices;
+    std::ifstream table(assets / "kit" / "sounds.table");
+    std::regex say(R"(^([a-z][a-z0-9-]*)\s+say\s)");
+    std::smatch m;
+    for (std::string line; std::getline(table, line);)
+        if (std::regex_search(line, m, say)) voices.insert(m[1]);
+    auto load = [](const std::string& folder) {
+        std::vector<std::shared_ptr<rt::AssetLibrary>> out;
+        std::set<fs::path> files;
+        for (const auto& f : fs::directory_iterator(assets / folder))
+            if (f.path().extension() == ".lib") files.insert(f.path());
+        for (const auto& f : files) {
+            std::string error;
+            auto lib = rt::AssetLibrary::loadFile(f.string(), error);
+            EXPECT_TRUE(lib) << error;
+            if (lib) out.push_back(lib);
+        }
+        return out;
+    };
+    const auto kit = load("kit");
+    struct Case {
+        const char* folder;
+        std::size_t bubbles; // wish clips its bubbles hold
+    };
+    for (auto c : {Case{"Step1", 4}, Case{"Step2", 3}, Case{"Step3", 2}, Case{"Step4", 2}, Case{"Step5", 2},
+                   Case{"StudiolaN", 10}}) {
+        SCOPED_TRACE(c.folder);
+        const auto libs = load(c.folder);
+        // The file a sound plays, from the library that defines it ("" when none does).
+        auto soundFile = [&](const std::string& name) -> fs::path {
+            for (const auto* group : {&libs, &kit})
+                for (const auto& lib : *group)
+                    if (auto it = lib->sounds.find(name); it != lib->sounds.end())
+                        return fs::path(lib->folder) / it->second.file;
+            return {};
+        };
+        std::set<std::string> wishClips;
+        for (const auto& lib : libs)
+            for (const auto& [name, symbol] : lib->symbols)
+                for (const auto& p : symbol->placements)
+                    if (p.kind == rt::Placement::Kind::Child && p.name == "hint") wishClips.insert(p.className);
+        EXPECT_EQ(wishClips.size(), c.bubbles);
+        for (const auto& lib : libs)
+            for (const auto& clip : wishClips) {
+                auto it = lib->symbols.find(clip);
+                if (it == lib->symbols.end()) continue;
+                const rt::Symbol& wishes = *it->second;
+                EXPECT_FALSE(wishes.labels.empty()) << clip;
+                for (const auto& [frame, label] : wishes.labels) {
+                    auto said = wishes.sounds.find(frame);
+                    if (said == wishes.sounds.end()) {
+                        ADD_FAILURE() << clip << " " << label << " says nothing";
+                        continue;
+                    }
+                    EXPECT_TRUE(voices.count(said->second)) << clip << " " << label << ": " << said->second;
+                    fs::path file = soundFile(said->second);
+                    EXPECT_TRUE(!file.empty() && fs::is_regular_file(file))
+                        << clip << " " << label << ": no sound file for " << said->second;
+                }
+            }
+    }
+}
+
 TEST(Art, LibrariesNameFilesBesideThemAndMissingOnesAreMisses) {
     std::string error;
     auto lib = rt::AssetLibrary::parse("symbol A\n  shape rect 0 0 10 10 picture=../kit/none.svg\n"

@@ -109,5 +109,5 @@ TEST(ClassicModule, TheSoundTableKeepsItsGainsAndItsSilentSlots) {
     EXPECT_EQ(c.sounds[SC::SOUND_SELECTION]->assetName(), c.sounds[SC::SOUND_CLICK]->assetName());
     EXPECT_TRUE(c.sounds[SC::SOUND_LAUGH]->isLooping);
     EXPECT_FALSE(c.sounds[SC::SOUND_WELLAUGH]->isLooping);
-    EXPECT_DOUBLE_EQ(c.musics[SC::MUSIC_INGAME4]->customVolumeMax, 0.4);
+    EXPECT_DOUBLE_EQ(c.musics[SC::MUSIC_INGAME4]->customVolumeMax, music_gain::dance);
 }

@@ -248,3 +248,38 @@ TEST(Level6Library, EveryScriptedClipHasItsSymbolAndEveryScriptIsOnOneOfItsFrame
     }
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
 }
+
+// Each opening of a wish's bubble says the wish once, in the voice of the one who wishes, as one of
+// the effects: with the effects switched off on the map it plays silent.
+TEST(Level6Voices, EachOpeningSaysItsWishOnceAndTheEffectsSwitchMutesIt) {
+    struct Case {
+        bool effectsOff;
+        double volume;
+    };
+    for (auto c : {Case{false, 0.8}, Case{true, 0.0}}) {
+        SCOPED_TRACE(c.effectsOff ? "effects off" : "effects on");
+        Level6Run t;
+        std::string map = level6_test::scriptSection("", "start card");
+        if (c.effectsOff) {
+            auto at = map.find("tap Step2");
+            ASSERT_NE(at, std::string::npos);
+            map.insert(at, "tap btnSetting\ntap btnSetting.inbtns.soundBnEffects.s3\nframes 2\n");
+        }
+        t.script(map);
+        t.script(level6_test::scriptSection("start card", "scene"));
+        t.takeSounds();
+        auto says = [&](const std::string& line) {
+            int times = 0;
+            for (const auto& e : t.takeSounds())
+                if (e.event == "play" && e.sound == line) {
+                    ++times;
+                    EXPECT_EQ(e.volume, c.volume) << line;
+                }
+            return times;
+        };
+        t.script("wait-for hint.hint h_props 600\nwait-for hint end 30\nframes 48");
+        EXPECT_EQ(says("child-bring-my-dance-props"), 1);
+        t.script("tap DGprops\ntap-over pemmy1\nwait-for hint.hint h_musicplayer 60\nwait-for hint end 30\nframes 48");
+        EXPECT_EQ(says("child-tap-the-music"), 1);
+    }
+}

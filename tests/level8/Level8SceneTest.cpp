@@ -140,12 +140,12 @@ TEST(Level8Competition, TheDancesLowerTheMusicAndPemmysFallRaisesIt) {
     EXPECT_EQ(Step4::BGVolume, 90);
     t.script("wait-for ohint.hint h_dancejas 120\nwait-for ohint end 30\ntap vez2");
     EXPECT_EQ(Step4::BGVolume, 30);
-    EXPECT_NEAR(competitionMusic(), 0.4 * 0.30, 1e-6);
+    EXPECT_NEAR(competitionMusic(), music_gain::calm * 0.30, 1e-6);
     // Rose's and Duz's dances leave it alone, to the end of Pemmy's.
     std::string rest = scriptSection("vez dances", "pemmy dances");
     t.script(rest.substr(rest.find("tap vez2") + 9));
     EXPECT_EQ(Step4::BGVolume, 30);
-    EXPECT_NEAR(competitionMusic(), 0.4 * 0.30, 1e-6);
+    EXPECT_NEAR(competitionMusic(), music_gain::calm * 0.30, 1e-6);
     // With the music off the new volume is only stored.
     t.script("tap btnSetting\ntap s1\ntap-at 400 470");
     EXPECT_TRUE(Step4::musicOff);
@@ -156,7 +156,7 @@ TEST(Level8Competition, TheDancesLowerTheMusicAndPemmysFallRaisesIt) {
     t.script("tap btnSetting\ntap s2\ntap-at 400 470");
     t.level()->pauseGame();
     t.level()->unpauseGame();
-    EXPECT_NEAR(competitionMusic(), 0.4 * 0.90, 1e-6);
+    EXPECT_NEAR(competitionMusic(), music_gain::calm * 0.90, 1e-6);
     EXPECT_TRUE(t.run->misses().empty());
 }
 

@@ -7,7 +7,7 @@
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 tests=$(dirname "$here")
-build=$1; shift
+build=$(cd "$1" && pwd); shift
 update=0
 if [ "${1:-}" = "--update" ]; then update=1; shift; fi
 only=" $* "

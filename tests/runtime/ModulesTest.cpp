@@ -72,7 +72,14 @@ TEST(Library, SyntaxErrorsNameLineAndColumn) {
                    Case{"symbol A\nsymbol A\n", "t.lib:2:8: symbol 'A' defined twice"},
                    Case{"symbol A colour=#fff\n", "t.lib:1:10: unknown option 'colour'"},
                    Case{"symbol A caption=\"open\n", "t.lib:1:10: unterminated quote"},
-                   Case{"widget A\n", "t.lib:1:1: unknown line 'widget'"}}) {
+                   Case{"widget A\n", "t.lib:1:1: unknown line 'widget'"},
+                   Case{"frame a sound=S\n", "t.lib:1:1: frame outside a symbol"},
+                   Case{"symbol A labels=a,b\n  frame c sound=S\n", "t.lib:2:9: unknown label 'c'"},
+                   Case{"symbol A frames=2\n  frame 3 sound=S\n", "t.lib:2:9: frame 3 outside 1-2"},
+                   Case{"symbol A labels=a\n  frame a\n", "t.lib:2:3: sound=CLASS expected"},
+                   Case{"symbol A labels=a\n  frame a sound=S tone=3\n", "t.lib:2:19: unknown option 'tone'"},
+                   Case{"symbol A labels=a,b\n  frame b sound=S\n  frame 2 sound=T\n",
+                        "t.lib:3:9: frame 2 has a sound already"}}) {
         std::string error;
         EXPECT_FALSE(rt::AssetLibrary::parse(c.text, "t.lib", error));
         EXPECT_EQ(error, c.error);

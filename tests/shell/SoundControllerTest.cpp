@@ -161,3 +161,20 @@ TEST_F(SoundControllerTest, TheShellsJingleRisesWithTheEffectVolume) {
     EXPECT_EQ(heard(), (V{"play OrvoLogoSound 0.60", "volume OrvoLogoSound 0.80"}));
     EXPECT_DOUBLE_EQ(shell._musicTransform.volume, 0.3);
 }
+
+TEST_F(SoundControllerTest, ItSaysTheLinesOfLibraryFramesAsEffects) {
+    t.addLibrary("symbol Wish labels=a stop\n  frame a sound=LineA\nsound LineA ms=500\n", "lines");
+    SoundController shell;
+    SoundController_Test module; // made last: it says them
+    module.setSoundVolume(80);
+    t.run.stage().addChild(rt::make<rt::MovieClip>("Wish"));
+    t.frames(1);
+    EXPECT_EQ(heard(), V{"play LineA 0.80"});
+    module.playLine("LineA");
+    EXPECT_EQ(heard(), (V{"stop LineA 0.80", "play LineA 0.80"})) << "said again from its start";
+    module.setSoundVolume(0);
+    EXPECT_EQ(heard(), V{"volume LineA 0.00"}) << "the effects switch mutes it";
+    module.setSoundVolume(80);
+    module.stopAllSoundEffects();
+    EXPECT_EQ(heard(), (V{"volume LineA 0.80", "stop LineA 0.80"}));
+}

@@ -37,6 +37,7 @@ struct Symbol {
     std::map<int, std::string> labels;   // frame -> label
     std::vector<Placement> placements;   // in depth order, lowest first
     std::set<int> stops;                 // frames on which the timeline itself stops
+    std::map<int, std::string> sounds;   // frame -> sound class it says when shown
     bool passive = false;                // its clips take no presses (a pointing hand, a decoration)
     int line = 0;                        // where it was defined
     std::string file;

@@ -41,6 +41,9 @@ public:
     // Frame of a label, or 0.
     int frameOfLabel(const std::string& label) const;
     const std::shared_ptr<const Symbol>& symbol() const { return symbol_; }
+    // The sound the library gives the current frame ("" when none). It plays once each time the
+    // clip enters the frame or comes onto the stage on it, as soon as the clip is seen there.
+    std::string frameSound() const;
 
     // Binds a script to a frame; it runs each time the playhead enters the frame.
     void addFrameScript(int frame, std::function<void()> script);
@@ -61,6 +64,7 @@ protected:
 
 private:
     void enterFrame(int frame, bool runScript);
+    void frameShown();
     void buildFrame(int frame, int previous);
     int resolveLabel(const std::string& label);
     void mayPlay();

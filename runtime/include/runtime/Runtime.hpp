@@ -64,7 +64,8 @@ public:
     //   4. playheads of playing clips advance one frame each, in tree order (stage first, then clips
     //      held off the stage), running the scripts of the frames entered;
     //   5. tweens advance by the tick's time and fire their completions;
-    //   6. sound time moves on; the caller renders.
+    //   6. sounds of frames newly shown play (see frameSoundDue); sound time moves on; the caller
+    //      renders.
     // `seconds` is the tick's time: exactly one frame headless, the real time elapsed in the window.
     void tick(double seconds);
     void tickFrame() { tick(1.0 / options_.frameRate); }
@@ -138,6 +139,16 @@ public:
     // Reports every picture or sound file the library names and that is not there.
     void checkFiles(const AssetLibrary& lib);
 
+    // --- sounds of frames -------------------------------------------------------------------------
+    // A clip entered a frame its library gives a sound, or came onto the stage on one. The sound
+    // plays at the end of the tick if the clip is still on such a frame and seen (on the stage, it
+    // and every parent visible); one on the stage but hidden waits until it is seen.
+    void frameSoundDue(MovieClip& clip);
+    // Who plays those sounds: the game, at its effects volume. The owner set last and still alive
+    // plays them; without one they play at full volume.
+    using FrameSoundPlayer = std::function<void(const std::string& soundClass)>;
+    void setFrameSoundPlayer(const Lifetime& owner, FrameSoundPlayer player);
+
     // --- misses and logging ----------------------------------------------------------------------
     // An unknown class, label or instance name: an error in strict mode, else logged once.
     void reportMiss(const std::string& kind, const std::string& what);
@@ -168,6 +179,7 @@ private:
     void unregisterRunning(MovieClip* clip);
     static void placeInOrder(DisplayObject& tree, std::uint64_t pass, std::size_t& next);
     void advanceTweens(double seconds);
+    void playFrameSounds();
 
     RuntimeOptions options_;
     std::shared_ptr<Stage> stage_;
@@ -227,6 +239,8 @@ private:
     std::vector<std::string> misses_;
     std::set<std::string> missesLogged_;
     std::unique_ptr<SoundBackend> sound_;
+    std::vector<std::weak_ptr<MovieClip>> frameSoundsDue_;
+    std::vector<std::pair<std::weak_ptr<char>, FrameSoundPlayer>> frameSoundPlayers_;
     SoftwareRendererFactory snapshot_;
 };
 
