@@ -1,5 +1,6 @@
 #include "levels/frame/StoryScene.hpp"
 
+#include "levels/frame/ClearView.hpp"
 #include "levels/frame/SceneClip.hpp"
 #include "levels/frame/StoryMain.hpp"
 #include "runtime/Event.hpp"
@@ -373,6 +374,7 @@ void StoryScene::playDHintAnim() { if (grandpahint) bubbleDelay(Bubble::Grandpa)
 void StoryScene::openDemand(Bubble which) {
     auto b = bubble(which);
     if (b && b->visible && b->currentLabel() == "end") {
+        clear_view::keepOnStage(*b);
         if (which == Bubble::Pemmy) {
             responseTime = 0;
             pemmyHintCalled = true;

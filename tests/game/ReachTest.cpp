@@ -1,0 +1,154 @@
+// What a small child meets in every level, measured while the play-throughs replay: each thing a
+// script taps, picks up or drops on inside a level takes taps over a finger's width, and no open
+// wish bubble crosses the stage's edge.
+#include "classic/ClassicRun.hpp"
+#include "classic/LevelEngine_StudiolaN.hpp"
+#include "frame/FrameRun.hpp"
+#include "levels/frame/StoryScene.hpp"
+#include "runtime/MovieClip.hpp"
+#include "runtime/Stage.hpp"
+#include "support/GameRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 7% of the stage height: about a fingertip on a small tablet.
+constexpr double FINGER = 34;
+
+// The level that holds the object, or null outside a level.
+const rt::DisplayObject* levelOf(const rt::DisplayObject& o) {
+    for (const rt::DisplayObject* p = &o; p; p = p->parent())
+        if (dynamic_cast<const StoryScene*>(p) || dynamic_cast<const LevelEngine_StudiolaN*>(p)) return p;
+    return nullptr;
+}
+
+// A wish bubble of a level, standing open: the story scenes' hint, ohint and grandpahint at "end",
+// the classic levels' hintH, hintM, ... at "canAct".
+bool openBubble(const rt::DisplayObject& o) {
+    auto* clip = dynamic_cast<const rt::MovieClip*>(&o);
+    if (!clip || !clip->visible || !o.parent()) return false;
+    const std::string& n = o.name();
+    if (dynamic_cast<const StoryScene*>(o.parent()))
+        return (n == "hint" || n == "ohint" || n == "grandpahint") && clip->currentLabel() == "end";
+    if (dynamic_cast<const LevelEngine_StudiolaN*>(o.parent()))
+        return n.size() == 5 && n.rfind("hint", 0) == 0 && clip->currentLabel() == "canAct";
+    return false;
+}
+
+bool shown(const rt::DisplayObject& o) {
+    for (const rt::DisplayObject* p = &o; p; p = p->parent())
+        if (!p->visible) return false;
+    return true;
+}
+
+void eachObject(rt::DisplayObject& o, const std::function<void(rt::DisplayObject&)>& f) {
+    f(o);
+    if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(&o))
+        for (auto& k : c->children()) eachObject(*k, f);
+}
+
+std::string describe(const rt::DisplayObject& o, const rt::Rect& r) {
+    std::ostringstream s;
+    s << o.name() << " (" << o.className() << ") " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    return s.str();
+}
+
+// A replay's scripts, by its line in the replay list.
+std::string replayScript(const std::string& name) {
+    std::ifstream list(fs::path(PEMMY_TEST_DIR) / "replay" / "replays.txt");
+    std::string line;
+    while (std::getline(list, line)) {
+        std::istringstream words(line);
+        std::string first, file, text;
+        words >> first;
+        if (first != name) continue;
+        while (words >> file) {
+            std::ifstream in(fs::path(PEMMY_TEST_DIR) / file);
+            text += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
+        }
+        return text;
+    }
+    ADD_FAILURE() << "no replay " << name;
+    return {};
+}
+
+struct Findings {
+    std::set<std::string> small;     // things tapped in a level, under a finger on their short side
+    std::set<std::string> offStage;  // open bubbles crossing the stage edge
+};
+
+Findings replay(const std::string& name) {
+    frame_test::freshStatics();
+    testing_support::GameRun t(classic_test::ClassicRun::fresh());
+    Findings found;
+    t.driver->afterTick.push_back([&] {
+        eachObject(t.run->stage(), [&](rt::DisplayObject& o) {
+            if (!openBubble(o) || !shown(o)) return;
+            auto b = o.getBounds();
+            if (!b) return;
+            if (b->x < -0.5 || b->y < -0.5 || b->right() > rt::Stage::WIDTH + 0.5 || b->bottom() > rt::Stage::HEIGHT + 0.5)
+                found.offStage.insert(o.name() + " " + o.parent()->className() + " at label " +
+                                      dynamic_cast<rt::MovieClip&>(o).currentLabel() + ": " + describe(o, *b));
+        });
+    });
+    std::istringstream in(replayScript(name));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string command, path;
+        words >> command;
+        std::vector<std::string> targets;
+        if (command == "tap" || command == "tap-over") {
+            words >> path;
+            targets.push_back(path);
+        } else if (command == "drag") {
+            while (words >> path) targets.push_back(path);
+        }
+        for (const auto& p : targets) {
+            std::shared_ptr<rt::DisplayObject> o;
+            try {
+                o = t.driver->resolve(p);
+            } catch (const std::exception&) {
+                continue; // the line itself reports it
+            }
+            auto b = o->getBounds();
+            if (!levelOf(*o) || !b) continue;
+            // Only the part on the stage takes a finger.
+            double w = std::min(b->right(), double(rt::Stage::WIDTH)) - std::max(b->x, 0.0);
+            double h = std::min(b->bottom(), double(rt::Stage::HEIGHT)) - std::max(b->y, 0.0);
+            if (std::min(w, h) < FINGER) found.small.insert(p + ": " + describe(*o, *b));
+        }
+        t.script(line);
+    }
+    return found;
+}
+
+class Reach : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Reach, WhatThePlayThroughTapsIsFingerSizedAndOpenBubblesStayOnTheStage) {
+    Findings f = replay(GetParam());
+    for (const auto& s : f.small) ADD_FAILURE() << "under " << FINGER << " units: " << s;
+    for (const auto& s : f.offStage) ADD_FAILURE() << "crosses the stage edge: " << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, Reach,
+                         ::testing::Values("classic1", "classic1-other-order", "classic2", "classic3", "classic4",
+                                           "level5", "level6", "level7", "level8", "level9"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+} // namespace
