@@ -1,6 +1,7 @@
 #include "levels/frame/ClearView.hpp"
 
 #include "runtime/DisplayObject.hpp"
+#include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 
 #include <algorithm>
@@ -30,6 +31,12 @@ void keepOnStage(rt::DisplayObject& object) {
     }
     object.x += moved.x - origin.x;
     object.y += moved.y - origin.y;
+}
+
+void showWish(rt::DisplayObject& bubble, bool open) {
+    auto* box = bubble.asContainer();
+    if (!box) return;
+    if (auto wish = box->child<rt::DisplayObject>("hint")) wish->visible = open;
 }
 
 } // namespace clear_view

@@ -1,4 +1,5 @@
-// Keeping what a child must see in view: a wish bubble whole on the stage.
+// Keeping what a child must see in view: a wish bubble whole on the stage, its wish shown only in
+// the open bubble.
 #pragma once
 
 namespace rt {
@@ -13,5 +14,9 @@ constexpr double STAGE_MARGIN = 4;
 // Moves the object (in its parent's space) by the least that brings its bounds inside the stage,
 // a margin from the edge; one larger than the stage is kept to its top-left.
 void keepOnStage(rt::DisplayObject& object);
+
+// Shows or hides the wish a bubble holds (its inner `hint`): hidden while the bubble waits and
+// grows, so that nothing of it is drawn before the bubble is placed or outside a bubble still small.
+void showWish(rt::DisplayObject& bubble, bool open);
 
 } // namespace clear_view

@@ -333,6 +333,7 @@ void StoryScene::showBubble(Bubble which, const std::string& label) {
     pendingFlag(which) = true;
     addChild(b);
     showLabel(*b, label);
+    clear_view::showWish(*b, false);
 }
 
 void StoryScene::showHint(const std::string& label) { showBubble(Bubble::Pemmy, label); }
@@ -375,6 +376,7 @@ void StoryScene::openDemand(Bubble which) {
     auto b = bubble(which);
     if (b && b->visible && b->currentLabel() == "end") {
         clear_view::keepOnStage(*b);
+        clear_view::showWish(*b, true);
         if (which == Bubble::Pemmy) {
             responseTime = 0;
             pemmyHintCalled = true;

@@ -1,6 +1,6 @@
 // What a small child meets in every level, measured while the play-throughs replay: each thing a
 // script taps, picks up or drops on inside a level takes taps over a finger's width, and no open
-// wish bubble crosses the stage's edge.
+// wish bubble crosses the stage's edge or shows its wish before it has grown open.
 #include "classic/ClassicRun.hpp"
 #include "classic/LevelEngine_StudiolaN.hpp"
 #include "frame/FrameRun.hpp"
@@ -26,11 +26,28 @@ namespace fs = std::filesystem;
 // 7% of the stage height: about a fingertip on a small tablet.
 constexpr double FINGER = 34;
 
+bool shown(const rt::DisplayObject& o) {
+    for (const rt::DisplayObject* p = &o; p; p = p->parent())
+        if (!p->visible) return false;
+    return true;
+}
+
 // The level that holds the object, or null outside a level.
 const rt::DisplayObject* levelOf(const rt::DisplayObject& o) {
     for (const rt::DisplayObject* p = &o; p; p = p->parent())
         if (dynamic_cast<const StoryScene*>(p) || dynamic_cast<const LevelEngine_StudiolaN*>(p)) return p;
     return nullptr;
+}
+
+// A story bubble that is not open yet, but shows its wish: drawn before it is placed, or spilling
+// out of a bubble still small.
+bool wishBeforeOpen(const rt::DisplayObject& o) {
+    auto* clip = dynamic_cast<const rt::MovieClip*>(&o);
+    if (!clip || !dynamic_cast<const StoryScene*>(o.parent())) return false;
+    const std::string& n = o.name();
+    if (n != "hint" && n != "ohint" && n != "grandpahint") return false;
+    auto wish = clip->child<rt::DisplayObject>("hint");
+    return wish && shown(*wish) && wish->getBounds() && clip->currentLabel() != "end";
 }
 
 // A wish bubble of a level, standing open: the story scenes' hint, ohint and grandpahint at "end",
@@ -44,12 +61,6 @@ bool openBubble(const rt::DisplayObject& o) {
     if (dynamic_cast<const LevelEngine_StudiolaN*>(o.parent()))
         return n.size() == 5 && n.rfind("hint", 0) == 0 && clip->currentLabel() == "canAct";
     return false;
-}
-
-bool shown(const rt::DisplayObject& o) {
-    for (const rt::DisplayObject* p = &o; p; p = p->parent())
-        if (!p->visible) return false;
-    return true;
 }
 
 void eachObject(rt::DisplayObject& o, const std::function<void(rt::DisplayObject&)>& f) {
@@ -86,6 +97,7 @@ std::string replayScript(const std::string& name) {
 struct Findings {
     std::set<std::string> small;     // things tapped in a level, under a finger on their short side
     std::set<std::string> offStage;  // open bubbles crossing the stage edge
+    std::set<std::string> early;     // wishes shown by a bubble not yet open
 };
 
 Findings replay(const std::string& name) {
@@ -94,6 +106,10 @@ Findings replay(const std::string& name) {
     Findings found;
     t.driver->afterTick.push_back([&] {
         eachObject(t.run->stage(), [&](rt::DisplayObject& o) {
+            if (wishBeforeOpen(o))
+                found.early.insert(o.name() + " " + o.parent()->className() + " on frame " +
+                                   std::to_string(dynamic_cast<rt::MovieClip&>(o).currentFrame()) + " at " +
+                                   std::to_string(o.x) + "," + std::to_string(o.y));
             if (!openBubble(o) || !shown(o)) return;
             auto b = o.getBounds();
             if (!b) return;
@@ -136,10 +152,11 @@ Findings replay(const std::string& name) {
 
 class Reach : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Reach, WhatThePlayThroughTapsIsFingerSizedAndOpenBubblesStayOnTheStage) {
+TEST_P(Reach, WhatThePlayThroughTapsIsFingerSizedAndBubblesShowWishesOpenOnTheStage) {
     Findings f = replay(GetParam());
     for (const auto& s : f.small) ADD_FAILURE() << "under " << FINGER << " units: " << s;
     for (const auto& s : f.offStage) ADD_FAILURE() << "crosses the stage edge: " << s;
+    for (const auto& s : f.early) ADD_FAILURE() << "shows its wish before it is open: " << s;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, Reach,
