@@ -39,4 +39,10 @@ void showWish(rt::DisplayObject& bubble, bool open) {
     if (auto wish = box->child<rt::DisplayObject>("hint")) wish->visible = open;
 }
 
+void keepPanelOnTop(rt::DisplayObject& scene) {
+    auto* box = scene.asContainer();
+    if (!box) return;
+    if (auto panel = box->getChildByName("btnSetting")) box->addChild(panel);
+}
+
 } // namespace clear_view

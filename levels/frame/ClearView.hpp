@@ -1,5 +1,5 @@
 // Keeping what a child must see in view: a wish bubble whole on the stage, its wish shown only in
-// the open bubble.
+// the open bubble, and the settings panel above every bubble.
 #pragma once
 
 namespace rt {
@@ -18,5 +18,9 @@ void keepOnStage(rt::DisplayObject& object);
 // Shows or hides the wish a bubble holds (its inner `hint`): hidden while the bubble waits and
 // grows, so that nothing of it is drawn before the bubble is placed or outside a bubble still small.
 void showWish(rt::DisplayObject& bubble, bool open);
+
+// Puts the scene's settings button (whose frame 2 is the open panel) back on top, above a bubble
+// just added.
+void keepPanelOnTop(rt::DisplayObject& scene);
 
 } // namespace clear_view

@@ -334,6 +334,7 @@ void StoryScene::showBubble(Bubble which, const std::string& label) {
     addChild(b);
     showLabel(*b, label);
     clear_view::showWish(*b, false);
+    clear_view::keepPanelOnTop(*this);
 }
 
 void StoryScene::showHint(const std::string& label) { showBubble(Bubble::Pemmy, label); }

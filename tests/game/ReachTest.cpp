@@ -8,6 +8,7 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 #include "support/GameRun.hpp"
+#include "support/ScriptSections.hpp"
 
 #include <gtest/gtest.h>
 
@@ -167,5 +168,28 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, Reach,
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
                          });
+
+TEST(Reach, TheSettingsPanelOpensAboveAnOpenBubble) {
+    frame_test::freshStatics();
+    testing_support::GameRun t(classic_test::ClassicRun::fresh());
+    // Level 7's first wish, Mom's, opens; her bubble stands where the panel will open.
+    t.script(testing_support::scriptSection(fs::path(PEMMY_TEST_DIR) / "level7" / "level7_playthrough.script", "",
+                                            "first half") +
+             "wait-for ohint.hint h_tray 600\nwait-for ohint end 30");
+    auto ohint = t.driver->resolve("ohint");
+    ohint->x = 680;
+    ohint->y = 150;
+    t.script("tap btnSetting\nframes 1");
+    auto bubble = ohint->getBounds();
+    auto panel = t.driver->resolve("btnSetting");
+    auto at = panel->getBounds();
+    ASSERT_TRUE(bubble && at);
+    ASSERT_LT(std::max(at->x, bubble->x) + 10, std::min(at->right(), bubble->right())) << "they overlap";
+    ASSERT_LT(std::max(at->y, bubble->y) + 10, std::min(at->bottom(), bubble->bottom())) << "they overlap";
+    // The bubble takes no taps; what matters is that the panel is drawn over it.
+    auto* scene = panel->parent();
+    ASSERT_EQ(scene, ohint->parent());
+    EXPECT_GT(scene->getChildIndex(panel.get()), scene->getChildIndex(ohint.get()));
+}
 
 } // namespace
