@@ -5,6 +5,7 @@
 #include "runtime/Stage.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace clear_view {
 
@@ -45,4 +46,42 @@ void keepPanelOnTop(rt::DisplayObject& scene) {
     if (auto panel = box->getChildByName("btnSetting")) box->addChild(panel);
 }
 
+namespace {
+// Where the hand's finger is, in stage units: the kit hand it shows on its frame, if any.
+std::optional<rt::Point> fingertip(const rt::MovieClip& hand) {
+    if (!hand.visible) return std::nullopt;
+    for (const rt::DisplayObject* p = hand.parent(); p; p = p->parent())
+        if (!p->visible) return std::nullopt;
+    for (const auto& c : hand.children())
+        if (c->visible && c->className() == "Hand_Kit") return hand.localToGlobal({c->x, c->y});
+    return std::nullopt;
+}
+} // namespace
+
+void markDropPlace(rt::DisplayObject& scene, rt::MovieClip* hand, bool carrying) {
+    auto* box = scene.asContainer();
+    if (!box) return;
+    auto glow = box->getChildByName("dropGlow");
+    std::optional<rt::Point> at;
+    if (carrying && hand && hand->parent() == box) at = fingertip(*hand);
+    if (!at) {
+        if (glow) glow->visible = false;
+        return;
+    }
+    if (!glow) {
+        glow = rt::make<rt::MovieClip>("DropPlace_Kit");
+        glow->setName("dropGlow");
+    }
+    // Just under the hand, so the finger stays on top.
+    if (glow->parent() != box || box->getChildIndex(glow.get()) + 1 != box->getChildIndex(hand)) {
+        if (glow->parent()) glow->parent()->removeChild(glow.get());
+        box->addChildAt(glow, box->getChildIndex(hand));
+    }
+    rt::Point local = box->globalToLocal(*at);
+    glow->x = local.x;
+    glow->y = local.y;
+    glow->visible = true;
+}
+
 } // namespace clear_view
+

@@ -1,9 +1,10 @@
 // Keeping what a child must see in view: a wish bubble whole on the stage, its wish shown only in
-// the open bubble, and the settings panel above every bubble.
+// the open bubble, the settings panel above every bubble, and where a carried thing goes.
 #pragma once
 
 namespace rt {
 class DisplayObject;
+class MovieClip;
 }
 
 namespace clear_view {
@@ -22,5 +23,10 @@ void showWish(rt::DisplayObject& bubble, bool open);
 // Puts the scene's settings button (whose frame 2 is the open panel) back on top, above a bubble
 // just added.
 void keepPanelOnTop(rt::DisplayObject& scene);
+
+// While a thing is carried, a soft glow (`DropPlace_Kit`) lies under the place the scene's hand
+// points at, so the drop place shows in the scene as it does in the bubble; otherwise it is hidden.
+// Called once a frame.
+void markDropPlace(rt::DisplayObject& scene, rt::MovieClip* hand, bool carrying);
 
 } // namespace clear_view

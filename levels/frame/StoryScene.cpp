@@ -207,6 +207,7 @@ void StoryScene::onEnter(rt::Event&) {
         case FrameStep::Refresh: refresh(); break;
         }
     }
+    if (listening_) clear_view::markDropPlace(*this, part("hand").get(), dragObject != nullptr);
 }
 
 void StoryScene::firstDemandStep() {

@@ -95,6 +95,13 @@ std::string replayScript(const std::string& name) {
     return {};
 }
 
+// Whether the level carries a thing now.
+bool carrying(const rt::DisplayObject& level) {
+    if (auto* story = dynamic_cast<const StoryScene*>(&level)) return story->dragObject != nullptr;
+    if (auto* classic = dynamic_cast<const LevelEngine_StudiolaN*>(&level)) return !classic->carried().empty();
+    return false;
+}
+
 struct Findings {
     std::set<std::string> small;     // things tapped in a level, under a finger on their short side
     std::set<std::string> offStage;  // open bubbles crossing the stage edge
@@ -158,6 +165,7 @@ TEST_P(Reach, WhatThePlayThroughTapsIsFingerSizedAndBubblesShowWishesOpenOnTheSt
     for (const auto& s : f.small) ADD_FAILURE() << "under " << FINGER << " units: " << s;
     for (const auto& s : f.offStage) ADD_FAILURE() << "crosses the stage edge: " << s;
     for (const auto& s : f.early) ADD_FAILURE() << "shows its wish before it is open: " << s;
+
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, Reach,
@@ -190,6 +198,41 @@ TEST(Reach, TheSettingsPanelOpensAboveAnOpenBubble) {
     auto* scene = panel->parent();
     ASSERT_EQ(scene, ohint->parent());
     EXPECT_GT(scene->getChildIndex(panel.get()), scene->getChildIndex(ohint.get()));
+}
+
+TEST(Reach, WhileAThingIsCarriedItsPlaceGlowsUnderTheHand) {
+    // A pick-up and its drop, by the play-through's own lines: in a story scene and a classic level.
+    const struct Case {
+        const char* script;
+        const char* before; // the lines up to the pick-up
+        const char* pick;
+        const char* place;
+    } cases[] = {
+        {"level7/level7_playthrough.script", "wait-for ohint.hint h_tray 600\nwait-for ohint end 30", "hittray", "droptray"},
+        {"classic/level4_playthrough.script", "wait-for hintJ.hint j_vez11 300\nwait-for hintJ canAct 10", "vez4", "hitVez1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        frame_test::freshStatics();
+        testing_support::GameRun t(classic_test::ClassicRun::fresh());
+        std::string all = testing_support::scriptSection(fs::path(PEMMY_TEST_DIR) / c.script, "", "");
+        t.script(all.substr(0, all.find(c.before)) + c.before);
+        auto glowIn = [&](const char* place) {
+            auto* level = levelOf(*t.driver->resolve(place));
+            auto glow = level ? const_cast<rt::DisplayObject*>(level)->asContainer()->getChildByName("dropGlow") : nullptr;
+            if (!glow || !shown(*glow)) return std::string("none");
+            auto g = glow->getBounds();
+            auto b = t.driver->resolve(place)->getBounds();
+            return g && b && b->contains(g->x + g->width / 2, g->y + g->height / 2) ? std::string("on the place")
+                                                                                 : std::string("elsewhere");
+        };
+        EXPECT_EQ(glowIn(c.place), "none") << "nothing carried yet";
+        t.script(std::string("tap ") + c.pick + "\nmove 400 240\nframes 2");
+        ASSERT_TRUE(carrying(*levelOf(*t.driver->resolve(c.place))));
+        EXPECT_EQ(glowIn(c.place), "on the place");
+        t.script(std::string("tap ") + c.place + "\nframes 2");
+        EXPECT_EQ(glowIn(c.place), "none") << "dropped";
+    }
 }
 
 } // namespace
