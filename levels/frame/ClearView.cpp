@@ -43,7 +43,9 @@ void showWish(rt::DisplayObject& bubble, bool open) {
 void keepPanelOnTop(rt::DisplayObject& scene) {
     auto* box = scene.asContainer();
     if (!box) return;
-    if (auto panel = box->getChildByName("btnSetting")) box->addChild(panel);
+    // The pointing hand too, so that a bubble never hides the finger.
+    for (const char* name : {"hand", "btnSetting"})
+        if (auto part = box->getChildByName(name)) box->addChild(part);
 }
 
 namespace {

@@ -20,8 +20,8 @@ void keepOnStage(rt::DisplayObject& object);
 // grows, so that nothing of it is drawn before the bubble is placed or outside a bubble still small.
 void showWish(rt::DisplayObject& bubble, bool open);
 
-// Puts the scene's settings button (whose frame 2 is the open panel) back on top, above a bubble
-// just added.
+// Puts the scene's pointing hand, then its settings button (whose frame 2 is the open panel), back
+// on top, above a bubble just added.
 void keepPanelOnTop(rt::DisplayObject& scene);
 
 // While a thing is carried, a soft glow (`DropPlace_Kit`) lies under the place the scene's hand
