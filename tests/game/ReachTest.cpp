@@ -106,6 +106,7 @@ struct Findings {
     std::set<std::string> small;     // things tapped in a level, under a finger on their short side
     std::set<std::string> offStage;  // open bubbles crossing the stage edge
     std::set<std::string> early;     // wishes shown by a bubble not yet open
+    std::set<std::string> cut;       // things tapped in a level that the stage edge cuts in part off
 };
 
 Findings replay(const std::string& name) {
@@ -152,6 +153,8 @@ Findings replay(const std::string& name) {
             double w = std::min(b->right(), double(rt::Stage::WIDTH)) - std::max(b->x, 0.0);
             double h = std::min(b->bottom(), double(rt::Stage::HEIGHT)) - std::max(b->y, 0.0);
             if (std::min(w, h) < FINGER) found.small.insert(p + ": " + describe(*o, *b));
+            // A figure's feet may touch the edge; a good part of it beyond the edge is cut off.
+            if (w < 0.85 * b->width || h < 0.85 * b->height) found.cut.insert(p + ": " + describe(*o, *b));
         }
         t.script(line);
     }
@@ -165,6 +168,7 @@ TEST_P(Reach, WhatThePlayThroughTapsIsFingerSizedAndBubblesShowWishesOpenOnTheSt
     for (const auto& s : f.small) ADD_FAILURE() << "under " << FINGER << " units: " << s;
     for (const auto& s : f.offStage) ADD_FAILURE() << "crosses the stage edge: " << s;
     for (const auto& s : f.early) ADD_FAILURE() << "shows its wish before it is open: " << s;
+    for (const auto& s : f.cut) ADD_FAILURE() << "cut by the stage edge: " << s;
 
 }
 
