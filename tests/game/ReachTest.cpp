@@ -46,19 +46,19 @@ bool wishBeforeOpen(const rt::DisplayObject& o) {
     auto* clip = dynamic_cast<const rt::MovieClip*>(&o);
     if (!clip || !dynamic_cast<const StoryScene*>(o.parent())) return false;
     const std::string& n = o.name();
-    if (n != "hint" && n != "ohint" && n != "grandpahint") return false;
+    if (n != "hint" && n != "ohint" && n != "mhint" && n != "grandpahint") return false;
     auto wish = clip->child<rt::DisplayObject>("hint");
     return wish && shown(*wish) && wish->getBounds() && clip->currentLabel() != "end";
 }
 
-// A wish bubble of a level, standing open: the story scenes' hint, ohint and grandpahint at "end",
+// A wish bubble of a level, standing open: the story scenes' hint, ohint (mhint) and grandpahint at "end",
 // the classic levels' hintH, hintM, ... at "canAct".
 bool openBubble(const rt::DisplayObject& o) {
     auto* clip = dynamic_cast<const rt::MovieClip*>(&o);
     if (!clip || !clip->visible || !o.parent()) return false;
     const std::string& n = o.name();
     if (dynamic_cast<const StoryScene*>(o.parent()))
-        return (n == "hint" || n == "ohint" || n == "grandpahint") && clip->currentLabel() == "end";
+        return (n == "hint" || n == "ohint" || n == "mhint" || n == "grandpahint") && clip->currentLabel() == "end";
     if (dynamic_cast<const LevelEngine_StudiolaN*>(o.parent()))
         return n.size() == 5 && n.rfind("hint", 0) == 0 && clip->currentLabel() == "canAct";
     return false;
