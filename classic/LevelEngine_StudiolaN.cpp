@@ -1,6 +1,7 @@
 #include "classic/LevelEngine_StudiolaN.hpp"
 
 #include "classic/StudiolaN.hpp"
+#include "levels/frame/ClearView.hpp"
 #include "runtime/Event.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Stage.hpp"
@@ -468,6 +469,7 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     }
     if (levelPop) return;
     attachHand();
+    clear_view::markDropPlace(*this, child<rt::MovieClip>("hand").get(), dragging_);
     stopPemmyLoopSounds();
     extraLoopStops();
     if (canShow && ++orderWait >= config.firstRequestDelay) {

@@ -1,6 +1,6 @@
 #include "links/URLHandler.hpp"
 
-#include "runtime/Links.hpp"
+#include "links/GrownUpGate.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Settings.hpp"
 
@@ -43,7 +43,8 @@ void open(const std::optional<std::string>& request) {
         rt::Runtime::log("links: no address to open for portal '" + URLHandler::PORTAL + "'");
         return;
     }
-    rt::Links::openURL(*request);
+    // Leaving the game is for a grown-up to choose.
+    GrownUpGate::ask(*request);
 }
 
 } // namespace

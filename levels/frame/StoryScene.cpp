@@ -1,5 +1,6 @@
 #include "levels/frame/StoryScene.hpp"
 
+#include "levels/frame/ClearView.hpp"
 #include "levels/frame/SceneClip.hpp"
 #include "levels/frame/StoryMain.hpp"
 #include "runtime/Event.hpp"
@@ -206,6 +207,7 @@ void StoryScene::onEnter(rt::Event&) {
         case FrameStep::Refresh: refresh(); break;
         }
     }
+    if (listening_) clear_view::markDropPlace(*this, part("hand").get(), dragObject != nullptr);
 }
 
 void StoryScene::firstDemandStep() {
@@ -332,6 +334,8 @@ void StoryScene::showBubble(Bubble which, const std::string& label) {
     pendingFlag(which) = true;
     addChild(b);
     showLabel(*b, label);
+    clear_view::showWish(*b, false);
+    clear_view::keepPanelOnTop(*this);
 }
 
 void StoryScene::showHint(const std::string& label) { showBubble(Bubble::Pemmy, label); }
@@ -373,6 +377,8 @@ void StoryScene::playDHintAnim() { if (grandpahint) bubbleDelay(Bubble::Grandpa)
 void StoryScene::openDemand(Bubble which) {
     auto b = bubble(which);
     if (b && b->visible && b->currentLabel() == "end") {
+        clear_view::keepOnStage(*b);
+        clear_view::showWish(*b, true);
         if (which == Bubble::Pemmy) {
             responseTime = 0;
             pemmyHintCalled = true;

@@ -40,10 +40,11 @@ bool Links::isWebAddress(const std::string& url) {
     return true;
 }
 
-bool Links::openURL(const std::string& url) {
-    auto& state = detail::perRun<LinkState>();
-    OpenedLink link{url, false, ""};
-    if (!isWebAddress(url)) {
+namespace {
+// Opens the address, filling in what became of it.
+void tryOpen(OpenedLink& link) {
+    const std::string& url = link.url;
+    if (!Links::isWebAddress(url)) {
         link.reason = "not a web address";
     } else if (browser && SDL_OpenURL(url.c_str()) != 0) {
         link.reason = std::string("browser refused: ") + SDL_GetError();
@@ -51,7 +52,29 @@ bool Links::openURL(const std::string& url) {
         link.opened = true;
     }
     if (!link.opened) Runtime::log("links: refused to open '" + url + "': " + link.reason);
-    state.history.push_back(link);
+}
+} // namespace
+
+bool Links::openURL(const std::string& url) {
+    OpenedLink link{url, false, ""};
+    tryOpen(link);
+    detail::perRun<LinkState>().history.push_back(link);
+    return link.opened;
+}
+
+std::size_t Links::hold(const std::string& url, const std::string& reason) {
+    auto& history = detail::perRun<LinkState>().history;
+    history.push_back(OpenedLink{url, false, reason, true});
+    return history.size() - 1;
+}
+
+bool Links::release(std::size_t index) {
+    auto& history = detail::perRun<LinkState>().history;
+    if (index >= history.size() || !history[index].held) return false;
+    OpenedLink& link = history[index];
+    link.held = false;
+    link.reason.clear();
+    tryOpen(link);
     return link.opened;
 }
 

@@ -256,13 +256,21 @@ TEST(Art, TheKeyScreensLookAsStored) {
         {"demand", nullptr, 400, 190, 280, 260, 2},
         // Pemmy left waiting sobs.
         {"sad", nullptr, 400, 310, 100, 140, 1},
+        // The grown-up gate over the title screen, after "Rate us" and "Yes".
+        {"gate", nullptr, 0, 0, 800, 480, 4},
+        // Level 7: Mom's bubble stands above her, and the tray carried, its table glows under the hand.
+        {"carry", nullptr, 0, 0, 800, 480, 2},
     };
     const std::string scripts[] = {
         looks[0].script, looks[1].script,
         level + "tap DGprops\nmove 450 380\ntap pemmy1\nwait-for hint.hint h_musicplayer 60\nwait-for hint end 30\n"
                 "tap hitmusicplayer\nwait-for ohint.hint h_wantchair 900\nwait-for ohint end 30\ntap granny1\nmove 615 300\n"
                 "tap dropgranny2\nwait-for hint.hint h_wannaGranny 900\nwait-for hint end 30\nframes 3\n",
-        level + "frames 210\n"};
+        level + "frames 210\n",
+        "wait-for start2 200\ntap start2\nwait-for btnRateus 200\nframes 10\ntap btnRateus\nframes 5\ntap BtnYes\n"
+        "frames 5\n",
+        map + "tap Step3\nwait-for btnStart 400\ntap btnStart\nwait-for ohint.hint h_tray 600\nwait-for ohint end 30\n"
+              "tap hittray\nmove 500 300\nframes 6\n"};
     const bool update = std::getenv("PEMMY_UPDATE_ART") != nullptr;
     for (std::size_t i = 0; i < std::size(looks); ++i) {
         const Look& look = looks[i];

@@ -72,9 +72,10 @@ TEST(Level6Moods, GrannyLeftAtTheDoorTurnsTenseOnceOnThe61stFrame) {
     // From the props to the music: Granny comes in, and her wish opens as she stands at the door.
     t.script("wait-for hint.hint h_props 600\nwait-for hint end 30\ntap DGprops\nmove 450 380\ntap pemmy1\n"
              "wait-for hint.hint h_musicplayer 60\nwait-for hint end 30\ntap hitmusicplayer\n"
-             "wait-for ohint.hint h_wantchair 900");
+             "wait-for ohint 900");
     auto* scene = t.scene();
     ASSERT_TRUE(scene);
+    ASSERT_EQ(scene->demandLabel(Bubble::Other), "h_wantchair");
     t.frames(60);
     EXPECT_EQ(scene->currentDadi(), "grannynormalphotostand");
     t.takeSounds();

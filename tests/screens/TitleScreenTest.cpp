@@ -106,6 +106,7 @@ TEST(TitleScreen, RateUsAnswersBothOpenTheStorePageAndBackClosesOnlyTheDialog) {
     EXPECT_EQ(t.shell().GameState, "play");
     std::size_t before = rt::Links::history().size();
     t.tap("BtnYes");
+    t.tap("grownUpGate.btnClose"); // the store waits for a grown-up
     t.tap("BtnNo");
     const auto& links = rt::Links::history();
     ASSERT_EQ(links.size(), before + 2);

@@ -1,6 +1,8 @@
 #include "support/TestRun.hpp"
 
+#include "links/GrownUpGate.hpp"
 #include "links/URLHandler.hpp"
+#include "runtime/AssetLibrary.hpp"
 #include "runtime/Links.hpp"
 #include "runtime/Settings.hpp"
 
@@ -9,6 +11,16 @@ using testing_support::TestRun;
 namespace {
 
 std::string s(const std::string& key) { return rt::settings().get(key); }
+
+// A run with the drawing kit, which holds the grown-up gate every live link goes through.
+struct KitRun : TestRun {
+    KitRun() {
+        std::string error;
+        auto kit = rt::AssetLibrary::loadFile(PEMMY_TEST_DIR "/../assets/kit/kit.lib", error);
+        if (!kit) ADD_FAILURE() << error;
+        else run.addLibrary(kit);
+    }
+};
 
 // What the two live calls open after setPortal with the key.
 std::pair<std::string, std::string> opened(const std::string& portal) {
@@ -24,7 +36,7 @@ std::pair<std::string, std::string> opened(const std::string& portal) {
 } // namespace
 
 TEST(URLHandler, TheLiveLinksOfEachPortal) {
-    TestRun t;
+    KitRun t;
     URLHandler::resetForRun();
     std::string pygMore = s("links.pygBase") + s("links.category") + "-games";
     struct Case {
@@ -39,11 +51,13 @@ TEST(URLHandler, TheLiveLinksOfEachPortal) {
         EXPECT_EQ(opened(c.portal), std::make_pair(c.rateUs, c.logo)) << c.portal;
         EXPECT_EQ(URLHandler::PORTAL, c.portal);
     }
-    EXPECT_TRUE(rt::Links::history().back().opened);
+    // Each waits for a grown-up at the gate.
+    EXPECT_FALSE(rt::Links::history().back().opened);
+    EXPECT_EQ(rt::Links::history().back().reason, GrownUpGate::HELD_REASON);
 }
 
 TEST(URLHandler, AnUnknownKeyKeepsThePreviousPortalsAddresses) {
-    TestRun t;
+    KitRun t;
     URLHandler::resetForRun();
     EXPECT_EQ(URLHandler::mainsiteURL, s("links.home.ZGP"));
     EXPECT_FALSE(URLHandler::mainsiteURLRequest);
