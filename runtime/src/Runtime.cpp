@@ -330,13 +330,14 @@ std::size_t Runtime::registerClip(MovieClip* clip) {
 }
 
 void Runtime::unregisterClip(MovieClip* clip) {
-    clips_.erase(clip->registryId_);
+    // A clip that outlived its run must not take another run's entry.
+    if (auto it = clips_.find(clip->registryId_); it != clips_.end() && it->second == clip) clips_.erase(it);
     ++runningChanges_; // its tree may be gone with it
     unregisterRunning(clip);
 }
 
 void Runtime::unregisterRunning(MovieClip* clip) {
-    if (clip->runningAt_ == SIZE_MAX) return;
+    if (clip->runningAt_ >= running_.size() || running_[clip->runningAt_] != clip) return;
     ++runningChanges_;
     MovieClip* last = running_.back();
     running_[clip->runningAt_] = last;
