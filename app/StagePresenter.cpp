@@ -49,34 +49,62 @@ public:
     }
     bool ready() {
         resize();
+        keeps_ = target_ && keepsWhatItShows();
         return target_ != nullptr;
     }
     void present(rt::Runtime& run) override {
-        resize();
+        bool resized = resize();
         if (!target_) return;
         if (!damage_.update(run, *renderer_, w_, h_)) return;
         SDL_SetRenderTarget(sdl_, target_);
         damage_.redraw(*renderer_);
         SDL_SetRenderTarget(sdl_, nullptr);
-        SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
+        if (keeps_ && !resized) {
+            // The window still shows the last frame: only what changed is copied to it.
+            for (const rt::Rect& r : damage_.tracker.damage()) {
+                SDL_Rect px{int(r.x), int(r.y), int(r.width), int(r.height)};
+                SDL_RenderCopy(sdl_, target_, &px, &px);
+            }
+        } else {
+            SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
+        }
         SDL_RenderPresent(sdl_);
     }
     void invalidate() override { damage_.tracker.invalidate(); }
 
 private:
+    // Whether what the window shows is still there to draw over after a frame is shown, as with
+    // software drivers (many GPU drivers swap buffers whose contents are then lost). Two frames of
+    // near-white, each read back after it was shown, tell.
+    bool keepsWhatItShows() {
+        SDL_SetRenderTarget(sdl_, nullptr);
+        for (std::uint32_t rgb : {0xFEFEFDu, 0xFDFEFEu}) {
+            SDL_SetRenderDrawColor(sdl_, Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255);
+            SDL_RenderClear(sdl_);
+            SDL_RenderPresent(sdl_);
+            std::uint32_t shown = 0;
+            SDL_Rect corner{0, 0, 1, 1};
+            if (SDL_RenderReadPixels(sdl_, &corner, SDL_PIXELFORMAT_ARGB8888, &shown, 4) != 0) return false;
+            if ((shown & 0xFFFFFF) != rgb) return false;
+        }
+        return true;
+    }
     // The kept texture follows the window's pixel size, so that pictures and text stay sharp.
-    void resize() {
+    // True when it was made anew.
+    bool resize() {
         int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return;
-        if (target_ && w == w_ && h == h_) return;
+        if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        if (target_ && w == w_ && h == h_) return false;
         if (target_) SDL_DestroyTexture(target_);
         target_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         w_ = w;
         h_ = h;
         damage_.tracker.invalidate();
+        return true;
     }
     SDL_Renderer* sdl_;
     SDL_Texture* target_ = nullptr;
+    bool keeps_ = false;
     int w_ = 0, h_ = 0;
     std::unique_ptr<rt::SdlRenderer> renderer_;
     Damage damage_;

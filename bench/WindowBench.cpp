@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,10 +65,16 @@ BENCHMARK(WindowCpuAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
 namespace {
 
-// CPU of one frame of the level-6 play-through in the window (game, drawing and showing; the
-// display server's own share is not counted). Target: 2 ms with the software renderer.
-void WindowCpuPerPlayingFrame(benchmark::State& state, const char* driver) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+// CPU of one frame of a play-through in the 800x480 window (game, drawing and showing; the display
+// server's own share is not counted). Target: 2 ms with the software renderer; with the default
+// renderer, at most 1.1 times a frame drawn straight with SDL. The scripts (under tests/) are
+// played one after another.
+struct PlayThrough {
+    const char* driver;
+    std::vector<const char*> scripts;
+};
+void WindowCpuPerPlayingFrame(benchmark::State& state, PlayThrough play) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, play.driver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no display: run the benchmarks under xvfb-run");
         return;
@@ -78,19 +86,35 @@ void WindowCpuPerPlayingFrame(benchmark::State& state, const char* driver) {
         options.dataDir = std::filesystem::temp_directory_path() / ("pemmy-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(options.dataDir);
         std::filesystem::create_directories(options.dataDir);
+        const std::string script = options.dataDir + "/play.script";
+        {
+            std::ofstream out(script);
+            for (const char* s : play.scripts) out << std::ifstream(std::string(PEMMY_SOURCE_DIR "/tests/") + s).rdbuf() << "\n";
+        }
         rt::Runtime run(options);
         run.setSnapshotRenderer(rt::drawIntoBitmap);
         app::startGame(run, app::StartPoint{});
         double before = cpuSeconds();
-        app::runWindow(run, PEMMY_SOURCE_DIR "/tests/level6/level6_playthrough.script");
+        app::runWindow(run, script);
         double cpu = cpuSeconds() - before;
         state.counters["frames"] = static_cast<double>(run.tickCount());
         state.counters["cpu_ms_per_frame"] = 1000.0 * cpu / std::max<double>(1, run.tickCount());
         std::filesystem::remove_all(options.dataDir);
     }
-    state.counters["target_ms"] = std::string(driver) == "software" ? 2 : 0;
+    state.counters["target_ms"] = std::string(play.driver) == "software" ? 2 : 0;
 }
-BENCHMARK_CAPTURE(WindowCpuPerPlayingFrame, software, "software")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(WindowCpuPerPlayingFrame, default_renderer, "")->Iterations(1)->Unit(benchmark::kSecond);
+#define PLAY_THROUGH(name, ...)                                                                                        \
+    BENCHMARK_CAPTURE(WindowCpuPerPlayingFrame, software_##name, PlayThrough{"software", {__VA_ARGS__}})               \
+        ->Iterations(1)->Unit(benchmark::kSecond);                                                                    \
+    BENCHMARK_CAPTURE(WindowCpuPerPlayingFrame, default_##name, PlayThrough{"", {__VA_ARGS__}})                       \
+        ->Iterations(1)->Unit(benchmark::kSecond)
+PLAY_THROUGH(map, "../bench/map.script");
+PLAY_THROUGH(classic1, "classic/level1_playthrough.script");
+PLAY_THROUGH(level5, "level5/level5_kitchen.script", "level5/level5_playthrough.script",
+             "level5/level5_second_visit.script", "level5/level5_task_up.script", "level5/level5_living_room.script");
+PLAY_THROUGH(level6, "level6/level6_playthrough.script");
+PLAY_THROUGH(level7, "level7/level7_playthrough.script");
+PLAY_THROUGH(level8, "level8/level8_playthrough.script");
+PLAY_THROUGH(level9, "level9/level9_playthrough.script");
 
 } // namespace

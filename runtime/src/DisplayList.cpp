@@ -5,6 +5,7 @@
 #include "runtime/Renderer.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -259,6 +260,52 @@ void DamageTracker::update(const DisplayList& now, const Rect& target) {
     merge(target);
 }
 
+void DamageTracker::gatherOnTiles(const Rect& target) {
+    const double side = std::max(16.0, std::ceil(target.width / 50));
+    const int cols = static_cast<int>(std::ceil(target.width / side)), rows = static_cast<int>(std::ceil(target.height / side));
+    tiles_.assign(static_cast<std::size_t>(cols) * rows, 0);
+    for (const Rect& r : damage_) {
+        int c0 = static_cast<int>((r.x - target.x) / side), c1 = static_cast<int>(std::ceil((r.right() - target.x) / side));
+        int r0 = static_cast<int>((r.y - target.y) / side), r1 = static_cast<int>(std::ceil((r.bottom() - target.y) / side));
+        for (int y = std::max(0, r0); y < std::min(rows, r1); ++y)
+            for (int x = std::max(0, c0); x < std::min(cols, c1); ++x) tiles_[static_cast<std::size_t>(y) * cols + x] = 1;
+    }
+    // Each row's runs of marked tiles, a run growing down while the row below has the same run.
+    damage_.clear();
+    std::vector<std::pair<int, int>> open; // index in damage_ and the run's first column, per run of the row above
+    std::vector<std::pair<int, int>> next;
+    for (int y = 0; y < rows; ++y) {
+        next.clear();
+        for (int x = 0; x < cols;) {
+            if (!tiles_[static_cast<std::size_t>(y) * cols + x]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < cols && tiles_[static_cast<std::size_t>(y) * cols + end]) ++end;
+            Rect run{target.x + x * side, target.y + y * side, (end - x) * side, side};
+            auto above = std::find_if(open.begin(), open.end(), [&](const auto& o) {
+                const Rect& d = damage_[static_cast<std::size_t>(o.first)];
+                return o.second == x && d.width == run.width;
+            });
+            if (above != open.end()) {
+                damage_[static_cast<std::size_t>(above->first)].height += side;
+                next.push_back(*above);
+            } else {
+                damage_.push_back(run);
+                next.push_back({static_cast<int>(damage_.size()) - 1, x});
+            }
+            x = end;
+        }
+        std::swap(open, next);
+    }
+    // Whole pixels inside the target again.
+    for (Rect& r : damage_) {
+        r.width = std::min(r.right(), target.right()) - r.x;
+        r.height = std::min(r.bottom(), target.bottom()) - r.y;
+    }
+}
+
 void DamageTracker::merge(const Rect& target) {
     wholeDamage_ = false;
     // Whole pixels inside the target.
@@ -268,6 +315,9 @@ void DamageTracker::merge(const Rect& target) {
         r = {l, t, std::max(0.0, rr - l), std::max(0.0, b - t)};
     }
     std::erase_if(damage_, [](const Rect& r) { return r.width <= 0 || r.height <= 0; });
+    // A figure of many parts that moves marks many small pieces: they are gathered on a grid of
+    // tiles first, so that merging them stays cheap and they need not become the whole target.
+    if (damage_.size() > 64) gatherOnTiles(target);
     if (damage_.size() > 64) damage_.assign(1, target); // a new screen: not worth merging piece by piece
     // Rectangles that overlap, or whose union wastes little, become one.
     bool merged = true;
@@ -284,10 +334,27 @@ void DamageTracker::merge(const Rect& target) {
                 }
             }
     }
-    // Many pieces, or most of the target: one redraw of the whole.
+    // Too many pieces: the pairs whose union adds least are merged until few are left.
+    while (damage_.size() > 12) {
+        std::size_t bi = 0, bj = 1;
+        double best = std::numeric_limits<double>::max();
+        for (std::size_t i = 0; i < damage_.size(); ++i)
+            for (std::size_t j = i + 1; j < damage_.size(); ++j) {
+                Rect u = damage_[i].united(damage_[j]);
+                double added = u.width * u.height - damage_[i].width * damage_[i].height - damage_[j].width * damage_[j].height;
+                if (added < best) {
+                    best = added;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        damage_[bi] = damage_[bi].united(damage_[bj]);
+        damage_.erase(damage_.begin() + static_cast<long>(bj));
+    }
+    // Most of the target: one redraw of the whole.
     double area = 0;
     for (const Rect& r : damage_) area += r.width * r.height;
-    if (damage_.size() > 12 || area > 0.6 * target.width * target.height) {
+    if (area > 0.6 * target.width * target.height) {
         damage_.assign(1, target);
         wholeDamage_ = true;
     } else if (damage_.size() == 1 && damage_[0].width >= target.width && damage_[0].height >= target.height) {

@@ -13,6 +13,7 @@ namespace rt {
 
 namespace {
 unsigned long nextInstance = 1;
+std::uint64_t changes = 0;
 
 void dispatchSimple(DisplayObject& o, const char* type, bool bubbles) {
     Event e(type, bubbles);
@@ -144,7 +145,15 @@ DisplayObjectContainer::~DisplayObjectContainer() {
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
+std::uint64_t treeChanges() { return changes; }
+
+void DisplayObjectContainer::childrenChanged() {
+    ++changes;
+    for (DisplayObject* o = this; o; o = o->parent_) o->heldChangedAt_ = changes;
+}
+
 void DisplayObjectContainer::insertChild(std::shared_ptr<DisplayObject> child, std::size_t index) {
+    childrenChanged();
     bool wasOnStage = child->isOnStage();
     child->parent_ = this;
     index = std::min(index, children_.size());
@@ -162,6 +171,7 @@ void DisplayObjectContainer::detach(std::size_t index) {
     // Handlers may have moved it already.
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
+    childrenChanged();
     children_.erase(it);
     child->parent_ = nullptr;
     child->onParentChanged();
@@ -254,6 +264,7 @@ void DisplayObjectContainer::setChildIndex(const std::shared_ptr<DisplayObject>&
     if (at < 0) return;
     index = std::clamp(index, 0, numChildren() - 1);
     if (index != at) treeWillChange();
+    childrenChanged();
     children_.erase(children_.begin() + at);
     children_.insert(children_.begin() + index, child);
 }

@@ -184,6 +184,10 @@ std::shared_ptr<DisplayObject> createPlaced(const Placement& p) {
 void MovieClip::buildFrame(int frame, int previous) {
     if (!symbol_) return;
     const auto& placements = symbol_->placements;
+    // From one frame to the next, nothing comes or goes unless some placement starts or ends.
+    if (previous > 0 && std::none_of(placements.begin(), placements.end(),
+                                     [&](const Placement& p) { return p.exists(frame) != p.exists(previous); }))
+        return;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
         auto it = placed_.find(i);

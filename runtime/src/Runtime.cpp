@@ -332,12 +332,15 @@ std::size_t Runtime::registerClip(MovieClip* clip) {
 }
 
 void Runtime::unregisterClip(MovieClip* clip) {
-    clips_.erase(clip->registryId_);
+    // A clip that outlived its run must not take another run's entry.
+    if (auto it = clips_.find(clip->registryId_); it != clips_.end() && it->second == clip) clips_.erase(it);
+    ++runningChanges_; // its tree may be gone with it
     unregisterRunning(clip);
 }
 
 void Runtime::unregisterRunning(MovieClip* clip) {
-    if (clip->runningAt_ == SIZE_MAX) return;
+    if (clip->runningAt_ >= running_.size() || running_[clip->runningAt_] != clip) return;
+    ++runningChanges_;
     MovieClip* last = running_.back();
     running_[clip->runningAt_] = last;
     last->runningAt_ = clip->runningAt_;
@@ -373,11 +376,22 @@ struct Runtime::ClipPass {
     }
 };
 
+struct Runtime::ClipOrder {
+    std::uint64_t treeChanges = 0, runningChanges = 0;
+    std::vector<ClipTurn> turns; // without their clips, which are in `clips`
+    std::vector<MovieClip*> clips;
+    std::vector<int> paths;
+    std::vector<std::pair<const DisplayObject*, std::size_t>> trees;
+};
+
 std::size_t Runtime::firstClipId(DisplayObject& o) {
+    if (o.firstClipAt_ && o.firstClipAt_ >= o.heldChangedAt_) return o.firstClip_;
     std::size_t first = SIZE_MAX;
     if (auto* clip = o.asMovieClip(); clip && clip->registryId_) first = clip->registryId_;
     if (auto* c = o.asContainer())
         for (auto& k : c->children()) first = std::min(first, firstClipId(*k));
+    o.firstClipAt_ = std::max<std::uint64_t>(treeChanges(), 1);
+    o.firstClip_ = first;
     return first;
 }
 
@@ -397,14 +411,37 @@ void Runtime::advanceClips() {
     }
     if (running_.empty()) return;
     pass.turns.reserve(running_.size());
-    for (MovieClip* clip : running_) {
-        auto self = std::static_pointer_cast<MovieClip>(clip->weak_from_this().lock());
-        if (!self) continue;
-        clip->collectedAt_ = ticks_;
-        pass.turns.push_back(placeTurn(pass, std::move(self)));
+    ClipOrder* kept = clipOrder_.get();
+    if (kept && kept->treeChanges == treeChanges() && kept->runningChanges == runningChanges_) {
+        pass.paths = kept->paths;
+        pass.trees = kept->trees;
+        for (std::size_t i = 0; i < kept->clips.size(); ++i) {
+            pass.turns.push_back(kept->turns[i]);
+            pass.turns.back().clip = std::static_pointer_cast<MovieClip>(kept->clips[i]->shared_from_this());
+            kept->clips[i]->collectedAt_ = ticks_;
+        }
+    } else {
+        for (MovieClip* clip : running_) {
+            auto self = std::static_pointer_cast<MovieClip>(clip->weak_from_this().lock());
+            if (!self) continue;
+            clip->collectedAt_ = ticks_;
+            pass.turns.push_back(placeTurn(pass, std::move(self)));
+        }
+        std::sort(pass.turns.begin(), pass.turns.end(),
+                  [&pass](const ClipTurn& a, const ClipTurn& b) { return pass.before(a, b); });
+        if (!kept) clipOrder_ = std::make_unique<ClipOrder>();
+        kept = clipOrder_.get();
+        kept->treeChanges = treeChanges();
+        kept->runningChanges = runningChanges_;
+        kept->paths = pass.paths;
+        kept->trees = pass.trees;
+        kept->turns.clear();
+        kept->clips.clear();
+        for (const ClipTurn& t : pass.turns) {
+            kept->turns.push_back({t.tree, t.path, t.depth, nullptr});
+            kept->clips.push_back(t.clip.get());
+        }
     }
-    std::sort(pass.turns.begin(), pass.turns.end(),
-              [&pass](const ClipTurn& a, const ClipTurn& b) { return pass.before(a, b); });
     ClipPass* outer = std::exchange(clipPass_, &pass);
     for (pass.at = 0; pass.at < pass.turns.size(); ++pass.at) {
         auto clip = pass.turns[pass.at].clip; // a script may start a clip after it, growing the turns
@@ -455,6 +492,7 @@ void Runtime::treeWillChange() {
 }
 
 void Runtime::clipMayPlay(MovieClip* clip) {
+    ++runningChanges_;
     clip->runningAt_ = running_.size();
     running_.push_back(clip);
     // Started by a script during the pass: it takes its turn if its place is after the clip whose

@@ -96,3 +96,37 @@ TEST(Damage, ChangesOfLookPlaceDepthAndPresenceAreRedrawnWhereTheyWereAndAre) {
         EXPECT_LT(k.damagedArea(), 800 * 480 / 2.0) << s.what << ": only the part that changed";
     }
 }
+
+// A figure of many small parts that moves marks many pieces: they are redrawn as a few rectangles
+// around the figure, not as the whole window, and the kept picture still equals a full redraw.
+TEST(Damage, ManySmallChangedPartsAreGatheredNotTheWholeTarget) {
+    TestRun t;
+    auto figure = rt::make<rt::Sprite>();
+    figure->x = 40;
+    figure->y = 60;
+    t.run.stage().addChild(figure);
+    for (int i = 0; i < 40; ++i) {
+        auto part = rt::make<rt::Sprite>();
+        rt::Graphic g;
+        g.shape = rt::Graphic::Shape::Rect;
+        g.width = 6;
+        g.height = 6;
+        g.fill = 0x101010u * static_cast<std::uint32_t>(i % 15 + 1);
+        part->graphics.push_back(g);
+        part->x = (i % 8) * 14;
+        part->y = (i / 8) * 14;
+        figure->addChild(part);
+    }
+    t.run.stage().addChild(box(600, 300, 0x00FF00)); // far away: untouched
+    Kept k(t.run);
+    ASSERT_TRUE(k.frame());
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        for (auto& part : figure->children()) part->x += 3; // each part moves: two pieces each
+        ASSERT_TRUE(k.frame());
+        EXPECT_FALSE(k.tracker.wholeTarget());
+        EXPECT_LE(k.tracker.damage().size(), 12u);
+        EXPECT_LT(k.damagedArea(), 0.1 * 800 * 480);
+        for (const rt::Rect& r : k.tracker.damage()) EXPECT_FALSE(r.intersects(rt::Rect{600, 300, 120, 80}));
+    }
+}

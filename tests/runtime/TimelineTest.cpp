@@ -159,3 +159,40 @@ TEST(Timeline, ScriptMayRemoveItsOwnClip) {
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(holder->numChildren(), 0);
 }
+
+// A tick advances its clips in the order their trees had when it started: the stage's depth first,
+// then each tree off the stage. A clip that a script starts during the tick takes its turn in that
+// tick only if its place was after the clip whose script started it; a stopped one costs nothing.
+TEST(Timeline, AClipStartedDuringATickTakesItsTurnOnlyIfItCameLater) {
+    TestRun t(kLibrary);
+    auto stopped = [] {
+        auto c = rt::make<rt::MovieClip>("Counter");
+        c->gotoAndStop(1);
+        return c;
+    };
+    auto before = stopped(), after = stopped(), offStage = stopped(), movedOn = stopped(), untouched = stopped();
+    auto starter = rt::make<rt::MovieClip>("Counter");
+    t.run.stage().addChild(before);
+    t.run.stage().addChild(starter);
+    t.run.stage().addChild(after);
+    t.run.stage().addChild(untouched);
+    starter->addFrameScript(2, [&] {
+        for (auto& c : {before, after, offStage}) c->play();
+        t.run.stage().addChildAt(movedOn, 0); // off the stage when the tick started
+        movedOn->play();
+    });
+    t.frames(1);
+    struct Case {
+        const char* what;
+        std::shared_ptr<rt::MovieClip> clip;
+        int frame;
+    };
+    for (const Case& c : {Case{"earlier on the stage: next tick", before, 1}, Case{"later on the stage", after, 2},
+                          Case{"off the stage", offStage, 2}, Case{"moved onto the stage", movedOn, 2},
+                          Case{"the starter", starter, 2}, Case{"stopped", untouched, 1}})
+        EXPECT_EQ(c.clip->currentFrame(), c.frame) << c.what;
+    t.frames(1);
+    EXPECT_EQ(before->currentFrame(), 2);
+    EXPECT_EQ(after->currentFrame(), 3);
+    EXPECT_EQ(untouched->currentFrame(), 1);
+}

@@ -78,10 +78,11 @@ private:
     };
     void mark(const Rect& r);
     void merge(const Rect& target);
+    void gatherOnTiles(const Rect& target);
     std::vector<Seen> previous_, current_;
     std::vector<Key> previousKeys_;
     std::vector<int> matchedOld_, matchedNew_, tails_, tailIndex_, parents_;
-    std::vector<char> inOrder_, kept_;
+    std::vector<char> inOrder_, kept_, tiles_;
     std::vector<Rect> damage_;
     bool whole_ = true;
     bool wholeDamage_ = false;

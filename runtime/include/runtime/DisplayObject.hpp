@@ -3,6 +3,7 @@
 #include "runtime/Geometry.hpp"
 #include "runtime/Graphic.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 namespace rt {
 
 class DisplayObjectContainer;
+
+// Counts every change of any container's children (what is in it, and in which order).
+std::uint64_t treeChanges();
 class Stage;
 class Renderer;
 class MovieClip;
@@ -96,11 +100,17 @@ public:
 
 protected:
     friend class DisplayObjectContainer;
+    friend class Runtime;
     std::string name_;
     std::string className_ = "DisplayObject";
     double rotation_ = 0;
     std::optional<GlowFilter> glow_;
     DisplayObjectContainer* parent_ = nullptr;
+    // The change count when what this object holds last changed, and the first clip id in it as
+    // the clips' pass found it at a count.
+    std::uint64_t heldChangedAt_ = 0;
+    std::uint64_t firstClipAt_ = 0;
+    std::size_t firstClip_ = 0;
 };
 
 // A display object that holds children, drawn in order (last on top).
@@ -150,6 +160,10 @@ protected:
     void insertChild(std::shared_ptr<DisplayObject> child, std::size_t index);
     void detach(std::size_t index);
     std::vector<std::shared_ptr<DisplayObject>> children_;
+
+private:
+    // Counts a change of the children, marking this container and all that hold it.
+    void childrenChanged();
 };
 
 // A container with a placeholder look of its own.

@@ -230,6 +230,10 @@ private:
     // Every clip that may advance; the others (stopped, of one frame, taken away) cost a tick nothing.
     std::vector<MovieClip*> running_;
     ClipPass* clipPass_ = nullptr; // the clips' pass of this tick, while it runs
+    // The last pass's order, taken again while no tree and no running clip changed.
+    struct ClipOrder;
+    std::unique_ptr<ClipOrder> clipOrder_;
+    std::uint64_t runningChanges_ = 0;
 
     std::vector<std::shared_ptr<AssetLibrary>> libraries_;
     ClassRegistry classes_;
