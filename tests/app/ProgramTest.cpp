@@ -103,8 +103,8 @@ TEST(Program, RefusesInputsThatNeverEnd) {
     };
     for (const auto& c : cases) {
         auto r = runShell(c.line);
-        EXPECT_EQ(r.code, c.code) << c.line << "\n" << r.out;
-        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.line << "\n" << r.out;
+        EXPECT_EQ(r.code, c.code) << c.line << "\n" << r.out.substr(0, 2000);
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.line << "\n" << r.out.substr(0, 2000);
     }
     // A line just short of the limit is read and run (a comment).
     std::string longComment = dir + "/long.script";
@@ -147,10 +147,10 @@ TEST(Program, ASecondCopyOnADataFolderIsRefusedWhileTheFirstPlays) {
     ASSERT_EQ(::write(pipe, line.data(), line.size()), static_cast<ssize_t>(line.size()));
 
     auto before = snapshot(data);
-    // In the window it would also show a message box; with no display here, the box cannot wait.
-    for (const char* mode : {"PROGRAM --headless --script " PEMMY_TEST_DIR "/fixtures/fixture.script",
-                             "env -u DISPLAY -u WAYLAND_DISPLAY PROGRAM"}) {
-        auto second = runShell(std::string(mode) + " --data-dir " + data + fixture);
+    // The whole game, which writes its progress and logs at its start if let through. In the window
+    // it would also show a message box; with no display here, the box cannot wait.
+    for (const char* mode : {"echo 'frames 48' | PROGRAM --headless", "env -u DISPLAY -u WAYLAND_DISPLAY PROGRAM"}) {
+        auto second = runShell(std::string(mode) + " --data-dir " + data);
         EXPECT_EQ(second.code, 1) << mode << "\n" << second.out;
         EXPECT_NE(second.out.find("already running on the data folder " + data), std::string::npos) << second.out;
     }
