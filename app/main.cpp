@@ -92,12 +92,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(options.dataDir, ec);
     app::DataFolderLock lock(options.dataDir);
     if (lock.state() == app::DataFolderLock::State::Busy) {
-        std::string message = "Pemmy is already running on the data folder " + options.dataDir +
-                              ". Close it first: two copies at once would lose each other's progress.";
-        std::cerr << "pemmy: " << message << std::endl;
+        const std::string running = "Pemmy is already running on the data folder " + options.dataDir + ".";
+        const std::string why = "Close it first: two copies at once would lose each other's progress.";
+        std::cerr << "pemmy: " << running << " " << why << std::endl;
         // A player who opened the game from the menu sees no terminal; a scripted run must not wait.
         if (!headless && script.empty())
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pemmy", message.c_str(), nullptr);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pemmy", (running + "\n\n" + why).c_str(), nullptr);
         return 1;
     }
 
