@@ -178,12 +178,37 @@ void Driver::runLine(const std::string& line) {
     it->second.handler(*this, Args(w.begin() + 1, w.end()));
 }
 
+namespace {
+
+// Reads one line without its end; false at the end of the input. A line longer than max stops
+// the read there (tooLong): a device or a runaway writer would otherwise fill the memory.
+bool readLine(std::istream& in, std::string& line, std::size_t max, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buf = in.rdbuf();
+    bool any = false;
+    for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() == max) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return any;
+}
+
+} // namespace
+
 int Driver::runScript(std::istream& in) {
     std::string line;
     int n = 0;
-    while (std::getline(in, line)) {
+    bool tooLong = false;
+    while (readLine(in, line, MaxLineBytes, tooLong)) {
         ++n;
         try {
+            if (tooLong) throw DriverError("longer than " + std::to_string(MaxLineBytes) + " characters");
             runLine(line);
         } catch (const std::exception& e) {
             err_ << "error: line " << n << ": " << e.what() << std::endl;
@@ -284,6 +309,15 @@ void Driver::addCoreCommands() {
         d.run().queueKey(rt::KeyboardEvent::BACK);
         d.frames(1);
     });
+    addCommand("key", "key NAME: presses and releases a key, then runs one tick: escape (the back key), and in "
+                      "the window f11 or alt+enter (full screen)",
+               [=](Driver& d, const Args& a) {
+                   need(a, 1, 1, "key NAME");
+                   if (d.key) d.key(a[0]);
+                   else if (a[0] == "escape") d.run().queueKey(rt::KeyboardEvent::BACK);
+                   else throw DriverError("no key '" + a[0] + "' without a window");
+                   d.frames(1);
+               });
     for (auto [name, active] : {std::pair{"activate", true}, std::pair{"deactivate", false}}) {
         addCommand(name, std::string(name) + ": the application " + (active ? "comes to the front" : "goes to the background") +
                              ", then one tick",

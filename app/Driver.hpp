@@ -36,7 +36,8 @@ public:
     void printReference(std::ostream& out) const;
     // Runs one line; throws DriverError when it cannot run.
     void runLine(const std::string& line);
-    // Runs a whole script; returns 0, or 1 after printing "error: line N: why" on err.
+    // Runs a whole script; returns 0, or 1 after printing "error: line N: why" on err (also for a
+    // line longer than MaxLineBytes).
     int runScript(std::istream& in);
 
     rt::Runtime& run() { return run_; }
@@ -59,11 +60,15 @@ public:
     // pointer events made as mouse events in window pixels.
     std::function<void()> stepFrame;
     std::function<void(rt::Runtime::PointerKind, double, double)> pointer;
+    // The window sends a named key as key events; throws DriverError for a name it has no key for.
+    std::function<void(const std::string&)> key;
 
     // Parses a number argument or throws.
     static double number(const std::string& text);
     // The most frames one command may run (a frame count, a wait-for limit, seconds of time).
     static constexpr long MaxCount = 1000000;
+    // The longest script line; a longer one stops the script.
+    static constexpr std::size_t MaxLineBytes = 64 * 1024;
 
 private:
     void addCoreCommands();

@@ -1,3 +1,4 @@
+#include "app/DataFolderLock.hpp"
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
 #include "app/Window.hpp"
@@ -8,6 +9,8 @@
 #include "runtime/SilentSound.hpp"
 
 #include <CLI/CLI.hpp>
+
+#include <SDL.h>
 
 #include <charconv>
 #include <cstdlib>
@@ -55,6 +58,11 @@ int main(int argc, char** argv) {
     cli.add_option("--settings", settingsFile, "The settings file");
     bool helpScript = false;
     cli.add_flag("--help-script", helpScript, "Print the reference of the script commands and exit");
+    cli.set_version_flag("--version", std::string("pemmy ") + PEMMY_VERSION, "Print the version and exit");
+    cli.footer("Playing: the mouse alone, a tap to pick a thing up and the next tap to put it down.\n"
+               "Keys in the window: F11 or Alt+Enter switches to the full screen and back; Escape goes back.\n"
+               "Progress, the window's size and whether it was on the full screen are kept in the data\n"
+               "folder (" + options.dataDir + "); one copy of the game plays on a data folder at a time.");
     CLI11_PARSE(cli, argc, argv);
     options.strict = strict;
 
@@ -76,7 +84,22 @@ int main(int argc, char** argv) {
         std::cerr << "error: cannot read script " << script << ": it is a folder" << std::endl;
         return 1;
     }
+    // A device never ends; a pipe (a script made on the fly) does.
+    if (!script.empty() && (std::filesystem::is_character_file(script, ec) || std::filesystem::is_block_file(script, ec))) {
+        std::cerr << "error: cannot read script " << script << ": it is a device" << std::endl;
+        return 1;
+    }
     std::filesystem::create_directories(options.dataDir, ec);
+    app::DataFolderLock lock(options.dataDir);
+    if (lock.state() == app::DataFolderLock::State::Busy) {
+        const std::string running = "Pemmy is already running on the data folder " + options.dataDir + ".";
+        const std::string why = "Close it first: two copies at once would lose each other's progress.";
+        std::cerr << "pemmy: " << running << " " << why << std::endl;
+        // A player who opened the game from the menu sees no terminal; a scripted run must not wait.
+        if (!headless && script.empty())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pemmy", (running + "\n\n" + why).c_str(), nullptr);
+        return 1;
+    }
 
     rt::Runtime run(options);
     run.setSnapshotRenderer(rt::drawIntoBitmap);

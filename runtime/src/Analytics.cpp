@@ -18,6 +18,34 @@ struct AnalyticsState {
     std::vector<std::string> sent;
 };
 
+// Keeps the newest lines, about half the limit, in place of a log that reached the limit. The
+// kept part is written beside it and renamed over it, so that a crash leaves one or the other.
+void trim(const std::string& path) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec || size < Analytics::MaxLogBytes) return;
+    std::ifstream in(path, std::ios::binary);
+    const std::uintmax_t keep = Analytics::MaxLogBytes / 2;
+    in.seekg(static_cast<std::streamoff>(size - keep));
+    std::string tail(keep, '\0');
+    in.read(tail.data(), static_cast<std::streamsize>(keep));
+    tail.resize(static_cast<std::size_t>(in.gcount()));
+    auto firstWhole = tail.find('\n');
+    tail.erase(0, firstWhole == std::string::npos ? tail.size() : firstWhole + 1);
+    std::string temp = path + ".new";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << tail;
+        out.flush();
+        if (!out) {
+            std::filesystem::remove(temp, ec);
+            return;
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) std::filesystem::remove(temp, ec);
+}
+
 } // namespace
 
 bool Analytics::isSupported() { return detail::perRun<AnalyticsState>().supported; }
@@ -42,6 +70,7 @@ void Analytics::sendScreenView(const std::string& screenName) {
     if (path.empty()) return; // no data folder: kept for this run only
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    trim(path);
     std::ofstream out(path, std::ios::app | std::ios::binary);
     out << line << '\n';
     out.flush();

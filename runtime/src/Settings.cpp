@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace rt {
 
@@ -34,10 +34,18 @@ void flatten(const nlohmann::json& node, const std::string& prefix, const std::s
 } // namespace
 
 Settings Settings::load(const std::string& path) {
+    // A pipe would block the start for ever and a device would fill the memory.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        throw SettingsError("settings file " + path + ": not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SettingsError("settings file " + path + ": cannot be read (missing?)");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text(MaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw SettingsError("settings file " + path + ": read error");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MaxFileBytes)
+        throw SettingsError("settings file " + path + ": larger than " + std::to_string(MaxFileBytes) + " bytes");
     nlohmann::json root;
     // Settings nest a few levels; a file nested thousands deep would overflow the stack when read.
     constexpr int maxDepth = 64;
@@ -47,7 +55,7 @@ Settings Settings::load(const std::string& path) {
         return true;
     };
     try {
-        root = nlohmann::json::parse(text.str(), shallow);
+        root = nlohmann::json::parse(text, shallow);
     } catch (const nlohmann::json::exception& e) { // a syntax error, or a number past any range
         throw SettingsError("settings file " + path + ": not valid JSON (" + e.what() + ")");
     }

@@ -7,9 +7,12 @@ build=$1 source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
+[ "$("$work/prefix/games/pemmy" --version)" = "pemmy $(sed -n 's/^project(pemmy VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")" ] ||
+  { echo "the installed program does not print its version"; exit 1; }
+[ -f "$work/prefix/share/man/man6/pemmy.6.gz" ] || { echo "no manual page installed"; exit 1; }
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
-play() { "$work/prefix/bin/pemmy" --headless --strict --data-dir "$work/data-$1" --script "$source/tests/shell/first-start.script"; }
+play() { "$work/prefix/games/pemmy" --headless --strict --data-dir "$work/data-$1" --script "$source/tests/shell/first-start.script"; }
 out=$(play 1 2>&1) || { echo "installed run failed:"; echo "$out"; exit 1; }
 grep -q '"module":"Welcome"' <<<"$out" || { echo "the title screen was not reached:"; echo "$out"; exit 1; }
 rm "$work"/prefix/share/pemmy/assets/Welcome/*.lib

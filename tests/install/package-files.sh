@@ -1,19 +1,46 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its file list.
+# Builds the Debian package and checks its file list, its fields and, where lintian is installed,
+# that lintian finds no error or warning in it.
 set -euo pipefail
 build=$1
 cd "$build"
 cpack -G DEB >/dev/null
 deb=$(ls -t pemmy_*.deb | head -n 1)
 list=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/pemmy ./usr/share/pemmy/settings.json ./usr/share/pemmy/assets/shell/ \
+for f in ./usr/games/pemmy ./usr/share/pemmy/settings.json ./usr/share/pemmy/assets/shell/ \
          ./usr/share/pemmy/assets/Welcome/ ./usr/share/pemmy/assets/Step2/level6.lib \
          ./usr/share/applications/pemmy.desktop ./usr/share/icons/hicolor/scalable/apps/pemmy.svg \
-         ./usr/share/icons/hicolor/64x64/apps/pemmy.png ./usr/share/icons/hicolor/128x128/apps/pemmy.png; do
-  grep -q " $f" <<<"$list" || { echo "$deb lacks $f"; echo "$list"; exit 1; }
+         ./usr/share/icons/hicolor/64x64/apps/pemmy.png ./usr/share/icons/hicolor/128x128/apps/pemmy.png \
+         ./usr/share/man/man6/pemmy.6.gz ./usr/share/metainfo/org.example.pemmy.metainfo.xml \
+         ./usr/share/doc/pemmy/copyright ./usr/share/doc/pemmy/changelog.gz; do
+  grep -q " $f\$" <<<"$list" || { echo "$deb lacks $f"; echo "$list" | grep -v assets/; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 fonts-dejavu-core; do
-  grep -q "$p" <<<"$depends" || { echo "$deb does not declare $p: $depends"; exit 1; }
+# The libraries with the versions the program was linked against, and the font it reads by path.
+for p in libc6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0; do
+  grep -Eq "(^|, )$p \(>= [0-9]" <<<"$depends" || { echo "$deb does not declare $p with a version: $depends"; exit 1; }
 done
-echo "$deb holds its files"
+grep -Eq "(^|, )fonts-dejavu-core(,|$)" <<<"$depends" || { echo "$deb does not declare the font: $depends"; exit 1; }
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' <<<"$maintainer" || { echo "the maintainer has no address: $maintainer"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "not in the games section"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || { echo "no extended description"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "$deb" "$work"
+grep -q "All rights reserved by the Pemmy authors" "$work/usr/share/doc/pemmy/copyright" ||
+  { echo "the copyright file does not state the terms"; exit 1; }
+for part in DejaVu espeak-ng sox; do
+  grep -q "$part" "$work/usr/share/doc/pemmy/copyright" || { echo "the copyright file does not name $part"; exit 1; }
+done
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    { grep -v "running with root privileges" "$work/lintian.log"; echo "lintian finds faults in $deb"; exit 1; }
+else
+  echo "lintian is not installed: the package's policy checks are skipped"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$work/usr/share/metainfo/org.example.pemmy.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+    { cat "$work/appstream.log"; echo "the AppStream metadata is not valid"; exit 1; }
+fi
+echo "$deb holds its files and passes the checks"

@@ -113,9 +113,14 @@ TEST(Driver, ACommandThatCannotRunStopsTheScriptWithItsLine) {
 }
 
 // Runs the program with the fixture assets: its exit code and everything it printed.
+// Each test its own data folder: one copy of the game plays on a folder at a time.
+std::string programDataDir() {
+    return testing::TempDir() + "pemmy-driver-" + testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
 std::pair<int, std::string> runProgram(const std::string& args) {
     std::string cmd = std::string(PEMMY_BINARY) + " --strict --assets " PEMMY_TEST_DIR "/fixtures/assets --data-dir " +
-                      testing::TempDir() + "pemmy-driver " + args + " 2>&1 </dev/null";
+                      programDataDir() + " " + args + " 2>&1 </dev/null";
     std::array<char, 512> buf{};
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
@@ -152,7 +157,7 @@ TEST(Driver, TheProgramRunsAScriptHeadless) {
     auto run = [](const std::string& script) {
         std::string cmd = std::string(PEMMY_BINARY) + " --headless --strict --assets " PEMMY_TEST_DIR
                           "/fixtures/assets --start fixture:FixtureRoot --data-dir " +
-                          testing::TempDir() + "pemmy-driver --script " + script + " 2>&1";
+                          programDataDir() + " --script " + script + " 2>&1";
         std::array<char, 512> buf{};
         std::string out;
         FILE* p = popen(cmd.c_str(), "r");

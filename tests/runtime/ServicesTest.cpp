@@ -429,7 +429,11 @@ TEST(ServicesSettings, MissingOrMalformedFilesAreErrorsNamingTheFile) {
         {"broken.json", "{\"platform\": ", "not valid JSON"},
         {"list.json", "[1, 2]", "one JSON object"},
         {"nulls.json", "{\"links\": {\"home\": null}}", "links.home"},
+        {"big.json", nullptr, "larger than 1048576 bytes"},
+        {"folder.json", nullptr, "not a regular file"},
     };
+    std::ofstream(dir.file("big.json")) << "{\"a\": \"" << std::string(rt::Settings::MaxFileBytes, 'x') << "\"}";
+    std::filesystem::create_directories(dir.file("folder.json"));
     for (const auto& c : cases) {
         std::string path = dir.file(c.name);
         if (c.content) std::ofstream(path) << c.content;
@@ -515,6 +519,27 @@ TEST(ServicesAnalytics, ScreenViewsAreAppendedToTheLocalLog) {
     app::Driver driver(s.run, out, err);
     driver.runLine("print analytics");
     EXPECT_NE(out.str().find("\"screenView\":\"second\""), std::string::npos);
+}
+
+// A log that reached its limit keeps its newest whole lines, and goes on from there.
+TEST(ServicesAnalytics, TheLocalLogKeepsItsNewestLinesWithinItsLimit) {
+    TempDir dir;
+    ServicesRun s(dir.path);
+    std::string old;
+    for (int i = 0; old.size() < rt::Analytics::MaxLogBytes; ++i) old += "{\"old\":" + std::to_string(i) + "}\n";
+    std::ofstream(dir.file("analytics.log"), std::ios::binary) << old;
+    rt::Analytics analytics("ACCOUNT-1");
+    for (int i = 0; i < 3; ++i) analytics.sendScreenView("new" + std::to_string(i));
+    std::ifstream in(dir.file("analytics.log"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_LT(text.size(), rt::Analytics::MaxLogBytes);
+    EXPECT_GT(text.size(), rt::Analytics::MaxLogBytes / 4);
+    EXPECT_EQ(text.rfind("{\"old\":", 0), 0u) << "starts on a whole line: " << text.substr(0, 40);
+    std::string newestOld = old.substr(old.rfind('{', old.size() - 2));
+    EXPECT_NE(text.find(newestOld), std::string::npos);
+    EXPECT_EQ(text.find("{\"old\":0}\n"), std::string::npos);
+    EXPECT_NE(text.find("\"screenView\":\"new2\""), std::string::npos);
+    EXPECT_EQ(text.back(), '\n');
 }
 
 // --- driver ----------------------------------------------------------------------------------------

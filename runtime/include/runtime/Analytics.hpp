@@ -1,11 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace rt {
 
 // Screen-view analytics. Views are appended as JSON lines to <dataDir>/analytics.log; nothing leaves
-// the machine.
+// the machine. A log that reaches MaxLogBytes keeps only its newest half.
 class Analytics {
 public:
     // Whether the device offers the service (true unless a test says otherwise).
@@ -21,6 +22,7 @@ public:
     // The lines sent in this run, oldest first.
     static const std::vector<std::string>& sentThisRun();
     static std::string logPath();
+    static constexpr std::uintmax_t MaxLogBytes = 256 * 1024;
 
 private:
     std::string account_;

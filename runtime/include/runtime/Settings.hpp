@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -15,8 +16,11 @@ public:
 // Values are read by dotted key ("links.home.PYG"); numbers and Booleans read as their JSON text.
 class Settings {
 public:
-    // Reads the file; throws SettingsError when it is missing, not JSON or not an object.
+    // Reads the file; throws SettingsError when it is missing, not a regular file, larger than
+    // MaxFileBytes, not JSON or not an object.
     static Settings load(const std::string& path);
+    // Far above any real settings file.
+    static constexpr std::size_t MaxFileBytes = 1024 * 1024;
     // The file the build reads when no other is given.
     static std::string defaultPath();
 

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+namespace app {
+
+// One copy of the game a data folder: two copies saving over each other lose what the other
+// bought. The lock is an advisory lock on a file in the folder, held until the object goes (or
+// the process ends, however it ends).
+class DataFolderLock {
+public:
+    enum class State {
+        Held,       // this copy plays on the folder
+        Busy,       // another copy holds it
+        Unavailable // no lock can be had (a folder that cannot be written): played without one
+    };
+    explicit DataFolderLock(const std::string& dataDir);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+    State state() const { return state_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    State state_ = State::Unavailable;
+};
+
+} // namespace app

@@ -1,0 +1,64 @@
+#include "app/WindowState.hpp"
+
+#include "runtime/Stage.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+std::string windowStatePath(const std::string& dataDir) {
+    return dataDir.empty() ? std::string() : (fs::path(dataDir) / "window.json").string();
+}
+
+WindowState loadWindowState(const std::string& dataDir) {
+    WindowState state;
+    std::string path = windowStatePath(dataDir);
+    std::error_code ec;
+    // Only a small plain file: a device or a pipe put there is not read.
+    constexpr std::uintmax_t maxBytes = 4096;
+    if (path.empty() || !fs::is_regular_file(path, ec) || fs::file_size(path, ec) > maxBytes || ec) return state;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!j.is_object()) return state;
+    auto side = [&](const char* key, int min) {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_number_integer()) return 0;
+        auto v = it->get<long long>();
+        return v >= min && v <= MaxWindowSide ? static_cast<int>(v) : 0;
+    };
+    int w = side("width", rt::Stage::WIDTH / 4), h = side("height", rt::Stage::HEIGHT / 4);
+    if (w && h) {
+        state.width = w;
+        state.height = h;
+    }
+    if (auto it = j.find("fullscreen"); it != j.end() && it->is_boolean()) state.fullscreen = it->get<bool>();
+    return state;
+}
+
+bool saveWindowState(const std::string& dataDir, const WindowState& state) {
+    std::string path = windowStatePath(dataDir);
+    if (path.empty()) return false;
+    nlohmann::json j = {{"width", state.width}, {"height", state.height}, {"fullscreen", state.fullscreen}};
+    std::string temp = path + ".new";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << j.dump() << '\n';
+        out.flush();
+        if (!out) return false;
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (!ec) return true;
+    fs::remove(temp, ec);
+    return false;
+}
+
+} // namespace app

@@ -1,0 +1,170 @@
+// The program as a player or a script starts it: what it refuses, and how it ends. Each run has a
+// time limit, so that an input that never ends fails the test instead of hanging it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string freshFolder(const std::string& name) {
+    std::string dir = testing::TempDir() + "pemmy-program-" + std::to_string(::getpid()) + "-" + name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+const std::string fixture = " --strict --assets " PEMMY_TEST_DIR "/fixtures/assets --start fixture:FixtureRoot";
+
+struct Result {
+    int code;
+    std::string out;
+};
+
+// Runs a shell command line with PROGRAM standing for the program; 124 when it had to be stopped.
+Result runShell(const std::string& line) {
+    std::string cmd = line;
+    for (auto at = cmd.find("PROGRAM"); at != std::string::npos; at = cmd.find("PROGRAM"))
+        cmd.replace(at, 7, "timeout -k 5 60 " PEMMY_BINARY);
+    cmd = "( " + cmd + " ) 2>&1";
+    std::array<char, 512> buf{};
+    Result r{0, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    int status = pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return r;
+}
+
+// Every file of a folder with its contents and time of change.
+std::map<std::string, std::string> snapshot(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (auto& e : fs::recursive_directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        files[e.path().string()] = text + "@" + std::to_string(fs::last_write_time(e.path()).time_since_epoch().count());
+    }
+    return files;
+}
+
+} // namespace
+
+TEST(Program, PrintsItsVersionAndWhatAPlayerMayUse) {
+    auto version = runShell("PROGRAM --version");
+    EXPECT_EQ(version.code, 0) << version.out;
+    EXPECT_EQ(version.out, std::string("pemmy ") + PEMMY_VERSION + "\n");
+    auto help = runShell("PROGRAM --help");
+    EXPECT_EQ(help.code, 0) << help.out;
+    for (const char* says : {"--version", "--data-dir", "--headless", "F11", "Alt+Enter", "Escape", "full screen"})
+        EXPECT_NE(help.out.find(says), std::string::npos) << says << "\n" << help.out;
+}
+
+// A pipe, a device or an endless line would block the start, fill the memory or run nothing and
+// report success; each is refused naming what it is, exit 1.
+TEST(Program, RefusesInputsThatNeverEnd) {
+    std::string dir = freshFolder("endless");
+    std::string fifo = dir + "/settings.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string data = " --data-dir " + dir + "/data";
+    std::string script = " --script " PEMMY_TEST_DIR "/fixtures/fixture.script";
+    struct Case {
+        std::string line;
+        int code;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"PROGRAM --headless --settings " + fifo + data + fixture + script, 1,
+         "pemmy: settings file " + fifo + ": not a regular file"},
+        {"PROGRAM --headless --settings /dev/zero" + data + fixture + script, 1,
+         "pemmy: settings file /dev/zero: not a regular file"},
+        {"PROGRAM --headless --script /dev/zero" + data + fixture, 1, "error: cannot read script /dev/zero: it is a device"},
+        {"PROGRAM --script /dev/zero" + data + fixture, 1, "error: cannot read script /dev/zero: it is a device"},
+        {"tr '\\0' x </dev/zero | PROGRAM --headless" + data + fixture, 1, "error: line 1: longer than 65536 characters"},
+        {"(echo 'frames 1'; head -c 70000 /dev/zero | tr '\\0' x) | PROGRAM --headless" + data + fixture, 1,
+         "error: line 2: longer than 65536 characters"},
+        // A script made on the fly, through a pipe, still plays.
+        {"printf 'frames 1\\necho played\\n' | PROGRAM --headless" + data + fixture, 0, "played"},
+        {"mkfifo " + dir + "/script.fifo && (printf 'echo played\\n' > " + dir + "/script.fifo &) && PROGRAM --headless" +
+             data + fixture + " --script " + dir + "/script.fifo",
+         0, "played"},
+    };
+    for (const auto& c : cases) {
+        auto r = runShell(c.line);
+        EXPECT_EQ(r.code, c.code) << c.line << "\n" << r.out.substr(0, 2000);
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.line << "\n" << r.out.substr(0, 2000);
+    }
+    // A line just short of the limit is read and run (a comment).
+    std::string longComment = dir + "/long.script";
+    std::ofstream(longComment) << '#' << std::string(65535, 'x') << "\necho read\n";
+    auto r = runShell("PROGRAM --headless" + data + fixture + " --script " + longComment);
+    EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
+    EXPECT_NE(r.out.find("read"), std::string::npos);
+}
+
+// Without a display the game must not run unseen: it says so at once and ends with 2.
+TEST(Program, WithNoDisplayEndsAtOnceSayingSo) {
+    std::string data = " --data-dir " + freshFolder("nodisplay");
+    auto started = std::chrono::steady_clock::now();
+    auto r = runShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER PROGRAM" + data + fixture);
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_NE(r.out.find("pemmy: no display can be opened"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("run the game with --headless"), std::string::npos) << r.out;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    // Headless still plays without one.
+    auto headless = runShell("env -u DISPLAY -u WAYLAND_DISPLAY PROGRAM --headless" + data + fixture +
+                             " --script " PEMMY_TEST_DIR "/fixtures/fixture.script");
+    EXPECT_EQ(headless.code, 0) << headless.out;
+}
+
+// Two copies saving over each other lose what the other bought: the second is refused while the
+// first plays, and leaves the first's files as they were. Copies on other folders play side by side.
+TEST(Program, ASecondCopyOnADataFolderIsRefusedWhileTheFirstPlays) {
+    std::string dir = freshFolder("lock");
+    std::string data = dir + "/data", fifo = dir + "/first.fifo", done = dir + "/first.exit";
+    fs::create_directories(data);
+    std::ofstream(data + "/kept.sqlite") << "the first copy's progress";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The first copy plays what the test writes into the pipe, until the test closes it.
+    std::string first = "(timeout -k 5 60 " PEMMY_BINARY " --headless --data-dir " + data + fixture + " --script " + fifo +
+                        " >" + dir + "/first.out 2>&1; echo $? >" + done + ".tmp; mv " + done + ".tmp " + done + ") &";
+    ASSERT_EQ(std::system(first.c_str()), 0);
+    int pipe = ::open(fifo.c_str(), O_WRONLY); // returns once the first copy reads its script
+    ASSERT_GE(pipe, 0);
+    const std::string line = "frames 1\n";
+    ASSERT_EQ(::write(pipe, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+
+    auto before = snapshot(data);
+    // The whole game, which writes its progress and logs at its start if let through. In the window
+    // it would also show a message box; with no display here, the box cannot wait.
+    for (const char* mode : {"echo 'frames 48' | PROGRAM --headless", "env -u DISPLAY -u WAYLAND_DISPLAY PROGRAM"}) {
+        auto second = runShell(std::string(mode) + " --data-dir " + data);
+        EXPECT_EQ(second.code, 1) << mode << "\n" << second.out;
+        EXPECT_NE(second.out.find("already running on the data folder " + data), std::string::npos) << second.out;
+    }
+    EXPECT_EQ(snapshot(data), before);
+    auto elsewhere = runShell("PROGRAM --headless --data-dir " + dir + "/other" + fixture +
+                              " --script " PEMMY_TEST_DIR "/fixtures/fixture.script");
+    EXPECT_EQ(elsewhere.code, 0) << elsewhere.out;
+
+    ::close(pipe); // the first copy's script ends, and so does it
+    for (int i = 0; i < 600 && !fs::exists(done); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::ifstream exit(done);
+    int code = -1;
+    exit >> code;
+    EXPECT_EQ(code, 0);
+    auto after = runShell("PROGRAM --headless --data-dir " + data + fixture + " --script " PEMMY_TEST_DIR "/fixtures/fixture.script");
+    EXPECT_EQ(after.code, 0) << "the folder is free once the first copy ends\n" << after.out;
+}
