@@ -16,7 +16,6 @@ namespace {
 using SC = SoundController_StudiolaN;
 
 constexpr double PARKED_X = -300;
-constexpr double FLIGHT_SECONDS = 0.4;
 constexpr int FRAMES_PER_SECOND = 25;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -42,9 +41,7 @@ LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConf
     canPick = config.level != 1;
 }
 
-LevelEngine_StudiolaN::~LevelEngine_StudiolaN() {
-    if (dragging_) rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
-}
+LevelEngine_StudiolaN::~LevelEngine_StudiolaN() = default;
 
 void LevelEngine_StudiolaN::initialize() {
     StoryScreen::initialize();
@@ -65,13 +62,7 @@ void LevelEngine_StudiolaN::init() {
         listening_ = true;
     }
     updateScore();
-    if (!t1) {
-        // One pair of tweens serves every return flight; owned here, so a flight ends with the level.
-        tweenDummy_ = rt::make<rt::DisplayObject>();
-        t1 = std::make_shared<rt::Tween>(tweenDummy_, "x", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
-        t2 = std::make_shared<rt::Tween>(tweenDummy_, "y", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
-        t1->addEventListener(rt::TweenEvent::MOTION_FINISH, this, &LevelEngine_StudiolaN::onMotionFinish);
-    }
+    carrying_.makeFlight([this] { onMotionFinish(); });
     startScript();
     if (config.firstRequestDelay <= 0) decideFirstAction();
     else canShow = true;
@@ -83,10 +74,8 @@ void LevelEngine_StudiolaN::removeListeners() {
     removeEventListener(rt::MouseEvent::MOUSE_OUT, this, &LevelEngine_StudiolaN::onOut);
     auto& stage = rt::runtime().stage();
     stage.removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onMove);
-    stage.removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
-    dragging_ = false;
-    if (t1) t1->stop();
-    if (t2) t2->stop();
+    carrying_.stopFollowing();
+    carrying_.stopFlight();
     listening_ = false;
     stopAllClips(*this);
 }
@@ -238,25 +227,17 @@ void LevelEngine_StudiolaN::success(char owner, const std::string& hitArea) {
     moodCounter(owner) = 0;
 }
 
-std::string LevelEngine_StudiolaN::carried() const { return dragObject ? dragObject->name() : ""; }
-
-bool LevelEngine_StudiolaN::pointerIn(const rt::DisplayObject& target) const {
-    auto& stage = rt::runtime().stage();
-    auto box = target.getBounds();
-    return box && box->contains(stage.mouseX, stage.mouseY);
-}
+std::string LevelEngine_StudiolaN::carried() const { return carrying_.proxyName(); }
 
 bool LevelEngine_StudiolaN::pointerIn(const std::string& path) const {
     auto o = object(path);
-    return o && pointerIn(*o);
+    return o && Carrying::pointerInside(*o);
 }
 
 std::string LevelEngine_StudiolaN::labelOf(const std::string& path) const {
     auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path));
     return c ? c->currentLabel() : "";
 }
-
-bool LevelEngine_StudiolaN::flying() const { return t1 && t1->isPlaying(); }
 
 void LevelEngine_StudiolaN::playSoundId(int id) const {
     if (auto* s = sound()) s->playSound(id);
@@ -289,7 +270,7 @@ void LevelEngine_StudiolaN::startHappy() {
 
 void LevelEngine_StudiolaN::carry(const std::string& proxyName, std::shared_ptr<rt::MovieClip> source, bool hideSource,
                                   bool click) {
-    if (dragObject) return;
+    if (carrying_.proxy()) return;
     auto proxy = clip(proxyName);
     if (!proxy) return;
     if (source) {
@@ -302,32 +283,18 @@ void LevelEngine_StudiolaN::carry(const std::string& proxyName, std::shared_ptr<
     if (click) playEffects("click");
     if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
     showHand = false;
-    dragObject = proxy;
-    targetObject = std::move(source);
-    proxy->visible = true;
-    proxy->mouseEnabled = false;
-    proxy->mouseChildren = false;
+    carrying_.setProxy(proxy);
+    carrying_.setSource(std::move(source));
+    carrying_.lift();
     addChild(proxy);
-    dragging_ = true;
-    rt::runtime().stage().addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
-    followPointer();
-}
-
-void LevelEngine_StudiolaN::followPointer() {
-    if (dragObject) rt::runtime().stage().placeAtPointer(*dragObject);
-}
-
-void LevelEngine_StudiolaN::onDragMove(rt::MouseEvent&) {
-    if (dragging_) followPointer();
+    carrying_.follow();
+    carrying_.placeAtPointer();
 }
 
 void LevelEngine_StudiolaN::removeDragObject() {
-    if (!dragObject) return;
-    dragging_ = false;
-    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
-    dragObject->x = PARKED_X;
-    dragObject.reset();
-    targetObject.reset();
+    if (!carrying_.proxy()) return;
+    carrying_.drop();
+    carrying_.setSource(nullptr);
     if (!endGame) {
         showHand = true;
         attachHand();
@@ -335,50 +302,42 @@ void LevelEngine_StudiolaN::removeDragObject() {
 }
 
 void LevelEngine_StudiolaN::attachDragObject() {
-    if (dragObject || endGame || !canPick) return;
+    if (carrying_.proxy() || endGame || !canPick) return;
     pickOrTap(str);
 }
 
 void LevelEngine_StudiolaN::setTweenValue() {
-    if (!dragObject || !targetObject) return;
+    auto source = carrying_.source();
+    if (!carrying_.proxy() || !source) return;
     std::string name = carried();
     beforeReturn(name);
-    dragging_ = false;
-    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
-    rt::Point end{targetObject->x, targetObject->y};
-    if (auto* from = targetObject->parent(); from && from != this) end = globalToLocal(from->localToGlobal(end));
-    t1->target = dragObject;
-    t1->begin = dragObject->x;
-    t1->finish = end.x;
-    t2->target = dragObject;
-    t2->begin = dragObject->y;
-    t2->finish = end.y;
-    t1->start();
-    t2->start();
+    rt::Point end{source->x, source->y};
+    if (auto* from = source->parent(); from && from != this) end = globalToLocal(from->localToGlobal(end));
+    carrying_.flyBack(end);
     playEffects("drop");
     missStep();
 }
 
-void LevelEngine_StudiolaN::onMotionFinish(rt::Event&) {
-    if (!targetObject || !dragObject) return;
+void LevelEngine_StudiolaN::onMotionFinish() {
+    auto source = carrying_.source();
+    if (!source || !carrying_.proxy()) return;
     auto keep = shared_from_this();
     std::string name = carried();
     if (name != "Dbaby" && name != "Dmom") {
-        targetObject->visible = true;
-        targetObject->mouseEnabled = true;
-        targetObject->mouseChildren = false;
+        source->visible = true;
+        source->mouseEnabled = true;
+        source->mouseChildren = false;
     }
     afterReturn(name);
-    targetObject.reset();
+    carrying_.setSource(nullptr);
     removeDragObject();
 }
 
 void LevelEngine_StudiolaN::returnCarriedAtOnce() {
-    if (!dragObject) return;
-    if (t1) t1->stop();
-    if (t2) t2->stop();
+    if (!carrying_.proxy()) return;
+    carrying_.stopFlight();
     std::string name = carried();
-    if (auto source = targetObject) {
+    if (auto source = carrying_.source()) {
         if (source->currentFrame() != sourceFrame_) source->gotoAndStop(sourceFrame_);
         source->visible = true;
         source->mouseEnabled = true;
@@ -386,7 +345,7 @@ void LevelEngine_StudiolaN::returnCarriedAtOnce() {
     bool* flags[5] = {&posH1, &posH2, &posH3, &posM1, &posM2};
     for (int i = 0; i < 5; ++i) *flags[i] = savedPos_[i];
     afterReturn(name);
-    targetObject.reset();
+    carrying_.setSource(nullptr);
     removeDragObject();
     // A pick-up that closed its bubble asks for it again, so the thing can be taken once more.
     char owner = requestOwner();
@@ -398,7 +357,7 @@ void LevelEngine_StudiolaN::returnCarriedAtOnce() {
 bool LevelEngine_StudiolaN::widgetPress(const std::string& name) {
     if (!widgets::WidgetSet::isWidgetName(name)) return false;
     if (name == "btnSetting") {
-        if (widgets().panelOpen() || !dragObject) widgets().togglePanel();
+        if (widgets().panelOpen() || !carrying_.proxy()) widgets().togglePanel();
         playSoundId(SC::SOUND_SELECTION);
     } else if (name == "BtnHome") {
         stopSoundId(SC::SOUND_MOUSEOVER);
@@ -407,12 +366,12 @@ bool LevelEngine_StudiolaN::widgetPress(const std::string& name) {
     } else if (name == "BtnGetFree") {
         auto* s = shell();
         if (s && s->gameData) StudiolaN::addedCoin = std::to_string(s->gameData->PrmGo1Price);
-        if (!dragObject) {
+        if (!carrying_.proxy()) {
             // A plain video pays: it is never taken for a level-up video.
             if (s) s->LevelupAd = false;
             widgets().press(name);
         }
-    } else if (!dragObject) {
+    } else if (!carrying_.proxy()) {
         widgets().press(name);
     }
     return true;
@@ -422,15 +381,15 @@ void LevelEngine_StudiolaN::onDown(rt::MouseEvent& e) {
     auto keep = shared_from_this();
     auto* target = e.targetObject();
     str = target ? target->name() : "";
-    if (dragging_) followPointer();
+    if (carrying_.following()) carrying_.placeAtPointer();
     widgetPress(str);
     // Home has taken the level away: nothing more is done to it.
     if (!listening_) return;
     widgets().closePanelUnlessOwn(str);
-    if (endGame || busy || flying()) return;
-    if (dragObject) dropTests();
-    if (dragObject && targetObject && returns(carried())) setTweenValue();
-    if (!dragObject && canPick && !str.empty() && str.rfind("instance", 0) != 0) attachDragObject();
+    if (endGame || busy || carrying_.flying()) return;
+    if (carrying_.proxy()) dropTests();
+    if (carrying_.proxy() && carrying_.source() && returns(carried())) setTweenValue();
+    if (!carrying_.proxy() && canPick && !str.empty() && str.rfind("instance", 0) != 0) attachDragObject();
 }
 
 void LevelEngine_StudiolaN::onMove(rt::MouseEvent&) {
@@ -475,7 +434,7 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
         canShow = false;
         decideFirstAction();
     }
-    if (dragObject) {
+    if (carrying_.proxy()) {
         if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
         showHand = false;
     }
@@ -658,7 +617,7 @@ void LevelEngine_StudiolaN::levelEnd() {
     stopSoundId(SC::SOUND_LAUGHM);
     showHand = false;
     if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
-    if (dragObject) {
+    if (carrying_.proxy()) {
         removeDragObject();
         canPick = false;
     }

@@ -5,6 +5,7 @@
 // the hooks (decideFirstAction, onActHint, pickOrTap, dropTests, happyEndings, delayTimers, ...).
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
+#include "levels/parts/Carrying.hpp"
 
 #include <functional>
 #include <map>
@@ -72,7 +73,6 @@ public:
     ClassicConfig config;
     std::string nextAction;
     std::string str;
-    std::shared_ptr<rt::MovieClip> dragObject, targetObject;
     std::shared_ptr<rt::MovieClip> currentBaby, currentMom;
     bool posH1 = false, posH2 = false, posH3 = false, posM1 = false, posM2 = false;
     bool showBubbleH = false, showBubbleM = false, showBubbleN = false, showBubbleT = false, showBubbleJ = false,
@@ -87,7 +87,6 @@ public:
     bool endGame = false;
     bool levelPop = false;
     bool showHand = true;
-    std::shared_ptr<rt::Tween> t1, t2;
     bool isHappy = false;
     int happyCnt = 0;
     bool isCan1 = false, isCan2 = false, isCan3 = false, isCan4 = false, isCan5 = false, isCan6 = false,
@@ -145,7 +144,6 @@ public:
     std::string carried() const;
     // The pointer lies inside the bounding box of the object.
     bool pointerIn(const std::string& path) const;
-    bool pointerIn(const rt::DisplayObject& target) const;
     // Ends carrying: proxy parked at x -300, the pointer hand back.
     void removeDragObject();
     // Pemmy's looping mood sounds stop ("stopCry", "stopSob", watch, tense).
@@ -154,8 +152,8 @@ public:
     void startHappy();
     // The label of a holder ("" when missing).
     std::string labelOf(const std::string& path) const;
-    // The return flight runs.
-    bool flying() const;
+    // What is carried, with the drop tests' hit tests and the return flight.
+    const Carrying& carrying() const { return carrying_; }
     // The main class, when the level sits in it under the shell.
     StudiolaN* main() const;
 
@@ -202,7 +200,7 @@ protected:
     void attachDragObject();
     // The missed drop of a returning proxy.
     void setTweenValue();
-    void onMotionFinish(rt::Event& e);
+    void onMotionFinish();
     // Ladders.
     void BabyReaction();
     void MomReaction();
@@ -222,12 +220,9 @@ protected:
 private:
     bool widgetPress(const std::string& name);
     void bubbleCount(char owner);
-    void followPointer();
-    void onDragMove(rt::MouseEvent& e);
 
     bool listening_ = false;
-    bool dragging_ = false;
-    std::shared_ptr<rt::DisplayObject> tweenDummy_;
+    Carrying carrying_{-300};
     // What the source looked like before its pick-up, for a clock end.
     int sourceFrame_ = 0;
     bool bubbleUpAtPick_ = false;

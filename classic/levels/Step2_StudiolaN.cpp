@@ -403,7 +403,7 @@ void Step2_StudiolaN::afterReturn(const std::string& p) {
 
 std::string Step2_StudiolaN::spotUnderPointer() const {
     for (const auto& s : shampooArr)
-        if (auto o = getByPath(s); o && pointerIn(*o)) return s;
+        if (auto o = getByPath(s); o && Carrying::pointerInside(*o)) return s;
     return "";
 }
 
@@ -413,7 +413,7 @@ void Step2_StudiolaN::onPointerMove() {
     if (w != "rub_shampoo" && w != "rub_soap" && w != "rub_soap1" && w != "rub_towel1") return;
     std::string spot = spotUnderPointer();
     if (spot.empty()) return;
-    if (w == "rub_shampoo" && !dragObject) rubShampoo(spot);
+    if (w == "rub_shampoo" && !carrying().proxy()) rubShampoo(spot);
     else if ((w == "rub_soap" || w == "rub_soap1") && carried() == "Dsoap") rubSoap(spot);
     else if (w == "rub_towel1" && carried() == "Dtowel1") rubTowel(spot);
 }

@@ -538,7 +538,7 @@ void Step3_StudiolaN::startCoat(const std::string& bottle) {
 bool Step3_StudiolaN::paintNail() {
     for (auto it = nailArray.begin(); it != nailArray.end(); ++it) {
         auto nail = clip(*it);
-        if (!nail || !pointerIn(*nail)) continue;
+        if (!nail || !Carrying::pointerInside(*nail)) continue;
         handOff();
         showFrame("hintH", 1);
         isWaitingH = true;
@@ -563,9 +563,9 @@ void Step3_StudiolaN::coatDone() {
     if (nailCnt < 10) {
         // The brush comes back to the finger by itself for the next nail.
         carry(brush, clip(bottle), false, false);
-        if (dragObject) {
-            dragObject->x = 414;
-            dragObject->y = 280;
+        if (carrying().proxy()) {
+            carrying().proxy()->x = 414;
+            carrying().proxy()->y = 280;
         }
         return;
     }

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double PARKED_X = -700;
-constexpr double FLIGHT_SECONDS = 0.4;
 constexpr int BUBBLE_DELAY = 3;
 
 enum class Mood { None, Normal, Watch, Tense, Sobbing };
@@ -107,13 +106,7 @@ void StoryScene::removeListeners() {
 
 void StoryScene::setInitState() {
     if (config.pointerNoOps) addEventListener(rt::MouseEvent::MOUSE_UP, this, &StoryScene::onUp);
-    if (!t1) {
-        // One pair of tweens serves every miss; owned here, so a flight ends with the scene.
-        tweenDummy_ = rt::make<rt::DisplayObject>();
-        t1 = std::make_shared<rt::Tween>(tweenDummy_, "x", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
-        t2 = std::make_shared<rt::Tween>(tweenDummy_, "y", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
-        t1->addEventListener(rt::TweenEvent::MOTION_FINISH, this, &StoryScene::onMotionFinish);
-    }
+    carrying_.makeFlight([this] { onMotionFinish(); });
     if (config.raiseWidgets)
         for (const char* name : {"Coins", "btnSetting", "circleLogo"})
             if (auto w = getChildByName(name)) addChild(w);
@@ -194,7 +187,7 @@ void StoryScene::onEnter(rt::Event&) {
             break;
         case FrameStep::LevelEnd: levelEndStep(); break;
         case FrameStep::CarriedSounds:
-            if (dragObject) stopCarriedSounds(dragObject->name());
+            if (carrying_.proxy()) stopCarriedSounds(carrying_.proxy()->name());
             break;
         case FrameStep::BubbleDelays:
             if (hintBubble) playHintAnim();
@@ -229,9 +222,9 @@ void StoryScene::levelEndStep() {
     if (config.levelEndFrames <= 0 || !finalClipShown()) return;
     isClickable = true;
     if (hint) hint->visible = false;
-    if (dragObject && targetObject) {
-        targetObject->prevFrame();
-        dragObject->visible = false;
+    if (carrying_.proxy() && carrying_.source()) {
+        carrying_.source()->prevFrame();
+        carrying_.proxy()->visible = false;
         removeDragObject();
     }
     countDown();
@@ -243,15 +236,15 @@ void StoryScene::onDown(rt::MouseEvent& e) {
     auto keep = shared_from_this();
     auto* target = e.targetObject();
     str = target ? target->name() : "";
-    pressStartedEmpty_ = dragObject == nullptr;
+    pressStartedEmpty_ = carrying_.proxy() == nullptr;
     // A press is a drop at the pointer, wherever the last move left the proxy.
-    if (dragging_) followPointer();
+    if (carrying_.following()) carrying_.placeAtPointer();
     if (config.busyGate == BusyGate::BeforeEverything && busy) return;
 
     // The name switch: widgets and the scene's own buttons.
     if (str == "btnSetting") {
         auto panel = settingsPanel();
-        if (panel && (panel->currentFrame() == 2 || !dragObject)) widgets().togglePanel();
+        if (panel && (panel->currentFrame() == 2 || !carrying_.proxy())) widgets().togglePanel();
         widgets().play(statics().ids.SOUND_CLICK);
     } else if (str == "BtnHome") {
         widgets().press(str);
@@ -262,13 +255,13 @@ void StoryScene::onDown(rt::MouseEvent& e) {
     if (!listening_) return; // the button ended the scene
     widgets().closePanelUnlessOwn(str);
 
-    if (flying()) return;
+    if (carrying_.flying()) return;
     if (config.busyGate == BusyGate::WithFlight && busy) return;
-    if (dragObject) dropTests();
-    if (dragObject && targetObject) setTweenValue();
+    if (carrying_.proxy()) dropTests();
+    if (carrying_.proxy() && carrying_.source()) setTweenValue();
     if (ignored(str)) return;
-    if (!dragObject) clickActivity(str);
-    if (!dragObject && !isClickable) attachDragObject();
+    if (!carrying_.proxy()) clickActivity(str);
+    if (!carrying_.proxy() && !isClickable) attachDragObject();
     if (pressStartedEmpty_) afterPickUpStep(str);
 }
 
@@ -625,60 +618,38 @@ std::shared_ptr<rt::MovieClip> StoryScene::genericSource(const std::string& name
 
 void StoryScene::carry(const std::string& proxyName, const std::string& imageName,
                        std::shared_ptr<rt::MovieClip> source) {
-    dragObject = part(proxyName);
-    if (!dragObject) return;
+    carrying_.setProxy(part(proxyName));
+    if (!carrying_.proxy()) return;
     if (!imageName.empty())
-        if (auto image = dragImage(imageName)) {
-            if (attachedImage_ && attachedImage_ != image) dragObject->removeChild(attachedImage_);
-            dragObject->addChild(image);
-            attachedImage_ = image;
-            attachDrag = imageName;
-        }
-    targetObject = std::move(source);
+        if (auto image = dragImage(imageName)) carrying_.attachImage(imageName, image);
+    carrying_.setSource(std::move(source));
 }
 
-rt::Point StoryScene::pointer() const {
-    auto& stage = rt::runtime().stage();
-    return {stage.mouseX, stage.mouseY};
-}
-
-void StoryScene::followPointer() {
-    if (dragObject) rt::runtime().stage().placeAtPointer(*dragObject);
-}
-
-void StoryScene::onDragMove(rt::MouseEvent&) {
-    if (dragging_) followPointer();
+void StoryScene::lift(bool raise) {
+    auto proxy = carrying_.proxy();
+    carrying_.lift();
+    carrying_.follow();
+    if (raise && proxy->parent() == this) addChild(proxy);
+    carrying_.placeAtPointer();
 }
 
 void StoryScene::startCarrying(bool raise, bool emptySource) {
-    if (!dragObject) return;
-    dragObject->visible = true;
-    dragging_ = true;
-    rt::runtime().stage().addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
-    dragObject->mouseEnabled = false;
-    dragObject->mouseChildren = false;
-    if (raise && dragObject->parent() == this) addChild(dragObject);
-    followPointer();
+    if (!carrying_.proxy()) return;
+    lift(raise);
     SetHand();
-    if (targetObject && emptySource) showSourceEmpty(*targetObject);
+    if (auto source = carrying_.source(); source && emptySource) showSourceEmpty(*source);
 }
 
 void StoryScene::carryOutside(const std::string& imageName, std::shared_ptr<rt::MovieClip> source, int handFrame,
                               bool raise) {
     carry("Dobject", imageName, std::move(source));
-    if (!dragObject) return;
-    dragObject->visible = true;
-    dragging_ = true;
-    rt::runtime().stage().addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
-    dragObject->mouseEnabled = false;
-    dragObject->mouseChildren = false;
-    if (raise && dragObject->parent() == this) addChild(dragObject);
-    followPointer();
+    if (!carrying_.proxy()) return;
+    lift(raise);
     if (auto hand = part("hand")) hand->gotoAndStop(handFrame);
 }
 
 void StoryScene::attachDragObject() {
-    if (dragObject || isClickable) return;
+    if (carrying_.proxy() || isClickable) return;
     if (pickUp(str)) {
         startCarrying();
         return;
@@ -692,38 +663,16 @@ void StoryScene::attachDragObject() {
     startCarrying();
 }
 
-void StoryScene::removeDragObject() {
-    if (!dragObject) return;
-    dragging_ = false;
-    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
-    dragObject->x = PARKED_X;
-    if (attachDrag != "null") {
-        if (attachedImage_) dragObject->removeChild(attachedImage_);
-        attachedImage_.reset();
-        attachDrag = "null";
-    }
-    dragObject.reset();
-}
-
-bool StoryScene::flying() const { return t1 && t1->isPlaying(); }
+void StoryScene::removeDragObject() { carrying_.drop(); }
 
 rt::Point StoryScene::flightEnd(const rt::MovieClip& source) { return {source.x, source.y}; }
 
 void StoryScene::setTweenValue() {
-    if (!dragObject || !targetObject) return;
+    auto source = carrying_.source();
+    if (!carrying_.proxy() || !source) return;
     if (!config.missFlies || keepsOnFinger()) return;
     beforeFlight();
-    dragging_ = false;
-    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
-    rt::Point end = flightEnd(*targetObject);
-    t1->target = dragObject;
-    t1->begin = dragObject->x;
-    t1->finish = end.x;
-    t2->target = dragObject;
-    t2->begin = dragObject->y;
-    t2->finish = end.y;
-    t1->start();
-    t2->start();
+    carrying_.flyBack(flightEnd(*source));
     playEffects("drop");
     responseTime = 0;
     charresponseTime = 0;
@@ -735,34 +684,18 @@ void StoryScene::restoreSource(rt::MovieClip& source) {
     else source.prevFrame();
 }
 
-void StoryScene::onMotionFinish(rt::Event&) {
-    if (!targetObject) return;
+void StoryScene::onMotionFinish() {
+    auto source = carrying_.source();
+    if (!source) return;
     auto keep = shared_from_this();
-    auto source = targetObject;
     source->mouseEnabled = true;
     source->mouseChildren = config.sourceChildrenAfterFlight;
     restoreSource(*source);
-    std::string image = attachDrag;
-    targetObject.reset();
+    std::string image = carrying_.imageName();
+    carrying_.setSource(nullptr);
     removeDragObject();
     afterFlight(image);
     SetHand();
-}
-
-bool StoryScene::hitBoxes(const rt::DisplayObject& target) const {
-    return dragObject && dragObject->hitTestObject(target);
-}
-
-bool StoryScene::pointerInside(const rt::DisplayObject& target) const {
-    rt::Point p = pointer();
-    return target.hitTestPoint(p.x, p.y);
-}
-
-bool StoryScene::pointInsideProxy(const rt::DisplayObject& target) const {
-    if (!dragObject) return false;
-    rt::Point p{target.x, target.y};
-    if (auto* holder = target.parent()) p = holder->localToGlobal(p);
-    return dragObject->hitTestPoint(p.x, p.y);
 }
 
 // ---- mood ladders ----------------------------------------------------------------------------------

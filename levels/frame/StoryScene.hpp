@@ -9,6 +9,7 @@
 // clip `hint` on every frame whose labels are the demands).
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
+#include "levels/parts/Carrying.hpp"
 
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/Geometry.hpp"
@@ -337,21 +338,13 @@ public:
     void removeDragObject();
     // The miss: the flight back to the source (or nothing for a thing kept on the finger).
     void setTweenValue();
-    // The end of the return flight.
-    void onMotionFinish(rt::Event& e);
     // Prepares a drag image, attached to Dobject while its thing is carried (fresh: made anew).
     void prepareDragImage(const std::string& name, const std::string& className, bool fresh = false);
     // The drag image of the name, or null.
     std::shared_ptr<rt::MovieClip> dragImage(const std::string& name);
-    // The pointer on the stage.
-    rt::Point pointer() const;
-    // Hit tests of the drop tests: bounding boxes overlap; the pointer inside the target's box;
-    // the target's position inside the proxy's box.
-    bool hitBoxes(const rt::DisplayObject& target) const;
-    bool pointerInside(const rt::DisplayObject& target) const;
-    bool pointInsideProxy(const rt::DisplayObject& target) const;
-    // The return flight runs.
-    bool flying() const;
+    // What is carried, with the drop tests' hit tests and the return flight.
+    Carrying& carrying() { return carrying_; }
+    const Carrying& carrying() const { return carrying_; }
 
     // --- mood ladders -----------------------------------------------------------------------------
     // Adds a ladder; ladders run in the order added.
@@ -416,15 +409,12 @@ public:
         loopCntD = 0, loopCntMam = 0, loopCntT = 0, loopCntJ = 0; // talking clips' passes
     int onenterCount = 0, onenterCounter = 0, enterCount = 0, clapCount = 0; // countdown counters
     int actionCount = 0;                // passes of repeating clips
-    std::shared_ptr<rt::MovieClip> dragObject;   // the carried proxy, or null
-    std::shared_ptr<rt::MovieClip> targetObject; // the carried thing's source, or null
-    std::string attachDrag = "null";             // the drag image on Dobject
-    std::shared_ptr<rt::Tween> t1, t2;           // the return flight, x and y
     std::vector<std::shared_ptr<rt::DisplayObject>> objectArray, objectArray1, objectArray2;
 
 private:
-    void onDragMove(rt::MouseEvent& e);
-    void followPointer();
+    void onMotionFinish();
+    // The proxy shown, following the pointer, raised when asked.
+    void lift(bool raise);
     void levelEndStep();
     void endCountdown(const rt::ListenerKey& key);
     void firstDemandStep();
@@ -446,9 +436,7 @@ private:
     std::map<std::string, std::shared_ptr<rt::MovieClip>> dragImages_;
     std::map<std::string, std::string> freshDragImages_;
     std::vector<MoodLadder> ladders_;
-    std::shared_ptr<rt::DisplayObject> attachedImage_;
-    std::shared_ptr<rt::DisplayObject> tweenDummy_;
-    bool dragging_ = false;
+    Carrying carrying_{-700};
     bool pressStartedEmpty_ = true;
     std::map<std::string, std::vector<MoodFamily>> families_;
     bool listening_ = false;

@@ -279,7 +279,7 @@ void Step1A_Spinnet2::afterPickUpStep(const std::string& name) {
 bool Step1A_Spinnet2::keepsOnFinger() {
     for (const char* image : {"dragspoon", "dragchocolate", "dragwoodenspoon", "dragbowl", "dragglass", "dragjug",
                               "dragrat"})
-        if (attachDrag == image) return true;
+        if (carrying().imageName() == image) return true;
     return false;
 }
 
@@ -294,7 +294,7 @@ void Step1A_Spinnet2::restoreSource(rt::MovieClip& source) {
 }
 
 int Step1A_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
     const std::string pemmy = demandLabel(Bubble::Pemmy);
     if (carried.empty()) {
         if (bubbleAtEnd(Bubble::Other)) {
@@ -313,14 +313,14 @@ int Step1A_Spinnet2::handFrame() {
         if (pemmy == "h_wantdrawer") return 3;
         return 0;
     }
-    if (attachDrag == "dragspoon") return 1;
-    if (attachDrag == "dragjug" && bubbleAtEnd(Bubble::Other, "h_jug")) return 8;
-    if (attachDrag == "dragbowl" && bubbleAtEnd(Bubble::Pemmy, "h_fallbowl")) {
+    if (carrying().imageName() == "dragspoon") return 1;
+    if (carrying().imageName() == "dragjug" && bubbleAtEnd(Bubble::Other, "h_jug")) return 8;
+    if (carrying().imageName() == "dragbowl" && bubbleAtEnd(Bubble::Pemmy, "h_fallbowl")) {
         frameOf("dropbowl", 1);
         return 12;
     }
-    if (attachDrag == "dragchocolate" && bubbleAtEnd(Bubble::Other, "h_chocolate")) return 15;
-    if (attachDrag == "dragglass") {
+    if (carrying().imageName() == "dragchocolate" && bubbleAtEnd(Bubble::Other, "h_chocolate")) return 15;
+    if (carrying().imageName() == "dragglass") {
         // Mom is back at the stove while Pemmy is given her water.
         empty("mom2");
         loopCntH = 0;
@@ -333,14 +333,14 @@ int Step1A_Spinnet2::handFrame() {
 }
 
 bool Step1A_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
+    const std::string proxy = carrying().proxy()->name();
     auto on = [this](const char* target) {
         auto t = part(target);
-        return t && hitBoxes(*t);
+        return t && carrying().proxyOverlaps(*t);
     };
     auto pointerIn = [this](const char* target) {
         auto t = part(target);
-        return t && pointerInside(*t);
+        return t && Carrying::pointerInside(*t);
     };
     if (proxy == "Dbaby") {
         const std::string pemmy = demandLabel(Bubble::Pemmy);
@@ -381,7 +381,7 @@ bool Step1A_Spinnet2::dropTests() {
     if (proxy != "Dobject") return false;
     if (bubbleAtEnd(Bubble::Other)) {
         const std::string mom = demandLabel(Bubble::Other);
-        if (attachDrag == "dragspoon" && mom == "h_spoon" && on("mom1")) {
+        if (carrying().imageName() == "dragspoon" && mom == "h_spoon" && on("mom1")) {
             resetOHint();
             handTo(1);
             removeDragObject();
@@ -390,7 +390,7 @@ bool Step1A_Spinnet2::dropTests() {
             stoveShown(false);
             return true;
         }
-        if (attachDrag == "dragjug" && mom == "h_jug" && on("DGglass")) {
+        if (carrying().imageName() == "dragjug" && mom == "h_jug" && on("DGglass")) {
             resetOHint();
             removeDragObject();
             playEffects("pour");
@@ -400,7 +400,7 @@ bool Step1A_Spinnet2::dropTests() {
             handTo(1);
             return true;
         }
-        if (attachDrag == "dragglass" && mom == "h_water2" && pointerIn("droppemmy2")) {
+        if (carrying().imageName() == "dragglass" && mom == "h_water2" && pointerIn("droppemmy2")) {
             blank("droppemmy2");
             playEffects("drink");
             resetOHint();
@@ -411,7 +411,7 @@ bool Step1A_Spinnet2::dropTests() {
             handTo(1);
             return true;
         }
-        if (attachDrag == "dragchocolate" && mom == "h_chocolate" && on("pemmy4")) {
+        if (carrying().imageName() == "dragchocolate" && mom == "h_chocolate" && on("pemmy4")) {
             handTo(1);
             resetOHint();
             removeDragObject();
@@ -422,7 +422,7 @@ bool Step1A_Spinnet2::dropTests() {
             responseTimeM = 0;
             return true;
         }
-        if (attachDrag == "dragwoodenspoon" && mom == "h_spatula" && on("mom2")) {
+        if (carrying().imageName() == "dragwoodenspoon" && mom == "h_spatula" && on("mom2")) {
             empty("mom2");
             loopCntH = 0;
             setHolder("char", "mom1");
@@ -433,7 +433,7 @@ bool Step1A_Spinnet2::dropTests() {
             stoveShown(false);
             return true;
         }
-        if (attachDrag == "dragtray" && mom == "h_tray" && pointerIn("hitMom1")) {
+        if (carrying().imageName() == "dragtray" && mom == "h_tray" && pointerIn("hitMom1")) {
             resetOHint();
             handTo(1);
             removeDragObject();
@@ -453,13 +453,13 @@ bool Step1A_Spinnet2::dropTests() {
     }
     if (!bubbleAtEnd(Bubble::Pemmy)) return false;
     const std::string pemmy = demandLabel(Bubble::Pemmy);
-    if (attachDrag == "dragrat" && pemmy == "h_rat" && on("pemmy4")) {
+    if (carrying().imageName() == "dragrat" && pemmy == "h_rat" && on("pemmy4")) {
         resetHint();
         removeDragObject();
         addNewPemmy("pemmyfeedrat");
         return true;
     }
-    if (attachDrag == "dragbowl" && pemmy == "h_fallbowl" && on("dropbowl")) {
+    if (carrying().imageName() == "dragbowl" && pemmy == "h_fallbowl" && on("dropbowl")) {
         blank("dropbowl");
         resetHint();
         removeDragObject();
@@ -468,7 +468,7 @@ bool Step1A_Spinnet2::dropTests() {
         showHint("h_pickMe");
         return true;
     }
-    if (attachDrag == "dragpastryplate" && pemmy == "h_pastryplate" && pointerIn("droppemmy2")) {
+    if (carrying().imageName() == "dragpastryplate" && pemmy == "h_pastryplate" && pointerIn("droppemmy2")) {
         blank("droppemmy2");
         resetHint();
         addNewChar("mombreakfastlaugh");

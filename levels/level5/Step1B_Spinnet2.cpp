@@ -234,7 +234,7 @@ void Step1B_Spinnet2::refresh() {
 // ---- hand --------------------------------------------------------------------------------------------
 
 int Step1B_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
     const std::string pemmy = demandLabel(Bubble::Pemmy);
     const std::string other = demandLabel(Bubble::Other);
     if (carried.empty()) {
@@ -248,7 +248,7 @@ int Step1B_Spinnet2::handFrame() {
     if (carried == "Dbaby" && pemmy == "h_wantdoor") return 3;
     if (carried == "Dbaby" && pemmy == "h_wantfloor") return 5;
     if (carried == "Dbaby" && pemmy == "h_wantsofa") return 6;
-    if (attachDrag == "draggift") return 7;
+    if (carrying().imageName() == "draggift") return 7;
     // At the breakfast the hand follows the thing from the tray to the one who eats it.
     switch (servingFrom_) {
     case 18: case 10: return 11;
@@ -282,7 +282,7 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
     if ((name == "mom1" || name == "pemmy1") && otherOpen("h_wantsofa")) {
         mhint->visible = false;
         carry("Dboth");
-        if (dragObject) dragObject->gotoAndStop(hasPastry() ? 2 : 3);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(hasPastry() ? 2 : 3);
         empty("mom1");
         empty("pemmy1");
         frameOf("dropmom2", 1);
@@ -380,7 +380,7 @@ std::string eatingKey(const std::string& eater, const std::string* dish) {
 
 void Step1B_Spinnet2::dressCarried(const std::string& label) {
     // A dish or pastry image is made anew at each pick: dress the one on the finger.
-    if (auto image = dragObject ? dragObject->child<rt::MovieClip>(attachDrag) : nullptr) image->gotoAndStop(label);
+    if (auto image = carrying().proxy() ? carrying().proxy()->child<rt::MovieClip>(carrying().imageName()) : nullptr) image->gotoAndStop(label);
 }
 
 bool Step1B_Spinnet2::serve() {
@@ -397,9 +397,9 @@ bool Step1B_Spinnet2::serve() {
 
 bool Step1B_Spinnet2::dropServed() {
     const Serving* s = servingAt(servingFrom_);
-    if (!s || attachDrag != s->image) return false;
+    if (!s || carrying().imageName() != s->image) return false;
     auto eater = part(s->eaterHolder);
-    if (!eater || !hitBoxes(*eater)) return false;
+    if (!eater || !carrying().proxyOverlaps(*eater)) return false;
     removeDragObject();
     servingFrom_ = 0;
     addNew(s->eater, eatingKey(s->eater, s->dish));
@@ -414,12 +414,12 @@ bool Step1B_Spinnet2::dropServed() {
 }
 
 bool Step1B_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
+    const std::string proxy = carrying().proxy()->name();
     const std::string pemmy = demandLabel(Bubble::Pemmy);
     const std::string other = demandLabel(Bubble::Other);
     auto on = [this](const char* target) {
         auto t = part(target);
-        return t && hitBoxes(*t);
+        return t && carrying().proxyOverlaps(*t);
     };
     if (proxy == "Dboth" && other == "h_wantsofa" && on("dropmom2")) {
         blank("dropmom2");
@@ -489,7 +489,7 @@ bool Step1B_Spinnet2::dropTests() {
         return false;
     }
     if (proxy != "Dobject") return false;
-    if (attachDrag == "dragmagzine" && bubbleAtEnd(Bubble::Other, "h_magzine") && on("mom2")) {
+    if (carrying().imageName() == "dragmagzine" && bubbleAtEnd(Bubble::Other, "h_magzine") && on("mom2")) {
         removeDragObject();
         resetOHint();
         addNewChar("momreadmagzine");
@@ -498,13 +498,13 @@ bool Step1B_Spinnet2::dropTests() {
         setHintPos(395, 150);
         return true;
     }
-    if (attachDrag == "dragcandy" && bubbleAtEnd(Bubble::Pemmy, "h_candy") && on("pemmy2")) {
+    if (carrying().imageName() == "dragcandy" && bubbleAtEnd(Bubble::Pemmy, "h_candy") && on("pemmy2")) {
         removeDragObject();
         resetHint();
         addNewPemmy("pemmyeatcandy");
         return true;
     }
-    if (attachDrag == "dragphone" && bubbleAtEnd(Bubble::Other, "h_phone") && on("mom2")) {
+    if (carrying().imageName() == "dragphone" && bubbleAtEnd(Bubble::Other, "h_phone") && on("mom2")) {
         removeDragObject();
         stopSound(SC::SOUND_RING);
         playEffects("popup");
@@ -515,13 +515,13 @@ bool Step1B_Spinnet2::dropTests() {
         show({"sofaside"}, false);
         return true;
     }
-    if (attachDrag == "dragprop" && bubbleAtEnd(Bubble::Pemmy) && pemmy == selectedProp && on("pemmy5")) {
+    if (carrying().imageName() == "dragprop" && bubbleAtEnd(Bubble::Pemmy) && pemmy == selectedProp && on("pemmy5")) {
         resetHint();
         removeDragObject();
         addNewPemmy("pemmy" + selectedProp);
         return true;
     }
-    if (attachDrag == "draggift" && bubbleAtEnd(Bubble::Other, "h_gift") && on("pemmy2")) {
+    if (carrying().imageName() == "draggift" && bubbleAtEnd(Bubble::Other, "h_gift") && on("pemmy2")) {
         removeDragObject();
         resetOHint();
         isWaitingGM = true;
@@ -532,7 +532,7 @@ bool Step1B_Spinnet2::dropTests() {
         addNewGrandpa("grandpalookpemmy");
         return true;
     }
-    if (attachDrag == "dragpastry" && bubbleAtEnd(Bubble::Pemmy)) {
+    if (carrying().imageName() == "dragpastry" && bubbleAtEnd(Bubble::Pemmy)) {
         bool grandpa = pemmy == "h_grandpapastry";
         if (!(grandpa || pemmy == "h_grannypastry") || !on(grandpa ? "grandpa2" : "granny2")) return false;
         removeDragObject();

@@ -23,7 +23,7 @@ public:
     bool pickUp(const std::string& name) override;
     bool genericRuleAllows(const std::string& name) override;
     bool dropTests() override;
-    bool keepsOnFinger() override { return attachDrag == "dragcandy"; }
+    bool keepsOnFinger() override { return carrying().imageName() == "dragcandy"; }
     int handFrame() override;
     void onDemandOpened(Bubble which) override;
     void onDemandClosed(Bubble which) override;

@@ -320,7 +320,7 @@ void Step2_Spinnet2::onDemandClosed(Bubble which) {
 }
 
 int Step2_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
     const std::string pemmy = demandLabel(Bubble::Pemmy);
     const std::string granny = demandLabel(Bubble::Other);
     const std::string grandpa = demandLabel(Bubble::Grandpa);
@@ -433,7 +433,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         responseTimeG = 0;
         isWaitingG = true;
         carry("Dgranny");
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         empty("granny1");
         showFrame1("dropgranny2");
         return true;
@@ -461,7 +461,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
     if (name == "granny2" && bubbleAtEnd(Bubble::Other, "h_wantfloor")) {
         ohint->visible = false;
         carry("Dgranny");
-        if (dragObject) dragObject->gotoAndStop(2);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         empty("granny2");
         showFrame1("dropgranny3");
         isWaitingG = true;
@@ -480,10 +480,10 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         stopSound(SC::SOUND_GRANNYBREATH);
         ohint->visible = false;
         carry("Dgranny");
-        if (dragObject) {
-            dragObject->gotoAndStop(2);
+        if (carrying().proxy()) {
+            carrying().proxy()->gotoAndStop(2);
             if (statics().isGrannySweating)
-                if (auto face = dragObject->child<rt::MovieClip>("face")) face->gotoAndStop(2);
+                if (auto face = carrying().proxy()->child<rt::MovieClip>("face")) face->gotoAndStop(2);
         }
         empty("granny3");
         showFrame1("dropgranny2");
@@ -551,17 +551,17 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
 }
 
 bool Step2_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
+    const std::string proxy = carrying().proxy()->name();
     const std::string pemmy = demandLabel(Bubble::Pemmy);
     const std::string granny = demandLabel(Bubble::Other);
     const std::string grandpa = demandLabel(Bubble::Grandpa);
     auto on = [this](const std::string& target) {
         auto t = part(target);
-        return t && hitBoxes(*t);
+        return t && carrying().proxyOverlaps(*t);
     };
 
     if (proxy == "Dobject") {
-        if (attachDrag == "dragprops" && bubbleAtEnd(Bubble::Pemmy, "h_props") && on("pemmy1")) {
+        if (carrying().imageName() == "dragprops" && bubbleAtEnd(Bubble::Pemmy, "h_props") && on("pemmy1")) {
             resetHint();
             addNewPemmy("pemmyFrontNormalWithProps");
             removeDragObject();
@@ -570,13 +570,13 @@ bool Step2_Spinnet2::dropTests() {
             showHint("h_musicplayer");
             return true;
         }
-        if (attachDrag == "dragphoto" && bubbleAtEnd(Bubble::Pemmy, "h_photo") && on("pemmy2")) {
+        if (carrying().imageName() == "dragphoto" && bubbleAtEnd(Bubble::Pemmy, "h_photo") && on("pemmy2")) {
             resetHint();
             addNewPemmy("pemmylookphoto");
             removeDragObject();
             return true;
         }
-        if (attachDrag == "dragjuice" && bubbleAtEnd(Bubble::Pemmy, "h_giveJuice") && on("granny3")) {
+        if (carrying().imageName() == "dragjuice" && bubbleAtEnd(Bubble::Pemmy, "h_giveJuice") && on("granny3")) {
             loopCntG = 0;
             resetHint();
             playEffects("drink");
@@ -585,7 +585,7 @@ bool Step2_Spinnet2::dropTests() {
             removeDragObject();
             return true;
         }
-        if (attachDrag == "draggrannyblanket" && bubbleAtEnd(Bubble::Pemmy, "h_blanket") && on("granny4")) {
+        if (carrying().imageName() == "draggrannyblanket" && bubbleAtEnd(Bubble::Pemmy, "h_blanket") && on("granny4")) {
             resetHint();
             addNewPemmy("pemmysleepnormal");
             addNewGranny("grannycaringchild");
@@ -593,7 +593,7 @@ bool Step2_Spinnet2::dropTests() {
             if (hand) hand->gotoAndStop(1);
             return true;
         }
-        if (attachDrag == "dragdress" && bubbleAtEnd(Bubble::Grandpa, "h_pickDress") && on("dropDress")) {
+        if (carrying().imageName() == "dragdress" && bubbleAtEnd(Bubble::Grandpa, "h_pickDress") && on("dropDress")) {
             blank("dropDress");
             resetDHint();
             addNewGrandpa("grandpanormal");
@@ -688,7 +688,7 @@ bool Step2_Spinnet2::dropTests() {
     }
     if (proxy == "Dgrandpa" && grandpa == "h_pickGrandpa" && handAt() == 11) {
         auto zone = part("dropGrandpa");
-        if (!zone || !pointInsideProxy(*zone)) return false;
+        if (!zone || !carrying().proxyCovers(*zone)) return false;
         blank("dropGrandpa");
         resetDHint();
         setHolder("grandpa", "grandpa2");

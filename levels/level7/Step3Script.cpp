@@ -122,7 +122,7 @@ bool Step3_Spinnet2::pickUp(const std::string& name) {
         if (!item || item->currentLabel() != "unlocked") return false;
         if (name == "DGdolldressblue" || name == "DGdollshoeblue" || name == "DGdollbagred") playEffects("shoeselect");
         carry("Dobject", "drag" + name.substr(2), item);
-        return dragObject != nullptr;
+        return carrying().proxy() != nullptr;
     }
     if (name == "pemmy1" && wp("h_bathroom")) {
         carryCharacter("Dbaby", "", P, "droppemmy2");
@@ -221,7 +221,7 @@ bool Step3_Spinnet2::pickUp(const std::string& name) {
     } else {
         return false;
     }
-    return dragObject != nullptr;
+    return carrying().proxy() != nullptr;
 }
 
 bool Step3_Spinnet2::genericRuleAllows(const std::string& name) {
@@ -230,27 +230,27 @@ bool Step3_Spinnet2::genericRuleAllows(const std::string& name) {
 }
 
 bool Step3_Spinnet2::keepsOnFinger() {
-    return (attachDrag == "dragmilkglass" && (bubbleAtEnd(O, "h_pemmyglass") || bubbleAtEnd(O, "h_miaglass"))) ||
-           (attachDrag == "dragdoll" && bubbleAtEnd(P, "h_doll"));
+    return (carrying().imageName() == "dragmilkglass" && (bubbleAtEnd(O, "h_pemmyglass") || bubbleAtEnd(O, "h_miaglass"))) ||
+           (carrying().imageName() == "dragdoll" && bubbleAtEnd(P, "h_doll"));
 }
 
 void Step3_Spinnet2::beforeFlight() {
-    if ((attachDrag == "dragcloth2" && bubbleAtEnd(P, "h_cloth2")) ||
-        (attachDrag == "dragcloth1" && bubbleAtEnd(P, "h_cloth1")))
+    if ((carrying().imageName() == "dragcloth2" && bubbleAtEnd(P, "h_cloth2")) ||
+        (carrying().imageName() == "dragcloth1" && bubbleAtEnd(P, "h_cloth1")))
         setHand(1);
 }
 
 // ---- drops ---------------------------------------------------------------------------------------------
 
 bool Step3_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
+    const std::string proxy = carrying().proxy()->name();
     auto wp = [this](const char* l) { return bubbleAtEnd(P, l); };
     auto wo = [this](const char* l) { return bubbleAtEnd(O, l); };
     auto done = [this] {
         removeDragObject();
         return true;
     };
-    auto is = [this](const char* image) { return attachDrag == image; };
+    auto is = [this](const char* image) { return carrying().imageName() == image; };
 
     if (proxy == "Dobject") {
         if (dollScreenShown()) return dollDrop();

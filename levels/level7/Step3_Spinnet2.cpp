@@ -334,7 +334,7 @@ void Step3_Spinnet2::onDemandClosed(Bubble which) {
 }
 
 int Step3_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
     const std::string pemmy = bubbleAtEnd(Bubble::Pemmy) ? demandLabel(Bubble::Pemmy) : "";
     const std::string other = bubbleAtEnd(Bubble::Other) ? demandLabel(Bubble::Other) : "";
     // While carried, the proxy's bubble is hidden but its wish still waits.
@@ -362,18 +362,18 @@ int Step3_Spinnet2::handFrame() {
     }
     if (carried == "Ddad") return otherWish == "h_pickdad" ? 17 : 0;
     if (carried == "Dobject") {
-        if (attachDrag == "dragtray" && other == "h_tray") return 2;
-        if (attachDrag == "dragmilkglass" && other == "h_pemmyglass") return 4;
-        if (attachDrag == "dragmilkglass" && other == "h_miaglass") return 5;
-        if ((attachDrag == "dragcloth1" && pemmy == "h_cloth1") || (attachDrag == "dragcloth2" && pemmy == "h_cloth2"))
+        if (carrying().imageName() == "dragtray" && other == "h_tray") return 2;
+        if (carrying().imageName() == "dragmilkglass" && other == "h_pemmyglass") return 4;
+        if (carrying().imageName() == "dragmilkglass" && other == "h_miaglass") return 5;
+        if ((carrying().imageName() == "dragcloth1" && pemmy == "h_cloth1") || (carrying().imageName() == "dragcloth2" && pemmy == "h_cloth2"))
             return 14;
-        if (attachDrag == "dragfalldoll2" && pemmy == "h_dogdoll") {
+        if (carrying().imageName() == "dragfalldoll2" && pemmy == "h_dogdoll") {
             showFrame1("hitFallDoll2");
             return 29;
         }
-        if ((attachDrag == "dragdoll" && pemmy == "h_doll") || (attachDrag == "dragmiadress" && other == "h_miadress"))
+        if ((carrying().imageName() == "dragdoll" && pemmy == "h_doll") || (carrying().imageName() == "dragmiadress" && other == "h_miadress"))
             return 1;
-        if (attachDrag == "dragmiahairband" && other == "h_miahairband") return 1;
+        if (carrying().imageName() == "dragmiahairband" && other == "h_miahairband") return 1;
         return 0;
     }
     if (!other.empty()) {
@@ -448,15 +448,15 @@ void Step3_Spinnet2::moveHolder(const std::string& holderName, double x, double 
 
 bool Step3_Spinnet2::on(const std::string& target) const {
     auto t = getByPath(target);
-    return t && hitBoxes(*t);
+    return t && carrying().proxyOverlaps(*t);
 }
 
 void Step3_Spinnet2::carryCharacter(const std::string& proxy, const std::string& at, Bubble which,
                                     const std::string& zone) {
     carry(proxy);
-    if (dragObject && !at.empty()) {
-        if (at[0] >= '0' && at[0] <= '9') dragObject->gotoAndStop(std::stoi(at));
-        else dragObject->gotoAndStop(at);
+    if (carrying().proxy() && !at.empty()) {
+        if (at[0] >= '0' && at[0] <= '9') carrying().proxy()->gotoAndStop(std::stoi(at));
+        else carrying().proxy()->gotoAndStop(at);
     }
     if (auto b = bubble(which)) b->visible = false;
     if (!zone.empty()) showFrame1(zone);

@@ -254,13 +254,13 @@ void Step4A_Spinnet2::allSeated() {
 int Step4A_Spinnet2::handFrame() {
     if (!bubbleAtEnd(Bubble::Other)) return 0;
     const std::string label = demandLabel(Bubble::Other);
-    const std::string carried = dragObject ? dragObject->name() : "";
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
     if (carried == "Ddad") return label == "h_door" ? 15 : label == "h_pickdad" ? 16 : 0;
     if (carried == "Dmam") return label == "h_mamwantdoor" ? 15 : label == "h_clickmam" ? 26 : 0;
     for (int i = 0; i < 4; ++i)
         if (label == cookieDemands[i]) {
             if (carried.empty()) return 21;
-            return carried == "Dobject" && attachDrag == "dragcookie" ? 17 + i : 0;
+            return carried == "Dobject" && carrying().imageName() == "dragcookie" ? 17 + i : 0;
         }
     if (carried.empty() && label == "h_dadtv") return 2;
     return 0;
@@ -271,7 +271,7 @@ int Step4A_Spinnet2::handFrame() {
 bool Step4A_Spinnet2::ownButton(const std::string& name) {
     if (name != "btnStageIcon") return false;
     if (!stageIcon || stageIcon->parent() != this || stageIcon->currentLabel() != "end") return true;
-    if (dragObject || !bubbleAtEnd(Bubble::Pemmy, "h_stageIcon")) return true;
+    if (carrying().proxy() || !bubbleAtEnd(Bubble::Pemmy, "h_stageIcon")) return true;
     busy = true;
     resetHint();
     removeChild(stageIcon);
@@ -313,7 +313,7 @@ bool Step4A_Spinnet2::pickUp(const std::string& name) {
     }
     if (name == "dad1" && bubbleAtEnd(Bubble::Other, "h_door")) {
         carryCharacter("Ddad", "dropdad2", "dad");
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         return true;
     }
     if (name == "teacher" && bubbleAtEnd(Bubble::Other, "h_clickmam")) {
@@ -334,7 +334,7 @@ bool Step4A_Spinnet2::pickUp(const std::string& name) {
     }
     if (name == "dad2" && bubbleAtEnd(Bubble::Other, "h_pickdad")) {
         carryCharacter("Ddad", "dropdad1", "dad");
-        if (dragObject) dragObject->gotoAndStop(2);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         return true;
     }
     if (name == "food" && bubbleAtEnd(Bubble::Other))
@@ -347,18 +347,18 @@ bool Step4A_Spinnet2::pickUp(const std::string& name) {
 }
 
 bool Step4A_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
+    const std::string proxy = carrying().proxy()->name();
     const std::string label = demandLabel(Bubble::Other);
-    auto on = [this](const std::shared_ptr<rt::MovieClip>& target) { return target && hitBoxes(*target); };
+    auto on = [this](const std::shared_ptr<rt::MovieClip>& target) { return target && carrying().proxyOverlaps(*target); };
     auto zone = [this, &on](const char* name) { return on(part(name)); };
     auto putDown = [this] {
         removeDragObject();
-        targetObject.reset();
+        carrying().setSource(nullptr);
     };
 
     if (proxy == "Dobject") {
         auto pemmySeat = character("pemmy").holder;
-        if (attachDrag == "dragchips" && bubbleAtEnd(Bubble::Other, "h_chips") && zone("aunty.inaunty.miahit")) {
+        if (carrying().imageName() == "dragchips" && bubbleAtEnd(Bubble::Other, "h_chips") && zone("aunty.inaunty.miahit")) {
             resetOHint();
             aunty("normal");
             addNewDuz("miaeatchips");
@@ -367,13 +367,13 @@ bool Step4A_Spinnet2::dropTests() {
             putDown();
             return true;
         }
-        if (attachDrag == "dragremote" && bubbleAtEnd(Bubble::Other, "h_remote") && zone("teacher1")) {
+        if (carrying().imageName() == "dragremote" && bubbleAtEnd(Bubble::Other, "h_remote") && zone("teacher1")) {
             resetOHint();
             addNewMam("mamswitchontv");
             putDown();
             return true;
         }
-        if (attachDrag == "dragguitar" && bubbleAtEnd(Bubble::Pemmy, "h_guitar") && on(pemmySeat)) {
+        if (carrying().imageName() == "dragguitar" && bubbleAtEnd(Bubble::Pemmy, "h_guitar") && on(pemmySeat)) {
             resetHint();
             playEffects("guitar");
             addNewPemmy("pemmyplayguitar");
@@ -386,7 +386,7 @@ bool Step4A_Spinnet2::dropTests() {
             putDown();
             return true;
         }
-        if (attachDrag != "dragcookie" || !bubbleAtEnd(Bubble::Other)) return false;
+        if (carrying().imageName() != "dragcookie" || !bubbleAtEnd(Bubble::Other)) return false;
         if (label == "h_pemmycookie" && on(pemmySeat)) {
             resetOHint();
             playEffects("eat");

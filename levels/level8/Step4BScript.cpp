@@ -13,12 +13,12 @@ constexpr int ENTRANCE_FRAMES = 35;
 // ---- drops ----------------------------------------------------------------------------------------
 
 bool Step4B_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
+    const std::string proxy = carrying().proxy()->name();
     const std::string other = demandLabel(Bubble::Other);
     const bool otherOpen = bubbleAtEnd(Bubble::Other);
     auto on = [this](const char* zone) {
         auto z = part(zone);
-        return z && hitBoxes(*z);
+        return z && carrying().proxyOverlaps(*z);
     };
     // Every success closes the bubble, puts the zone back and puts the proxy down.
     auto met = [this](const char* zone, bool pemmys = false) {
@@ -61,7 +61,7 @@ bool Step4B_Spinnet2::dropTests() {
         addNewPemmy("pemmytalkrose");
         return true;
     }
-    if (proxy == "Dobject" && attachDrag == "dragwritingpad" && bubbleAtEnd(Bubble::Other, "h_pad") &&
+    if (proxy == "Dobject" && carrying().imageName() == "dragwritingpad" && bubbleAtEnd(Bubble::Other, "h_pad") &&
         on("teacher1")) {
         met("");
         ++lookpadCount;

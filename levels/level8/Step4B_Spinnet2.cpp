@@ -343,8 +343,8 @@ int Step4B_Spinnet2::handFrame() {
     const std::string other = demandLabel(Bubble::Other);
     const std::string pemmys = demandLabel(Bubble::Pemmy);
     const int at = handAt();
-    if (dragObject) {
-        const std::string carried = dragObject->name();
+    if (carrying().proxy()) {
+        const std::string carried = carrying().proxy()->name();
         if (carried == "Djas") return at == 4 ? 5 : other == "h_vez" ? 6 : 0;
         if (carried == "Drose") return at == 7 ? 5 : other == "h_rose" ? 9 : 0;
         if (carried == "Dmia") return at == 10 ? 5 : other == "h_duz" ? 11 : 0;
@@ -447,5 +447,5 @@ bool Step4B_Spinnet2::pickUp(const std::string& name) {
     } else {
         return false;
     }
-    return dragObject != nullptr;
+    return carrying().proxy() != nullptr;
 }

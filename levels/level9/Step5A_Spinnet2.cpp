@@ -297,7 +297,7 @@ bool Step5A_Spinnet2::pickUp(const std::string& name) {
         showFrame1("dropmom");
         ohint->visible = false;
         carry("Dmom");
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         emptyHolder("mom1");
         return true;
     }
@@ -311,7 +311,7 @@ bool Step5A_Spinnet2::pickUp(const std::string& name) {
         showFrame1("dropmom1");
         ohint->visible = false;
         carry("Dmom");
-        if (dragObject) dragObject->gotoAndStop(2);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         emptyHolder("mom");
         return true;
     }
@@ -320,18 +320,18 @@ bool Step5A_Spinnet2::pickUp(const std::string& name) {
 
 bool Step5A_Spinnet2::keepsOnFinger() {
     // The keyboard has a source but no flight: it stays on the finger until it reaches Pemmy.
-    return attachDrag == "dragcasio" && demandLabel(Bubble::Pemmy) == "h_piano";
+    return carrying().imageName() == "dragcasio" && demandLabel(Bubble::Pemmy) == "h_piano";
 }
 
 // ---- drops ---------------------------------------------------------------------------------------------------
 
 bool Step5A_Spinnet2::on(const std::string& target) const {
     auto t = part(target);
-    return t && hitBoxes(*t);
+    return t && carrying().proxyOverlaps(*t);
 }
 
 bool Step5A_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
+    const std::string proxy = carrying().proxy()->name();
     if (proxy == "Dbaby") return dropBaby(demandLabel(Bubble::Pemmy));
     if (proxy == "Dmom") return dropMom(demandLabel(Bubble::Other));
     // While Mom waits no thing is ever accepted.
@@ -409,14 +409,14 @@ bool Step5A_Spinnet2::dropMom(const std::string& mom) {
 
 bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
     if (!bubbleAtEnd(Bubble::Pemmy)) return false;
-    if (attachDrag == "dragball" && pemmy == "h_ball" && on("pemmy1")) {
+    if (carrying().imageName() == "dragball" && pemmy == "h_ball" && on("pemmy1")) {
         resetHint();
         addNewPemmy("pemmythrowballdog");
         emptyHolder("dog");
         removeDragObject();
         return true;
     }
-    if (attachDrag == "dragdancingdoll" && pemmy == "h_doll" && on("dropdoll")) {
+    if (carrying().imageName() == "dragdancingdoll" && pemmy == "h_doll" && on("dropdoll")) {
         blank("dropdoll");
         resetHint();
         playEffects("clap");
@@ -430,9 +430,9 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
         removeDragObject();
         return true;
     }
-    if (attachDrag == "dragcasio" && pemmy == "h_piano") {
+    if (carrying().imageName() == "dragcasio" && pemmy == "h_piano") {
         auto place = part("pemmy1");
-        if (!place || !pointerInside(*place)) return false;
+        if (!place || !Carrying::pointerInside(*place)) return false;
         resetHint();
         if (auto* s = sound()) s->stopMusic();
         playEffects("piano");
@@ -441,7 +441,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
         removeDragObject();
         return true;
     }
-    if (attachDrag == "dragoldshoes" && pemmy == "h_shoes" && on("pemmy1")) {
+    if (carrying().imageName() == "dragoldshoes" && pemmy == "h_shoes" && on("pemmy1")) {
         resetHint();
         if (auto box = part("shoebox")) box->gotoAndStop(3);
         isShoe = true;
@@ -449,7 +449,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
         removeDragObject();
         return true;
     }
-    if (attachDrag == "dragdress" && pemmy == "h_dress" && on("pemmy1")) {
+    if (carrying().imageName() == "dragdress" && pemmy == "h_dress" && on("pemmy1")) {
         resetHint();
         isNewDress = true;
         addNewPemmy("pemmynormal");
@@ -457,14 +457,14 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
         showHint("h_comb");
         return true;
     }
-    if (attachDrag == "dragcomb" && pemmy == "h_comb" && on("pemmy1")) {
+    if (carrying().imageName() == "dragcomb" && pemmy == "h_comb" && on("pemmy1")) {
         resetHint();
         playEffects("comb");
         addNewPemmy("pemmycomb");
         removeDragObject();
         return true;
     }
-    if (attachDrag == "dragpemmybow" && pemmy == "h_bow" && on("pemmy1")) {
+    if (carrying().imageName() == "dragpemmybow" && pemmy == "h_bow" && on("pemmy1")) {
         busy = true;
         resetHint();
         isbow = true;
@@ -479,7 +479,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
 // ---- the pointing hand ----------------------------------------------------------------------------------------
 
 int Step5A_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
     const bool pemmyOpen = bubbleAtEnd(Bubble::Pemmy);
     const bool momOpen = bubbleAtEnd(Bubble::Other);
     const std::string pemmy = pemmyOpen ? demandLabel(Bubble::Pemmy) : "";
@@ -496,7 +496,7 @@ int Step5A_Spinnet2::handFrame() {
         return 0;
     }
     if (carried == "Dobject") {
-        if (attachDrag == "dragdancingdoll" && pemmy == "h_doll") return 18;
+        if (carrying().imageName() == "dragdancingdoll" && pemmy == "h_doll") return 18;
         if (pemmy == "h_bow") return 1;
         return 0;
     }

@@ -139,7 +139,7 @@ bool Step5B_Spinnet2::pickUp(const std::string& name) {
     }
     if (name == "hitmompemmy" && handAt() == 33) {
         carry("Dbaby");
-        if (dragObject) dragObject->gotoAndStop(2);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         addNewMom("momlookmiamom");
         return true;
     }
@@ -164,13 +164,13 @@ bool Step5B_Spinnet2::pickOther(const std::string& name, const std::string& othe
         showFrame1("dropchar");
     } else if (name == "duz2" && other == "h_callmia") {
         lift("Dmia", "duz2", false);
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         showFrame1("dropchar");
         stopSound(SC::SOUND_MIATENSE);
         stopSound(SC::SOUND_MIASOBBING);
     } else if (name == "duz3" && other == "h_miawantgoback") {
         lift("Dmia", "duz3", true);
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         showFrame1("dropmia");
     } else if (name == "vez2" && other == "h_calljas") {
         lift("Djas", "vez2", false);
@@ -190,7 +190,7 @@ bool Step5B_Spinnet2::pickOther(const std::string& name, const std::string& othe
         showFrame1("dropmam");
     } else if (name == "duz1" && other == "h_miawantgoback1") {
         lift("Dmia", "duz1", true);
-        if (dragObject) dragObject->gotoAndStop(2);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         showFrame1("dropmia4");
         blank("miamom");
         stopSound(SC::SOUND_MIATENSE);
@@ -198,17 +198,17 @@ bool Step5B_Spinnet2::pickOther(const std::string& name, const std::string& othe
     } else if (name == "vez3" && other == "h_clickjas") {
         lift("Dboth", "vez3", true);
         emptyHolder("pemmy3");
-        if (dragObject) dragObject->gotoAndStop("jaspemmy");
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop("jaspemmy");
         showFrame1("dropmia");
     } else if (name == "hitjaspemmy" && other == "h_clickjaspemmy") {
         lift("Dboth", "vez1", false);
         emptyHolder("pemmy3");
-        if (dragObject) dragObject->gotoAndStop("jaspemmy");
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop("jaspemmy");
         blank("hitjaspemmy");
         showFrame1("dropchar");
     } else if (name == "pemmy1" && other == "h_pickpemmy") {
         lift("Dbaby", "pemmy1", true);
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
     } else if (name == "judge1" && other == "h_askjudge") {
         carry("Djudge");
         if (auto j = part("judge1")) j->visible = false;
@@ -227,11 +227,11 @@ bool Step5B_Spinnet2::pickOther(const std::string& name, const std::string& othe
 
 bool Step5B_Spinnet2::on(const std::string& target) const {
     auto t = part(target);
-    return t && hitBoxes(*t);
+    return t && carrying().proxyOverlaps(*t);
 }
 
 bool Step5B_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
+    const std::string proxy = carrying().proxy()->name();
     if (bubbleAtEnd(Bubble::Other) && dropOther(proxy, demandLabel(Bubble::Other))) return true;
     if (dropPemmy(proxy, demandLabel(Bubble::Pemmy))) return true;
     if (proxy == "Dmom" && handAt() == 30 && on("droppemmy3")) {
@@ -288,7 +288,7 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
         addNewMam("mamnormal");
         showOHint("h_propbox");
         setHintPos(180, 145);
-    } else if (proxy == "Dobject" && attachDrag == "dragpropbox" && other == "h_propbox" && on("propbox")) {
+    } else if (proxy == "Dobject" && carrying().imageName() == "dragpropbox" && other == "h_propbox" && on("propbox")) {
         done(nullptr);
         showFrame1("propbox");
         addNewMam("mamnormal");
@@ -349,7 +349,7 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
         addNewMam("mamnormal");
         showOHint("h_writingpad");
         setHintPos(340, 100);
-    } else if (proxy == "Dobject" && attachDrag == "dragwritingpad" && other == "h_writingpad" && on("teacher2")) {
+    } else if (proxy == "Dobject" && carrying().imageName() == "dragwritingpad" && other == "h_writingpad" && on("teacher2")) {
         done(nullptr);
         addNewMam("mamlookpad");
     } else if (proxy == "Dmam" && other == "h_mamgoback1" && on("dropmam")) {
@@ -401,7 +401,7 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
         if (ohint->scaleX > 0) mirrorOther();
         showOHint("h_clickjudge");
         setHintPos(310, 100);
-    } else if (proxy == "Dobject" && attachDrag == "dragtropy" && other == "h_trophy" && on("judge")) {
+    } else if (proxy == "Dobject" && carrying().imageName() == "dragtropy" && other == "h_trophy" && on("judge")) {
         done(nullptr);
         label("judge", "normaltropy");
         showOHint("h_givetrophy");
@@ -414,7 +414,7 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
 // ---- the pointing hand -----------------------------------------------------------------------------------
 
 int Step5B_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
     const std::string pemmy = demandLabel(Bubble::Pemmy);
     const std::string other = demandLabel(Bubble::Other);
     const bool otherOpen = bubbleAtEnd(Bubble::Other);
@@ -447,9 +447,9 @@ int Step5B_Spinnet2::handFrame() {
         return 0;
     }
     if (carried == "Dobject") {
-        if (attachDrag == "dragpropbox" && otherOpen && other == "h_propbox") return 25;
-        if (attachDrag == "dragwritingpad") return 1;
-        if (attachDrag == "dragtropy") return 32;
+        if (carrying().imageName() == "dragpropbox" && otherOpen && other == "h_propbox") return 25;
+        if (carrying().imageName() == "dragwritingpad") return 1;
+        if (carrying().imageName() == "dragtropy") return 32;
         return 0;
     }
     if (carried == "Dmom") {

@@ -103,7 +103,7 @@ TEST(ClassicEngine, AMissedReturningDropFliesHomeAndUpsetsTheWaitingMom) {
     // Just outside the candle's drop box: a miss.
     auto box = *l.getByPath("hitCandle")->getBounds();
     t.script("tap-at " + std::to_string(box.x - 2) + " " + std::to_string(box.y + box.height / 2));
-    EXPECT_TRUE(l.flying());
+    EXPECT_TRUE(l.carrying().flying());
     EXPECT_TRUE(t.played(SC::SOUND_DROP));
     EXPECT_EQ(t.label("mom1"), "tense");
     EXPECT_LE(l.responseTimeM, 1);
@@ -111,7 +111,7 @@ TEST(ClassicEngine, AMissedReturningDropFliesHomeAndUpsetsTheWaitingMom) {
     t.script("tap hitCandle");
     EXPECT_EQ(l.carried(), "Dlighter");
     t.frames(12);
-    EXPECT_FALSE(l.flying());
+    EXPECT_FALSE(l.carrying().flying());
     EXPECT_EQ(l.carried(), "");
     EXPECT_TRUE(l.getByPath("lighter")->visible);
     EXPECT_EQ(t.label("hand"), "pick_lighter");
@@ -131,7 +131,7 @@ TEST(ClassicEngine, AStayingProxyStaysOnTheFingerWithNoSoundAndNoMoodStep) {
     t.takeSounds();
     t.script("tap-at 600 450");
     EXPECT_EQ(l.carried(), "Dbaby");
-    EXPECT_FALSE(l.flying());
+    EXPECT_FALSE(l.carrying().flying());
     EXPECT_FALSE(t.played(SC::SOUND_DROP));
     t.script("tap hitBaby2");
     EXPECT_EQ(l.carried(), "");

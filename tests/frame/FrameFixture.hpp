@@ -116,8 +116,8 @@ public:
     }
     void clickActivity(const std::string& name) override { taps.push_back(name); }
     bool dropTests() override {
-        if (dragObject && dragObject->name() == "Dobject" && attachDrag == "dragball" &&
-            bubbleAtEnd(Bubble::Pemmy, "h_ball") && hitBoxes(*part("pemmy1"))) {
+        if (carrying().proxy() && carrying().proxy()->name() == "Dobject" && carrying().imageName() == "dragball" &&
+            bubbleAtEnd(Bubble::Pemmy, "h_ball") && carrying().proxyOverlaps(*part("pemmy1"))) {
             resetHint();
             removeDragObject();
             addNewPemmy("pemmyhappy");
@@ -125,9 +125,9 @@ public:
         }
         return false;
     }
-    bool keepsOnFinger() override { return attachDrag == "dragspoon"; }
+    bool keepsOnFinger() override { return carrying().imageName() == "dragspoon"; }
     int handFrame() override {
-        if (dragObject) return 3;
+        if (carrying().proxy()) return 3;
         if (bubbleAtEnd(Bubble::Pemmy, "h_ball")) return 2;
         return 0;
     }

@@ -92,13 +92,13 @@ TEST(Level6Carrying, PropsMissedWhileGrannyWaitsFlyHomeAndMakeHerTenseAtOnce) {
     ASSERT_TRUE(scene);
     ASSERT_EQ(scene->currentDadi(), "grannynormal");
     t.script("tap DGprops");
-    ASSERT_TRUE(scene->dragObject);
-    EXPECT_EQ(scene->attachDrag, "dragprops");
+    ASSERT_TRUE(scene->carrying().proxy());
+    EXPECT_EQ(scene->carrying().imageName(), "dragprops");
     EXPECT_EQ(scene->DGprops->currentFrame(), 2);
     t.takeSounds();
 
     t.script("move 620 440\ntap-at 620 440"); // the empty floor
-    EXPECT_TRUE(scene->flying());
+    EXPECT_TRUE(scene->carrying().flying());
     EXPECT_TRUE(played(t.takeSounds(), "play", "DropSound_Step2"));
     EXPECT_EQ(scene->currentDadi(), "grannytense");
 
@@ -107,11 +107,11 @@ TEST(Level6Carrying, PropsMissedWhileGrannyWaitsFlyHomeAndMakeHerTenseAtOnce) {
     EXPECT_EQ(scene->currentDadi(), "grannytense");
     EXPECT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_clickGranny"));
     t.frames(7); // 9 frames of flight: 0.375 s
-    EXPECT_TRUE(scene->flying());
+    EXPECT_TRUE(scene->carrying().flying());
     EXPECT_EQ(scene->DGprops->currentFrame(), 2);
     t.frames(1); // 0.4 s reached
-    EXPECT_FALSE(scene->flying());
-    EXPECT_FALSE(scene->dragObject);
+    EXPECT_FALSE(scene->carrying().flying());
+    EXPECT_FALSE(scene->carrying().proxy());
     EXPECT_EQ(scene->DGprops->currentFrame(), 1);
     EXPECT_DOUBLE_EQ(scene->path<rt::MovieClip>("Dobject")->x, -700);
 

@@ -72,15 +72,15 @@ TEST(Level7Carrying, TheFirstGlassStaysOnTheFingerUntilItReachesDuz) {
     auto* scene = t.scene();
     ASSERT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_miaglass"));
     t.script("tap milktray");
-    EXPECT_EQ(scene->attachDrag, "dragmilkglass");
+    EXPECT_EQ(scene->carrying().imageName(), "dragmilkglass");
     EXPECT_EQ(scene->part("milktray")->currentFrame(), 2);
     t.script("move 95 290\ntap bedpemmy");
-    EXPECT_FALSE(scene->flying());
-    EXPECT_EQ(scene->attachDrag, "dragmilkglass");
+    EXPECT_FALSE(scene->carrying().flying());
+    EXPECT_EQ(scene->carrying().imageName(), "dragmilkglass");
     EXPECT_EQ(scene->currentMomLabel(), "momsitnormal"); // no mood step either
     t.script("move 190 290\ntap bedmia");
     EXPECT_EQ(scene->currentDuzLabel(), "miadrinkmilk");
-    EXPECT_FALSE(scene->dragObject);
+    EXPECT_FALSE(scene->carrying().proxy());
 }
 
 TEST(Level7Carrying, DuzsDressMissedFliesBackToTheBagAndMakesHerTense) {
@@ -91,19 +91,19 @@ TEST(Level7Carrying, DuzsDressMissedFliesBackToTheBagAndMakesHerTense) {
     ASSERT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_miadress"));
     ASSERT_EQ(scene->currentDuzLabel(), "mianormal");
     t.script("tap-at 770 430");
-    ASSERT_EQ(scene->attachDrag, "dragmiadress");
+    ASSERT_EQ(scene->carrying().imageName(), "dragmiadress");
     auto bag = scene->part("bag");
     EXPECT_EQ(bag->currentFrame(), 2);
     t.takeSounds();
     t.script("move 300 440\ntap-at 300 440");
-    EXPECT_TRUE(scene->flying());
+    EXPECT_TRUE(scene->carrying().flying());
     EXPECT_EQ(scene->currentDuzLabel(), "miatense");
     auto log = t.takeSounds();
     EXPECT_TRUE(played(log, "DropSound_Step3"));
     EXPECT_TRUE(played(log, "DuzTensedSound_Step3"));
     t.frames(12);
-    EXPECT_FALSE(scene->flying());
-    EXPECT_FALSE(scene->dragObject);
+    EXPECT_FALSE(scene->carrying().flying());
+    EXPECT_FALSE(scene->carrying().proxy());
     EXPECT_EQ(bag->currentFrame(), 1);
     // A second miss: tense to sobbing, where she stays.
     t.script("tap-at 770 430\nmove 300 440\ntap-at 300 440\nframes 12");
@@ -172,18 +172,18 @@ TEST(Level7Scene, AMissedDollPieceFliesBackToItsPlaceOnThePanel) {
     t.playTo("dress-up");
     auto* scene = t.scene();
     t.script("tap btnDShoe\ntap DGdollshoeblue");
-    ASSERT_EQ(scene->attachDrag, "dragdollshoeblue");
+    ASSERT_EQ(scene->carrying().imageName(), "dragdollshoeblue");
     auto item = std::dynamic_pointer_cast<rt::MovieClip>(scene->dolldressupScreen->getByPath("inpanel.DGdollshoeblue"));
     EXPECT_EQ(item->currentLabel(), "blank"); // its empty look while carried
     t.script("move 700 440\ntap-at 700 440");
-    ASSERT_TRUE(scene->flying());
-    EXPECT_DOUBLE_EQ(scene->t1->finish, 402.9);
-    EXPECT_DOUBLE_EQ(scene->t2->finish, 183.6);
+    ASSERT_TRUE(scene->carrying().flying());
+    EXPECT_DOUBLE_EQ(scene->carrying().flightTarget().x, 402.9);
+    EXPECT_DOUBLE_EQ(scene->carrying().flightTarget().y, 183.6);
     // Nothing else is picked up while it flies.
     t.script("tap DGdollshoered");
-    EXPECT_EQ(scene->attachDrag, "dragdollshoeblue");
+    EXPECT_EQ(scene->carrying().imageName(), "dragdollshoeblue");
     t.frames(12);
-    EXPECT_FALSE(scene->dragObject);
+    EXPECT_FALSE(scene->carrying().proxy());
     EXPECT_EQ(item->currentLabel(), "unlocked");
     EXPECT_EQ(Step3_Spinnet2::currentDShoe, "null");
     // The Done button still waits for a piece on the doll.

@@ -100,7 +100,7 @@ TEST(Level8Evening, DuzGrowsSadWhileHerChipsWaitAndAMissChangesNothing) {
     t.script("tap DGchips\nmove 600 300");
     t.takeSounds();
     t.script("tap-at 600 300");
-    EXPECT_EQ(scene->attachDrag, "dragchips");
+    EXPECT_EQ(scene->carrying().imageName(), "dragchips");
     EXPECT_EQ(scene->currentDuz(), "miatensesit");
     EXPECT_TRUE(t.takeSounds().empty());
     t.script("move 84 345\ntap aunty.inaunty.duz1");
