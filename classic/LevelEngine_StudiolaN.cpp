@@ -182,12 +182,6 @@ template <class T> T& byOwner(char owner, T& h, T& m, T& n, T& t, T& j, T& l) {
 bool& LevelEngine_StudiolaN::bubbleFlag(char o) {
     return byOwner(o, showBubbleH, showBubbleM, showBubbleN, showBubbleT, showBubbleJ, showBubbleL);
 }
-bool& LevelEngine_StudiolaN::waiting(char o) {
-    return byOwner(o, isWaitingH, isWaitingM, isWaitingN, isWaitingT, isWaitingJ, isWaitingL);
-}
-int& LevelEngine_StudiolaN::moodCounter(char o) {
-    return byOwner(o, responseTimeH, responseTimeM, responseTimeN, responseTimeT, responseTimeJ, responseTimeL);
-}
 int& LevelEngine_StudiolaN::bubbleCounter(char o) {
     return byOwner(o, hintCntH, hintCntM, hintCntN, hintCntT, hintCntJ, hintCntL);
 }
@@ -223,8 +217,7 @@ void LevelEngine_StudiolaN::success(char owner, const std::string& hitArea) {
     if (!hitArea.empty()) tapsOff(hitArea);
     handOff();
     if (auto b = bubble(owner)) b->gotoAndStop(1);
-    waiting(owner) = true;
-    moodCounter(owner) = 0;
+    waits_.settle(std::string(1, owner));
 }
 
 std::string LevelEngine_StudiolaN::carried() const { return carrying_.proxyName(); }
@@ -451,8 +444,8 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     if (!listening_ || levelPop) return;
     delayTimers();
     for (char owner : config.owners) bubbleCount(owner);
-    if (!config.pemmyLadderOnlyWhenOpen || !isWaitingH) BabyReaction();
-    if (!isWaitingM && config.momThreshold > 0) MomReaction();
+    if (!config.pemmyLadderOnlyWhenOpen || waits_.isOpen("H")) BabyReaction();
+    if (waits_.isOpen("M") && config.momThreshold > 0) MomReaction();
     extraLadders();
 }
 
@@ -475,8 +468,7 @@ void LevelEngine_StudiolaN::bubbleCount(char owner) {
 
 void LevelEngine_StudiolaN::actHint(char owner) {
     auto keep = shared_from_this();
-    waiting(owner) = false;
-    moodCounter(owner) = 0;
+    waits_.ask(std::string(1, owner));
     onActHint(owner);
 }
 
@@ -503,11 +495,11 @@ void LevelEngine_StudiolaN::clockEnd() {
 
 void LevelEngine_StudiolaN::BabyReaction() {
     if (!currentBaby || carried() == "Dbaby") return;
-    if (responseTimeH >= config.pemmyThreshold) {
-        responseTimeH = 0;
+    if (waits_.frames("H") >= config.pemmyThreshold) {
+        waits_.restart("H");
         if (auto* c = babyMoodClip()) {
             std::string l = c->currentLabel();
-            bool open = !isWaitingH;
+            bool open = waits_.isOpen("H");
             bool four = inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
             auto up = [&](const char* sound) {
                 c->nextFrame();
@@ -549,23 +541,23 @@ void LevelEngine_StudiolaN::BabyReaction() {
             }
         }
     }
-    ++responseTimeH;
+    ++waits_.frames("H");
 }
 
 void LevelEngine_StudiolaN::MomReaction() {
     if (!currentMom || carried() == "Dmom") return;
-    if (responseTimeM >= config.momThreshold) {
-        responseTimeM = 0;
+    if (waits_.frames("M") >= config.momThreshold) {
+        waits_.restart("M");
         std::string l = currentMom->currentLabel();
         if (l == "normal") currentMom->gotoAndStop("tense");
         else if (l == "normal_crown") currentMom->gotoAndStop("tense_crown");
         else if (config.momPosturesStep && l.rfind("normal_", 0) == 0) currentMom->nextFrame();
     }
-    ++responseTimeM;
+    ++waits_.frames("M");
 }
 
 void LevelEngine_StudiolaN::missStep() {
-    if (!isWaitingH)
+    if (waits_.isOpen("H"))
         if (auto* c = babyMoodClip()) {
             std::string l = c->currentLabel();
             bool four = inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
@@ -590,13 +582,13 @@ void LevelEngine_StudiolaN::missStep() {
             } else if (!has(l, "sob_")) {
                 moved = false;
             }
-            if (moved) responseTimeH = 0;
+            if (moved) waits_.restart("H");
         }
-    if (!isWaitingM && currentMom && config.level == 1) {
+    if (waits_.isOpen("M") && currentMom && config.level == 1) {
         std::string l = currentMom->currentLabel();
         if (l == "normal") currentMom->gotoAndStop("tense");
         else if (l == "normal_crown") currentMom->gotoAndStop("tense_crown");
-        if (l == "normal" || l == "normal_crown" || l == "tense" || l == "tense_crown") responseTimeM = 0;
+        if (l == "normal" || l == "normal_crown" || l == "tense" || l == "tense_crown") waits_.restart("M");
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/parts/Carrying.hpp"
+#include "levels/parts/Waits.hpp"
 
 #include <functional>
 #include <map>
@@ -78,10 +79,6 @@ public:
     bool showBubbleH = false, showBubbleM = false, showBubbleN = false, showBubbleT = false, showBubbleJ = false,
          showBubbleL = false;
     int hintCntH = 0, hintCntM = 0, hintCntN = 0, hintCntT = 0, hintCntJ = 0, hintCntL = 0;
-    bool isWaitingH = true, isWaitingM = true, isWaitingN = true, isWaitingT = true, isWaitingJ = true,
-         isWaitingL = true;
-    int responseTimeH = 0, responseTimeM = 0, responseTimeN = 0, responseTimeT = 0, responseTimeJ = 0,
-        responseTimeL = 0;
     bool canPick = false;
     bool busy = false;
     bool endGame = false;
@@ -119,11 +116,12 @@ public:
     // The pointing hand to a label (frame 1: nothing).
     void handTo(const std::string& label);
     void handOff();
-    // A bubble of an owner ('H', 'M'): the clip, its request flag, wait flag and mood counter.
+    // Who waits for a request and how long (by the owners' letters: "H", "M", ...).
+    Waits& waits() { return waits_; }
+    const Waits& waits() const { return waits_; }
+    // A bubble of an owner ('H', 'M'): the clip, its request flag and its delay.
     std::shared_ptr<rt::MovieClip> bubble(char owner) const;
     bool& bubbleFlag(char owner);
-    bool& waiting(char owner);
-    int& moodCounter(char owner);
     int& bubbleCounter(char owner);
     // Asks for the owner's bubble with the current request.
     void askBubble(char owner);
@@ -223,6 +221,7 @@ private:
 
     bool listening_ = false;
     Carrying carrying_{-300};
+    Waits waits_;
     // What the source looked like before its pick-up, for a clock end.
     int sourceFrame_ = 0;
     bool bubbleUpAtPick_ = false;

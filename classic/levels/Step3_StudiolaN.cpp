@@ -326,8 +326,7 @@ bool Step3_StudiolaN::placePemmy(const std::string& hit, const std::string& hold
     posH1 = place == 1;
     posH2 = place == 2;
     posH3 = place == 3;
-    isWaitingH = true;
-    responseTimeH = 0;
+    waits().settle("H");
     stopMoodSounds();
     return true;
 }
@@ -431,8 +430,7 @@ bool Step3_StudiolaN::dropTests() {
         unhide("mom2");
         tapsWhole("mom2");
         posM2 = true;
-        isWaitingM = true;
-        responseTimeM = 0;
+        waits().settle("M");
         show("mom2", "normal_sandwich");
         moveBubble('M', 280, 205);
         mirrorBubble('M');
@@ -481,7 +479,7 @@ bool Step3_StudiolaN::dropTests() {
         success('M');
         show("mom2", "normal_camera");
         show("baby2", "normal_shoe");
-        responseTimeH = 0;
+        waits().restart("H");
         nextAction = "h_Ddoll2";
         askBubble('H');
     } else if (h && d == "Ddoll" && w == "h_Ddoll2" && posH2 && onPemmy("baby2")) {
@@ -504,7 +502,7 @@ void Step3_StudiolaN::zoomIn() {
     busy = false;
     for (const char* h : roomHits) tapsOff(h);
     hide("nPaint");
-    responseTimeH = 0;
+    waits().restart("H");
     moveBubble('H', 534, 187);
     isCan5 = true;
 }
@@ -515,7 +513,7 @@ void Step3_StudiolaN::zoomOut() {
     hide("baby31");
     tapsWhole("baby3");
     show("baby3", "normal_comb");
-    responseTimeH = 0;
+    waits().restart("H");
     moveBubble('H', 419, 209);
     isCan1 = true;
 }
@@ -541,8 +539,7 @@ bool Step3_StudiolaN::paintNail() {
         if (!nail || !Carrying::pointerInside(*nail)) continue;
         handOff();
         showFrame("hintH", 1);
-        isWaitingH = true;
-        responseTimeH = 0;
+        waits().settle("H");
         ++nailCnt;
         currentNail = *it;
         nail->gotoAndStop(brush);
@@ -599,18 +596,18 @@ bool Step3_StudiolaN::happyEndings() {
         playEffects("stopLaugh");
         showFrame("hintH", 1);
         show("baby2", "normal");
-        responseTimeH = 0;
+        waits().restart("H");
         nextAction = "h_Ddoll";
         askBubble('H');
     } else if (three == "laugh" || three == "laugh1") {
         playEffects("stopLaugh");
         show("baby3", three == "laugh" ? "normal" : "normal_comb");
-        responseTimeH = 0;
+        waits().restart("H");
         askBubble('H');
     } else if (three == "clap") {
         playEffects("stopClap");
         show("baby3", "normal_comb");
-        responseTimeH = 0;
+        waits().restart("H");
         moveBubble('H', 500, 245);
         askBubble('H');
     } else if (two == "clap") {
@@ -618,11 +615,11 @@ bool Step3_StudiolaN::happyEndings() {
         show("baby2", "think1");
         if (auto b = bubble('H')) b->gotoAndPlay(2);
         show("hintH.hint", "think1");
-        responseTimeH = 0;
+        waits().restart("H");
     } else if (two == "clap_shoe") {
         playEffects("stopClap");
         show("baby2", "normal_shoe");
-        responseTimeH = 0;
+        waits().restart("H");
         askBubble('M');
     } else {
         return false;
@@ -658,7 +655,7 @@ void Step3_StudiolaN::delayTimers() {
     } else if (fire(isCan4, 3)) {
         unhide("camera");
         show("baby2", "end_laugh");
-        responseTimeH = 0;
+        waits().restart("H");
         show("mom2", "laugh");
         playEffects("laugh");
         playEffects("momLaugh");
@@ -673,33 +670,33 @@ void Step3_StudiolaN::delayTimers() {
 
 void Step3_StudiolaN::lookGiftDone() {
     show(posH1 ? "baby1" : "baby2", "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step3_StudiolaN::giftOpened() {
     showFrame("gift", 3);
     show("baby2", "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step3_StudiolaN::think1Done() {
     show("baby2", "laugh");
-    responseTimeH = 0;
+    waits().restart("H");
     playEffects("laugh");
     startHappy();
 }
 
 void Step3_StudiolaN::dance1Done() {
     show("baby2", "normal_doll");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step3_StudiolaN::lookJBox() {
     show("baby3", "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -719,7 +716,7 @@ void Step3_StudiolaN::dogCame() {
 void Step3_StudiolaN::combDone() {
     unhide("box.comb");
     show("baby3", "u_also_want");
-    responseTimeH = 0;
+    waits().restart("H");
 }
 
 void Step3_StudiolaN::uWantDress() {
@@ -760,19 +757,19 @@ void Step3_StudiolaN::showBowDone() {
 void Step3_StudiolaN::sandwichDone() {
     showFrame("sandwich1", 3);
     show("baby3", "normal_bow");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step3_StudiolaN::shoeDone() {
     show("baby2", "normal_shoe");
-    responseTimeH = 0;
+    waits().restart("H");
     show("mom2", "beautiful");
 }
 
 void Step3_StudiolaN::lookingBeautiful() {
     show("baby2", "ok_mom");
-    responseTimeH = 0;
+    waits().restart("H");
     show("mom2", "normal");
 }
 
@@ -785,7 +782,7 @@ void Step3_StudiolaN::okMom() {
 
 void Step3_StudiolaN::picTook() {
     show("baby2", "normal_doll1");
-    responseTimeH = 0;
+    waits().restart("H");
     show("mom2", "normal_camera");
     isCan4 = true;
 }

@@ -232,7 +232,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         to('J', "look_duz2");
         to('H', "normal");
         to('N', "look_baby2");
-        responseTimeH = 0;
+        waits().restart("H");
         nextAction = "h_baby1";
     } else if (H && w == "h_baby1" && n == "baby3" && at('H', "baby3")) {
         carryBaby("baby3", 2, 'H', "drop_baby2", "hitBaby2");
@@ -292,7 +292,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         to('T', "on_toe");
         to('H', "look_teacher1");
         to('M', "look_teacher1");
-        responseTimeH = 0;
+        waits().restart("H");
         nextAction = "h_baby4";
         askBubble('H');
     } else if (H && w == "h_baby4" && n == "baby2" && at('H', "baby2")) {
@@ -381,8 +381,8 @@ bool Step4_StudiolaN::dropTests() {
         placed("hitBaby21");
         stopMoodSounds();
         to('T', "teacher_baby");
-        isWaitingH = isWaitingT = true;
-        responseTimeH = responseTimeT = 0;
+        waits().settle("H");
+        waits().settle("T");
         nextAction = "n_mom2";
         isCan2 = true;
     } else if (d == "Dbaby" && (w == "h_baby1" || w == "h_baby9") && pointerIn(w == "h_baby1" ? "hitBaby2" : "hitBaby4")) {
@@ -390,8 +390,7 @@ bool Step4_StudiolaN::dropTests() {
         placed(first ? "hitBaby2" : "hitBaby4");
         stopMoodSounds();
         moveTo('H', first ? "baby2" : "baby4");
-        isWaitingH = true;
-        responseTimeH = 0;
+        waits().settle("H");
         if (first) {
             setHintPosition('H', 450, 250);
             nextAction = "l_zizuz1";
@@ -417,8 +416,7 @@ bool Step4_StudiolaN::dropTests() {
     } else if (d == "Dmom" && (w == "n_mom1" || w == "n_mom2") && pointerIn(w == "n_mom1" ? "hitMom2" : "hitMom3")) {
         bool first = w == "n_mom1";
         placed(first ? "hitMom2" : "hitMom3");
-        isWaitingN = true;
-        responseTimeN = 0;
+        waits().settle("N");
         if (first) {
             moveTo('N', "mom2", "look_teacher1");
             moveTo('H', "baby2", "look_teacher1");
@@ -440,8 +438,7 @@ bool Step4_StudiolaN::dropTests() {
         bool five = w == "t_teacher5";
         placed(five ? "hitTeacher2" : "hitTeacher1");
         moveTo('T', five ? "teacher2" : "teacher1");
-        isWaitingT = true;
-        responseTimeT = 0;
+        waits().settle("T");
         if (five) {
             setHintPosition('T', 560, 189, -1, 1);
             nextAction = "t_baby2";
@@ -458,8 +455,7 @@ bool Step4_StudiolaN::dropTests() {
     } else if (d == "Dmia" && (w == "m_duz1" || w == "m_duz2") && pointerIn("hitDuz2")) {
         placed("hitDuz2");
         moveTo('M', "duz2");
-        isWaitingM = true;
-        responseTimeM = 0;
+        waits().settle("M");
         if (w == "m_duz1") {
             setHintPosition('M', 480, 290, -1, 1);
             setHintPosition('J', 600, 325, 1, -1);
@@ -468,23 +464,21 @@ bool Step4_StudiolaN::dropTests() {
         } else {
             setHintPosition('M', 480, 290);
             to('H', "normal");
-            responseTimeH = 0;
+            waits().restart("H");
             nextAction = "h_baby8";
             askBubble('H');
         }
     } else if (d == "Djas" && w == "j_vez11" && pointerIn("hitVez1")) {
         placed("hitVez1");
         moveTo('J', "vez1");
-        isWaitingJ = true;
-        responseTimeJ = 0;
+        waits().settle("J");
         setHintPosition('J', 600, 325);
         nextAction = "t_Dremote";
         askBubble('T');
     } else if (d == "Djas" && w == "j_vez2" && pointerIn("hitVez2")) {
         placed("hitVez2");
         moveTo('J', "vez2");
-        isWaitingJ = true;
-        responseTimeJ = 0;
+        waits().settle("J");
         setHintPosition('J', 260, 200, -1, 1);
         nextAction = "m_duz2";
         askBubble('M');
@@ -492,13 +486,12 @@ bool Step4_StudiolaN::dropTests() {
         placed("hitLVez");
         moveTo('J', "vez3");
         moveTo('L', "zizuz3");
-        isWaitingT = isWaitingJ = isWaitingL = true;
+        for (const char* who : {"T", "J", "L"}) waits().setOpen(who, false);
         to('T', "lets_dance1");
     } else if (d == "Dlaila" && w == "l_zizuz1" && pointerIn("hitZizuz2")) {
         placed("hitZizuz2");
         moveTo('L', "zizuz2");
-        isWaitingL = true;
-        responseTimeL = 0;
+        waits().settle("L");
         setHintPosition('L', 196, 196, -1, 1);
         nextAction = "t_teacher1";
         to('T', "follow_steps");
@@ -569,22 +562,22 @@ void Step4_StudiolaN::grownUpLadder(char who, int& counter, int threshold) {
 }
 
 void Step4_StudiolaN::extraLadders() {
-    if (!isWaitingN) grownUpLadder('N', responseTimeN, 55);
-    if (!isWaitingJ) friendLadder('J', responseTimeJ);
-    if (!isWaitingM) friendLadder('M', responseTimeM);
-    if (!isWaitingL) friendLadder('L', responseTimeL);
-    if (!isWaitingT) grownUpLadder('T', responseTimeT, 50);
+    if (waits().isOpen("N")) grownUpLadder('N', waits().frames("N"), 55);
+    if (waits().isOpen("J")) friendLadder('J', waits().frames("J"));
+    if (waits().isOpen("M")) friendLadder('M', waits().frames("M"));
+    if (waits().isOpen("L")) friendLadder('L', waits().frames("L"));
+    if (waits().isOpen("T")) grownUpLadder('T', waits().frames("T"), 50);
 }
 
 void Step4_StudiolaN::missStep() {
     LevelEngine_StudiolaN::missStep();
     for (char who : {'N', 'T'}) {
-        if (waiting(who) || current[who].empty()) continue;
+        if (!waits().isOpen(std::string(1, who)) || current[who].empty()) continue;
         if (labelOf(current[who]) == "normal") to(who, "tense");
-        moodCounter(who) = 0;
+        waits().restart(std::string(1, who));
     }
     for (char who : {'M', 'J', 'L'}) {
-        if (waiting(who) || current[who].empty()) continue;
+        if (!waits().isOpen(std::string(1, who)) || current[who].empty()) continue;
         std::string l = labelOf(current[who]);
         std::string x(1, who);
         bool restart = true;
@@ -596,7 +589,7 @@ void Step4_StudiolaN::missStep() {
             playEffects("sob" + x);
             restart = who != 'L';
         }
-        if (restart) moodCounter(who) = 0;
+        if (restart) waits().restart(std::string(1, who));
     }
 }
 
@@ -610,7 +603,7 @@ bool Step4_StudiolaN::happyEndings() {
         playEffects("stopLaugh");
         stop({SC::SOUND_LAUGHN});
         to('H', "normal");
-        responseTimeH = 0;
+        waits().restart("H");
         to('M', "normal");
         to('T', "scold_HM");
     } else if (labelOf("baby2") == "laugh" && at('H', "baby2")) {
@@ -622,7 +615,7 @@ bool Step4_StudiolaN::happyEndings() {
         playEffects("stopLaugh");
         stop({SC::SOUND_LAUGHM});
         to('H', "normal");
-        responseTimeH = 0;
+        waits().restart("H");
         askBubble('T');
     } else if (labelOf("baby4") == "laugh" && at('H', "baby4")) {
         playEffects("stopLaugh");
@@ -630,7 +623,7 @@ bool Step4_StudiolaN::happyEndings() {
         stop({SC::SOUND_LAUGHL, SC::SOUND_LAUGHJ, SC::SOUND_LAUGHN});
         for (char c : {'H', 'N', 'L', 'M', 'J'}) to(c, "normal");
         to('T', "dance_well");
-        responseTimeH = 0;
+        waits().restart("H");
     } else {
         return false;
     }
@@ -688,7 +681,7 @@ void Step4_StudiolaN::delayTimers() {
             to('T', "normal");
             for (char c : {'H', 'M', 'L', 'J'}) to(c, "laugh");
             for (const char* e : {"laugh", "laughN", "laughL", "laughJ"}) playEffects(e);
-            responseTimeH = 0;
+            waits().restart("H");
             startHappy();
         }
     } else if (isCan4) {
@@ -753,7 +746,7 @@ void Step4_StudiolaN::momCameIn() {
         tapsWhole(h);
         show(h, "normal");
     }
-    responseTimeH = 0;
+    waits().restart("H");
     showFrame("door", 1);
     playEffects("closeDoor");
     askBubble('N');
@@ -785,7 +778,7 @@ void Step4_StudiolaN::dntWry() {
     to('N', "normal");
     unhide("baby2");
     show("baby2", "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('N');
 }
 
@@ -798,7 +791,7 @@ void Step4_StudiolaN::duzHi() {
     to('M', "normal");
     to('H', "normal");
     to('N', "look_baby3");
-    responseTimeH = 0;
+    waits().restart("H");
     to('J', "normal");
     askBubble('J');
 }
@@ -828,7 +821,7 @@ void Step4_StudiolaN::duzDance1() {
 void Step4_StudiolaN::pemmyWow() {
     playEffects("stopClap");
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     to('N', "look_baby2");
     to('J', "normal");
     to('T', "well_done");
@@ -837,7 +830,7 @@ void Step4_StudiolaN::pemmyWow() {
 void Step4_StudiolaN::wellDone() {
     to('T', "normal");
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -870,13 +863,13 @@ void Step4_StudiolaN::followMySteps() {
 void Step4_StudiolaN::keptHandWaistT() {
     to('T', "hand_on_waist");
     for (char c : {'H', 'L', 'M'}) to(c, "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step4_StudiolaN::keptHandWaistH() {
     to('H', "hand_on_waist");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('T');
 }
 
@@ -906,7 +899,7 @@ void Step4_StudiolaN::drinkDone() {
     }
     to('H', "normal");
     to('M', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
 }
 
 void Step4_StudiolaN::drinkDoneL() {
@@ -927,20 +920,20 @@ void Step4_StudiolaN::letsGrpDance() {
 
 void Step4_StudiolaN::lookRibbon() {
     to('H', "ribbon_dance");
-    responseTimeH = 0;
+    waits().restart("H");
     showFrame("hintH", 1);
 }
 
 void Step4_StudiolaN::letMeShow() {
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step4_StudiolaN::ribbonDone() {
     unhide("ribbon");
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     to('N', "look_baby2");
     for (char c : {'M', 'J', 'L', 'T'}) to(c, "normal");
     askBubble('T');
@@ -950,7 +943,7 @@ void Step4_StudiolaN::ribbonDone() {
 void Step4_StudiolaN::handInFront() {
     to('T', "hand_in_front");
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -988,7 +981,7 @@ void Step4_StudiolaN::pemmyHoldHand() {
 
 void Step4_StudiolaN::dance2Done() {
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -997,12 +990,12 @@ void Step4_StudiolaN::spinDone() {
     for (char c : {'N', 'M', 'J', 'L', 'T'}) to(c, "clap");
     playEffects("laugh");
     playEffects("clap");
-    responseTimeH = 0;
+    waits().restart("H");
     startHappy();
 }
 
 void Step4_StudiolaN::danceWell() {
     to('T', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     isCan5 = true;
 }

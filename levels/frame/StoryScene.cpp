@@ -335,7 +335,7 @@ bool& StoryScene::pendingFlag(Bubble which) {
     return which == Bubble::Pemmy ? hintBubble : which == Bubble::Other ? ohintBubble : dhintBubble;
 }
 
-int& StoryScene::waitCounter(Bubble which) { return which == Bubble::Pemmy ? responseTime : charresponseTime; }
+int& StoryScene::waitCounter(Bubble which) { return which == Bubble::Pemmy ? waits_.frames("H") : waits_.frames("other"); }
 
 void StoryScene::setHintPos(double x, double y) {
     std::shared_ptr<rt::MovieClip> b = hintBubble ? hint : ohintBubble ? ohint : dhintBubble ? grandpahint : nullptr;
@@ -367,10 +367,10 @@ void StoryScene::openDemand(Bubble which) {
     auto b = bubble(which);
     if (b && b->visible && b->currentLabel() == "end") {
         if (which == Bubble::Pemmy) {
-            responseTime = 0;
+            waits_.restart("H");
             pemmyHintCalled = true;
         } else {
-            charresponseTime = 0;
+            waits_.restart("other");
             charHintCalled = true;
         }
     }
@@ -392,7 +392,7 @@ void StoryScene::resetHint() {
     hint->gotoAndStop(1);
     if (hand) hand->gotoAndStop(1);
     pemmyHintCalled = false;
-    responseTime = 0;
+    waits_.restart("H");
     removeChild(hint);
     onDemandClosed(Bubble::Pemmy);
 }
@@ -403,7 +403,7 @@ void StoryScene::resetOHint() {
     if (!config.resetOHintKeepsHand)
         if (auto hand = part("hand")) hand->gotoAndStop(1);
     charHintCalled = false;
-    charresponseTime = 0;
+    waits_.restart("other");
     removeChild(ohint);
     onDemandClosed(Bubble::Other);
 }
@@ -413,7 +413,7 @@ void StoryScene::resetDHint() {
     grandpahint->gotoAndStop(1);
     if (auto hand = part("hand")) hand->gotoAndStop(1);
     charHintCalled = false;
-    charresponseTime = 0;
+    waits_.restart("other");
     removeChild(grandpahint);
     onDemandClosed(Bubble::Grandpa);
 }
@@ -485,7 +485,7 @@ void StoryScene::addNew(const std::string& who, const std::string& label) {
     ch.shown = c;
     ch.label = label;
     c->gotoAndPlay(2);
-    if (who == "pemmy") responseTime = 0;
+    if (who == "pemmy") waits_.restart("H");
     afterAddNew(who, label);
 }
 
@@ -674,8 +674,8 @@ void StoryScene::setTweenValue() {
     beforeFlight();
     carrying_.flyBack(flightEnd(*source));
     playEffects("drop");
-    responseTime = 0;
-    charresponseTime = 0;
+    waits_.restart("H");
+    waits_.restart("other");
     if (config.missMoodStep) missStep();
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/parts/Carrying.hpp"
+#include "levels/parts/Waits.hpp"
 
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/Geometry.hpp"
@@ -342,6 +343,10 @@ public:
     void prepareDragImage(const std::string& name, const std::string& className, bool fresh = false);
     // The drag image of the name, or null.
     std::shared_ptr<rt::MovieClip> dragImage(const std::string& name);
+    // Who waits for a wish and how long: "H" Pemmy, "M" Mom, "GM" Granny (level 5), "G" Granny and
+    // "D" Grandpa (level 6); "other" counts for whoever the other bubble speaks for.
+    Waits& waits() { return waits_; }
+    const Waits& waits() const { return waits_; }
     // What is carried, with the drop tests' hit tests and the return flight.
     Carrying& carrying() { return carrying_; }
     const Carrying& carrying() const { return carrying_; }
@@ -400,10 +405,6 @@ public:
     int hintCount = 0, ohintCount = 0, dhintCount = 0;                 // their delays
     bool pemmyHintCalled = false;       // Pemmy's demand is open
     bool charHintCalled = false;        // the other bubble's demand is open
-    int responseTime = 0;               // Pemmy's wait
-    int charresponseTime = 0;           // the other character's wait
-    int responseTimeM = 0, responseTimeGM = 0, responseTimeG = 0, responseTimeD = 0;
-    bool isWaitingH = true, isWaitingM = true, isWaitingGM = true, isWaitingG = true, isWaitingD = true;
     std::string currentChar;            // whose demand the other bubble shows
     int loopCntH = 0, loopCntM = 0, loopCntG = 0, loopCntGM = 0, loopCntK = 0, loopCntR = 0,
         loopCntD = 0, loopCntMam = 0, loopCntT = 0, loopCntJ = 0; // talking clips' passes
@@ -437,6 +438,7 @@ private:
     std::map<std::string, std::string> freshDragImages_;
     std::vector<MoodLadder> ladders_;
     Carrying carrying_{-700};
+    Waits waits_;
     bool pressStartedEmpty_ = true;
     std::map<std::string, std::vector<MoodFamily>> families_;
     bool listening_ = false;

@@ -20,8 +20,7 @@ void Step1A_Spinnet2::afterMomStir() {
 void Step1A_Spinnet2::pemmyAskToClickToBall() {
     stopSound(SC::SOUND_APPEAR);
     addNewPemmy("pemmyBallNormal");
-    isWaitingH = false;
-    responseTime = 0;
+    waits().ask("H");
     showHint("h_ball");
     setHintPos(725, 185);
 }
@@ -29,8 +28,7 @@ void Step1A_Spinnet2::pemmyAskToClickToBall() {
 void Step1A_Spinnet2::pemmyAskForMom() {
     addNewPemmy("pemmynormal");
     showHint("h_mom");
-    responseTime = 0;
-    isWaitingH = false;
+    waits().ask("H");
 }
 
 void Step1A_Spinnet2::pemmySaidThirsty() {
@@ -46,7 +44,7 @@ void Step1A_Spinnet2::momAskWater() {
     addNewChar("momNormalSpatula");
     addNewPemmy("pemmylookmom");
     showMHint("h_water");
-    responseTimeM = 0;
+    waits().restart("M");
 }
 
 void Step1A_Spinnet2::afterWaterFill() {
@@ -57,7 +55,7 @@ void Step1A_Spinnet2::afterWaterFill() {
     frameOf("fridge", 1);
     addNewChar("momNormalSpatula");
     showMHint("h_water2");
-    responseTimeM = 0;
+    waits().restart("M");
 }
 
 // ---- she drinks, smells the cooking and wants to help ---------------------------------------------
@@ -106,8 +104,7 @@ void Step1A_Spinnet2::afterMomSure() {
     addNewPemmy("pemmynormal");
     showHint("h_wantdrawer");
     setHintPos(700, 240);
-    responseTime = 0;
-    isWaitingH = false;
+    waits().ask("H");
 }
 
 // ---- the bowl, the hamster's fright and the chocolate -----------------------------------------------
@@ -144,7 +141,7 @@ void Step1A_Spinnet2::afterPemmyShock() {
 void Step1A_Spinnet2::momAskForChoco() {
     addNewChar("momNormalSpatula");
     showMHint("h_chocolate");
-    responseTimeM = 0;
+    waits().restart("M");
 }
 
 void Step1A_Spinnet2::turnMom() {
@@ -153,7 +150,7 @@ void Step1A_Spinnet2::turnMom() {
     addNewChar("momNormalSpatula");
     showMHint("h_clickMom");
     loopCntM = 0;
-    responseTimeM = 0;
+    waits().restart("M");
 }
 
 // ---- the hamster jumps, is fed and runs away ----------------------------------------------------------
@@ -167,8 +164,7 @@ void Step1A_Spinnet2::pemmyAskForRat() {
     addNewPemmy("pemmychoconormal");
     showHint("h_rat");
     setHintPos(200, 190);
-    isWaitingH = false;
-    responseTime = 0;
+    waits().ask("H");
 }
 
 void Step1A_Spinnet2::ratRun() {
@@ -201,7 +197,7 @@ void Step1A_Spinnet2::momAskForSpatula() {
     addNewPemmy("pemmynormal");
     addNewChar("momnormal");
     showMHint("h_spatula");
-    responseTimeM = 0;
+    waits().restart("M");
 }
 
 void Step1A_Spinnet2::soupPourDone() {
@@ -214,8 +210,7 @@ void Step1A_Spinnet2::soupPourDone() {
         frameOf(bowl, 2);
     }
     showHint("h_fallbowl");
-    isWaitingH = false;
-    responseTime = 0;
+    waits().ask("H");
 }
 
 // ---- Pemmy and Mom ask the player to choose breakfast ---------------------------------------------------
@@ -223,8 +218,7 @@ void Step1A_Spinnet2::soupPourDone() {
 void Step1A_Spinnet2::afterAskUser() {
     addNewPemmy("pemmynormal");
     addNewChar("momnormal");
-    isWaitingH = false;
-    responseTime = 0;
+    waits().ask("H");
     showHint("h_tray");
     setHintPos(690, 225);
 }

@@ -75,8 +75,7 @@ void Step1B_Spinnet2::glowOnly(rt::MovieClip& panel, const std::string& item, co
 
 void Step1B_Spinnet2::openSongPanel() {
     resetHint();
-    isWaitingH = true;
-    responseTime = 0;
+    waits().settle("H");
     addNewPemmy("pemmyfrontnormal");
     setObjectPrice();
     openPanel(musicselection, "btnMusicDone");
@@ -119,8 +118,7 @@ void Step1B_Spinnet2::confirmSong() {
 
 void Step1B_Spinnet2::openPropPanel() {
     resetHint();
-    isWaitingH = true;
-    responseTime = 0;
+    waits().settle("H");
     addNewPemmy("pemmyfrontnormal");
     openPanel(propsselection, "btnDone");
 }

@@ -16,7 +16,7 @@ void Step1B_Spinnet2::momAskForPhone() {
     playEffects("ring");
     frameOf("DGphone", 2);
     taps("mom2", true, false);
-    responseTimeM = 0;
+    waits().restart("M");
     frameOf("DGmagzine", 1);
     addNewChar("momsitnormal");
     showMHint("h_phone");

@@ -134,9 +134,9 @@ void Step1A_Spinnet2::prepareClips() {
             {"dragtray", "DragTray_Step1", true},
         });
 
-    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES,
-              [this] { return !isWaitingH && bubbleAtEnd(Bubble::Pemmy); });
-    addLadder("char", MoodKind::GrownUp, responseTimeM, MOOD_FRAMES, [this] { return charHintCalled; });
+    addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES,
+              [this] { return waits().isOpen("H") && bubbleAtEnd(Bubble::Pemmy); });
+    addLadder("char", MoodKind::GrownUp, waits().frames("M"), MOOD_FRAMES, [this] { return charHintCalled; });
     addFamily("pemmy", {"pemmynormal", "pemmyWatch", "pemmytense", "pemmySobbing"});
     addFamily("pemmy", {"pemmyBallNormal", "", "pemmyBallTense", "pemmyBallSobbing"});
     addFamily("pemmy", {"pemmychoconormal", "", "pemmychocotense", "pemmychocosobbing"});
@@ -204,8 +204,7 @@ void Step1A_Spinnet2::carryPemmy(const std::string& holder, const std::string& z
     if (hint) hint->visible = false;
     empty(holder);
     frameOf(zone, 1);
-    responseTime = 0;
-    isWaitingH = true;
+    waits().settle("H");
     stopBabySound();
 }
 
@@ -363,7 +362,7 @@ bool Step1A_Spinnet2::dropTests() {
             showHint("h_clickPemmy");
             turn(Bubble::Pemmy, false);
             setHintPos(690, 225);
-            responseTimeM = 0;
+            waits().restart("M");
             return true;
         }
         if (pemmy == "h_wantdrawer" && on("droppemmy3")) {
@@ -419,7 +418,7 @@ bool Step1A_Spinnet2::dropTests() {
             addNewChar("momLaughSpatuala");
             loopCntH = 10;
             addNewPemmy("pemmyeat");
-            responseTimeM = 0;
+            waits().restart("M");
             return true;
         }
         if (carrying().imageName() == "dragwoodenspoon" && mom == "h_spatula" && on("mom2")) {
@@ -510,8 +509,7 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
         playEffects("dooropen");
         shelf->gotoAndStop(2);
         addNewPemmy("pemmynormal");
-        isWaitingH = false;
-        responseTime = 0;
+        waits().ask("H");
         showHint("h_clickMe");
         turn(Bubble::Pemmy, true);
         setHintPos(140, 190);

@@ -162,10 +162,10 @@ void Step1B_Spinnet2::prepareClips() {
     blackPatch = makeClip("BlackPatch", "blackPatch");
     knockAnim = makeClip("KnockAnim_Step1", "knockAnim");
 
-    auto pemmyWaits = [this] { return !isWaitingH && pemmyHintCalled; };
-    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES, pemmyWaits);
-    addLadder("char", MoodKind::GrownUp, responseTimeM, MOOD_FRAMES, [this] { return !isWaitingM; });
-    addLadder("granny", MoodKind::GrownUp, responseTimeGM, GRANNY_FRAMES, [this] { return !isWaitingGM; });
+    auto pemmyWaits = [this] { return waits().isOpen("H") && pemmyHintCalled; };
+    addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, pemmyWaits);
+    addLadder("char", MoodKind::GrownUp, waits().frames("M"), MOOD_FRAMES, [this] { return waits().isOpen("M"); });
+    addLadder("granny", MoodKind::GrownUp, waits().frames("GM"), GRANNY_FRAMES, [this] { return waits().isOpen("GM"); });
     addFamily("pemmy", {"pemmysitnormal", "pemmysitwatch", "pemmysittense", "pemmysitsobbing"});
     addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
     addFamily("pemmy", {"pemmyfrontnormal", "pemmyfrontwatch", "pemmyfronttense", "pemmyfrontsobbing"});
@@ -205,13 +205,13 @@ bool Step1B_Spinnet2::hasPastry() const { return Step1::selectedPastry != "null"
 void Step1B_Spinnet2::onDemandOpened(Bubble which) {
     Step1Scene::onDemandOpened(which);
     if (which != Bubble::Other || !mhint || !mhint->visible || !bubbleAtEnd(Bubble::Other)) return;
-    if (demandLabel(Bubble::Other) == "h_gift") isWaitingGM = false;
-    else isWaitingM = false;
+    if (demandLabel(Bubble::Other) == "h_gift") waits().setOpen("GM", true);
+    else waits().setOpen("M", true);
 }
 
 void Step1B_Spinnet2::onDemandClosed(Bubble which) {
-    if (which == Bubble::Pemmy) isWaitingH = true;
-    else isWaitingM = true;
+    if (which == Bubble::Pemmy) waits().setOpen("H", false);
+    else waits().setOpen("M", false);
 }
 
 void Step1B_Spinnet2::missStep() {
@@ -266,8 +266,7 @@ void Step1B_Spinnet2::carryPemmy(const std::string& holder, const std::string& z
     carry("Dbaby");
     empty(holder);
     frameOf(zone, 1);
-    isWaitingH = true;
-    responseTime = 0;
+    waits().settle("H");
 }
 
 bool Step1B_Spinnet2::genericRuleAllows(const std::string& name) {
@@ -286,7 +285,7 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
         empty("mom1");
         empty("pemmy1");
         frameOf("dropmom2", 1);
-        isWaitingM = true;
+        waits().setOpen("M", false);
         return true;
     }
     if (name == "DGcandy" && pemmyOpen("h_candy")) {
@@ -304,7 +303,7 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
         empty("grandpa1");
         empty("pemmy3");
         frameOf("dropgrandpa", 1);
-        isWaitingM = true;
+        waits().setOpen("M", false);
         return true;
     }
     if (name == "pemmy2" && pemmyOpen("h_wantfloor")) {
@@ -431,7 +430,7 @@ bool Step1B_Spinnet2::dropTests() {
         addNewChar("momsitnormal");
         frameOf("breakfastplate", 1);
         if (hasPastry()) frameOf("pastryplate", 1);
-        responseTimeM = 0;
+        waits().restart("M");
         showMHint("h_magzine");
         turn(Bubble::Other, true);
         setHintPos(560, 145);
@@ -524,8 +523,7 @@ bool Step1B_Spinnet2::dropTests() {
     if (carrying().imageName() == "draggift" && bubbleAtEnd(Bubble::Other, "h_gift") && on("pemmy2")) {
         removeDragObject();
         resetOHint();
-        isWaitingGM = true;
-        responseTimeGM = 0;
+        waits().settle("GM");
         blank("hitgift");
         addNewPemmy("pemmyopengift");
         addNewGranny("grannysitnormal");

@@ -8,7 +8,7 @@ Step1Scene::Step1Scene(std::string symbolName, SceneConfig config)
     : StoryScene(std::move(symbolName), Step1::statics, std::move(config)) {}
 
 void Step1Scene::onDemandOpened(Bubble which) {
-    if (which == Bubble::Pemmy && hint && hint->visible && bubbleAtEnd(Bubble::Pemmy)) isWaitingH = false;
+    if (which == Bubble::Pemmy && hint && hint->visible && bubbleAtEnd(Bubble::Pemmy)) waits().setOpen("H", true);
 }
 
 void Step1Scene::blank(const std::string& name) { labelOf(name, "blank"); }

@@ -13,8 +13,7 @@ using SC = SoundController_Step2;
 void Step2_Spinnet2::afterThink() {
     resetHint();
     actionCount = 0;
-    isWaitingH = false;
-    responseTime = 0;
+    waits().ask("H");
     addNewPemmy("pemmynormalfront");
     showHint("h_props");
 }
@@ -29,14 +28,14 @@ void Step2_Spinnet2::afterGrannyCome() {
     addNewGranny("grannynormalphotostand");
     showOHint("h_wantchair");
     setHintPos(655, 135);
-    isWaitingG = false;
+    waits().setOpen("G", true);
     addNewKaty("catGoBack");
 }
 
 void Step2_Spinnet2::pemmyAskForGranny() {
     addNewPemmy("pemmynormalfront");
     showHint("h_wannaGranny");
-    isWaitingH = false;
+    waits().setOpen("H", true);
 }
 
 // ---- the photo -----------------------------------------------------------------------------------------
@@ -47,8 +46,7 @@ void Step2_Spinnet2::afterGrannyGuessWho() {
     showHint("h_photo");
     mirror(Bubble::Pemmy);
     setHintPos(435, 245);
-    isWaitingH = false;
-    responseTime = 0;
+    waits().ask("H");
     showFrame1("hitphoto");
 }
 
@@ -57,8 +55,7 @@ void Step2_Spinnet2::afterThinkPhoto() { addNewPemmy("pemmygrannyisthatyou"); }
 void Step2_Spinnet2::afterPemmyHurray() {
     addNewPemmy("pemmynormal");
     showOHint("h_wantfloor");
-    responseTimeG = 0;
-    isWaitingG = false;
+    waits().ask("G");
     mirror(Bubble::Other);
     setHintPos(570, 175);
 }
@@ -99,7 +96,7 @@ void Step2_Spinnet2::pemmyAskToClick() {
     loopCntH = 0;
     addNewPemmy("pemmynormal");
     showHint("h_clickPemmy");
-    isWaitingH = false;
+    waits().setOpen("H", true);
 }
 
 void Step2_Spinnet2::grannyWannaSeat() {
@@ -108,8 +105,7 @@ void Step2_Spinnet2::grannyWannaSeat() {
         addNewGranny("grannynormal");
     }
     showOHint("h_wantchair1");
-    responseTimeG = 0;
-    isWaitingG = false;
+    waits().ask("G");
 }
 
 // ---- Pemmy's tries -------------------------------------------------------------------------------------
@@ -122,7 +118,7 @@ void Step2_Spinnet2::afterGrannyYouTry() {
 void Step2_Spinnet2::pemmyWannaTry() {
     addNewPemmy("pemmynormal");
     showHint("h_wantfloor");
-    isWaitingH = false;
+    waits().setOpen("H", true);
     setHintPos(435, 245);
     mirror(Bubble::Pemmy);
 }
@@ -136,8 +132,7 @@ void Step2_Spinnet2::afterTryAgain() {
     addNewGranny("grannynormalsit");
     showOHint("h_clickPemmyAgain");
     setHintPos(570, 180);
-    responseTimeG = 0;
-    isWaitingG = false;
+    waits().ask("G");
 }
 
 void Step2_Spinnet2::afterTryDance2() {
@@ -158,7 +153,7 @@ void Step2_Spinnet2::pickMeUp() {
     addNewPemmy("pemmynormalfront");
     showHint("h_pickMeUp");
     setHintPos(345, 245);
-    isWaitingH = false;
+    waits().setOpen("H", true);
 }
 
 // ---- the butterfly --------------------------------------------------------------------------------------
@@ -167,7 +162,7 @@ void Step2_Spinnet2::pemmyAskForButterfly() {
     addNewPemmy("pemmynormal");
     showHint("h_wantButterfly");
     setHintPos(435, 245);
-    isWaitingH = false;
+    waits().setOpen("H", true);
 }
 
 void Step2_Spinnet2::butterflyComeToGranny() { addNew("butterfly", "butterflysit"); }
@@ -206,7 +201,7 @@ void Step2_Spinnet2::afterGrannyJingle() {
     addNewPemmy("pemmynormal");
     addNewGranny("grannynormalsit");
     showHint("h_wantbed");
-    isWaitingH = false;
+    waits().setOpen("H", true);
 }
 
 // ---- bedtime ----------------------------------------------------------------------------------------------
@@ -241,7 +236,7 @@ void Step2_Spinnet2::afterPemmyBlanket() {
     showHint("h_cupboard");
     setHintPos(390, 150);
     mirror(Bubble::Pemmy);
-    isWaitingH = false;
+    waits().setOpen("H", true);
 }
 
 void Step2_Spinnet2::afterGrannyBlanketDiag() {
@@ -255,16 +250,14 @@ void Step2_Spinnet2::pickGrandpa() {
     addNewGrandpa("grandpadressnormal");
     showDHint("h_pickGrandpa");
     setHintPos(575, 122);
-    responseTimeD = 0;
-    isWaitingD = false;
+    waits().ask("D");
 }
 
 void Step2_Spinnet2::afterPemmyGoodNight() {
     addNewPemmy("pemmyrub");
     showDHint("h_pickDress");
     setHintPos(550, 140);
-    responseTimeD = 0;
-    isWaitingD = false;
+    waits().ask("D");
     if (auto dressPlace = part("pickDress")) dressPlace->mouseEnabled = true;
 }
 

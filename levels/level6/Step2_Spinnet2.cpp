@@ -223,9 +223,9 @@ void Step2_Spinnet2::prepareClips() {
     darkpatch = makeClip("DarkPatch_Step2", "darkpatch");
 
     // Each waiting character's wait counts while its demand is open.
-    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES, [this] { return !isWaitingH; });
-    addLadder("granny", MoodKind::GrownUp, responseTimeG, MOOD_FRAMES, [this] { return !isWaitingG; });
-    addLadder("grandpa", MoodKind::GrownUp, responseTimeD, MOOD_FRAMES, [this] { return !isWaitingD; });
+    addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return waits().isOpen("H"); });
+    addLadder("granny", MoodKind::GrownUp, waits().frames("G"), MOOD_FRAMES, [this] { return waits().isOpen("G"); });
+    addLadder("grandpa", MoodKind::GrownUp, waits().frames("D"), MOOD_FRAMES, [this] { return waits().isOpen("D"); });
     addFamily("pemmy", {"pemmynormalfront", "pemmywatchfront", "pemmytensefront", "pemmysobbingfront"});
     addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
     addFamily("pemmy", {"pemmysleepnormal", "pemmysleepwatch", "pemmysleeptense", "pemmysleepsob"});
@@ -306,17 +306,17 @@ void Step2_Spinnet2::raiseWidgets() {
 void Step2_Spinnet2::onDemandOpened(Bubble which) {
     auto b = bubble(which);
     if (b && b->visible && b->currentLabel() == "end") {
-        if (which == Bubble::Pemmy) isWaitingH = false;
-        else if (which == Bubble::Other) isWaitingG = false;
-        else isWaitingD = false;
+        if (which == Bubble::Pemmy) waits().setOpen("H", true);
+        else if (which == Bubble::Other) waits().setOpen("G", true);
+        else waits().setOpen("D", true);
     }
     busy = false;
 }
 
 void Step2_Spinnet2::onDemandClosed(Bubble which) {
-    if (which == Bubble::Pemmy) isWaitingH = true;
-    else if (which == Bubble::Other) isWaitingG = true;
-    else isWaitingD = true;
+    if (which == Bubble::Pemmy) waits().setOpen("H", false);
+    else if (which == Bubble::Other) waits().setOpen("G", false);
+    else waits().setOpen("D", false);
 }
 
 int Step2_Spinnet2::handFrame() {
@@ -347,8 +347,8 @@ void Step2_Spinnet2::extraLoopStops() {
 
 void Step2_Spinnet2::missStep() {
     if (pemmyHintCalled) moodStepNow("pemmy", MoodKind::Pemmy);
-    else if (!isWaitingG) moodStepNow("granny", MoodKind::GrownUp);
-    else if (!isWaitingD) moodStepNow("grandpa", MoodKind::GrownUp);
+    else if (waits().isOpen("G")) moodStepNow("granny", MoodKind::GrownUp);
+    else if (waits().isOpen("D")) moodStepNow("grandpa", MoodKind::GrownUp);
 }
 
 // ---- taps ---------------------------------------------------------------------------------------------------
@@ -372,7 +372,7 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         resetOHint();
         playEffects("spin");
         addNewGranny("grannyshowdancestep");
-        responseTimeG = 0;
+        waits().restart("G");
     } else if (name == "pemmy3" && bubbleAtEnd(Bubble::Pemmy, "h_clickPemmy")) {
         openJuiceScreen();
     } else if (name == "btnNo" && juiceScreenShown()) {
@@ -384,7 +384,7 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         resetOHint();
         addNewPemmy("pemmydanceagain");
         addNewGranny("grannynormalsit");
-        responseTimeG = 0;
+        waits().restart("G");
         addNew("butterfly", "butterflycome");
     } else if (name == "butterfly" && bubbleAtEnd(Bubble::Pemmy, "h_wantButterfly")) {
         resetHint();
@@ -412,7 +412,7 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         resetOHint();
         addNewGranny("grannyRub");
         addNewPemmy("pemmyrub");
-        responseTimeG = 0;
+        waits().restart("G");
     } else if (name == "switchboard" && handAt() == 14) {
         if (hand) hand->gotoAndStop(1);
         if (auto sw = part("switchboard")) sw->gotoAndStop(2);
@@ -430,8 +430,7 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
 bool Step2_Spinnet2::pickUp(const std::string& name) {
     if (name == "granny1" && bubbleAtEnd(Bubble::Other, "h_wantchair")) {
         ohint->visible = false;
-        responseTimeG = 0;
-        isWaitingG = true;
+        waits().settle("G");
         carry("Dgranny");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         empty("granny1");
@@ -464,16 +463,14 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         empty("granny2");
         showFrame1("dropgranny3");
-        isWaitingG = true;
-        responseTimeG = 0;
+        waits().settle("G");
         return true;
     }
     if (name == "hitJuice" && bubbleAtEnd(Bubble::Pemmy, "h_giveJuice")) {
         if (auto juice = part("hitJuice")) juice->mouseEnabled = false;
         carry("Dobject", "dragjuice");
         addNewPemmy("pemmynormal");
-        isWaitingH = false;
-        responseTime = 0;
+        waits().ask("H");
         return true;
     }
     if (name == "granny3" && bubbleAtEnd(Bubble::Other, "h_wantchair1")) {
@@ -487,8 +484,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         }
         empty("granny3");
         showFrame1("dropgranny2");
-        isWaitingG = true;
-        responseTimeG = 0;
+        waits().settle("G");
         addNewPemmy("pemmynormal");
         return true;
     }
@@ -497,8 +493,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         carry("Dbaby");
         empty("pemmy2");
         showFrame1("droppemmy1");
-        isWaitingH = true;
-        responseTime = 0;
+        waits().settle("H");
         return true;
     }
     if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantbed")) {
@@ -507,7 +502,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         empty("pemmy2");
         empty("granny2");
         showFrame1("droppemmy4");
-        isWaitingH = true;
+        waits().setOpen("H", false);
         return true;
     }
     if (name == "grannyblanket" && bubbleAtEnd(Bubble::Pemmy, "h_blanket")) {
@@ -521,8 +516,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
     }
     if (name == "grandpa1" && bubbleAtEnd(Bubble::Grandpa, "h_pickGrandpa")) {
         grandpahint->visible = false;
-        responseTimeD = 0;
-        isWaitingD = true;
+        waits().settle("D");
         carry("Dgrandpa");
         empty("grandpa1");
         showFrame1("dropGrandpa");
@@ -532,15 +526,14 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         if (auto dressPlace = part("pickDress")) dressPlace->mouseEnabled = false;
         carry("Dobject", "dragdress");
         addNewGrandpa("grandpanormal");
-        responseTimeD = 0;
-        isWaitingD = false;
+        waits().ask("D");
         if (hand) hand->gotoAndStop(12);
         showFrame1("dropDress");
         return true;
     }
     if (name == "grandpa2" && bubbleAtEnd(Bubble::Grandpa, "h_wannaGo")) {
         grandpahint->visible = false;
-        responseTimeD = 0;
+        waits().restart("D");
         carry("Dgrandparents");
         empty("grandpa2");
         empty("granny4");
@@ -565,8 +558,7 @@ bool Step2_Spinnet2::dropTests() {
             resetHint();
             addNewPemmy("pemmyFrontNormalWithProps");
             removeDragObject();
-            isWaitingH = false;
-            responseTime = 0;
+            waits().ask("H");
             showHint("h_musicplayer");
             return true;
         }
@@ -598,11 +590,10 @@ bool Step2_Spinnet2::dropTests() {
             resetDHint();
             addNewGrandpa("grandpanormal");
             removeDragObject();
-            responseTimeD = 0;
+            waits().restart("D");
             showOHint("h_rub");
             setHintPos(105, 195);
-            responseTimeG = 0;
-            isWaitingG = false;
+            waits().ask("G");
             showFrame1("dress");
             return true;
         }
@@ -633,8 +624,7 @@ bool Step2_Spinnet2::dropTests() {
         setHolder("pemmy", "pemmy3");
         addNewPemmy("pemmylookgrannydance");
         removeDragObject();
-        responseTimeG = 0;
-        isWaitingG = false;
+        waits().ask("G");
         return true;
     }
     if (proxy == "Dgranny" && granny == "h_wantchair1" && on("dropgranny2")) {
@@ -722,8 +712,7 @@ void Step2_Spinnet2::openJuiceScreen() {
     busy = true;
     resetHint();
     addNewPemmy("pemmynormal");
-    responseTime = 0;
-    isWaitingH = true;
+    waits().settle("H");
     playEffects("popup");
     if (blackPatch) {
         blackPatch->x = 401.1;
@@ -763,8 +752,7 @@ void Step2_Spinnet2::afterJuiceScreen() {
     if (isJuiceSelected) {
         addNewPemmy("pemmyNormalJuice");
         showHint("h_giveJuice");
-        isWaitingH = false;
-        responseTime = 0;
+        waits().ask("H");
         if (auto juice = part("hitJuice")) juice->mouseEnabled = true;
     } else {
         addNewPemmy("pemmyLookAtGranny2");

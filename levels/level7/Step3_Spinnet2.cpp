@@ -163,9 +163,9 @@ void Step3_Spinnet2::prepareClips() {
     for (const char* who : {"mom", "duz", "dad"}) {
         std::string w = who;
         MoodKind kind = w == "duz" ? MoodKind::Friend : MoodKind::GrownUp;
-        addLadder(w, kind, charresponseTime, MOOD_FRAMES, [this, w] { return charHintCalled && currentChar == w; });
+        addLadder(w, kind, waits().frames("other"), MOOD_FRAMES, [this, w] { return charHintCalled && currentChar == w; });
     }
-    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES, [this] { return pemmyHintCalled; });
+    addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return pemmyHintCalled; });
     for (const auto& f : pemmyFamilies) addFamily("pemmy", f);
     for (const auto& f : duzFamilies) addFamily("duz", f);
     for (const auto& f : momFamilies) addFamily("mom", f);

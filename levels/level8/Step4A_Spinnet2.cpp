@@ -142,10 +142,10 @@ void Step4A_Spinnet2::prepareClips() {
         }
 
     // A ladder runs only while its demand's bubble stands open.
-    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES, [this] { return pemmyHintCalled; });
+    addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return pemmyHintCalled; });
     for (const char* who : {"duz", "dad", "mam"}) {
         std::string w = who;
-        addLadder(w, w == "duz" ? MoodKind::Friend : MoodKind::GrownUp, charresponseTime, MOOD_FRAMES,
+        addLadder(w, w == "duz" ? MoodKind::Friend : MoodKind::GrownUp, waits().frames("other"), MOOD_FRAMES,
                   [this, w] { return charHintCalled && currentChar == w; });
     }
     addFamily("pemmy", {"pemmynormalsitblue", "pemmywatchsitblue", "pemmytensesitblue", "pemmysobbingsitblue"});

@@ -204,7 +204,7 @@ void Step4B_Spinnet2::prepareClips() {
     MoodLadder pemmy;
     pemmy.who = "pemmy";
     pemmy.kind = MoodKind::Pemmy;
-    pemmy.counter = &responseTime;
+    pemmy.counter = &waits().frames("H");
     pemmy.threshold = MOOD_FRAMES;
     pemmy.counts = [this] { return pemmyHintCalled; };
     pemmy.labelClip = "pemmy1";
@@ -216,7 +216,7 @@ void Step4B_Spinnet2::prepareClips() {
         MoodLadder l;
         l.who = who;
         l.kind = kind;
-        l.counter = &charresponseTime;
+        l.counter = &waits().frames("other");
         l.threshold = MOOD_FRAMES;
         std::string w = who;
         l.counts = [this, w] { return charHintCalled && currentChar == w; };

@@ -152,14 +152,14 @@ void Step5A_Spinnet2::prepareClips() {
     MoodLadder pemmy;
     pemmy.who = "pemmy";
     pemmy.kind = MoodKind::Pemmy;
-    pemmy.counter = &responseTime;
+    pemmy.counter = &waits().frames("H");
     pemmy.threshold = MOOD_FRAMES;
     pemmy.counts = [this] { return pemmyHintCalled; };
     pemmy.labelClip = "swing";
     pemmy.labelClipQuietFrames = {1, 2};
     addLadder(std::move(pemmy));
     // Mom turns tense once.
-    addLadder("mom", MoodKind::GrownUp, charresponseTime, MOOD_FRAMES, [this] { return charHintCalled; });
+    addLadder("mom", MoodKind::GrownUp, waits().frames("other"), MOOD_FRAMES, [this] { return charHintCalled; });
     addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
     addFamily("mom", {"momhideshoenormal", "", "momhideshoetense", ""});
     addFamily("mom", {"momnormal", "", "momtense", ""});

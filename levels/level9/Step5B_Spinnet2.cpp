@@ -246,7 +246,7 @@ void Step5B_Spinnet2::prepareClips() {
     MoodLadder pemmy;
     pemmy.who = "pemmy";
     pemmy.kind = MoodKind::Pemmy;
-    pemmy.counter = &responseTime;
+    pemmy.counter = &waits().frames("H");
     pemmy.threshold = MOOD_FRAMES;
     pemmy.counts = [this] { return pemmyHintCalled; };
     pemmy.labelClip = "pemmy1";
@@ -255,7 +255,7 @@ void Step5B_Spinnet2::prepareClips() {
     for (auto [who, kind] : {std::pair{"mam", MoodKind::GrownUp}, std::pair{"mom", MoodKind::GrownUp},
                              std::pair{"duz", MoodKind::Friend}, std::pair{"vez", MoodKind::Friend}}) {
         std::string name = who;
-        addLadder(name, kind, charresponseTime, MOOD_FRAMES,
+        addLadder(name, kind, waits().frames("other"), MOOD_FRAMES,
                   [this, name] { return charHintCalled && currentChar == name; });
     }
     addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
@@ -274,7 +274,7 @@ void Step5B_Spinnet2::prepareClips() {
     MoodLadder judge;
     judge.who = "judge";
     judge.kind = MoodKind::GrownUp;
-    judge.counter = &charresponseTime;
+    judge.counter = &waits().frames("other");
     judge.threshold = MOOD_FRAMES;
     judge.counts = [this] { return charHintCalled && currentChar == "judge"; };
     judge.labelClip = "judge";

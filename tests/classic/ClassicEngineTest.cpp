@@ -41,7 +41,7 @@ struct Level1 : ClassicRun {
 TEST(ClassicEngine, PemmysLadderWithHerRequestOpenAndWithNone) {
     Level1 t;
     // Her request is open: normal, watch, tense, sob, tense, sob, one step each 60 frames.
-    EXPECT_EQ(t.l().responseTimeH, 0);
+    EXPECT_EQ(t.l().waits().framesOf("H"), 0);
     t.frames(60);
     EXPECT_EQ(t.label("baby1"), "normal");
     for (const char* mood : {"watch", "tense", "sob", "tense", "sob"}) {
@@ -52,14 +52,14 @@ TEST(ClassicEngine, PemmysLadderWithHerRequestOpenAndWithNone) {
     t.script("tap baby1\ntap hitBaby2");
     t.waitFor('H', "h_openHair", 100);
     t.script("random 0\ntap baby2.head1");
-    EXPECT_TRUE(t.l().isWaitingH);
+    EXPECT_FALSE(t.l().waits().isOpen("H"));
     EXPECT_EQ(t.label("baby2"), "normal");
     t.frames(61);
     EXPECT_EQ(t.label("baby2"), "watch");
     t.frames(60);
     EXPECT_EQ(t.label("baby2"), "normal");
     // Mom waits for her task: from normal to tense once, then she stays.
-    EXPECT_FALSE(t.l().isWaitingM);
+    EXPECT_TRUE(t.l().waits().isOpen("M"));
     t.frames(180);
     EXPECT_EQ(t.label("mom1"), "tense");
 }
@@ -78,7 +78,7 @@ TEST(ClassicEngine, ABubbleOpensThreeFramesAfterItsRequestAndActsTwoLater) {
     EXPECT_EQ(t.label("hintH.hint"), "h_openHair");
     t.frames(1);
     EXPECT_TRUE(l.canAct('H'));
-    EXPECT_FALSE(l.isWaitingH);
+    EXPECT_TRUE(l.waits().isOpen("H"));
     EXPECT_EQ(t.label("hand"), "head");
 }
 
@@ -106,7 +106,7 @@ TEST(ClassicEngine, AMissedReturningDropFliesHomeAndUpsetsTheWaitingMom) {
     EXPECT_TRUE(l.carrying().flying());
     EXPECT_TRUE(t.played(SC::SOUND_DROP));
     EXPECT_EQ(t.label("mom1"), "tense");
-    EXPECT_LE(l.responseTimeM, 1);
+    EXPECT_LE(l.waits().framesOf("M"), 1);
     // A tap during the flight is ignored, whatever it hits.
     t.script("tap hitCandle");
     EXPECT_EQ(l.carried(), "Dlighter");
@@ -143,14 +143,14 @@ TEST(ClassicEngine, PauseFreezesTheLevelAndResumeGoesOn) {
     Level1 t;
     auto& l = t.l();
     t.frames(10);
-    int waited = l.responseTimeH;
+    int waited = l.waits().framesOf("H");
     t.script("back");
     EXPECT_EQ(StudiolaN::GameState, "pause");
     EXPECT_TRUE(StudiolaN::Paused);
     EXPECT_TRUE(t.module()->pauseScreen->parent());
     EXPECT_EQ(StudiolaN::soundController->_musicTransform.volume, 0);
     t.frames(100);
-    EXPECT_EQ(l.responseTimeH, waited);
+    EXPECT_EQ(l.waits().framesOf("H"), waited);
     EXPECT_EQ(l.getByPath("bigHand")->x, -500);
     // A tap on the level beneath the pause screen does nothing.
     t.script("tap-at 400 450");
@@ -161,7 +161,7 @@ TEST(ClassicEngine, PauseFreezesTheLevelAndResumeGoesOn) {
     EXPECT_FALSE(t.module()->pauseScreen->parent());
     EXPECT_DOUBLE_EQ(StudiolaN::soundController->_musicTransform.volume, 0.9);
     t.frames(5);
-    EXPECT_NEAR(l.responseTimeH, waited + 5, 1);
+    EXPECT_NEAR(l.waits().framesOf("H"), waited + 5, 1);
     // The back key pauses and resumes alike.
     t.script("back\nback");
     EXPECT_EQ(StudiolaN::GameState, "game");

@@ -105,8 +105,8 @@ public:
         addNewMom("momnormal");
         addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
         addFamily("mom", {"momnormal", "", "momtense", ""});
-        addLadder("pemmy", MoodKind::Pemmy, responseTime, threshold_, [this] { return pemmyHintCalled; });
-        addLadder("mom", MoodKind::GrownUp, charresponseTime, threshold_, [this] { return charHintCalled; });
+        addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), threshold_, [this] { return pemmyHintCalled; });
+        addLadder("mom", MoodKind::GrownUp, waits().frames("other"), threshold_, [this] { return charHintCalled; });
         currentChar = "mom";
     }
     void firstDemand() override {
