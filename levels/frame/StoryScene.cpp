@@ -13,28 +13,23 @@
 
 namespace {
 
-constexpr double PARKED_X = -700;
 constexpr int BUBBLE_DELAY = 3;
-
-enum class Mood { None, Normal, Watch, Tense, Sobbing };
-
-Mood moodIn(const MoodFamily& f, const std::string& posture) {
-    if (posture.empty()) return Mood::None;
-    if (posture == f.normal) return Mood::Normal;
-    if (!f.watch.empty() && posture == f.watch) return Mood::Watch;
-    if (posture == f.tense) return Mood::Tense;
-    if (!f.sobbing.empty() && posture == f.sobbing) return Mood::Sobbing;
-    return Mood::None;
-}
-
-// Moods written as a timeline clip's own labels.
-const MoodFamily labelMoods{"normal", "watch", "tense", "sobbing"};
-const MoodFamily labelMoodsGrownUp{"normal", "", "tense", ""};
 
 } // namespace
 
 StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfig cfg)
-    : StoryScreen(std::move(symbolName), statics), config(std::move(cfg)) {
+    : StoryScreen(std::move(symbolName), statics), config(std::move(cfg)),
+      moods_(
+          MoodStage{
+              [this](const std::string& who) { return posture(who); },
+              [this](const std::string& who, const std::string& label) { addNew(who, label); },
+              [this](const std::string& path) { return std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path)); },
+              [this](const std::string& key) { playEffects(key); },
+              [this](int id) { stopSound(id); },
+              [this](const std::string& who) { return moodSoundsOf(who); },
+              [this] { stopBabySound(); },
+          },
+          MoodRules{config.moodStopsInStep, config.babySoundBeforeNoWatchTense}) {
     busy = config.startsBusy;
     setHome([this] {
         // The scene stops taking presses before it is taken away.
@@ -179,10 +174,10 @@ void StoryScene::onEnter(rt::Event&) {
     for (FrameStep step : config.frameSteps) {
         if (!listening_) return; // a step ended the scene
         switch (step) {
-        case FrameStep::Ladders: runLadders(); break;
+        case FrameStep::Ladders: moods_.runLadders(); break;
         case FrameStep::LoopStops:
-            stopPemmyLoopSounds();
-            for (const auto& f : config.loopStopFriends) stopFriendLoopSounds(f);
+            moods_.stopPemmyLoops(statics().ids.SOUND_WATCH, statics().ids.SOUND_TENSED, statics().ids.SOUND_SOB);
+            for (const auto& f : config.loopStopFriends) moods_.stopFriendLoops(f);
             extraLoopStops();
             break;
         case FrameStep::LevelEnd: levelEndStep(); break;
@@ -551,34 +546,6 @@ void StoryScene::stopFriendSound(const std::string& who, bool withLaugh) {
     if (withLaugh) stopSound(m.laugh);
 }
 
-void StoryScene::stopPemmyLoopSounds() {
-    std::string p = posture("pemmy");
-    const MoodFamily* family = nullptr;
-    if (p.empty()) {
-        auto lc = labelClipOf("pemmy");
-        if (!lc) return;
-        p = lc->currentLabel();
-        family = &labelMoods;
-    } else {
-        family = familyOf("pemmy", p);
-    }
-    Mood mood = family ? moodIn(*family, p) : Mood::None;
-    const auto& ids = statics().ids;
-    if (mood != Mood::Watch) stopSound(ids.SOUND_WATCH);
-    if (mood != Mood::Tense) stopSound(ids.SOUND_TENSED);
-    if (mood != Mood::Sobbing) stopSound(ids.SOUND_SOB);
-}
-
-void StoryScene::stopFriendLoopSounds(const std::string& who) {
-    std::string p = posture(who);
-    if (p.empty()) return;
-    const MoodFamily* family = familyOf(who, p);
-    Mood mood = family ? moodIn(*family, p) : Mood::None;
-    auto m = moodSoundsOf(who);
-    if (mood != Mood::Tense) stopSound(m.tense);
-    if (mood != Mood::Sobbing) stopSound(m.sob);
-}
-
 void StoryScene::stopCarriedSounds(const std::string& proxyName) {
     if (proxyName == "Dbaby" || proxyName == "Dall") stopBabySound();
     else if (proxyName == "Dmia") stopFriendSound("duz", true);
@@ -698,51 +665,6 @@ void StoryScene::onMotionFinish() {
     SetHand();
 }
 
-// ---- mood ladders ----------------------------------------------------------------------------------
-
-void StoryScene::addLadder(MoodLadder ladder) { ladders_.push_back(std::move(ladder)); }
-
-void StoryScene::addLadder(const std::string& who, MoodKind kind, int& counter, int threshold,
-                           std::function<bool()> counts, std::function<bool()> steps) {
-    MoodLadder l;
-    l.who = who;
-    l.kind = kind;
-    l.counter = &counter;
-    l.threshold = threshold;
-    l.counts = std::move(counts);
-    l.steps = std::move(steps);
-    ladders_.push_back(std::move(l));
-}
-
-void StoryScene::addFamily(const std::string& who, MoodFamily family) { families_[who].push_back(std::move(family)); }
-
-const MoodFamily* StoryScene::familyOf(const std::string& who, const std::string& posture) const {
-    auto it = families_.find(who);
-    if (it == families_.end()) return nullptr;
-    for (const auto& f : it->second)
-        if (moodIn(f, posture) != Mood::None) return &f;
-    return nullptr;
-}
-
-std::shared_ptr<rt::MovieClip> StoryScene::labelClipOf(const std::string& who) const {
-    for (const auto& l : ladders_)
-        if (l.who == who && !l.labelClip.empty()) {
-            auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(l.labelClip));
-            if (!c) return nullptr;
-            if (std::find(l.labelClipQuietFrames.begin(), l.labelClipQuietFrames.end(), c->currentFrame()) !=
-                l.labelClipQuietFrames.end())
-                return nullptr;
-            return c;
-        }
-    return nullptr;
-}
-
-MoodKind StoryScene::kindOf(const std::string& who) const {
-    for (const auto& l : ladders_)
-        if (l.who == who) return l.kind;
-    return who == "pemmy" ? MoodKind::Pemmy : MoodKind::GrownUp;
-}
-
 std::string StoryScene::posture(const std::string& who) const {
     auto it = characters_.find(who);
     if (it == characters_.end()) return "";
@@ -752,123 +674,9 @@ std::string StoryScene::posture(const std::string& who) const {
     return "";
 }
 
-void StoryScene::runLadders() {
-    for (auto& l : ladders_) {
-        if (!l.counter) continue;
-        if (l.counts && !l.counts()) continue;
-        // Tested before it counts, so the first step comes one frame after the threshold and
-        // the next ones every threshold frames.
-        if (*l.counter >= l.threshold) {
-            if (!l.steps || l.steps()) moodStep(l.who, l.kind);
-            *l.counter = 0;
-        }
-        ++*l.counter;
-    }
-}
-
-namespace {
-
-// The next posture of a ladder step; "" when the family takes no step.
-std::string nextPosture(const MoodFamily& f, Mood mood, MoodKind kind) {
-    switch (kind) {
-    case MoodKind::Pemmy:
-        if (mood == Mood::Normal) return f.watch.empty() ? f.tense : f.watch;
-        if (mood == Mood::Watch) return f.tense;
-        if (mood == Mood::Tense) return f.sobbing;
-        if (mood == Mood::Sobbing) return f.tense;
-        return "";
-    case MoodKind::Friend:
-        if (mood == Mood::Normal || mood == Mood::Sobbing) return f.tense;
-        if (mood == Mood::Tense) return f.sobbing;
-        return "";
-    case MoodKind::GrownUp: return mood == Mood::Normal ? f.tense : "";
-    }
-    return "";
-}
-
-// The next posture of a miss: one step toward sobbing, never back.
-std::string worsePosture(const MoodFamily& f, Mood mood, MoodKind kind) {
-    if (mood == Mood::Normal || mood == Mood::Watch) return f.tense;
-    if (mood == Mood::Tense && kind != MoodKind::GrownUp) return f.sobbing;
-    return "";
-}
-
-} // namespace
-
-void StoryScene::moodStep(const std::string& who, MoodKind kind) {
-    std::string p = posture(who);
-    std::shared_ptr<rt::MovieClip> labelClip;
-    const MoodFamily* family = nullptr;
-    bool onlyLabels = false;
-    for (const auto& l : ladders_)
-        if (l.who == who && l.labelClipOnly) onlyLabels = true;
-    if (p.empty() || onlyLabels) {
-        labelClip = labelClipOf(who);
-        if (!labelClip) return;
-        p = labelClip->currentLabel();
-        family = familyOf(who, p);
-        if (!family) family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
-    } else {
-        family = familyOf(who, p);
-    }
-    if (!family) return;
-    Mood mood = moodIn(*family, p);
-    std::string next = nextPosture(*family, mood, kind);
-    if (next.empty()) return;
-    auto sounds = moodSoundsOf(who);
-    if (config.moodStopsInStep) {
-        if (kind == MoodKind::Pemmy) {
-            if (mood == Mood::Normal && !family->watch.empty()) stopBabySound();
-            else if (mood == Mood::Normal && config.babySoundBeforeNoWatchTense) stopBabySound();
-            else if (mood == Mood::Watch) stopSound(sounds.watch);
-            else if (mood == Mood::Tense) stopSound(sounds.tense);
-            else if (mood == Mood::Sobbing) stopSound(sounds.sob);
-        } else if (kind == MoodKind::Friend) {
-            if (mood == Mood::Tense) stopSound(sounds.tense);
-            else if (mood == Mood::Sobbing) stopSound(sounds.sob);
-        }
-    }
-    if (labelClip) labelClip->gotoAndPlay(next);
-    else addNew(who, next);
-    if (kind == MoodKind::GrownUp) return;
-    Mood now = moodIn(*family, next);
-    if (now == Mood::Watch) playEffects(sounds.watchKey);
-    else if (now == Mood::Tense) playEffects(sounds.tenseKey);
-    else if (now == Mood::Sobbing) playEffects(sounds.sobKey);
-}
-
-void StoryScene::moodStepNow(const std::string& who, MoodKind kind) {
-    std::string p = posture(who);
-    std::shared_ptr<rt::MovieClip> labelClip;
-    const MoodFamily* family = nullptr;
-    if (p.empty()) {
-        labelClip = labelClipOf(who);
-        if (!labelClip) return;
-        p = labelClip->currentLabel();
-        family = familyOf(who, p);
-        if (!family) family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
-    } else {
-        family = familyOf(who, p);
-    }
-    if (!family) return;
-    Mood mood = moodIn(*family, p);
-    std::string next = worsePosture(*family, mood, kind);
-    if (next.empty()) return;
-    auto sounds = moodSoundsOf(who);
-    if (config.moodStopsInStep) {
-        if (mood == Mood::Tense) stopSound(sounds.tense);
-        else if (kind == MoodKind::Pemmy && config.babySoundBeforeNoWatchTense) stopBabySound();
-        else if (mood == Mood::Watch) stopSound(sounds.watch);
-    }
-    if (labelClip) labelClip->gotoAndPlay(next);
-    else addNew(who, next);
-    if (kind == MoodKind::GrownUp) return;
-    playEffects(moodIn(*family, next) == Mood::Sobbing ? sounds.sobKey : sounds.tenseKey);
-}
-
 void StoryScene::missStep() {
-    if (pemmyHintCalled) moodStepNow("pemmy", MoodKind::Pemmy);
-    if (charHintCalled && !currentChar.empty()) moodStepNow(currentChar, kindOf(currentChar));
+    if (pemmyHintCalled) moods_.stepNow("pemmy", MoodKind::Pemmy);
+    if (charHintCalled && !currentChar.empty()) moods_.stepNow(currentChar, moods_.kindOf(currentChar));
 }
 
 // ---- ends --------------------------------------------------------------------------------------------

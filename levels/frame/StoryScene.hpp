@@ -10,6 +10,7 @@
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/parts/Carrying.hpp"
+#include "levels/parts/Moods.hpp"
 #include "levels/parts/Waits.hpp"
 
 #include "runtime/EventDispatcher.hpp"
@@ -37,37 +38,6 @@ enum class Bubble { Pemmy, Other, Grandpa };
 
 // The steps of the frame step, listed in each scene's order (after the Paused/levelup gates).
 enum class FrameStep { Ladders, LoopStops, LevelEnd, CarriedSounds, BubbleDelays, FirstDemand, HappyCounter, Refresh };
-
-// Whose turn a mood step is: Pemmy (normal, watch, tense, sobbing), a friend (no watch) or a
-// grown-up (normal, tense only).
-enum class MoodKind { Pemmy, Friend, GrownUp };
-
-// One posture family: clip labels (or mood labels of a timeline clip) that differ only in mood.
-// An empty `watch` means the family has none; a grown-up's family has no `sobbing`.
-struct MoodFamily {
-    std::string normal, watch, tense, sobbing;
-};
-
-// The mood sounds of a character: the keys its steps play and the identifiers the stops use.
-struct MoodSounds {
-    std::string watchKey = "watch", tenseKey = "tense", sobKey = "sobbing"; // playEffects keys
-    int watch = -1, tense = -1, sob = -1, laugh = -1;                         // identifiers to stop
-};
-
-// One mood ladder of a scene: who it moves, its counter, threshold and gates.
-struct MoodLadder {
-    std::string who;                        // character key ("pemmy", "mom", "duz", ...)
-    MoodKind kind = MoodKind::Pemmy;
-    int* counter = nullptr;                 // the scene's wait counter (responseTime, ...)
-    int threshold = 60;                     // frames per step (level 5: 50)
-    std::function<bool()> counts;           // the counter runs while this holds (null: always)
-    std::function<bool()> steps;            // a due step is taken while this holds (null: always)
-    // A timeline clip whose own mood labels carry the moods (pemmy1, swing, miamom, judge), used
-    // when the character's holder shows nothing, or always with `labelClipOnly`.
-    std::string labelClip;
-    bool labelClipOnly = false;
-    std::vector<int> labelClipQuietFrames;  // frames of the label clip that show no mood (swing 1, 2)
-};
 
 // How an input press is gated by `busy` (scenes that have no such gate use None).
 enum class BusyGate {
@@ -321,10 +291,6 @@ public:
     void stopFriendSound(const std::string& who, bool withLaugh = false);
     void stopDuzSound() { stopFriendSound("duz"); }
     void stopVezSound() { stopFriendSound("vez"); }
-    // The loop-stop step for Pemmy: each mood sound stops unless a posture of its mood is shown.
-    void stopPemmyLoopSounds();
-    // The same for a friend's tense and sob sounds.
-    void stopFriendLoopSounds(const std::string& who);
 
     // --- carrying -------------------------------------------------------------------------------
     // Sets the carried proxy (a "D" clip of the scene), attaches the drag image and the source.
@@ -352,24 +318,9 @@ public:
     const Carrying& carrying() const { return carrying_; }
 
     // --- mood ladders -----------------------------------------------------------------------------
-    // Adds a ladder; ladders run in the order added.
-    void addLadder(MoodLadder ladder);
-    // Adds a ladder of the character counting in `counter` while `counts` holds (null: always),
-    // stepping while `steps` holds (null: always).
-    void addLadder(const std::string& who, MoodKind kind, int& counter, int threshold,
-                   std::function<bool()> counts = {}, std::function<bool()> steps = {});
-    // Adds a posture family of a character.
-    void addFamily(const std::string& who, MoodFamily family);
-    // Runs every ladder once (the frame step's ladder step).
-    void runLadders();
-    // One ladder step of the character: the next posture of its family, with its sounds.
-    void moodStep(const std::string& who, MoodKind kind);
-    // One step toward sobbing at once (a miss): normal/watch -> tense, tense -> sobbing.
-    void moodStepNow(const std::string& who, MoodKind kind);
+    Moods& moods() { return moods_; }
     // The posture the character shows ("" when its holder shows nothing, unless moodByLabel).
     std::string posture(const std::string& who) const;
-    // The kind of the character's ladder (GrownUp when it has none).
-    MoodKind kindOf(const std::string& who) const;
 
     // --- ends -------------------------------------------------------------------------------------
     // End of a first part: isTaskUp, then the main class's createLevelup.
@@ -427,20 +378,17 @@ private:
     bool& pendingFlag(Bubble which);
     int& waitCounter(Bubble which);
     void openDemand(Bubble which);
-    const MoodFamily* familyOf(const std::string& who, const std::string& posture) const;
     MoodSounds moodSoundsOf(const std::string& who) const;
-    std::shared_ptr<rt::MovieClip> labelClipOf(const std::string& who) const;
 
     std::map<std::string, Character> characters_;
     std::map<std::string, std::shared_ptr<rt::MovieClip>> clips_;
     std::map<std::string, std::string> freshClips_;
     std::map<std::string, std::shared_ptr<rt::MovieClip>> dragImages_;
     std::map<std::string, std::string> freshDragImages_;
-    std::vector<MoodLadder> ladders_;
     Carrying carrying_{-700};
     Waits waits_;
+    Moods moods_;
     bool pressStartedEmpty_ = true;
-    std::map<std::string, std::vector<MoodFamily>> families_;
     bool listening_ = false;
     std::vector<rt::ListenerKey> countdowns_;
 };

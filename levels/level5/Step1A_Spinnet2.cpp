@@ -134,16 +134,16 @@ void Step1A_Spinnet2::prepareClips() {
             {"dragtray", "DragTray_Step1", true},
         });
 
-    addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES,
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES,
               [this] { return waits().isOpen("H") && bubbleAtEnd(Bubble::Pemmy); });
-    addLadder("char", MoodKind::GrownUp, waits().frames("M"), MOOD_FRAMES, [this] { return charHintCalled; });
-    addFamily("pemmy", {"pemmynormal", "pemmyWatch", "pemmytense", "pemmySobbing"});
-    addFamily("pemmy", {"pemmyBallNormal", "", "pemmyBallTense", "pemmyBallSobbing"});
-    addFamily("pemmy", {"pemmychoconormal", "", "pemmychocotense", "pemmychocosobbing"});
+    moods().addLadder("char", MoodKind::GrownUp, waits().frames("M"), MOOD_FRAMES, [this] { return charHintCalled; });
+    moods().addFamily("pemmy", {"pemmynormal", "pemmyWatch", "pemmytense", "pemmySobbing"});
+    moods().addFamily("pemmy", {"pemmyBallNormal", "", "pemmyBallTense", "pemmyBallSobbing"});
+    moods().addFamily("pemmy", {"pemmychoconormal", "", "pemmychocotense", "pemmychocosobbing"});
     // Her upset clip while she looks for water keeps the tense sound going; it takes no step.
-    addFamily("pemmy", {"", "", "pemmyTense2", ""});
-    addFamily("char", {"momnormal", "", "momTense", ""});
-    addFamily("char", {"momNormalSpatula", "", "momTenseSpatula", ""});
+    moods().addFamily("pemmy", {"", "", "pemmyTense2", ""});
+    moods().addFamily("char", {"momnormal", "", "momTense", ""});
+    moods().addFamily("char", {"momNormalSpatula", "", "momTenseSpatula", ""});
     currentChar = "char";
 }
 
@@ -194,7 +194,7 @@ void Step1A_Spinnet2::onDemandOpened(Bubble which) {
 }
 
 void Step1A_Spinnet2::missStep() {
-    if (charHintCalled) moodStepNow("char", MoodKind::GrownUp);
+    if (charHintCalled) moods().stepNow("char", MoodKind::GrownUp);
 }
 
 // ---- taps and carrying ------------------------------------------------------------------------------

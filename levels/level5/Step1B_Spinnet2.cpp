@@ -163,17 +163,17 @@ void Step1B_Spinnet2::prepareClips() {
     knockAnim = makeClip("KnockAnim_Step1", "knockAnim");
 
     auto pemmyWaits = [this] { return waits().isOpen("H") && pemmyHintCalled; };
-    addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, pemmyWaits);
-    addLadder("char", MoodKind::GrownUp, waits().frames("M"), MOOD_FRAMES, [this] { return waits().isOpen("M"); });
-    addLadder("granny", MoodKind::GrownUp, waits().frames("GM"), GRANNY_FRAMES, [this] { return waits().isOpen("GM"); });
-    addFamily("pemmy", {"pemmysitnormal", "pemmysitwatch", "pemmysittense", "pemmysitsobbing"});
-    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
-    addFamily("pemmy", {"pemmyfrontnormal", "pemmyfrontwatch", "pemmyfronttense", "pemmyfrontsobbing"});
-    addFamily("pemmy", {"pemmyfoodnormal", "", "pemmyfoodtense", "pemmyfoodsobbing"});
-    addFamily("pemmy", {"pemmyOatNormal", "", "pemmyOatTense", "pemmyOatSobbing"});
-    addFamily("char", {"mombreakfastnormal", "", "mombreakfasttense", ""});
-    addFamily("char", {"momsitnormal", "", "momsittense", ""});
-    addFamily("granny", {"grannysitnormalgift", "", "grannysittensegift", ""});
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, pemmyWaits);
+    moods().addLadder("char", MoodKind::GrownUp, waits().frames("M"), MOOD_FRAMES, [this] { return waits().isOpen("M"); });
+    moods().addLadder("granny", MoodKind::GrownUp, waits().frames("GM"), GRANNY_FRAMES, [this] { return waits().isOpen("GM"); });
+    moods().addFamily("pemmy", {"pemmysitnormal", "pemmysitwatch", "pemmysittense", "pemmysitsobbing"});
+    moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    moods().addFamily("pemmy", {"pemmyfrontnormal", "pemmyfrontwatch", "pemmyfronttense", "pemmyfrontsobbing"});
+    moods().addFamily("pemmy", {"pemmyfoodnormal", "", "pemmyfoodtense", "pemmyfoodsobbing"});
+    moods().addFamily("pemmy", {"pemmyOatNormal", "", "pemmyOatTense", "pemmyOatSobbing"});
+    moods().addFamily("char", {"mombreakfastnormal", "", "mombreakfasttense", ""});
+    moods().addFamily("char", {"momsitnormal", "", "momsittense", ""});
+    moods().addFamily("granny", {"grannysitnormalgift", "", "grannysittensegift", ""});
     currentChar = "char";
 }
 
@@ -215,8 +215,8 @@ void Step1B_Spinnet2::onDemandClosed(Bubble which) {
 }
 
 void Step1B_Spinnet2::missStep() {
-    if (pemmyHintCalled) moodStepNow("pemmy", MoodKind::Pemmy);
-    if (charHintCalled) moodStepNow("char", MoodKind::GrownUp);
+    if (pemmyHintCalled) moods().stepNow("pemmy", MoodKind::Pemmy);
+    if (charHintCalled) moods().stepNow("char", MoodKind::GrownUp);
 }
 
 void Step1B_Spinnet2::extraLoopStops() {

@@ -223,20 +223,20 @@ void Step2_Spinnet2::prepareClips() {
     darkpatch = makeClip("DarkPatch_Step2", "darkpatch");
 
     // Each waiting character's wait counts while its demand is open.
-    addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return waits().isOpen("H"); });
-    addLadder("granny", MoodKind::GrownUp, waits().frames("G"), MOOD_FRAMES, [this] { return waits().isOpen("G"); });
-    addLadder("grandpa", MoodKind::GrownUp, waits().frames("D"), MOOD_FRAMES, [this] { return waits().isOpen("D"); });
-    addFamily("pemmy", {"pemmynormalfront", "pemmywatchfront", "pemmytensefront", "pemmysobbingfront"});
-    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
-    addFamily("pemmy", {"pemmysleepnormal", "pemmysleepwatch", "pemmysleeptense", "pemmysleepsob"});
-    addFamily("pemmy", {"pemmyNormalJuice", "", "pemmyTenseJuice", "pemmySobbingJuice"});
-    addFamily("pemmy", {"pemmyFrontNormalWithProps", "", "pemmyFrontTenseWithProps", "pemmyFrontSobbingWithProps"});
-    addFamily("granny", {"grannynormal", "", "grannytense", ""});
-    addFamily("granny", {"grannynormalsit", "", "grannyTenseSit", ""});
-    addFamily("granny", {"grannynormalsitblanket", "", "grannytensesitblanket", ""});
-    addFamily("granny", {"grannynormalphotostand", "", "grannytensephotostand", ""});
-    addFamily("grandpa", {"grandpadressnormal", "", "grandpadresstense", ""});
-    addFamily("grandpa", {"grandpanormal", "", "grandpatense", ""});
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return waits().isOpen("H"); });
+    moods().addLadder("granny", MoodKind::GrownUp, waits().frames("G"), MOOD_FRAMES, [this] { return waits().isOpen("G"); });
+    moods().addLadder("grandpa", MoodKind::GrownUp, waits().frames("D"), MOOD_FRAMES, [this] { return waits().isOpen("D"); });
+    moods().addFamily("pemmy", {"pemmynormalfront", "pemmywatchfront", "pemmytensefront", "pemmysobbingfront"});
+    moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    moods().addFamily("pemmy", {"pemmysleepnormal", "pemmysleepwatch", "pemmysleeptense", "pemmysleepsob"});
+    moods().addFamily("pemmy", {"pemmyNormalJuice", "", "pemmyTenseJuice", "pemmySobbingJuice"});
+    moods().addFamily("pemmy", {"pemmyFrontNormalWithProps", "", "pemmyFrontTenseWithProps", "pemmyFrontSobbingWithProps"});
+    moods().addFamily("granny", {"grannynormal", "", "grannytense", ""});
+    moods().addFamily("granny", {"grannynormalsit", "", "grannyTenseSit", ""});
+    moods().addFamily("granny", {"grannynormalsitblanket", "", "grannytensesitblanket", ""});
+    moods().addFamily("granny", {"grannynormalphotostand", "", "grannytensephotostand", ""});
+    moods().addFamily("grandpa", {"grandpadressnormal", "", "grandpadresstense", ""});
+    moods().addFamily("grandpa", {"grandpanormal", "", "grandpatense", ""});
 }
 
 void Step2_Spinnet2::setUpScene() {
@@ -346,9 +346,9 @@ void Step2_Spinnet2::extraLoopStops() {
 }
 
 void Step2_Spinnet2::missStep() {
-    if (pemmyHintCalled) moodStepNow("pemmy", MoodKind::Pemmy);
-    else if (waits().isOpen("G")) moodStepNow("granny", MoodKind::GrownUp);
-    else if (waits().isOpen("D")) moodStepNow("grandpa", MoodKind::GrownUp);
+    if (pemmyHintCalled) moods().stepNow("pemmy", MoodKind::Pemmy);
+    else if (waits().isOpen("G")) moods().stepNow("granny", MoodKind::GrownUp);
+    else if (waits().isOpen("D")) moods().stepNow("grandpa", MoodKind::GrownUp);
 }
 
 // ---- taps ---------------------------------------------------------------------------------------------------

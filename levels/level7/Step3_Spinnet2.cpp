@@ -163,13 +163,13 @@ void Step3_Spinnet2::prepareClips() {
     for (const char* who : {"mom", "duz", "dad"}) {
         std::string w = who;
         MoodKind kind = w == "duz" ? MoodKind::Friend : MoodKind::GrownUp;
-        addLadder(w, kind, waits().frames("other"), MOOD_FRAMES, [this, w] { return charHintCalled && currentChar == w; });
+        moods().addLadder(w, kind, waits().frames("other"), MOOD_FRAMES, [this, w] { return charHintCalled && currentChar == w; });
     }
-    addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return pemmyHintCalled; });
-    for (const auto& f : pemmyFamilies) addFamily("pemmy", f);
-    for (const auto& f : duzFamilies) addFamily("duz", f);
-    for (const auto& f : momFamilies) addFamily("mom", f);
-    for (const auto& f : dadFamilies) addFamily("dad", f);
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return pemmyHintCalled; });
+    for (const auto& f : pemmyFamilies) moods().addFamily("pemmy", f);
+    for (const auto& f : duzFamilies) moods().addFamily("duz", f);
+    for (const auto& f : momFamilies) moods().addFamily("mom", f);
+    for (const auto& f : dadFamilies) moods().addFamily("dad", f);
 }
 
 void Step3_Spinnet2::setUpScene() {

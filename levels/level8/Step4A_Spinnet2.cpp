@@ -142,17 +142,17 @@ void Step4A_Spinnet2::prepareClips() {
         }
 
     // A ladder runs only while its demand's bubble stands open.
-    addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return pemmyHintCalled; });
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return pemmyHintCalled; });
     for (const char* who : {"duz", "dad", "mam"}) {
         std::string w = who;
-        addLadder(w, w == "duz" ? MoodKind::Friend : MoodKind::GrownUp, waits().frames("other"), MOOD_FRAMES,
+        moods().addLadder(w, w == "duz" ? MoodKind::Friend : MoodKind::GrownUp, waits().frames("other"), MOOD_FRAMES,
                   [this, w] { return charHintCalled && currentChar == w; });
     }
-    addFamily("pemmy", {"pemmynormalsitblue", "pemmywatchsitblue", "pemmytensesitblue", "pemmysobbingsitblue"});
-    addFamily("duz", {"mianormalsit", "", "miatensesit", "miasobbingsit"});
-    addFamily("dad", {"dadnormalsit", "", "dadtensesit", ""});
-    addFamily("dad", {"dadnormalfood", "", "dadtensefood", ""});
-    addFamily("mam", {"mamnormal", "", "mamtense", ""});
+    moods().addFamily("pemmy", {"pemmynormalsitblue", "pemmywatchsitblue", "pemmytensesitblue", "pemmysobbingsitblue"});
+    moods().addFamily("duz", {"mianormalsit", "", "miatensesit", "miasobbingsit"});
+    moods().addFamily("dad", {"dadnormalsit", "", "dadtensesit", ""});
+    moods().addFamily("dad", {"dadnormalfood", "", "dadtensefood", ""});
+    moods().addFamily("mam", {"mamnormal", "", "mamtense", ""});
 }
 
 void Step4A_Spinnet2::setUpScene() {

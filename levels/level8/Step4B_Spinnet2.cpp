@@ -208,7 +208,7 @@ void Step4B_Spinnet2::prepareClips() {
     pemmy.threshold = MOOD_FRAMES;
     pemmy.counts = [this] { return pemmyHintCalled; };
     pemmy.labelClip = "pemmy1";
-    addLadder(pemmy);
+    moods().addLadder(pemmy);
     const std::pair<const char*, MoodKind> others[] = {{"mam", MoodKind::GrownUp}, {"vez", MoodKind::Friend},
                                                        {"rose", MoodKind::Friend}, {"duz", MoodKind::Friend},
                                                        {"mom", MoodKind::GrownUp}, {"miamom", MoodKind::GrownUp}};
@@ -224,15 +224,15 @@ void Step4B_Spinnet2::prepareClips() {
             l.labelClip = "miamom";
             l.labelClipOnly = true;
         }
-        addLadder(l);
+        moods().addLadder(l);
     }
-    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
-    addFamily("mam", {"mamnormal", "", "mamtense", ""});
-    addFamily("mam", {"mamnormalpad", "", "mamtensepad", ""});
-    addFamily("vez", {"jasnormal", "", "jastense", "jassobbing"});
-    addFamily("rose", {"rosenormal", "", "rosetense", "rosesobbing"});
-    addFamily("duz", {"mianormal", "", "miatense", "miasobbing"});
-    addFamily("mom", {"momnormal", "", "momtense", ""});
+    moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    moods().addFamily("mam", {"mamnormal", "", "mamtense", ""});
+    moods().addFamily("mam", {"mamnormalpad", "", "mamtensepad", ""});
+    moods().addFamily("vez", {"jasnormal", "", "jastense", "jassobbing"});
+    moods().addFamily("rose", {"rosenormal", "", "rosetense", "rosesobbing"});
+    moods().addFamily("duz", {"mianormal", "", "miatense", "miasobbing"});
+    moods().addFamily("mom", {"momnormal", "", "momtense", ""});
 }
 
 void Step4B_Spinnet2::setUpScene() {

@@ -157,12 +157,12 @@ void Step5A_Spinnet2::prepareClips() {
     pemmy.counts = [this] { return pemmyHintCalled; };
     pemmy.labelClip = "swing";
     pemmy.labelClipQuietFrames = {1, 2};
-    addLadder(std::move(pemmy));
+    moods().addLadder(std::move(pemmy));
     // Mom turns tense once.
-    addLadder("mom", MoodKind::GrownUp, waits().frames("other"), MOOD_FRAMES, [this] { return charHintCalled; });
-    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
-    addFamily("mom", {"momhideshoenormal", "", "momhideshoetense", ""});
-    addFamily("mom", {"momnormal", "", "momtense", ""});
+    moods().addLadder("mom", MoodKind::GrownUp, waits().frames("other"), MOOD_FRAMES, [this] { return charHintCalled; });
+    moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    moods().addFamily("mom", {"momhideshoenormal", "", "momhideshoetense", ""});
+    moods().addFamily("mom", {"momnormal", "", "momtense", ""});
 }
 
 void Step5A_Spinnet2::setUpScene() {

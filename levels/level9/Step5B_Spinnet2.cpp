@@ -250,26 +250,26 @@ void Step5B_Spinnet2::prepareClips() {
     pemmy.threshold = MOOD_FRAMES;
     pemmy.counts = [this] { return pemmyHintCalled; };
     pemmy.labelClip = "pemmy1";
-    addLadder(std::move(pemmy));
+    moods().addLadder(std::move(pemmy));
     // The other bubble's ladder moves whoever currentChar names; one of them counts at a time.
     for (auto [who, kind] : {std::pair{"mam", MoodKind::GrownUp}, std::pair{"mom", MoodKind::GrownUp},
                              std::pair{"duz", MoodKind::Friend}, std::pair{"vez", MoodKind::Friend}}) {
         std::string name = who;
-        addLadder(name, kind, waits().frames("other"), MOOD_FRAMES,
+        moods().addLadder(name, kind, waits().frames("other"), MOOD_FRAMES,
                   [this, name] { return charHintCalled && currentChar == name; });
     }
-    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
     for (const char* p : props) {
         const std::string prop = p;
-        addFamily("pemmy", {"pemmynormal" + prop, "", "pemmytense" + prop, "pemmysobbing" + prop});
-        addFamily("vez", {"jasnormal" + prop, "", "jastense" + prop, "jassobbing" + prop});
-        addFamily("duz", {"mianormal" + prop, "", "miatense" + prop, "miasobbing" + prop});
+        moods().addFamily("pemmy", {"pemmynormal" + prop, "", "pemmytense" + prop, "pemmysobbing" + prop});
+        moods().addFamily("vez", {"jasnormal" + prop, "", "jastense" + prop, "jassobbing" + prop});
+        moods().addFamily("duz", {"mianormal" + prop, "", "miatense" + prop, "miasobbing" + prop});
     }
-    addFamily("vez", {"jasnormal", "", "jastense", "jassobbing"});
-    addFamily("duz", {"mianormal", "", "miatense", "miasobbing"});
-    addFamily("mam", {"mamnormal", "", "mamtense", ""});
-    addFamily("mam", {"mamnormalpad", "", "mamtensepad", ""});
-    addFamily("mom", {"momnormal", "", "momtense", ""});
+    moods().addFamily("vez", {"jasnormal", "", "jastense", "jassobbing"});
+    moods().addFamily("duz", {"mianormal", "", "miatense", "miasobbing"});
+    moods().addFamily("mam", {"mamnormal", "", "mamtense", ""});
+    moods().addFamily("mam", {"mamnormalpad", "", "mamtensepad", ""});
+    moods().addFamily("mom", {"momnormal", "", "momtense", ""});
     // The judge's moods are her placed clip's labels.
     MoodLadder judge;
     judge.who = "judge";
@@ -279,9 +279,9 @@ void Step5B_Spinnet2::prepareClips() {
     judge.counts = [this] { return charHintCalled && currentChar == "judge"; };
     judge.labelClip = "judge";
     judge.labelClipOnly = true;
-    addLadder(std::move(judge));
-    addFamily("judge", {"normal", "", "tense", ""});
-    addFamily("judge", {"normaltropy", "", "tensetropy", ""});
+    moods().addLadder(std::move(judge));
+    moods().addFamily("judge", {"normal", "", "tense", ""});
+    moods().addFamily("judge", {"normaltropy", "", "tensetropy", ""});
 }
 
 void Step5B_Spinnet2::setUpScene() {

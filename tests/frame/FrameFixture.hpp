@@ -103,10 +103,10 @@ public:
         setHolder("mom", "mom1");
         addNewPemmy("pemmynormal");
         addNewMom("momnormal");
-        addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
-        addFamily("mom", {"momnormal", "", "momtense", ""});
-        addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), threshold_, [this] { return pemmyHintCalled; });
-        addLadder("mom", MoodKind::GrownUp, waits().frames("other"), threshold_, [this] { return charHintCalled; });
+        moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+        moods().addFamily("mom", {"momnormal", "", "momtense", ""});
+        moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), threshold_, [this] { return pemmyHintCalled; });
+        moods().addLadder("mom", MoodKind::GrownUp, waits().frames("other"), threshold_, [this] { return charHintCalled; });
         currentChar = "mom";
     }
     void firstDemand() override {

@@ -1,0 +1,204 @@
+#include "levels/parts/Moods.hpp"
+
+#include "runtime/MovieClip.hpp"
+
+#include <algorithm>
+
+namespace {
+
+enum class Mood { None, Normal, Watch, Tense, Sobbing };
+
+Mood moodIn(const MoodFamily& f, const std::string& posture) {
+    if (posture.empty()) return Mood::None;
+    if (posture == f.normal) return Mood::Normal;
+    if (!f.watch.empty() && posture == f.watch) return Mood::Watch;
+    if (posture == f.tense) return Mood::Tense;
+    if (!f.sobbing.empty() && posture == f.sobbing) return Mood::Sobbing;
+    return Mood::None;
+}
+
+// Moods written as a timeline clip's own labels.
+const MoodFamily labelMoods{"normal", "watch", "tense", "sobbing"};
+const MoodFamily labelMoodsGrownUp{"normal", "", "tense", ""};
+
+// The next posture of a ladder step; "" when the family takes no step.
+std::string nextPosture(const MoodFamily& f, Mood mood, MoodKind kind) {
+    switch (kind) {
+    case MoodKind::Pemmy:
+        if (mood == Mood::Normal) return f.watch.empty() ? f.tense : f.watch;
+        if (mood == Mood::Watch) return f.tense;
+        if (mood == Mood::Tense) return f.sobbing;
+        if (mood == Mood::Sobbing) return f.tense;
+        return "";
+    case MoodKind::Friend:
+        if (mood == Mood::Normal || mood == Mood::Sobbing) return f.tense;
+        if (mood == Mood::Tense) return f.sobbing;
+        return "";
+    case MoodKind::GrownUp: return mood == Mood::Normal ? f.tense : "";
+    }
+    return "";
+}
+
+// The next posture of a miss: one step toward sobbing, never back.
+std::string worsePosture(const MoodFamily& f, Mood mood, MoodKind kind) {
+    if (mood == Mood::Normal || mood == Mood::Watch) return f.tense;
+    if (mood == Mood::Tense && kind != MoodKind::GrownUp) return f.sobbing;
+    return "";
+}
+
+} // namespace
+
+void Moods::addLadder(MoodLadder ladder) { ladders_.push_back(std::move(ladder)); }
+
+void Moods::addLadder(const std::string& who, MoodKind kind, int& counter, int threshold,
+                      std::function<bool()> counts, std::function<bool()> steps) {
+    MoodLadder l;
+    l.who = who;
+    l.kind = kind;
+    l.counter = &counter;
+    l.threshold = threshold;
+    l.counts = std::move(counts);
+    l.steps = std::move(steps);
+    ladders_.push_back(std::move(l));
+}
+
+void Moods::addFamily(const std::string& who, MoodFamily family) { families_[who].push_back(std::move(family)); }
+
+const MoodFamily* Moods::familyOf(const std::string& who, const std::string& posture) const {
+    auto it = families_.find(who);
+    if (it == families_.end()) return nullptr;
+    for (const auto& f : it->second)
+        if (moodIn(f, posture) != Mood::None) return &f;
+    return nullptr;
+}
+
+std::shared_ptr<rt::MovieClip> Moods::labelClipOf(const std::string& who) const {
+    for (const auto& l : ladders_)
+        if (l.who == who && !l.labelClip.empty()) {
+            auto c = stage_.clipAt(l.labelClip);
+            if (!c) return nullptr;
+            if (std::find(l.labelClipQuietFrames.begin(), l.labelClipQuietFrames.end(), c->currentFrame()) !=
+                l.labelClipQuietFrames.end())
+                return nullptr;
+            return c;
+        }
+    return nullptr;
+}
+
+MoodKind Moods::kindOf(const std::string& who) const {
+    for (const auto& l : ladders_)
+        if (l.who == who) return l.kind;
+    return who == "pemmy" ? MoodKind::Pemmy : MoodKind::GrownUp;
+}
+
+void Moods::runLadders() {
+    for (auto& l : ladders_) {
+        if (!l.counter) continue;
+        if (l.counts && !l.counts()) continue;
+        // Tested before it counts, so the first step comes one frame after the threshold and
+        // the next ones every threshold frames.
+        if (*l.counter >= l.threshold) {
+            if (!l.steps || l.steps()) step(l.who, l.kind);
+            *l.counter = 0;
+        }
+        ++*l.counter;
+    }
+}
+
+void Moods::step(const std::string& who, MoodKind kind) {
+    std::string p = stage_.posture(who);
+    std::shared_ptr<rt::MovieClip> labelClip;
+    const MoodFamily* family = nullptr;
+    bool onlyLabels = false;
+    for (const auto& l : ladders_)
+        if (l.who == who && l.labelClipOnly) onlyLabels = true;
+    if (p.empty() || onlyLabels) {
+        labelClip = labelClipOf(who);
+        if (!labelClip) return;
+        p = labelClip->currentLabel();
+        family = familyOf(who, p);
+        if (!family) family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
+    } else {
+        family = familyOf(who, p);
+    }
+    if (!family) return;
+    Mood mood = moodIn(*family, p);
+    std::string next = nextPosture(*family, mood, kind);
+    if (next.empty()) return;
+    auto sounds = stage_.sounds(who);
+    if (rules_.stopsInStep) {
+        if (kind == MoodKind::Pemmy) {
+            if (mood == Mood::Normal && !family->watch.empty()) stage_.stopPemmy();
+            else if (mood == Mood::Normal && rules_.babySoundBeforeNoWatchTense) stage_.stopPemmy();
+            else if (mood == Mood::Watch) stage_.stop(sounds.watch);
+            else if (mood == Mood::Tense) stage_.stop(sounds.tense);
+            else if (mood == Mood::Sobbing) stage_.stop(sounds.sob);
+        } else if (kind == MoodKind::Friend) {
+            if (mood == Mood::Tense) stage_.stop(sounds.tense);
+            else if (mood == Mood::Sobbing) stage_.stop(sounds.sob);
+        }
+    }
+    if (labelClip) labelClip->gotoAndPlay(next);
+    else stage_.show(who, next);
+    if (kind == MoodKind::GrownUp) return;
+    Mood now = moodIn(*family, next);
+    if (now == Mood::Watch) stage_.play(sounds.watchKey);
+    else if (now == Mood::Tense) stage_.play(sounds.tenseKey);
+    else if (now == Mood::Sobbing) stage_.play(sounds.sobKey);
+}
+
+void Moods::stepNow(const std::string& who, MoodKind kind) {
+    std::string p = stage_.posture(who);
+    std::shared_ptr<rt::MovieClip> labelClip;
+    const MoodFamily* family = nullptr;
+    if (p.empty()) {
+        labelClip = labelClipOf(who);
+        if (!labelClip) return;
+        p = labelClip->currentLabel();
+        family = familyOf(who, p);
+        if (!family) family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
+    } else {
+        family = familyOf(who, p);
+    }
+    if (!family) return;
+    Mood mood = moodIn(*family, p);
+    std::string next = worsePosture(*family, mood, kind);
+    if (next.empty()) return;
+    auto sounds = stage_.sounds(who);
+    if (rules_.stopsInStep) {
+        if (mood == Mood::Tense) stage_.stop(sounds.tense);
+        else if (kind == MoodKind::Pemmy && rules_.babySoundBeforeNoWatchTense) stage_.stopPemmy();
+        else if (mood == Mood::Watch) stage_.stop(sounds.watch);
+    }
+    if (labelClip) labelClip->gotoAndPlay(next);
+    else stage_.show(who, next);
+    if (kind == MoodKind::GrownUp) return;
+    stage_.play(moodIn(*family, next) == Mood::Sobbing ? sounds.sobKey : sounds.tenseKey);
+}
+
+void Moods::stopPemmyLoops(int watch, int tense, int sob) {
+    std::string p = stage_.posture("pemmy");
+    const MoodFamily* family = nullptr;
+    if (p.empty()) {
+        auto lc = labelClipOf("pemmy");
+        if (!lc) return;
+        p = lc->currentLabel();
+        family = &labelMoods;
+    } else {
+        family = familyOf("pemmy", p);
+    }
+    Mood mood = family ? moodIn(*family, p) : Mood::None;
+    if (mood != Mood::Watch) stage_.stop(watch);
+    if (mood != Mood::Tense) stage_.stop(tense);
+    if (mood != Mood::Sobbing) stage_.stop(sob);
+}
+
+void Moods::stopFriendLoops(const std::string& who) {
+    std::string p = stage_.posture(who);
+    if (p.empty()) return;
+    const MoodFamily* family = familyOf(who, p);
+    Mood mood = family ? moodIn(*family, p) : Mood::None;
+    auto m = stage_.sounds(who);
+    if (mood != Mood::Tense) stage_.stop(m.tense);
+    if (mood != Mood::Sobbing) stage_.stop(m.sob);
+}
