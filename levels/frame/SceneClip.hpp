@@ -11,7 +11,7 @@
 #include <vector>
 
 // A demand bubble (`hint`, `ohint`, `grandpahint`): rests on frame 1, grows from frame 2, and at its
-// frame labelled "end" stops and calls actHint / actOHint / actGHint of the scene it sits on. Its
+// frame labelled "end" stops and opens its wish in the scene it sits on. Its
 // inner clip `hint` carries the demand labels. Made by the scene with its class name.
 class DemandBubble : public rt::MovieClip {
 public:

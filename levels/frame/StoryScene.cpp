@@ -11,12 +11,6 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
-constexpr int BUBBLE_DELAY = 3;
-
-} // namespace
-
 StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfig cfg)
     : StoryScreen(std::move(symbolName), statics), config(std::move(cfg)),
       moods_(
@@ -29,7 +23,19 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
               [this](const std::string& who) { return moodSoundsOf(who); },
               [this] { stopBabySound(); },
           },
-          MoodRules{config.moodStopsInStep, config.babySoundBeforeNoWatchTense}) {
+          MoodRules{config.moodStopsInStep, config.babySoundBeforeNoWatchTense}),
+      demands_(
+          DemandStage{
+              this,
+              &waits_,
+              [this] { return part("hand"); },
+              [this](Bubble which) {
+                  onDemandOpened(which);
+                  SetHand();
+              },
+              [this](Bubble which) { onDemandClosed(which); },
+          },
+          DemandRules{config.resetHintHidesHandAlways, config.resetOHintKeepsHand}) {
     busy = config.startsBusy;
     setHome([this] {
         // The scene stops taking presses before it is taken away.
@@ -47,12 +53,7 @@ StoryScene::~StoryScene() = default;
 
 void StoryScene::initialize() {
     StoryScreen::initialize();
-    if (!config.hintClass.empty()) hint = rt::make<DemandBubble>(config.hintClass, Bubble::Pemmy);
-    if (!config.otherHintClass.empty()) ohint = rt::make<DemandBubble>(config.otherHintClass, Bubble::Other);
-    if (!config.grandpaHintClass.empty())
-        grandpahint = rt::make<DemandBubble>(config.grandpaHintClass, Bubble::Grandpa);
-    for (auto* b : {&hint, &ohint, &grandpahint})
-        if (*b) (*b)->setName(b == &hint ? "hint" : b == &ohint ? "ohint" : "grandpahint");
+    demands_.make(config.hintClass, config.otherHintClass, config.grandpaHintClass);
     prepareClips();
     if (config.setUpWhenMade) {
         statics().levelup = false;
@@ -185,9 +186,7 @@ void StoryScene::onEnter(rt::Event&) {
             if (carrying_.proxy()) stopCarriedSounds(carrying_.proxy()->name());
             break;
         case FrameStep::BubbleDelays:
-            if (hintBubble) playHintAnim();
-            if (ohintBubble) playOHintAnim();
-            if (dhintBubble) playDHintAnim();
+            demands_.stepDelays();
             break;
         case FrameStep::FirstDemand: firstDemandStep(); break;
         case FrameStep::HappyCounter: happyStep(); break;
@@ -216,7 +215,7 @@ void StoryScene::happyStep() {
 void StoryScene::levelEndStep() {
     if (config.levelEndFrames <= 0 || !finalClipShown()) return;
     isClickable = true;
-    if (hint) hint->visible = false;
+    if (auto hint = demands_.clip(Bubble::Pemmy)) hint->visible = false;
     if (carrying_.proxy() && carrying_.source()) {
         carrying_.source()->prevFrame();
         carrying_.proxy()->visible = false;
@@ -284,134 +283,6 @@ void StoryScene::addCoins() {
 void StoryScene::afterCoinsAdded() { StoryScreen::afterCoinsAdded(); }
 
 // ---- demands and bubbles ---------------------------------------------------------------------------
-
-std::shared_ptr<rt::MovieClip> StoryScene::bubble(Bubble which) const {
-    switch (which) {
-    case Bubble::Pemmy: return hint;
-    case Bubble::Other: return ohint;
-    case Bubble::Grandpa: return grandpahint;
-    }
-    return nullptr;
-}
-
-std::string StoryScene::demandLabel(Bubble which) const {
-    auto b = bubble(which);
-    auto inner = b ? b->child<rt::MovieClip>("hint") : nullptr;
-    return inner ? inner->currentLabel() : "";
-}
-
-bool StoryScene::bubbleAtEnd(Bubble which, const std::string& label) const {
-    auto b = bubble(which);
-    if (!b || b->currentLabel() != "end") return false;
-    return label.empty() || demandLabel(which) == label;
-}
-
-namespace {
-void showLabel(rt::MovieClip& bubble, const std::string& label) {
-    if (auto inner = bubble.child<rt::MovieClip>("hint")) inner->gotoAndStop(label);
-    else rt::runtime().reportMiss("instance", bubble.className() + " hint");
-}
-} // namespace
-
-void StoryScene::showBubble(Bubble which, const std::string& label) {
-    auto b = bubble(which);
-    if (!b) return;
-    waitCounter(which) = 0;
-    pendingFlag(which) = true;
-    addChild(b);
-    showLabel(*b, label);
-}
-
-void StoryScene::showHint(const std::string& label) { showBubble(Bubble::Pemmy, label); }
-void StoryScene::showOHint(const std::string& label) { showBubble(Bubble::Other, label); }
-void StoryScene::showDHint(const std::string& label) { showBubble(Bubble::Grandpa, label); }
-
-bool& StoryScene::pendingFlag(Bubble which) {
-    return which == Bubble::Pemmy ? hintBubble : which == Bubble::Other ? ohintBubble : dhintBubble;
-}
-
-int& StoryScene::waitCounter(Bubble which) { return which == Bubble::Pemmy ? waits_.frames("H") : waits_.frames("other"); }
-
-void StoryScene::setHintPos(double x, double y) {
-    std::shared_ptr<rt::MovieClip> b = hintBubble ? hint : ohintBubble ? ohint : dhintBubble ? grandpahint : nullptr;
-    if (!b) return;
-    b->x = x;
-    b->y = y;
-}
-
-void StoryScene::bubbleDelay(Bubble which) {
-    int& count = which == Bubble::Pemmy ? hintCount : which == Bubble::Other ? ohintCount : dhintCount;
-    if (++count < BUBBLE_DELAY) return;
-    waitCounter(which) = 0;
-    count = 0;
-    pendingFlag(which) = false;
-    auto b = bubble(which);
-    b->visible = true;
-    // Frame 2 shows for a whole frame before the bubble grows on.
-    b->gotoAndStop(2);
-    rt::runtime().post(*this, [this, b] {
-        if (b->parent() == this && b->currentFrame() == 2) b->play();
-    });
-}
-
-void StoryScene::playHintAnim() { if (hint) bubbleDelay(Bubble::Pemmy); }
-void StoryScene::playOHintAnim() { if (ohint) bubbleDelay(Bubble::Other); }
-void StoryScene::playDHintAnim() { if (grandpahint) bubbleDelay(Bubble::Grandpa); }
-
-void StoryScene::openDemand(Bubble which) {
-    auto b = bubble(which);
-    if (b && b->visible && b->currentLabel() == "end") {
-        if (which == Bubble::Pemmy) {
-            waits_.restart("H");
-            pemmyHintCalled = true;
-        } else {
-            waits_.restart("other");
-            charHintCalled = true;
-        }
-    }
-    onDemandOpened(which);
-    SetHand();
-}
-
-void StoryScene::actHint() { openDemand(Bubble::Pemmy); }
-void StoryScene::actOHint() { openDemand(Bubble::Other); }
-void StoryScene::actGHint() { openDemand(Bubble::Grandpa); }
-
-void StoryScene::resetHint() {
-    auto hand = part("hand");
-    if (!hint || hint->parent() != this) {
-        if (config.resetHintHidesHandAlways && hand) hand->gotoAndStop(1);
-        return;
-    }
-    hint->visible = false;
-    hint->gotoAndStop(1);
-    if (hand) hand->gotoAndStop(1);
-    pemmyHintCalled = false;
-    waits_.restart("H");
-    removeChild(hint);
-    onDemandClosed(Bubble::Pemmy);
-}
-
-void StoryScene::resetOHint() {
-    if (!ohint || ohint->parent() != this) return;
-    ohint->gotoAndStop(1);
-    if (!config.resetOHintKeepsHand)
-        if (auto hand = part("hand")) hand->gotoAndStop(1);
-    charHintCalled = false;
-    waits_.restart("other");
-    removeChild(ohint);
-    onDemandClosed(Bubble::Other);
-}
-
-void StoryScene::resetDHint() {
-    if (!grandpahint || grandpahint->parent() != this) return;
-    grandpahint->gotoAndStop(1);
-    if (auto hand = part("hand")) hand->gotoAndStop(1);
-    charHintCalled = false;
-    waits_.restart("other");
-    removeChild(grandpahint);
-    onDemandClosed(Bubble::Grandpa);
-}
 
 void StoryScene::SetHand() {
     int frame = handFrame();
@@ -500,10 +371,6 @@ void StoryScene::showFrame1(const std::string& name) {
 
 void StoryScene::emptyHolder(const std::string& holderName) {
     if (auto h = part(holderName)) h->removeChildren();
-}
-
-void StoryScene::mirrorBubble(Bubble which) {
-    if (auto b = bubble(which)) b->scaleX = -b->scaleX;
 }
 
 int StoryScene::handAt() const {
@@ -675,8 +542,8 @@ std::string StoryScene::posture(const std::string& who) const {
 }
 
 void StoryScene::missStep() {
-    if (pemmyHintCalled) moods_.stepNow("pemmy", MoodKind::Pemmy);
-    if (charHintCalled && !currentChar.empty()) moods_.stepNow(currentChar, moods_.kindOf(currentChar));
+    if (demands_.isOpen(Bubble::Pemmy)) moods_.stepNow("pemmy", MoodKind::Pemmy);
+    if (demands_.isOpen(Bubble::Other) && !currentChar.empty()) moods_.stepNow(currentChar, moods_.kindOf(currentChar));
 }
 
 // ---- ends --------------------------------------------------------------------------------------------

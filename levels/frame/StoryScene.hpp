@@ -10,6 +10,7 @@
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/parts/Carrying.hpp"
+#include "levels/parts/Demands.hpp"
 #include "levels/parts/Moods.hpp"
 #include "levels/parts/Waits.hpp"
 
@@ -31,10 +32,6 @@ class Event;
 class MouseEvent;
 class Tween;
 } // namespace rt
-
-// The three demand bubbles: Pemmy's `hint`, the other characters' `ohint` (level 5: `mhint`), and
-// Grandpa's `grandpahint` (level 6).
-enum class Bubble { Pemmy, Other, Grandpa };
 
 // The steps of the frame step, listed in each scene's order (after the Paused/levelup gates).
 enum class FrameStep { Ladders, LoopStops, LevelEnd, CarriedSounds, BubbleDelays, FirstDemand, HappyCounter, Refresh };
@@ -201,36 +198,10 @@ public:
     virtual void afterObjectUnlock() {}
 
     // --- demands and bubbles --------------------------------------------------------------------
-    // Asks for Pemmy's demand with that label (bubble on top, label shown, delay starts).
-    void showHint(const std::string& label);
-    // Asks for the other character's demand (level 5: Mom's or Granny's).
-    void showOHint(const std::string& label);
-    void showMHint(const std::string& label) { showOHint(label); }
-    // Asks for Grandpa's demand (level 6).
-    void showDHint(const std::string& label);
-    // Places the pending bubble (Pemmy's first).
-    void setHintPos(double x, double y);
-    // The 3-frame delays of the frame step.
-    void playHintAnim();
-    void playOHintAnim();
-    void playDHintAnim();
-    // Called by a bubble at its "end" frame: opens its demand and places the hand.
-    void actHint();
-    void actOHint();
-    void actGHint();
-    // Closes a demand: bubble off, hand to frame 1, open flag and counter cleared.
-    void resetHint();
-    void resetOHint();
-    void resetDHint();
+    Demands& demands() { return demands_; }
+    const Demands& demands() const { return demands_; }
     // Chooses the hand's frame from handFrame().
     void SetHand();
-    // The bubble clip, or null when the scene has none.
-    std::shared_ptr<rt::MovieClip> bubble(Bubble which) const;
-    // The label its inner `hint` shows ("" without one).
-    std::string demandLabel(Bubble which) const;
-    // The bubble stands at "end" (and, with a label, shows it).
-    bool bubbleAtEnd(Bubble which, const std::string& label = "") const;
-
     // --- holders and clips ----------------------------------------------------------------------
     // Prepares a clip of the class, kept under the label that scripts pass.
     std::shared_ptr<rt::MovieClip> prepare(const std::string& label, const std::string& className);
@@ -277,7 +248,6 @@ public:
     void blank(const std::string& name);
     void showFrame1(const std::string& name);
     void emptyHolder(const std::string& holderName);
-    void mirrorBubble(Bubble which);
     int handAt() const;
     // A child of the scene (a clip) found by '.' path, or null (reported as a miss).
     std::shared_ptr<rt::MovieClip> part(const std::string& path) const;
@@ -350,12 +320,6 @@ public:
     int timeCounter1 = 0;               // frames since the final clip was first shown
     rt::GlowFilter gf;                  // selection glow of the choice panels
     rt::GlowFilter gf1;                 // level 7: the shoes' glow
-    std::shared_ptr<rt::MovieClip> hint, ohint, grandpahint;
-    std::shared_ptr<rt::MovieClip>& mhint = ohint;
-    bool hintBubble = false, ohintBubble = false, dhintBubble = false; // pending bubbles
-    int hintCount = 0, ohintCount = 0, dhintCount = 0;                 // their delays
-    bool pemmyHintCalled = false;       // Pemmy's demand is open
-    bool charHintCalled = false;        // the other bubble's demand is open
     std::string currentChar;            // whose demand the other bubble shows
     int loopCntH = 0, loopCntM = 0, loopCntG = 0, loopCntGM = 0, loopCntK = 0, loopCntR = 0,
         loopCntD = 0, loopCntMam = 0, loopCntT = 0, loopCntJ = 0; // talking clips' passes
@@ -371,13 +335,6 @@ private:
     void endCountdown(const rt::ListenerKey& key);
     void firstDemandStep();
     void happyStep();
-    void bubbleDelay(Bubble which);
-    // Puts the bubble on top showing the label; its delay starts.
-    void showBubble(Bubble which, const std::string& label);
-    // The bubble's pending flag, and the wait of the character it speaks for.
-    bool& pendingFlag(Bubble which);
-    int& waitCounter(Bubble which);
-    void openDemand(Bubble which);
     MoodSounds moodSoundsOf(const std::string& who) const;
 
     std::map<std::string, Character> characters_;
@@ -388,6 +345,7 @@ private:
     Carrying carrying_{-700};
     Waits waits_;
     Moods moods_;
+    Demands demands_;
     bool pressStartedEmpty_ = true;
     bool listening_ = false;
     std::vector<rt::ListenerKey> countdowns_;

@@ -21,13 +21,13 @@ void Step1A_Spinnet2::pemmyAskToClickToBall() {
     stopSound(SC::SOUND_APPEAR);
     addNewPemmy("pemmyBallNormal");
     waits().ask("H");
-    showHint("h_ball");
-    setHintPos(725, 185);
+    demands().show(Bubble::Pemmy, "h_ball");
+    demands().place(725, 185);
 }
 
 void Step1A_Spinnet2::pemmyAskForMom() {
     addNewPemmy("pemmynormal");
-    showHint("h_mom");
+    demands().show(Bubble::Pemmy, "h_mom");
     waits().ask("H");
 }
 
@@ -43,7 +43,7 @@ void Step1A_Spinnet2::momAskWater() {
     loopCntH = 0;
     addNewChar("momNormalSpatula");
     addNewPemmy("pemmylookmom");
-    showMHint("h_water");
+    demands().show(Bubble::Other, "h_water");
     waits().restart("M");
 }
 
@@ -54,7 +54,7 @@ void Step1A_Spinnet2::afterWaterFill() {
     playEffects("fridgeclose");
     frameOf("fridge", 1);
     addNewChar("momNormalSpatula");
-    showMHint("h_water2");
+    demands().show(Bubble::Other, "h_water2");
     waits().restart("M");
 }
 
@@ -102,8 +102,8 @@ void Step1A_Spinnet2::afterMomSure() {
     playEffects("mix");
     addNewChar("momstir");
     addNewPemmy("pemmynormal");
-    showHint("h_wantdrawer");
-    setHintPos(700, 240);
+    demands().show(Bubble::Pemmy, "h_wantdrawer");
+    demands().place(700, 240);
     waits().ask("H");
 }
 
@@ -140,7 +140,7 @@ void Step1A_Spinnet2::afterPemmyShock() {
 
 void Step1A_Spinnet2::momAskForChoco() {
     addNewChar("momNormalSpatula");
-    showMHint("h_chocolate");
+    demands().show(Bubble::Other, "h_chocolate");
     waits().restart("M");
 }
 
@@ -148,7 +148,7 @@ void Step1A_Spinnet2::turnMom() {
     stopSound(SC::SOUND_MOMLAUGH);
     taps("mom2", true, false);
     addNewChar("momNormalSpatula");
-    showMHint("h_clickMom");
+    demands().show(Bubble::Other, "h_clickMom");
     loopCntM = 0;
     waits().restart("M");
 }
@@ -162,8 +162,8 @@ void Step1A_Spinnet2::ratStartJumping() {
 
 void Step1A_Spinnet2::pemmyAskForRat() {
     addNewPemmy("pemmychoconormal");
-    showHint("h_rat");
-    setHintPos(200, 190);
+    demands().show(Bubble::Pemmy, "h_rat");
+    demands().place(200, 190);
     waits().ask("H");
 }
 
@@ -196,7 +196,7 @@ void Step1A_Spinnet2::momAskForSpatula() {
     frameOf("DGspoon", 1);
     addNewPemmy("pemmynormal");
     addNewChar("momnormal");
-    showMHint("h_spatula");
+    demands().show(Bubble::Other, "h_spatula");
     waits().restart("M");
 }
 
@@ -209,7 +209,7 @@ void Step1A_Spinnet2::soupPourDone() {
         show({bowl}, true);
         frameOf(bowl, 2);
     }
-    showHint("h_fallbowl");
+    demands().show(Bubble::Pemmy, "h_fallbowl");
     waits().ask("H");
 }
 
@@ -219,6 +219,6 @@ void Step1A_Spinnet2::afterAskUser() {
     addNewPemmy("pemmynormal");
     addNewChar("momnormal");
     waits().ask("H");
-    showHint("h_tray");
-    setHintPos(690, 225);
+    demands().show(Bubble::Pemmy, "h_tray");
+    demands().place(690, 225);
 }

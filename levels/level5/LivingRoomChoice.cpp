@@ -74,7 +74,7 @@ void Step1B_Spinnet2::glowOnly(rt::MovieClip& panel, const std::string& item, co
 // ---- songs --------------------------------------------------------------------------------------------
 
 void Step1B_Spinnet2::openSongPanel() {
-    resetHint();
+    demands().close(Bubble::Pemmy);
     waits().settle("H");
     addNewPemmy("pemmyfrontnormal");
     setObjectPrice();
@@ -110,14 +110,14 @@ void Step1B_Spinnet2::confirmSong() {
     if (auto icon = part("musicIcon1")) icon->gotoAndPlay(2);
     addNewPemmy("pemmyfrontnormal");
     playEffects(selectedMusic);
-    showHint("h_prop");
+    demands().show(Bubble::Pemmy, "h_prop");
     playSound(SC::SOUND_CLICK);
 }
 
 // ---- props --------------------------------------------------------------------------------------------
 
 void Step1B_Spinnet2::openPropPanel() {
-    resetHint();
+    demands().close(Bubble::Pemmy);
     waits().settle("H");
     addNewPemmy("pemmyfrontnormal");
     openPanel(propsselection, "btnDone");
@@ -144,8 +144,8 @@ void Step1B_Spinnet2::confirmProp() {
     if (!item || item->currentLabel() != "unlocked") return;
     closePanel(propsselection);
     labelOf("prop", selectedProp);
-    showHint(selectedProp);
-    setHintPos(370, 260);
+    demands().show(Bubble::Pemmy, selectedProp);
+    demands().place(370, 260);
     turn(Bubble::Pemmy, false);
     addNewPemmy("pemmyfrontnormal");
     if (auto star = part("starAnim")) star->gotoAndPlay(2);
@@ -234,6 +234,6 @@ void Step1B_Spinnet2::afterFrontLaugh() {
     addNewGranny("grannysitnormalgift");
     addNewChar("momlookdoor");
     addNewGrandpa("grandpasitnormal");
-    showHint("h_wantsofa");
-    setHintPos(370, 260);
+    demands().show(Bubble::Pemmy, "h_wantsofa");
+    demands().place(370, 260);
 }

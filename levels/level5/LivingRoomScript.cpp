@@ -19,7 +19,7 @@ void Step1B_Spinnet2::momAskForPhone() {
     waits().restart("M");
     frameOf("DGmagzine", 1);
     addNewChar("momsitnormal");
-    showMHint("h_phone");
+    demands().show(Bubble::Other, "h_phone");
 }
 
 void Step1B_Spinnet2::doorIsKnocking() {
@@ -36,7 +36,7 @@ void Step1B_Spinnet2::doorIsKnocking() {
 void Step1B_Spinnet2::pemmyWantDoor() {
     loopCntH = 0;
     addNewPemmy("pemmysitnormal");
-    showHint("h_wantdoor");
+    demands().show(Bubble::Pemmy, "h_wantdoor");
 }
 
 // ---- the grandparents come in ------------------------------------------------------------------------
@@ -70,15 +70,15 @@ void Step1B_Spinnet2::afterGrandParentsHi() {
 
 void Step1B_Spinnet2::clickOnGift() {
     addNewGrandpa("grandpagiftnormal");
-    showMHint("h_gwantsofa");
+    demands().show(Bubble::Other, "h_gwantsofa");
     turn(Bubble::Other, false);
-    setHintPos(345, 115);
+    demands().place(345, 115);
 }
 
 void Step1B_Spinnet2::afterOk2() {
     addNewPemmy("pemmysitnormal");
-    showHint("h_wantfloor");
-    setHintPos(560, 115);
+    demands().show(Bubble::Pemmy, "h_wantfloor");
+    demands().place(560, 115);
 }
 
 // ---- the gift ----------------------------------------------------------------------------------------
@@ -87,9 +87,9 @@ void Step1B_Spinnet2::afterMyGift() {
     addNewPemmy("pemmysitnormal");
     addNewGranny("grannysitnormalgift");
     frameOf("hitgift", 1);
-    showMHint("h_gift");
+    demands().show(Bubble::Other, "h_gift");
     turn(Bubble::Other, true);
-    setHintPos(490, 115);
+    demands().place(490, 115);
 }
 
 void Step1B_Spinnet2::afterThanks() {
@@ -118,9 +118,9 @@ void Step1B_Spinnet2::afterSoupEat() {
 
 void Step1B_Spinnet2::afterEatFood() {
     if (hasPastry()) {
-        showHint("h_grandpapastry");
+        demands().show(Bubble::Pemmy, "h_grandpapastry");
         turn(Bubble::Pemmy, false);
-        setHintPos(560, 117);
+        demands().place(560, 117);
         pemmyWaitsForPastry();
         addNewGrandpa("grandpasitnormal");
         addNewGranny("grannysitnormal");
@@ -147,9 +147,9 @@ void Step1B_Spinnet2::afterFoodLaugh() {
 
 void Step1B_Spinnet2::afterPemmyEat() {
     addNewPemmy("pemmysitnormal");
-    showMHint("h_askmom");
+    demands().show(Bubble::Other, "h_askmom");
     turn(Bubble::Other, true);
-    setHintPos(570, 100);
+    demands().place(570, 100);
     addNewChar("momsitnormal");
 }
 

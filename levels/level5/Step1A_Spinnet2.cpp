@@ -135,8 +135,8 @@ void Step1A_Spinnet2::prepareClips() {
         });
 
     moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES,
-              [this] { return waits().isOpen("H") && bubbleAtEnd(Bubble::Pemmy); });
-    moods().addLadder("char", MoodKind::GrownUp, waits().frames("M"), MOOD_FRAMES, [this] { return charHintCalled; });
+              [this] { return waits().isOpen("H") && demands().atEnd(Bubble::Pemmy); });
+    moods().addLadder("char", MoodKind::GrownUp, waits().frames("M"), MOOD_FRAMES, [this] { return demands().isOpen(Bubble::Other); });
     moods().addFamily("pemmy", {"pemmynormal", "pemmyWatch", "pemmytense", "pemmySobbing"});
     moods().addFamily("pemmy", {"pemmyBallNormal", "", "pemmyBallTense", "pemmyBallSobbing"});
     moods().addFamily("pemmy", {"pemmychoconormal", "", "pemmychocotense", "pemmychocosobbing"});
@@ -182,26 +182,26 @@ void Step1A_Spinnet2::setUpSecondVisit() {
 }
 
 void Step1A_Spinnet2::firstDemand() {
-    showMHint(secondVisit ? "h_tray" : "h_spoon");
-    setHintPos(553, 135);
+    demands().show(Bubble::Other, secondVisit ? "h_tray" : "h_spoon");
+    demands().place(553, 135);
 }
 
 void Step1A_Spinnet2::onDemandOpened(Bubble which) {
     Step1Scene::onDemandOpened(which);
-    if (which == Bubble::Pemmy && bubbleAtEnd(Bubble::Pemmy, "h_pastryplate")) frameOf("droppemmy2", 1);
-    if (which == Bubble::Other && bubbleAtEnd(Bubble::Other, "h_tray")) frameOf("hitMom1", 1);
-    if (which == Bubble::Other && bubbleAtEnd(Bubble::Other, "h_water2")) frameOf("droppemmy2", 1);
+    if (which == Bubble::Pemmy && demands().atEnd(Bubble::Pemmy, "h_pastryplate")) frameOf("droppemmy2", 1);
+    if (which == Bubble::Other && demands().atEnd(Bubble::Other, "h_tray")) frameOf("hitMom1", 1);
+    if (which == Bubble::Other && demands().atEnd(Bubble::Other, "h_water2")) frameOf("droppemmy2", 1);
 }
 
 void Step1A_Spinnet2::missStep() {
-    if (charHintCalled) moods().stepNow("char", MoodKind::GrownUp);
+    if (demands().isOpen(Bubble::Other)) moods().stepNow("char", MoodKind::GrownUp);
 }
 
 // ---- taps and carrying ------------------------------------------------------------------------------
 
 void Step1A_Spinnet2::carryPemmy(const std::string& holder, const std::string& zone) {
     carry("Dbaby");
-    if (hint) hint->visible = false;
+    if (demands().clip(Bubble::Pemmy)) demands().clip(Bubble::Pemmy)->visible = false;
     empty(holder);
     frameOf(zone, 1);
     waits().settle("H");
@@ -209,7 +209,7 @@ void Step1A_Spinnet2::carryPemmy(const std::string& holder, const std::string& z
 }
 
 bool Step1A_Spinnet2::pickUp(const std::string& name) {
-    auto pemmyOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Pemmy, label); };
+    auto pemmyOpen = [this](const char* label) { return demands().atEnd(Bubble::Pemmy, label); };
     if (name == "pemmy1" && pemmyOpen("h_mom")) {
         carryPemmy("pemmy1", "droppemmy2");
         return true;
@@ -219,7 +219,7 @@ bool Step1A_Spinnet2::pickUp(const std::string& name) {
         return true;
     }
     if (name == "pemmy4" && pemmyOpen("h_pickMe")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         carryPemmy("pemmy4", "droppemmy2");
         return true;
     }
@@ -243,7 +243,7 @@ bool Step1A_Spinnet2::pickUp(const std::string& name) {
         {"DGspoon", Bubble::Other, "h_spoon", "dragspoon"},
     };
     for (const auto& t : things) {
-        if (name != t.name || !bubbleAtEnd(t.bubble, t.demand)) continue;
+        if (name != t.name || !demands().atEnd(t.bubble, t.demand)) continue;
         if (name == "pastryplate")
             if (auto plate = dragImage("dragpastryplate"))
                 for (const char* p : {"pastry1", "pastry2"})
@@ -258,7 +258,7 @@ bool Step1A_Spinnet2::genericRuleAllows(const std::string& name) {
     if (name == "DGspoon" || name == "DGchocolate" || name == "DGwoodenspoon") return false;
     // The jug is taken by its own rule, from the open fridge.
     if (name == "DGjug") return false;
-    if (demandLabel(Bubble::Other) == "h_water") return false;
+    if (demands().label(Bubble::Other) == "h_water") return false;
     if (name == "DGglass") {
         auto glass = part("DGglass");
         return glass && glass->currentFrame() == 3;
@@ -267,7 +267,7 @@ bool Step1A_Spinnet2::genericRuleAllows(const std::string& name) {
 }
 
 void Step1A_Spinnet2::afterPickUpStep(const std::string& name) {
-    if (name != "DGjug" || !bubbleAtEnd(Bubble::Other, "h_jug")) return;
+    if (name != "DGjug" || !demands().atEnd(Bubble::Other, "h_jug")) return;
     auto jug = part("fridge.DGjug");
     carryOutside("dragjug", jug, 8, true);
     if (jug) jug->gotoAndStop(2);
@@ -294,14 +294,14 @@ void Step1A_Spinnet2::restoreSource(rt::MovieClip& source) {
 
 int Step1A_Spinnet2::handFrame() {
     const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
+    const std::string pemmy = demands().label(Bubble::Pemmy);
     if (carried.empty()) {
-        if (bubbleAtEnd(Bubble::Other)) {
-            const std::string mom = demandLabel(Bubble::Other);
+        if (demands().atEnd(Bubble::Other)) {
+            const std::string mom = demands().label(Bubble::Other);
             if (mom == "h_water") return 7;
             if (mom == "h_jug") return 16;
             if (mom == "h_chocolate") return 1;
-        } else if (bubbleAtEnd(Bubble::Pemmy)) {
+        } else if (demands().atEnd(Bubble::Pemmy)) {
             if (pemmy == "h_tray" && !secondVisit) return 11;
             if (pemmy == "h_fallbowl") return 14;
         }
@@ -313,12 +313,12 @@ int Step1A_Spinnet2::handFrame() {
         return 0;
     }
     if (carrying().imageName() == "dragspoon") return 1;
-    if (carrying().imageName() == "dragjug" && bubbleAtEnd(Bubble::Other, "h_jug")) return 8;
-    if (carrying().imageName() == "dragbowl" && bubbleAtEnd(Bubble::Pemmy, "h_fallbowl")) {
+    if (carrying().imageName() == "dragjug" && demands().atEnd(Bubble::Other, "h_jug")) return 8;
+    if (carrying().imageName() == "dragbowl" && demands().atEnd(Bubble::Pemmy, "h_fallbowl")) {
         frameOf("dropbowl", 1);
         return 12;
     }
-    if (carrying().imageName() == "dragchocolate" && bubbleAtEnd(Bubble::Other, "h_chocolate")) return 15;
+    if (carrying().imageName() == "dragchocolate" && demands().atEnd(Bubble::Other, "h_chocolate")) return 15;
     if (carrying().imageName() == "dragglass") {
         // Mom is back at the stove while Pemmy is given her water.
         empty("mom2");
@@ -342,10 +342,10 @@ bool Step1A_Spinnet2::dropTests() {
         return t && Carrying::pointerInside(*t);
     };
     if (proxy == "Dbaby") {
-        const std::string pemmy = demandLabel(Bubble::Pemmy);
+        const std::string pemmy = demands().label(Bubble::Pemmy);
         if (pemmy == "h_mom" && on("droppemmy2")) {
             blank("droppemmy2");
-            resetHint();
+            demands().close(Bubble::Pemmy);
             removeDragObject();
             setHolder("pemmy", "pemmy2");
             addNewPemmy("pemmySaysMom");
@@ -353,20 +353,20 @@ bool Step1A_Spinnet2::dropTests() {
         }
         if (pemmy == "h_pickMe" && on("droppemmy2")) {
             blank("droppemmy2");
-            resetHint();
+            demands().close(Bubble::Pemmy);
             removeDragObject();
             setHolder("pemmy", "pemmy2");
             addNewChar("momnormal");
             addNewPemmy("pemmynormal");
             taps("mom2", true, false);
-            showHint("h_clickPemmy");
+            demands().show(Bubble::Pemmy, "h_clickPemmy");
             turn(Bubble::Pemmy, false);
-            setHintPos(690, 225);
+            demands().place(690, 225);
             waits().restart("M");
             return true;
         }
         if (pemmy == "h_wantdrawer" && on("droppemmy3")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy3");
             removeDragObject();
             setHolder("pemmy", "pemmy3");
@@ -378,10 +378,10 @@ bool Step1A_Spinnet2::dropTests() {
         return false;
     }
     if (proxy != "Dobject") return false;
-    if (bubbleAtEnd(Bubble::Other)) {
-        const std::string mom = demandLabel(Bubble::Other);
+    if (demands().atEnd(Bubble::Other)) {
+        const std::string mom = demands().label(Bubble::Other);
         if (carrying().imageName() == "dragspoon" && mom == "h_spoon" && on("mom1")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             handTo(1);
             removeDragObject();
             playEffects("mix");
@@ -390,7 +390,7 @@ bool Step1A_Spinnet2::dropTests() {
             return true;
         }
         if (carrying().imageName() == "dragjug" && mom == "h_jug" && on("DGglass")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             removeDragObject();
             playEffects("pour");
             addNewChar("momNormalSpatula");
@@ -402,7 +402,7 @@ bool Step1A_Spinnet2::dropTests() {
         if (carrying().imageName() == "dragglass" && mom == "h_water2" && pointerIn("droppemmy2")) {
             blank("droppemmy2");
             playEffects("drink");
-            resetOHint();
+            demands().close(Bubble::Other);
             removeDragObject();
             loopCntH = 0;
             addNewChar("momLookAtPemmySpatuala");
@@ -412,7 +412,7 @@ bool Step1A_Spinnet2::dropTests() {
         }
         if (carrying().imageName() == "dragchocolate" && mom == "h_chocolate" && on("pemmy4")) {
             handTo(1);
-            resetOHint();
+            demands().close(Bubble::Other);
             removeDragObject();
             playEffects("momlaugh");
             addNewChar("momLaughSpatuala");
@@ -425,7 +425,7 @@ bool Step1A_Spinnet2::dropTests() {
             empty("mom2");
             loopCntH = 0;
             setHolder("char", "mom1");
-            resetOHint();
+            demands().close(Bubble::Other);
             removeDragObject();
             addNewChar("momdropsoup");
             show({"DGsoupbowl", "DGsoupbowl1"}, false);
@@ -433,15 +433,15 @@ bool Step1A_Spinnet2::dropTests() {
             return true;
         }
         if (carrying().imageName() == "dragtray" && mom == "h_tray" && pointerIn("hitMom1")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             handTo(1);
             removeDragObject();
             blank("hitMom1");
             if (Step1::selectedPastry != "null") {
                 addNewPemmy("pemmynormal");
                 addNewChar("mombreakfastnormal");
-                showHint("h_pastryplate");
-                setHintPos(690, 225);
+                demands().show(Bubble::Pemmy, "h_pastryplate");
+                demands().place(690, 225);
             } else {
                 addNewChar("mombreakfastlaugh");
                 startTheLaugh("pemmyLaugh");
@@ -450,26 +450,26 @@ bool Step1A_Spinnet2::dropTests() {
         }
         return false;
     }
-    if (!bubbleAtEnd(Bubble::Pemmy)) return false;
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
+    if (!demands().atEnd(Bubble::Pemmy)) return false;
+    const std::string pemmy = demands().label(Bubble::Pemmy);
     if (carrying().imageName() == "dragrat" && pemmy == "h_rat" && on("pemmy4")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         removeDragObject();
         addNewPemmy("pemmyfeedrat");
         return true;
     }
     if (carrying().imageName() == "dragbowl" && pemmy == "h_fallbowl" && on("dropbowl")) {
         blank("dropbowl");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         removeDragObject();
         frameOf("bowl", 1);
         addNewPemmy("pemmynormal");
-        showHint("h_pickMe");
+        demands().show(Bubble::Pemmy, "h_pickMe");
         return true;
     }
     if (carrying().imageName() == "dragpastryplate" && pemmy == "h_pastryplate" && pointerIn("droppemmy2")) {
         blank("droppemmy2");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         addNewChar("mombreakfastlaugh");
         removeDragObject();
         startTheLaugh("pemmyEndLaughplate");
@@ -486,20 +486,20 @@ void Step1A_Spinnet2::startTheLaugh(const std::string& pemmyKey) {
 }
 
 void Step1A_Spinnet2::clickActivity(const std::string& name) {
-    auto pemmyOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Pemmy, label); };
-    auto momOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Other, label); };
+    auto pemmyOpen = [this](const char* label) { return demands().atEnd(Bubble::Pemmy, label); };
+    auto momOpen = [this](const char* label) { return demands().atEnd(Bubble::Other, label); };
     if (name == "pemmy1" && pemmyOpen("h_ball")) {
         // Her bubble goes without a reset: the demand is met by the game she starts.
-        hint->visible = false;
-        hint->gotoAndStop(1);
+        demands().clip(Bubble::Pemmy)->visible = false;
+        demands().clip(Bubble::Pemmy)->gotoAndStop(1);
         addNewPemmy("pemmyPlayBall");
     } else if (name == "fridge" && momOpen("h_water")) {
         playEffects("fridgeopen");
-        resetOHint();
+        demands().close(Bubble::Other);
         handTo(1);
         labelOf("fridge", "open");
         taps("fridge", false, true);
-        showMHint("h_jug");
+        demands().show(Bubble::Other, "h_jug");
         addNewChar("momNormalSpatula");
     } else if (name == "shelf" && handAt() == 9) {
         auto shelf = part("desk.shelf");
@@ -510,15 +510,15 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
         shelf->gotoAndStop(2);
         addNewPemmy("pemmynormal");
         waits().ask("H");
-        showHint("h_clickMe");
+        demands().show(Bubble::Pemmy, "h_clickMe");
         turn(Bubble::Pemmy, true);
-        setHintPos(140, 190);
+        demands().place(140, 190);
     } else if (name == "pemmy3" && pemmyOpen("h_clickMe")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         addNewPemmy("pemmypickbowl");
     } else if (name == "mom2" && momOpen("h_clickMom")) {
-        resetOHint();
-        mhint->visible = false;
+        demands().close(Bubble::Other);
+        demands().clip(Bubble::Other)->visible = false;
         empty("mom2");
         loopCntH = 0;
         setHolder("char", "mom1");
@@ -527,11 +527,11 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
         stoveShown(false);
     } else if (name == "pemmy2" && pemmyOpen("h_clickPemmy")) {
         taps("DGtray", false, true);
-        resetHint();
+        demands().close(Bubble::Pemmy);
         addNewPemmy("pemmyaskuser");
         addNewChar("momaskuser");
     } else if (name == "plate" && pemmyOpen("h_tray")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         addNewPemmy("pemmynormal");
         taps("DGtray", false, false);
         gameOver(0);

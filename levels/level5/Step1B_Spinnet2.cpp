@@ -162,7 +162,7 @@ void Step1B_Spinnet2::prepareClips() {
     blackPatch = makeClip("BlackPatch", "blackPatch");
     knockAnim = makeClip("KnockAnim_Step1", "knockAnim");
 
-    auto pemmyWaits = [this] { return waits().isOpen("H") && pemmyHintCalled; };
+    auto pemmyWaits = [this] { return waits().isOpen("H") && demands().isOpen(Bubble::Pemmy); };
     moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, pemmyWaits);
     moods().addLadder("char", MoodKind::GrownUp, waits().frames("M"), MOOD_FRAMES, [this] { return waits().isOpen("M"); });
     moods().addLadder("granny", MoodKind::GrownUp, waits().frames("GM"), GRANNY_FRAMES, [this] { return waits().isOpen("GM"); });
@@ -196,16 +196,16 @@ void Step1B_Spinnet2::setUpScene() {
 }
 
 void Step1B_Spinnet2::firstDemand() {
-    showMHint("h_wantsofa");
-    setHintPos(350, 125);
+    demands().show(Bubble::Other, "h_wantsofa");
+    demands().place(350, 125);
 }
 
 bool Step1B_Spinnet2::hasPastry() const { return Step1::selectedPastry != "null"; }
 
 void Step1B_Spinnet2::onDemandOpened(Bubble which) {
     Step1Scene::onDemandOpened(which);
-    if (which != Bubble::Other || !mhint || !mhint->visible || !bubbleAtEnd(Bubble::Other)) return;
-    if (demandLabel(Bubble::Other) == "h_gift") waits().setOpen("GM", true);
+    if (which != Bubble::Other || !demands().clip(Bubble::Other) || !demands().clip(Bubble::Other)->visible || !demands().atEnd(Bubble::Other)) return;
+    if (demands().label(Bubble::Other) == "h_gift") waits().setOpen("GM", true);
     else waits().setOpen("M", true);
 }
 
@@ -215,8 +215,8 @@ void Step1B_Spinnet2::onDemandClosed(Bubble which) {
 }
 
 void Step1B_Spinnet2::missStep() {
-    if (pemmyHintCalled) moods().stepNow("pemmy", MoodKind::Pemmy);
-    if (charHintCalled) moods().stepNow("char", MoodKind::GrownUp);
+    if (demands().isOpen(Bubble::Pemmy)) moods().stepNow("pemmy", MoodKind::Pemmy);
+    if (demands().isOpen(Bubble::Other)) moods().stepNow("char", MoodKind::GrownUp);
 }
 
 void Step1B_Spinnet2::extraLoopStops() {
@@ -235,10 +235,10 @@ void Step1B_Spinnet2::refresh() {
 
 int Step1B_Spinnet2::handFrame() {
     const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    const std::string other = demandLabel(Bubble::Other);
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    const std::string other = demands().label(Bubble::Other);
     if (carried.empty()) {
-        if (other == "h_gift" && mhint && mhint->parent() == this) return 1;
+        if (other == "h_gift" && demands().clip(Bubble::Other) && demands().clip(Bubble::Other)->parent() == this) return 1;
         int at = handAt();
         if (at == 11 || at == 13 || at == 15 || at == 17) return at - 1;
         return 0;
@@ -262,7 +262,7 @@ int Step1B_Spinnet2::handFrame() {
 // ---- taps and carrying ----------------------------------------------------------------------------------
 
 void Step1B_Spinnet2::carryPemmy(const std::string& holder, const std::string& zone) {
-    if (hint) hint->visible = false;
+    if (demands().clip(Bubble::Pemmy)) demands().clip(Bubble::Pemmy)->visible = false;
     carry("Dbaby");
     empty(holder);
     frameOf(zone, 1);
@@ -276,10 +276,10 @@ bool Step1B_Spinnet2::genericRuleAllows(const std::string& name) {
 
 bool Step1B_Spinnet2::pickUp(const std::string& name) {
     servingFrom_ = 0;
-    auto pemmyOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Pemmy, label); };
-    auto otherOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Other, label); };
+    auto pemmyOpen = [this](const char* label) { return demands().atEnd(Bubble::Pemmy, label); };
+    auto otherOpen = [this](const char* label) { return demands().atEnd(Bubble::Other, label); };
     if ((name == "mom1" || name == "pemmy1") && otherOpen("h_wantsofa")) {
-        mhint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dboth");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(hasPastry() ? 2 : 3);
         empty("mom1");
@@ -297,7 +297,7 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
         return true;
     }
     if ((name == "granny1" || name == "grandpa1") && otherOpen("h_gwantsofa")) {
-        mhint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dgrandparents");
         empty("granny1");
         empty("grandpa1");
@@ -310,7 +310,7 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
         carryPemmy("pemmy2", "droppemmy5");
         return true;
     }
-    if (name == "prop" && bubbleAtEnd(Bubble::Pemmy) && demandLabel(Bubble::Pemmy) == selectedProp) {
+    if (name == "prop" && demands().atEnd(Bubble::Pemmy) && demands().label(Bubble::Pemmy) == selectedProp) {
         if (auto image = dragImage("dragprop")) image->gotoAndStop(selectedProp);
         carry("Dobject", "dragprop", part("prop"));
         return true;
@@ -325,7 +325,7 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
         return true;
     }
     if (name == "pastryplate" && (pemmyOpen("h_grandpapastry") || pemmyOpen("h_grannypastry"))) {
-        bool grandpa = demandLabel(Bubble::Pemmy) == "h_grandpapastry";
+        bool grandpa = demands().label(Bubble::Pemmy) == "h_grandpapastry";
         carry("Dobject", "dragpastry");
         if (hasPastry()) dressCarried(Step1::selectedPastry);
         frameOf("pastryplate", grandpa ? 2 : 3);
@@ -414,15 +414,15 @@ bool Step1B_Spinnet2::dropServed() {
 
 bool Step1B_Spinnet2::dropTests() {
     const std::string proxy = carrying().proxy()->name();
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    const std::string other = demandLabel(Bubble::Other);
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    const std::string other = demands().label(Bubble::Other);
     auto on = [this](const char* target) {
         auto t = part(target);
         return t && carrying().proxyOverlaps(*t);
     };
     if (proxy == "Dboth" && other == "h_wantsofa" && on("dropmom2")) {
         blank("dropmom2");
-        resetOHint();
+        demands().close(Bubble::Other);
         removeDragObject();
         setHolder("pemmy", "pemmy2");
         addNewPemmy("pemmysitnormal");
@@ -431,14 +431,14 @@ bool Step1B_Spinnet2::dropTests() {
         frameOf("breakfastplate", 1);
         if (hasPastry()) frameOf("pastryplate", 1);
         waits().restart("M");
-        showMHint("h_magzine");
+        demands().show(Bubble::Other, "h_magzine");
         turn(Bubble::Other, true);
-        setHintPos(560, 145);
+        demands().place(560, 145);
         return true;
     }
     if (proxy == "Dgrandparents" && other == "h_gwantsofa" && on("dropgrandpa")) {
         blank("dropgrandpa");
-        resetOHint();
+        demands().close(Bubble::Other);
         removeDragObject();
         Step1::PemmyHair = "normal_right";
         empty("pemmy3");
@@ -448,9 +448,9 @@ bool Step1B_Spinnet2::dropTests() {
         addNewGranny("grannysitlookpemmy");
         setHolder("grandpa", "grandpa2");
         addNewGrandpa("grandpasitnormal");
-        showHint("h_wantgift");
+        demands().show(Bubble::Pemmy, "h_wantgift");
         turn(Bubble::Pemmy, false);
-        setHintPos(560, 115);
+        demands().place(560, 115);
         return true;
     }
     if (proxy == "Dbaby") {
@@ -468,18 +468,18 @@ bool Step1B_Spinnet2::dropTests() {
         for (const auto& m : moves) {
             if (pemmy != m.demand || !on(m.zone)) continue;
             blank(m.zone);
-            resetHint();
+            demands().close(Bubble::Pemmy);
             removeDragObject();
             setHolder("pemmy", m.holder);
             if (pemmy == "h_wantdoor") Step1::PemmyHair = "normal_left";
             if (m.key) addNewPemmy(m.key);
             if (pemmy == "h_wantdoor") {
-                showHint("h_door");
+                demands().show(Bubble::Pemmy, "h_door");
                 turn(Bubble::Pemmy, false);
-                setHintPos(422, 215);
+                demands().place(422, 215);
             } else if (pemmy == "h_wantfloor") {
-                showHint("h_musicplayer");
-                setHintPos(370, 260);
+                demands().show(Bubble::Pemmy, "h_musicplayer");
+                demands().place(370, 260);
             } else {
                 afterMyGift();
             }
@@ -488,41 +488,41 @@ bool Step1B_Spinnet2::dropTests() {
         return false;
     }
     if (proxy != "Dobject") return false;
-    if (carrying().imageName() == "dragmagzine" && bubbleAtEnd(Bubble::Other, "h_magzine") && on("mom2")) {
+    if (carrying().imageName() == "dragmagzine" && demands().atEnd(Bubble::Other, "h_magzine") && on("mom2")) {
         removeDragObject();
-        resetOHint();
+        demands().close(Bubble::Other);
         addNewChar("momreadmagzine");
-        showHint("h_candy");
+        demands().show(Bubble::Pemmy, "h_candy");
         turn(Bubble::Pemmy, true);
-        setHintPos(395, 150);
+        demands().place(395, 150);
         return true;
     }
-    if (carrying().imageName() == "dragcandy" && bubbleAtEnd(Bubble::Pemmy, "h_candy") && on("pemmy2")) {
+    if (carrying().imageName() == "dragcandy" && demands().atEnd(Bubble::Pemmy, "h_candy") && on("pemmy2")) {
         removeDragObject();
-        resetHint();
+        demands().close(Bubble::Pemmy);
         addNewPemmy("pemmyeatcandy");
         return true;
     }
-    if (carrying().imageName() == "dragphone" && bubbleAtEnd(Bubble::Other, "h_phone") && on("mom2")) {
+    if (carrying().imageName() == "dragphone" && demands().atEnd(Bubble::Other, "h_phone") && on("mom2")) {
         removeDragObject();
         stopSound(SC::SOUND_RING);
         playEffects("popup");
-        resetOHint();
+        demands().close(Bubble::Other);
         addNewChar("momphonetalk");
         frameOf("DGmagzine", 1);
         taps("DGmagzine", false, false);
         show({"sofaside"}, false);
         return true;
     }
-    if (carrying().imageName() == "dragprop" && bubbleAtEnd(Bubble::Pemmy) && pemmy == selectedProp && on("pemmy5")) {
-        resetHint();
+    if (carrying().imageName() == "dragprop" && demands().atEnd(Bubble::Pemmy) && pemmy == selectedProp && on("pemmy5")) {
+        demands().close(Bubble::Pemmy);
         removeDragObject();
         addNewPemmy("pemmy" + selectedProp);
         return true;
     }
-    if (carrying().imageName() == "draggift" && bubbleAtEnd(Bubble::Other, "h_gift") && on("pemmy2")) {
+    if (carrying().imageName() == "draggift" && demands().atEnd(Bubble::Other, "h_gift") && on("pemmy2")) {
         removeDragObject();
-        resetOHint();
+        demands().close(Bubble::Other);
         waits().settle("GM");
         blank("hitgift");
         addNewPemmy("pemmyopengift");
@@ -530,16 +530,16 @@ bool Step1B_Spinnet2::dropTests() {
         addNewGrandpa("grandpalookpemmy");
         return true;
     }
-    if (carrying().imageName() == "dragpastry" && bubbleAtEnd(Bubble::Pemmy)) {
+    if (carrying().imageName() == "dragpastry" && demands().atEnd(Bubble::Pemmy)) {
         bool grandpa = pemmy == "h_grandpapastry";
         if (!(grandpa || pemmy == "h_grannypastry") || !on(grandpa ? "grandpa2" : "granny2")) return false;
         removeDragObject();
         servingFrom_ = 0;
-        resetHint();
+        demands().close(Bubble::Pemmy);
         if (grandpa) {
             pemmyWaitsForPastry();
             addNewGrandpa("grandpaeatpastry");
-            showHint("h_grannypastry");
+            demands().show(Bubble::Pemmy, "h_grannypastry");
         } else {
             pemmyWaitsForPastry();
             addNewGranny("grannyeatpastry");
@@ -556,8 +556,8 @@ void Step1B_Spinnet2::pemmyWaitsForPastry() {
 }
 
 void Step1B_Spinnet2::clickActivity(const std::string& name) {
-    if (name == "door" && bubbleAtEnd(Bubble::Pemmy, "h_door")) {
-        resetHint();
+    if (name == "door" && demands().atEnd(Bubble::Pemmy, "h_door")) {
+        demands().close(Bubble::Pemmy);
         stopSound(SC::SOUND_DOORBELL);
         show({"door.both"}, false);
         if (knockAnim && knockAnim->parent() == this) removeChild(knockAnim);
@@ -566,15 +566,15 @@ void Step1B_Spinnet2::clickActivity(const std::string& name) {
         addNewPemmy("pemmynormal");
         playEffects("appear");
         if (auto both = part("BothGP")) both->gotoAndPlay(2);
-    } else if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantgift")) {
-        resetHint();
+    } else if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantgift")) {
+        demands().close(Bubble::Pemmy);
         addNewPemmy("pemmysitpullgift");
-    } else if (name == "musicplayer" && bubbleAtEnd(Bubble::Pemmy, "h_musicplayer")) {
+    } else if (name == "musicplayer" && demands().atEnd(Bubble::Pemmy, "h_musicplayer")) {
         openSongPanel();
-    } else if (name == "prop" && bubbleAtEnd(Bubble::Pemmy, "h_prop")) {
+    } else if (name == "prop" && demands().atEnd(Bubble::Pemmy, "h_prop")) {
         openPropPanel();
-    } else if (name == "mom2" && bubbleAtEnd(Bubble::Other, "h_askmom")) {
-        resetOHint();
+    } else if (name == "mom2" && demands().atEnd(Bubble::Other, "h_askmom")) {
+        demands().close(Bubble::Other);
         addNewPemmy("pemmysitlookup");
         addNewChar("momlasttalk");
     }

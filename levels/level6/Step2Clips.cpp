@@ -255,7 +255,7 @@ const ClipScript grownUpClips[] = {
                  s->actionCount = 0;
                  s->playEffects("sleep");
                  s->addNewPemmy("pemmysleep");
-                 s->showDHint("h_wannaGo");
+                 s->demands().show(Bubble::Grandpa, "h_wannaGo");
                  s->addNewGranny("grannynormalsitblanket");
              }
              c.gotoAndPlay(2);

@@ -11,11 +11,11 @@ using SC = SoundController_Step2;
 // ---- props and music ------------------------------------------------------------------------------
 
 void Step2_Spinnet2::afterThink() {
-    resetHint();
+    demands().close(Bubble::Pemmy);
     actionCount = 0;
     waits().ask("H");
     addNewPemmy("pemmynormalfront");
-    showHint("h_props");
+    demands().show(Bubble::Pemmy, "h_props");
 }
 
 void Step2_Spinnet2::afterDancePractice() {
@@ -26,15 +26,15 @@ void Step2_Spinnet2::afterDancePractice() {
 void Step2_Spinnet2::afterGrannyCome() {
     stopSound(SC::SOUND_APPEAR);
     addNewGranny("grannynormalphotostand");
-    showOHint("h_wantchair");
-    setHintPos(655, 135);
+    demands().show(Bubble::Other, "h_wantchair");
+    demands().place(655, 135);
     waits().setOpen("G", true);
     addNewKaty("catGoBack");
 }
 
 void Step2_Spinnet2::pemmyAskForGranny() {
     addNewPemmy("pemmynormalfront");
-    showHint("h_wannaGranny");
+    demands().show(Bubble::Pemmy, "h_wannaGranny");
     waits().setOpen("H", true);
 }
 
@@ -43,9 +43,9 @@ void Step2_Spinnet2::pemmyAskForGranny() {
 void Step2_Spinnet2::afterGrannyGuessWho() {
     addNewPemmy("pemmynormal");
     addNewGranny("grannynormalphotosit");
-    showHint("h_photo");
+    demands().show(Bubble::Pemmy, "h_photo");
     mirror(Bubble::Pemmy);
-    setHintPos(435, 245);
+    demands().place(435, 245);
     waits().ask("H");
     showFrame1("hitphoto");
 }
@@ -54,10 +54,10 @@ void Step2_Spinnet2::afterThinkPhoto() { addNewPemmy("pemmygrannyisthatyou"); }
 
 void Step2_Spinnet2::afterPemmyHurray() {
     addNewPemmy("pemmynormal");
-    showOHint("h_wantfloor");
+    demands().show(Bubble::Other, "h_wantfloor");
     waits().ask("G");
     mirror(Bubble::Other);
-    setHintPos(570, 175);
+    demands().place(570, 175);
 }
 
 // ---- Granny's spin and the juice -----------------------------------------------------------------------
@@ -86,16 +86,16 @@ void Step2_Spinnet2::afterShowStep() {
 void Step2_Spinnet2::afterClap() {
     stopSound(SC::SOUND_CLAP);
     loopCntH = 0;
-    showHint("h_juice");
-    setHintPos(655, 250);
+    demands().show(Bubble::Pemmy, "h_juice");
+    demands().place(655, 250);
     addNewPemmy("pemmyThinkJuice");
 }
 
 void Step2_Spinnet2::pemmyAskToClick() {
-    resetHint();
+    demands().close(Bubble::Pemmy);
     loopCntH = 0;
     addNewPemmy("pemmynormal");
-    showHint("h_clickPemmy");
+    demands().show(Bubble::Pemmy, "h_clickPemmy");
     waits().setOpen("H", true);
 }
 
@@ -104,7 +104,7 @@ void Step2_Spinnet2::grannyWannaSeat() {
         stopSound(SC::SOUND_GRANNYBREATH);
         addNewGranny("grannynormal");
     }
-    showOHint("h_wantchair1");
+    demands().show(Bubble::Other, "h_wantchair1");
     waits().ask("G");
 }
 
@@ -117,9 +117,9 @@ void Step2_Spinnet2::afterGrannyYouTry() {
 
 void Step2_Spinnet2::pemmyWannaTry() {
     addNewPemmy("pemmynormal");
-    showHint("h_wantfloor");
+    demands().show(Bubble::Pemmy, "h_wantfloor");
     waits().setOpen("H", true);
-    setHintPos(435, 245);
+    demands().place(435, 245);
     mirror(Bubble::Pemmy);
 }
 
@@ -130,8 +130,8 @@ void Step2_Spinnet2::afterTryDance1() {
 
 void Step2_Spinnet2::afterTryAgain() {
     addNewGranny("grannynormalsit");
-    showOHint("h_clickPemmyAgain");
-    setHintPos(570, 180);
+    demands().show(Bubble::Other, "h_clickPemmyAgain");
+    demands().place(570, 180);
     waits().ask("G");
 }
 
@@ -151,8 +151,8 @@ void Step2_Spinnet2::afterFrontLaugh() {
 
 void Step2_Spinnet2::pickMeUp() {
     addNewPemmy("pemmynormalfront");
-    showHint("h_pickMeUp");
-    setHintPos(345, 245);
+    demands().show(Bubble::Pemmy, "h_pickMeUp");
+    demands().place(345, 245);
     waits().setOpen("H", true);
 }
 
@@ -160,8 +160,8 @@ void Step2_Spinnet2::pickMeUp() {
 
 void Step2_Spinnet2::pemmyAskForButterfly() {
     addNewPemmy("pemmynormal");
-    showHint("h_wantButterfly");
-    setHintPos(435, 245);
+    demands().show(Bubble::Pemmy, "h_wantButterfly");
+    demands().place(435, 245);
     waits().setOpen("H", true);
 }
 
@@ -200,7 +200,7 @@ void Step2_Spinnet2::afterYawn() {
 void Step2_Spinnet2::afterGrannyJingle() {
     addNewPemmy("pemmynormal");
     addNewGranny("grannynormalsit");
-    showHint("h_wantbed");
+    demands().show(Bubble::Pemmy, "h_wantbed");
     waits().setOpen("H", true);
 }
 
@@ -233,8 +233,8 @@ void Step2_Spinnet2::afterWindCome() {
 
 void Step2_Spinnet2::afterPemmyBlanket() {
     addNewPemmy("pemmysleepnormal");
-    showHint("h_cupboard");
-    setHintPos(390, 150);
+    demands().show(Bubble::Pemmy, "h_cupboard");
+    demands().place(390, 150);
     mirror(Bubble::Pemmy);
     waits().setOpen("H", true);
 }
@@ -248,15 +248,15 @@ void Step2_Spinnet2::afterGrannyBlanketDiag() {
 
 void Step2_Spinnet2::pickGrandpa() {
     addNewGrandpa("grandpadressnormal");
-    showDHint("h_pickGrandpa");
-    setHintPos(575, 122);
+    demands().show(Bubble::Grandpa, "h_pickGrandpa");
+    demands().place(575, 122);
     waits().ask("D");
 }
 
 void Step2_Spinnet2::afterPemmyGoodNight() {
     addNewPemmy("pemmyrub");
-    showDHint("h_pickDress");
-    setHintPos(550, 140);
+    demands().show(Bubble::Grandpa, "h_pickDress");
+    demands().place(550, 140);
     waits().ask("D");
     if (auto dressPlace = part("pickDress")) dressPlace->mouseEnabled = true;
 }

@@ -260,8 +260,8 @@ void Step2_Spinnet2::setUpScene() {
 }
 
 void Step2_Spinnet2::firstDemand() {
-    showHint("h_think");
-    setHintPos(560, 240);
+    demands().show(Bubble::Pemmy, "h_think");
+    demands().place(560, 240);
     addNewPemmy("pemmythink");
 }
 
@@ -277,7 +277,7 @@ bool Step2_Spinnet2::finalClipShown() { return currentPemmy() == "pemmyendlaugh"
 // ---- helpers -----------------------------------------------------------------------------------------
 
 void Step2_Spinnet2::mirror(Bubble which) {
-    if (auto b = bubble(which)) b->scaleX = -b->scaleX;
+    if (auto b = demands().clip(which)) b->scaleX = -b->scaleX;
 }
 
 void Step2_Spinnet2::blank(const std::string& name) {
@@ -304,7 +304,7 @@ void Step2_Spinnet2::raiseWidgets() {
 // ---- bubbles and hand ----------------------------------------------------------------------------------
 
 void Step2_Spinnet2::onDemandOpened(Bubble which) {
-    auto b = bubble(which);
+    auto b = demands().clip(which);
     if (b && b->visible && b->currentLabel() == "end") {
         if (which == Bubble::Pemmy) waits().setOpen("H", true);
         else if (which == Bubble::Other) waits().setOpen("G", true);
@@ -321,9 +321,9 @@ void Step2_Spinnet2::onDemandClosed(Bubble which) {
 
 int Step2_Spinnet2::handFrame() {
     const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    const std::string granny = demandLabel(Bubble::Other);
-    const std::string grandpa = demandLabel(Bubble::Grandpa);
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    const std::string granny = demands().label(Bubble::Other);
+    const std::string grandpa = demands().label(Bubble::Grandpa);
     if (carried == "Dgranny" && (granny == "h_wantchair" || granny == "h_wantchair1")) return 2;
     if (carried == "Dgranny" && granny == "h_wantfloor") return 4;
     if (carried == "Dbaby" && (pemmy == "h_wannaGranny" || pemmy == "h_pickMeUp")) return 3;
@@ -332,10 +332,10 @@ int Step2_Spinnet2::handFrame() {
     if (carried == "Dgrandpa" && grandpa == "h_pickGrandpa") return 11;
     if (carried == "Dgrandparents" && grandpa == "h_wannaGo") return 13;
     if (!carried.empty()) return 0;
-    if (pemmy == "h_blanket" && bubbleAtEnd(Bubble::Pemmy)) return 15;
-    if (pemmy == "h_wannaGranny" && bubbleAtEnd(Bubble::Pemmy)) return 16;
-    if (grandpa == "h_wannaGo" && bubbleAtEnd(Bubble::Grandpa)) return 17;
-    if (granny == "h_clickPemmyAgain" && bubbleAtEnd(Bubble::Other)) return 18;
+    if (pemmy == "h_blanket" && demands().atEnd(Bubble::Pemmy)) return 15;
+    if (pemmy == "h_wannaGranny" && demands().atEnd(Bubble::Pemmy)) return 16;
+    if (grandpa == "h_wannaGo" && demands().atEnd(Bubble::Grandpa)) return 17;
+    if (granny == "h_clickPemmyAgain" && demands().atEnd(Bubble::Other)) return 18;
     return 0;
 }
 
@@ -346,7 +346,7 @@ void Step2_Spinnet2::extraLoopStops() {
 }
 
 void Step2_Spinnet2::missStep() {
-    if (pemmyHintCalled) moods().stepNow("pemmy", MoodKind::Pemmy);
+    if (demands().isOpen(Bubble::Pemmy)) moods().stepNow("pemmy", MoodKind::Pemmy);
     else if (waits().isOpen("G")) moods().stepNow("granny", MoodKind::GrownUp);
     else if (waits().isOpen("D")) moods().stepNow("grandpa", MoodKind::GrownUp);
 }
@@ -360,34 +360,34 @@ bool Step2_Spinnet2::ownButton(const std::string& name) {
 }
 
 void Step2_Spinnet2::clickActivity(const std::string& name) {
-    if (name == "hitmusicplayer" && bubbleAtEnd(Bubble::Pemmy, "h_musicplayer")) {
-        resetHint();
+    if (name == "hitmusicplayer" && demands().atEnd(Bubble::Pemmy, "h_musicplayer")) {
+        demands().close(Bubble::Pemmy);
         if (auto* s = sound()) s->stopMusic();
         playEffects("dancemusic");
         if (auto icon = part("musicIcon2")) icon->gotoAndPlay(2);
         playEffects("cat");
         addNewPemmy("pemmyPractiseWithProps");
         addNewKaty("catGoNearPemmy");
-    } else if (name == "granny3" && bubbleAtEnd(Bubble::Other, "h_clickGranny")) {
-        resetOHint();
+    } else if (name == "granny3" && demands().atEnd(Bubble::Other, "h_clickGranny")) {
+        demands().close(Bubble::Other);
         playEffects("spin");
         addNewGranny("grannyshowdancestep");
         waits().restart("G");
-    } else if (name == "pemmy3" && bubbleAtEnd(Bubble::Pemmy, "h_clickPemmy")) {
+    } else if (name == "pemmy3" && demands().atEnd(Bubble::Pemmy, "h_clickPemmy")) {
         openJuiceScreen();
     } else if (name == "btnNo" && juiceScreenShown()) {
         // A juice video on its way decides the answer.
         if (juiceVideoPending()) return;
         afterJuiceScreen();
         playSound(SC::SOUND_CLICK);
-    } else if (name == "pemmy1" && bubbleAtEnd(Bubble::Other, "h_clickPemmyAgain")) {
-        resetOHint();
+    } else if (name == "pemmy1" && demands().atEnd(Bubble::Other, "h_clickPemmyAgain")) {
+        demands().close(Bubble::Other);
         addNewPemmy("pemmydanceagain");
         addNewGranny("grannynormalsit");
         waits().restart("G");
         addNew("butterfly", "butterflycome");
-    } else if (name == "butterfly" && bubbleAtEnd(Bubble::Pemmy, "h_wantButterfly")) {
-        resetHint();
+    } else if (name == "butterfly" && demands().atEnd(Bubble::Pemmy, "h_wantButterfly")) {
+        demands().close(Bubble::Pemmy);
         addNewPemmy("pemmyLookComingButterFly");
         auto& b = character("butterfly");
         if (b.label == "butterflysit" && b.shown && b.shown->parent() == butterfly.get())
@@ -397,8 +397,8 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         if (hand) hand->gotoAndStop(1);
         addNew("butterfly", "butterflygoout");
         addNewPemmy("pemmyLookGoingButterFly");
-    } else if (name == "cupboard" && bubbleAtEnd(Bubble::Pemmy, "h_cupboard")) {
-        resetHint();
+    } else if (name == "cupboard" && demands().atEnd(Bubble::Pemmy, "h_cupboard")) {
+        demands().close(Bubble::Pemmy);
         playEffects("dooropen");
         if (auto cupboard = part("cupboard")) {
             cupboard->gotoAndStop(2);
@@ -407,9 +407,9 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         }
         addNewPemmy("pemmysleepnormal");
         if (hand) hand->gotoAndStop(1);
-        showHint("h_blanket");
-    } else if (name == "granny4" && bubbleAtEnd(Bubble::Other, "h_rub")) {
-        resetOHint();
+        demands().show(Bubble::Pemmy, "h_blanket");
+    } else if (name == "granny4" && demands().atEnd(Bubble::Other, "h_rub")) {
+        demands().close(Bubble::Other);
         addNewGranny("grannyRub");
         addNewPemmy("pemmyrub");
         waits().restart("G");
@@ -428,8 +428,8 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
 }
 
 bool Step2_Spinnet2::pickUp(const std::string& name) {
-    if (name == "granny1" && bubbleAtEnd(Bubble::Other, "h_wantchair")) {
-        ohint->visible = false;
+    if (name == "granny1" && demands().atEnd(Bubble::Other, "h_wantchair")) {
+        demands().clip(Bubble::Other)->visible = false;
         waits().settle("G");
         carry("Dgranny");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
@@ -437,28 +437,28 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         showFrame1("dropgranny2");
         return true;
     }
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_wannaGranny")) {
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_wannaGranny")) {
         carry("Dbaby");
         empty("pemmy1");
         showFrame1("droppemmy2");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         return true;
     }
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_pickMeUp")) {
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_pickMeUp")) {
         carry("Dbaby");
         empty("pemmy1");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         showFrame1("droppemmy2");
         return true;
     }
-    if (name == "hitphoto" && bubbleAtEnd(Bubble::Pemmy, "h_photo")) {
+    if (name == "hitphoto" && demands().atEnd(Bubble::Pemmy, "h_photo")) {
         blank("hitphoto");
         carry("Dobject", "dragphoto");
         addNewGranny("grannynormalsit");
         return true;
     }
-    if (name == "granny2" && bubbleAtEnd(Bubble::Other, "h_wantfloor")) {
-        ohint->visible = false;
+    if (name == "granny2" && demands().atEnd(Bubble::Other, "h_wantfloor")) {
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dgranny");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         empty("granny2");
@@ -466,16 +466,16 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         waits().settle("G");
         return true;
     }
-    if (name == "hitJuice" && bubbleAtEnd(Bubble::Pemmy, "h_giveJuice")) {
+    if (name == "hitJuice" && demands().atEnd(Bubble::Pemmy, "h_giveJuice")) {
         if (auto juice = part("hitJuice")) juice->mouseEnabled = false;
         carry("Dobject", "dragjuice");
         addNewPemmy("pemmynormal");
         waits().ask("H");
         return true;
     }
-    if (name == "granny3" && bubbleAtEnd(Bubble::Other, "h_wantchair1")) {
+    if (name == "granny3" && demands().atEnd(Bubble::Other, "h_wantchair1")) {
         stopSound(SC::SOUND_GRANNYBREATH);
-        ohint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dgranny");
         if (carrying().proxy()) {
             carrying().proxy()->gotoAndStop(2);
@@ -488,16 +488,16 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         addNewPemmy("pemmynormal");
         return true;
     }
-    if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantfloor")) {
-        hint->visible = false;
+    if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantfloor")) {
+        demands().clip(Bubble::Pemmy)->visible = false;
         carry("Dbaby");
         empty("pemmy2");
         showFrame1("droppemmy1");
         waits().settle("H");
         return true;
     }
-    if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantbed")) {
-        hint->visible = false;
+    if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantbed")) {
+        demands().clip(Bubble::Pemmy)->visible = false;
         carry("Dboth");
         empty("pemmy2");
         empty("granny2");
@@ -505,7 +505,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         waits().setOpen("H", false);
         return true;
     }
-    if (name == "grannyblanket" && bubbleAtEnd(Bubble::Pemmy, "h_blanket")) {
+    if (name == "grannyblanket" && demands().atEnd(Bubble::Pemmy, "h_blanket")) {
         playEffects("doorclose");
         if (auto shelf = part("cupboard.grannyblanket")) shelf->nextFrame();
         showFrame1("cupboard");
@@ -514,15 +514,15 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         if (auto granny = part("granny4")) granny->mouseEnabled = true;
         return false;
     }
-    if (name == "grandpa1" && bubbleAtEnd(Bubble::Grandpa, "h_pickGrandpa")) {
-        grandpahint->visible = false;
+    if (name == "grandpa1" && demands().atEnd(Bubble::Grandpa, "h_pickGrandpa")) {
+        demands().clip(Bubble::Grandpa)->visible = false;
         waits().settle("D");
         carry("Dgrandpa");
         empty("grandpa1");
         showFrame1("dropGrandpa");
         return true;
     }
-    if (name == "pickDress" && bubbleAtEnd(Bubble::Grandpa, "h_pickDress")) {
+    if (name == "pickDress" && demands().atEnd(Bubble::Grandpa, "h_pickDress")) {
         if (auto dressPlace = part("pickDress")) dressPlace->mouseEnabled = false;
         carry("Dobject", "dragdress");
         addNewGrandpa("grandpanormal");
@@ -531,13 +531,13 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         showFrame1("dropDress");
         return true;
     }
-    if (name == "grandpa2" && bubbleAtEnd(Bubble::Grandpa, "h_wannaGo")) {
-        grandpahint->visible = false;
+    if (name == "grandpa2" && demands().atEnd(Bubble::Grandpa, "h_wannaGo")) {
+        demands().clip(Bubble::Grandpa)->visible = false;
         waits().restart("D");
         carry("Dgrandparents");
         empty("grandpa2");
         empty("granny4");
-        resetDHint();
+        demands().close(Bubble::Grandpa);
         return true;
     }
     return false;
@@ -545,54 +545,54 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
 
 bool Step2_Spinnet2::dropTests() {
     const std::string proxy = carrying().proxy()->name();
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    const std::string granny = demandLabel(Bubble::Other);
-    const std::string grandpa = demandLabel(Bubble::Grandpa);
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    const std::string granny = demands().label(Bubble::Other);
+    const std::string grandpa = demands().label(Bubble::Grandpa);
     auto on = [this](const std::string& target) {
         auto t = part(target);
         return t && carrying().proxyOverlaps(*t);
     };
 
     if (proxy == "Dobject") {
-        if (carrying().imageName() == "dragprops" && bubbleAtEnd(Bubble::Pemmy, "h_props") && on("pemmy1")) {
-            resetHint();
+        if (carrying().imageName() == "dragprops" && demands().atEnd(Bubble::Pemmy, "h_props") && on("pemmy1")) {
+            demands().close(Bubble::Pemmy);
             addNewPemmy("pemmyFrontNormalWithProps");
             removeDragObject();
             waits().ask("H");
-            showHint("h_musicplayer");
+            demands().show(Bubble::Pemmy, "h_musicplayer");
             return true;
         }
-        if (carrying().imageName() == "dragphoto" && bubbleAtEnd(Bubble::Pemmy, "h_photo") && on("pemmy2")) {
-            resetHint();
+        if (carrying().imageName() == "dragphoto" && demands().atEnd(Bubble::Pemmy, "h_photo") && on("pemmy2")) {
+            demands().close(Bubble::Pemmy);
             addNewPemmy("pemmylookphoto");
             removeDragObject();
             return true;
         }
-        if (carrying().imageName() == "dragjuice" && bubbleAtEnd(Bubble::Pemmy, "h_giveJuice") && on("granny3")) {
+        if (carrying().imageName() == "dragjuice" && demands().atEnd(Bubble::Pemmy, "h_giveJuice") && on("granny3")) {
             loopCntG = 0;
-            resetHint();
+            demands().close(Bubble::Pemmy);
             playEffects("drink");
             addNewGranny("grannydrinkjuice");
             addNewPemmy("pemmyLookAtGranny2");
             removeDragObject();
             return true;
         }
-        if (carrying().imageName() == "draggrannyblanket" && bubbleAtEnd(Bubble::Pemmy, "h_blanket") && on("granny4")) {
-            resetHint();
+        if (carrying().imageName() == "draggrannyblanket" && demands().atEnd(Bubble::Pemmy, "h_blanket") && on("granny4")) {
+            demands().close(Bubble::Pemmy);
             addNewPemmy("pemmysleepnormal");
             addNewGranny("grannycaringchild");
             removeDragObject();
             if (hand) hand->gotoAndStop(1);
             return true;
         }
-        if (carrying().imageName() == "dragdress" && bubbleAtEnd(Bubble::Grandpa, "h_pickDress") && on("dropDress")) {
+        if (carrying().imageName() == "dragdress" && demands().atEnd(Bubble::Grandpa, "h_pickDress") && on("dropDress")) {
             blank("dropDress");
-            resetDHint();
+            demands().close(Bubble::Grandpa);
             addNewGrandpa("grandpanormal");
             removeDragObject();
             waits().restart("D");
-            showOHint("h_rub");
-            setHintPos(105, 195);
+            demands().show(Bubble::Other, "h_rub");
+            demands().place(105, 195);
             waits().ask("G");
             showFrame1("dress");
             return true;
@@ -601,7 +601,7 @@ bool Step2_Spinnet2::dropTests() {
     }
     if (proxy == "Dgranny" && granny == "h_wantchair" && on("dropgranny2")) {
         blank("dropgranny2");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("granny", "granny2");
         addNewGranny("grannynormalphotosit");
         loopCntK = 0;
@@ -614,10 +614,10 @@ bool Step2_Spinnet2::dropTests() {
     }
     if (proxy == "Dgranny" && granny == "h_wantfloor" && on("dropgranny3")) {
         blank("dropgranny3");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("granny", "granny3");
-        showOHint("h_clickGranny");
-        setHintPos(260, 175);
+        demands().show(Bubble::Other, "h_clickGranny");
+        demands().place(260, 175);
         mirror(Bubble::Pemmy);
         addNewGranny("grannynormal");
         empty("pemmy2");
@@ -629,7 +629,7 @@ bool Step2_Spinnet2::dropTests() {
     }
     if (proxy == "Dgranny" && granny == "h_wantchair1" && on("dropgranny2")) {
         blank("dropgranny2");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("granny", "granny2");
         addNewGranny("grannyyoutrynow");
         empty("pemmy3");
@@ -649,7 +649,7 @@ bool Step2_Spinnet2::dropTests() {
     }
     if (proxy == "Dbaby" && pemmy == "h_wantfloor" && on("droppemmy1")) {
         blank("droppemmy1");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy1");
         addNewPemmy("pemmytrydancestep");
         addNewGranny("grannynormalsit");
@@ -666,7 +666,7 @@ bool Step2_Spinnet2::dropTests() {
     }
     if (proxy == "Dboth" && pemmy == "h_wantbed" && on("droppemmy4")) {
         blank("droppemmy4");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy4");
         addNewPemmy("pemmysleepnormal");
         removeDragObject();
@@ -680,7 +680,7 @@ bool Step2_Spinnet2::dropTests() {
         auto zone = part("dropGrandpa");
         if (!zone || !carrying().proxyCovers(*zone)) return false;
         blank("dropGrandpa");
-        resetDHint();
+        demands().close(Bubble::Grandpa);
         setHolder("grandpa", "grandpa2");
         addNewGrandpa("grandpaballerinadress");
         addNewPemmy("pemmylookgrandpa");
@@ -710,7 +710,7 @@ bool Step2_Spinnet2::juiceVideoPending() const {
 
 void Step2_Spinnet2::openJuiceScreen() {
     busy = true;
-    resetHint();
+    demands().close(Bubble::Pemmy);
     addNewPemmy("pemmynormal");
     waits().settle("H");
     playEffects("popup");
@@ -751,7 +751,7 @@ void Step2_Spinnet2::afterJuiceScreen() {
     if (blackPatch && blackPatch->parent() == this) removeChild(blackPatch);
     if (isJuiceSelected) {
         addNewPemmy("pemmyNormalJuice");
-        showHint("h_giveJuice");
+        demands().show(Bubble::Pemmy, "h_giveJuice");
         waits().ask("H");
         if (auto juice = part("hitJuice")) juice->mouseEnabled = true;
     } else {

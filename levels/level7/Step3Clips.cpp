@@ -91,7 +91,7 @@ const Script pemmyClips[] = {
              }
              c.stop();
              s->loopCntH = 0;
-             s->showOHint("h_emptytray");
+             s->demands().show(Bubble::Other, "h_emptytray");
              s->addNewPemmy("pemmynormalbed");
          });
      }},
@@ -185,7 +185,7 @@ const Script pemmyClips[] = {
     {"PemmyLookShoeBox_Step3",
      [](Clip& c) {
          c.endAt(30, [](S& s) {
-             s.showHint("h_shoebox");
+             s.demands().show(Bubble::Pemmy, "h_shoebox");
              s.addNewPemmy("pemmynormalblue");
          });
      }},
@@ -199,7 +199,7 @@ const Script pemmyClips[] = {
     {"PemmyOkBlue_Step3",
      [](Clip& c) {
          c.endAt(22, [](S& s) {
-             s.showOHint("h_gooutshoe");
+             s.demands().show(Bubble::Other, "h_gooutshoe");
              s.addNewPemmy("pemmynormalblue");
          });
      }},

@@ -205,7 +205,7 @@ bool Step3_Spinnet2::dollButton(const std::string& name) {
 void Step3_Spinnet2::removeDollDressupScreen() {
     closeScreen(dolldressupScreen);
     addNewPemmy("pemmynormaldoll");
-    showHint("h_givedollmia");
+    demands().show(Bubble::Pemmy, "h_givedollmia");
     setDollVisiblility();
 }
 

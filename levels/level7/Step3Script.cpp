@@ -13,8 +13,8 @@ constexpr Bubble O = Bubble::Other;
 // ---- taps --------------------------------------------------------------------------------------------
 
 void Step3_Spinnet2::clickActivity(const std::string& name) {
-    auto wp = [this](const char* l) { return bubbleAtEnd(P, l); };
-    auto wo = [this](const char* l) { return bubbleAtEnd(O, l); };
+    auto wp = [this](const char* l) { return demands().atEnd(P, l); };
+    auto wo = [this](const char* l) { return demands().atEnd(O, l); };
     auto hideBed = [this] {
         for (const char* n : {"bed", "blanket"})
             if (auto c = part(n)) c->visible = false;
@@ -24,65 +24,65 @@ void Step3_Spinnet2::clickActivity(const std::string& name) {
     if (name.find("DGdoll") == 0 && name != "DGdoll" && dollScreenShown()) return dollItemTapped(name);
 
     if (name == "pemmy1" && wo("h_wakeuppemmy1")) {
-        resetOHint();
+        demands().close(Bubble::Other);
         addNewMom("momremoveblanket");
         hideBed();
     } else if (name == "pemmy1" && wo("h_wakeuppemmy2")) {
-        resetOHint();
+        demands().close(Bubble::Other);
         addNewMom("momrubhand");
         hideBed();
     } else if (name == "bathIcon" && wo("h_bathroomIcon")) {
         playSound(SC::SOUND_CLICK);
-        resetOHint();
+        demands().close(Bubble::Other);
         playEffects("appear");
         addNewMom("momnormal");
         addNewPemmy("pemmygotobathroom");
         if (bathroomIcon && bathroomIcon->parent() == this) removeChild(bathroomIcon);
     } else if (name == "dancingdoll" && wp("h_dancingdoll")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("doll");
         if (auto d = part("dancingdoll")) d->gotoAndStop(2);
         addNewPemmy("pemmydollmove");
         addNewDuz("miadollmove");
     } else if (name == "duz2" && wp("h_turnmia")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("talk");
         addNewPemmy("pemmylookatme");
         flip("duz2");
         currentChar = "duz";
         addNewDuz("mianormal");
     } else if (name == "pemmy3" && wp("h_clickfordance")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("spin");
         playEffects("clap");
         addNewPemmy("pemmydancepose");
         addNewDuz("miadollclap");
     } else if (name == "duz2" && wo("h_helppemmy")) {
-        resetOHint();
+        demands().close(Bubble::Other);
         empty("pemmy");
         addNewDuz("miahelppemmy");
     } else if (name == "pemmy3" && wp("h_givedollmia")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         empty("pemmy");
         addNewDuz("miatakedoll");
         if (auto& d = character("duz").shown)
             if (auto inner = d->child<rt::MovieClip>("inpemmy")) inner->gotoAndPlay(2);
         setDollVisiblility();
     } else if (name == "pemmy3" && wp("h_catchcat")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("appear");
         addNewPemmy("pemmytrycatchcat");
     } else if (name == "mom4" && wo("h_phone")) {
-        resetOHint();
+        demands().close(Bubble::Other);
         addNewMom("momtakeoutphone");
     } else if (name == "drawer" && wp("h_drawer")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("drawerclose");
         addNewPemmy("pemmynormalblue");
         showFrame1("drawer");
         if (auto c = part("comb")) c->visible = false;
         addNewDuz("mianormalpink");
-        showHint("h_wanttodomakeup");
+        demands().show(Bubble::Pemmy, "h_wanttodomakeup");
     } else if (name == "drawer" && handAt() == 16) {
         playEffects("drawer");
         setHand(1);
@@ -90,15 +90,15 @@ void Step3_Spinnet2::clickActivity(const std::string& name) {
         if (auto d = part("drawer")) d->gotoAndStop(2);
         if (auto c = part("comb")) c->visible = true;
         currentChar = "duz";
-        showOHint("h_comb");
-        setHintPos(580, 140);
+        demands().show(Bubble::Other, "h_comb");
+        demands().place(580, 140);
         flip(O);
     } else if (name == "pemmy8" && handAt() == 20) {
         setHand(1);
         playEffects("appear");
         addNewPemmy("pemmychangepos");
     } else if (name == "pemmy7" && wo("h_wantgirls")) {
-        resetOHint();
+        demands().close(Bubble::Other);
         if (mirror) mirror->gotoAndStop(1);
         flip("pemmy7");
         addNewPemmy("pemmylookdadshoe");
@@ -109,8 +109,8 @@ void Step3_Spinnet2::clickActivity(const std::string& name) {
 }
 
 bool Step3_Spinnet2::pickUp(const std::string& name) {
-    auto wp = [this](const char* l) { return bubbleAtEnd(P, l); };
-    auto wo = [this](const char* l) { return bubbleAtEnd(O, l); };
+    auto wp = [this](const char* l) { return demands().atEnd(P, l); };
+    auto wo = [this](const char* l) { return demands().atEnd(O, l); };
     auto both = [this] {
         empty("pemmy");
         empty("duz");
@@ -230,13 +230,13 @@ bool Step3_Spinnet2::genericRuleAllows(const std::string& name) {
 }
 
 bool Step3_Spinnet2::keepsOnFinger() {
-    return (carrying().imageName() == "dragmilkglass" && (bubbleAtEnd(O, "h_pemmyglass") || bubbleAtEnd(O, "h_miaglass"))) ||
-           (carrying().imageName() == "dragdoll" && bubbleAtEnd(P, "h_doll"));
+    return (carrying().imageName() == "dragmilkglass" && (demands().atEnd(O, "h_pemmyglass") || demands().atEnd(O, "h_miaglass"))) ||
+           (carrying().imageName() == "dragdoll" && demands().atEnd(P, "h_doll"));
 }
 
 void Step3_Spinnet2::beforeFlight() {
-    if ((carrying().imageName() == "dragcloth2" && bubbleAtEnd(P, "h_cloth2")) ||
-        (carrying().imageName() == "dragcloth1" && bubbleAtEnd(P, "h_cloth1")))
+    if ((carrying().imageName() == "dragcloth2" && demands().atEnd(P, "h_cloth2")) ||
+        (carrying().imageName() == "dragcloth1" && demands().atEnd(P, "h_cloth1")))
         setHand(1);
 }
 
@@ -244,8 +244,8 @@ void Step3_Spinnet2::beforeFlight() {
 
 bool Step3_Spinnet2::dropTests() {
     const std::string proxy = carrying().proxy()->name();
-    auto wp = [this](const char* l) { return bubbleAtEnd(P, l); };
-    auto wo = [this](const char* l) { return bubbleAtEnd(O, l); };
+    auto wp = [this](const char* l) { return demands().atEnd(P, l); };
+    auto wo = [this](const char* l) { return demands().atEnd(O, l); };
     auto done = [this] {
         removeDragObject();
         return true;
@@ -255,81 +255,81 @@ bool Step3_Spinnet2::dropTests() {
     if (proxy == "Dobject") {
         if (dollScreenShown()) return dollDrop();
         if (is("dragtray") && wo("h_tray") && on("droptray")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             blank("droptray");
             showFrame1("milktray");
             removeDragObject();
-            showOHint("h_wakeuppemmy1");
+            demands().show(Bubble::Other, "h_wakeuppemmy1");
             addNewMom("momnormal");
             return true;
         }
         if (is("dragmilkglass") && wo("h_miaglass") && on("bedmia")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             addNewDuz("miadrinkmilk");
             addNewMom("momsitnormal");
-            showOHint("h_pemmyglass");
+            demands().show(Bubble::Other, "h_pemmyglass");
             return done();
         }
         if (is("dragmilkglass") && wo("h_pemmyglass") && on("bedpemmy")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("drink");
             addNewPemmy("pemmydrinkmilk");
             addNewMom("momsitnormal");
             return done();
         }
         if (is("dragemptytray") && wo("h_emptytray") && on("tablemom")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             addNewMom("momnormalemptytray");
-            showOHint("h_momtraygoout");
+            demands().show(Bubble::Other, "h_momtraygoout");
             return done();
         }
         if (is("dragdoll") && wp("h_doll") && on("pemmy3")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             addNewPemmy("pemmynormaldoll");
             removeDragObject();
             openDollDressupScreen();
             return true;
         }
         if (is("dragpemmydress") && wp("h_dress") && on("pemmy3")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             addNewPemmy("pemmynormalblue");
             currentChar = "duz";
             removeDragObject();
-            showOHint("h_miadress");
-            setHintPos(685, 170);
+            demands().show(Bubble::Other, "h_miadress");
+            demands().place(685, 170);
             return true;
         }
         if (is("dragmiadress") && wo("h_miadress") && on("duz2")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             addNewDuz("mianormalpink");
             removeDragObject();
-            showOHint("h_miashoes");
+            demands().show(Bubble::Other, "h_miashoes");
             return true;
         }
         if (is("dragmiashoes") && wo("h_miashoes") && on("duz2")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             isDuzShoe = true;
             addNewDuz("mianormalpink");
             addNewPemmy("pemmylookshoebox");
             return done();
         }
         if (is("dragshoebox") && wp("h_shoebox") && on("pemmy3")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             addNewPemmy("pemmyopenshoebox");
             return done();
         }
         if (is("dragcat") && wo("h_pickkaty") && on("droptablemia")) {
             blank("droptablemia");
-            resetOHint();
+            demands().close(Bubble::Other);
             addNewMom("momnormal");
             moveHolder("cat1", 640.5, 287.9);
             addNewCat("catnormal");
             removeDragObject();
-            showOHint("h_wantpemmy");
+            demands().show(Bubble::Other, "h_wantpemmy");
             return true;
         }
         if (is("dragdog") && wp("h_dog") && on("pemmy6")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             addNewPemmy("pemmypamperdog");
             return done();
         }
@@ -342,84 +342,84 @@ bool Step3_Spinnet2::dropTests() {
             }
             tappable("dancingdoll1", false);
             tappable("dancingdoll", false);
-            resetHint();
+            demands().close(Bubble::Pemmy);
             addNewPemmy("pemmydogjump");
             return done();
         }
         if (is("dragcloth2") && wp("h_cloth2") && on("dropcloth")) {
             blank("dropcloth");
-            resetHint();
+            demands().close(Bubble::Pemmy);
             addNewPemmy("pemmynormalblue");
             if (auto in = part("cupboard.incloth")) in->gotoAndStop(2);
             removeDragObject();
-            showHint("h_cloth1");
+            demands().show(Bubble::Pemmy, "h_cloth1");
             return true;
         }
         if (is("dragcloth1") && wp("h_cloth1") && on("dropcloth")) {
             blank("dropcloth");
-            resetHint();
+            demands().close(Bubble::Pemmy);
             playEffects("doorclose");
             addNewPemmy("pemmynormalblue");
             if (auto in = part("cupboard.incloth")) in->gotoAndStop(1);
             showFrame1("cupboard");
             removeDragObject();
-            showHint("h_drawer");
+            demands().show(Bubble::Pemmy, "h_drawer");
             return true;
         }
         if (is("dragcomb") && wo("h_comb") && on("duz4")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("comb");
             addNewDuz("miacombhair");
             return done();
         }
         if (is("dragmiahairband") && wo("h_miahairband") && on("duz4")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             ishairband = true;
             addNewDuz("mianormalsit");
             removeDragObject();
-            showOHint("h_makeupbox");
+            demands().show(Bubble::Other, "h_makeupbox");
             return true;
         }
         if (is("dragmakeupbox") && wo("h_makeupbox") && on("duz4")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("brush");
             addNewDuz("miaapplymakeup");
             return done();
         }
         if (is("dragmiaearring") && wo("h_miaearring") && on("duz4")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             addNewDuz("miawearearring");
             return done();
         }
         if (is("dragcomb") && wp("h_comb") && on("pemmy7")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             playEffects("comb");
             addNewPemmy("pemmycombhair");
             return done();
         }
         if (is("dragpemmybow") && wp("h_bow") && on("pemmy7")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             ispemmycombdone = false;
             isbowdone = true;
             addNewPemmy("pemmynormalsitblue");
             setVisibility();
             removeDragObject();
-            showHint("h_makeupbox");
+            demands().show(Bubble::Pemmy, "h_makeupbox");
             return true;
         }
         if (is("dragmakeupbox") && wp("h_makeupbox") && on("pemmy7")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             addNewPemmy("pemmyapplymakeup");
             return done();
         }
         if (is("dragearring") && wp("h_earring") && on("pemmy7")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             addNewPemmy("pemmywearearring");
             return done();
         }
         if (is("dragshoe") && wp("h_shoe") && on("pemmy7")) {
             blank("dropshoes");
-            resetHint();
+            demands().close(Bubble::Pemmy);
             isshoedrop = true;
             playEffects("laugh");
             playEffects("mialaugh");
@@ -434,26 +434,26 @@ bool Step3_Spinnet2::dropTests() {
     }
     if (proxy == "Dbaby") {
         if (wp("h_bathroom") && on("droppemmy2")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy2");
             setHolder("pemmy", "pemmy2");
             addNewPemmy("pemmynormal");
             removeDragObject();
-            showOHint("h_bathroomIcon");
+            demands().show(Bubble::Other, "h_bathroomIcon");
             return true;
         }
         if (wp("h_wantbed") && on("dropbedpemmy")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("dropbedpemmy");
             setHolder("pemmy", "bedpemmy");
             addNewPemmy("pemmynormalbed");
             currentChar = "mom";
             removeDragObject();
-            showOHint("h_miaglass");
+            demands().show(Bubble::Other, "h_miaglass");
             return true;
         }
         if (wp("h_wantdoll") && on("droppemmy5")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy5");
             setHolder("pemmy", "pemmy5");
             setHolder("duz", "duz2");
@@ -462,18 +462,18 @@ bool Step3_Spinnet2::dropTests() {
             return done();
         }
         if (wp("h_wanttodance") && on("droppemmy31")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy31");
             setHolder("pemmy", "pemmy3");
             moveHolder("pemmy3", 461.15, 306.25);
             addNewPemmy("pemmynormalbathrob");
             removeDragObject();
-            showHint("h_turnmia");
-            setHintPos(355, 220);
+            demands().show(Bubble::Pemmy, "h_turnmia");
+            demands().place(355, 220);
             return true;
         }
         if (wp("h_wantcupboard") && on("droppemmy4")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy4");
             if (auto c = part("cupboard")) c->gotoAndStop(2);
             setHolder("pemmy", "pemmy4");
@@ -481,11 +481,11 @@ bool Step3_Spinnet2::dropTests() {
             addNewPemmy("pemmysearchcupboard");
             currentChar = "duz";
             removeDragObject();
-            showOHint("h_wantdrawer");
+            demands().show(Bubble::Other, "h_wantdrawer");
             return true;
         }
         if (wp("h_comecenter") && on("droppemmy3")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy3");
             setHolder("pemmy", "pemmy3");
             moveHolder("pemmy3", 378.15, 315.25);
@@ -495,7 +495,7 @@ bool Step3_Spinnet2::dropTests() {
             return done();
         }
         if (wp("h_wanttodomakeup") && on("droppemmy5")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy5");
             setHolder("pemmy", "pemmy8");
             addNewPemmy("pemmywait");
@@ -506,15 +506,15 @@ bool Step3_Spinnet2::dropTests() {
             return done();
         }
         if (wp("h_wanttable") && on("droptablemia")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droptablemia");
             setHolder("pemmy", "pemmy7");
             stopBabySound();
             if (mirror) mirror->gotoAndStop("pemmy");
             addNewPemmy("pemmynormalsitblue");
             removeDragObject();
-            showHint("h_comb");
-            setHintPos(560, 150);
+            demands().show(Bubble::Pemmy, "h_comb");
+            demands().place(560, 150);
             addNewDuz("miawait");
             return true;
         }
@@ -523,7 +523,7 @@ bool Step3_Spinnet2::dropTests() {
     if (proxy == "Dmom") {
         if (wo("h_momwantchair") && on("droptablemia")) {
             blank("droptablemia");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("mom", "tablemom");
             addNewMom("momsitwait");
             // Duz knocks 30 frames later, whatever happens meanwhile.
@@ -533,7 +533,7 @@ bool Step3_Spinnet2::dropTests() {
         }
         if (wo("h_momtraygoout") && on("dropmom3")) {
             blank("dropmom3");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("mom", "mom3");
             playEffects("appear");
             addNewMom("momgoout");
@@ -541,14 +541,14 @@ bool Step3_Spinnet2::dropTests() {
         }
         if (wo("h_wantpemmy") && on("dropmom2")) {
             blank("dropmom2");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("mom", "mom2");
             addNewMom("momwhathappened");
             return done();
         }
         if (wo("h_momgoshoe") && on("dropmom3")) {
             blank("dropmom3");
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("appear");
             setHolder("mom", "mom3");
             addNewMom("momgonoshoe");
@@ -556,7 +556,7 @@ bool Step3_Spinnet2::dropTests() {
         }
         if (wo("h_wantpemmy1") && on("droppemmy3")) {
             blank("droppemmy3");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("mom", "mom4");
             addNewMom("momifoundbellis");
             addNewPemmy("pemmylookmom");
@@ -564,7 +564,7 @@ bool Step3_Spinnet2::dropTests() {
         }
         if (wo("h_gooutshoe") && on("dropmom3")) {
             blank("dropmom3");
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("appear");
             setHolder("mom", "mom3");
             addNewMom("momgoshoe");
@@ -575,7 +575,7 @@ bool Step3_Spinnet2::dropTests() {
     if (proxy == "Dmia") {
         if (wo("h_momcallmia") && on("dropmia1")) {
             blank("dropmia1");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("duz", "bedmia");
             addNewDuz("mianormalbed");
             for (const char* n : {"DGmiashoes", "DGmiahairband", "DGmiaearring", "bag"}) showFrame1(n);
@@ -584,7 +584,7 @@ bool Step3_Spinnet2::dropTests() {
             return done();
         }
         if (wo("h_wantdrawer") && on("droppemmy5")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             blank("droppemmy5");
             if (auto d = part("drawer")) d->gotoAndStop(2);
             if (auto c = part("comb")) c->visible = true;
@@ -598,13 +598,13 @@ bool Step3_Spinnet2::dropTests() {
         }
         if (wo("h_miacenter") && on("dropmia1")) {
             blank("dropmia1");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("duz", "duz5");
             addNewDuz("mianormalpink");
             removeDragObject();
-            showHint("h_wanttable");
+            demands().show(Bubble::Pemmy, "h_wanttable");
             flip(P);
-            setHintPos(606, 160);
+            demands().place(606, 160);
             addNewPemmy("pemmynormalblue");
             return true;
         }
@@ -612,12 +612,12 @@ bool Step3_Spinnet2::dropTests() {
     }
     if (proxy == "Ddad" && wo("h_pickdad") && on("dropdad")) {
         blank("dropdad");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("dad", "dad2");
         addNewDad("dadnormalshoe");
         removeDragObject();
-        showOHint("h_wantgirls");
-        setHintPos(523, 115);
+        demands().show(Bubble::Other, "h_wantgirls");
+        demands().place(523, 115);
         return true;
     }
     return false;
@@ -628,15 +628,15 @@ bool Step3_Spinnet2::dropTests() {
 void Step3_Spinnet2::afterMomCome() {
     currentChar = "mom";
     showFrame1("hittray");
-    showOHint("h_tray");
-    setHintPos(485, 98);
+    demands().show(Bubble::Other, "h_tray");
+    demands().place(485, 98);
 }
 
 void Step3_Spinnet2::afterMomLaugh() {
     if (++actionCount < 3) return;
     actionCount = 0;
     addNewMom("momnormal");
-    showOHint("h_wakeuppemmy2");
+    demands().show(Bubble::Other, "h_wakeuppemmy2");
     stopSound(SC::SOUND_MOMLAUGH);
 }
 
@@ -670,19 +670,19 @@ void Step3_Spinnet2::afterPemmyShakeHead() {
 }
 
 void Step3_Spinnet2::afterBathroomIcon() {
-    showHint("h_bathroom");
-    setHintPos(195, 195);
+    demands().show(Bubble::Pemmy, "h_bathroom");
+    demands().place(195, 195);
     flip(P);
 }
 
-void Step3_Spinnet2::afterPemmyGotoBathroom() { showOHint("h_momwantchair"); }
+void Step3_Spinnet2::afterPemmyGotoBathroom() { demands().show(Bubble::Other, "h_momwantchair"); }
 
 void Step3_Spinnet2::onMomWait() { addNew("duz", "miacome"); }
 
 void Step3_Spinnet2::afterMomHi() {
     currentChar = "mom";
-    showOHint("h_momcallmia");
-    setHintPos(550, 125);
+    demands().show(Bubble::Other, "h_momcallmia");
+    demands().place(550, 125);
     flip(O);
     addNewMom("momsitnormal");
 }
@@ -690,8 +690,8 @@ void Step3_Spinnet2::afterMomHi() {
 void Step3_Spinnet2::afterDuzHi() {
     addNewDuz("mianormalbed");
     addNewPemmy("pemmynormalbathrob");
-    showHint("h_wantbed");
-    setHintPos(275, 235);
+    demands().show(Bubble::Pemmy, "h_wantbed");
+    demands().place(275, 235);
 }
 
 void Step3_Spinnet2::afterMilkDrink() {
@@ -706,15 +706,15 @@ void Step3_Spinnet2::afterMilkDrink() {
 
 void Step3_Spinnet2::afterMomGo() {
     empty("mom");
-    showHint("h_wantdoll");
-    setHintPos(300, 175);
+    demands().show(Bubble::Pemmy, "h_wantdoll");
+    demands().place(300, 175);
     addNewPemmy("pemmynormalbed");
 }
 
 void Step3_Spinnet2::afterDollSurprise() {
     addNewPemmy("pemmynormalbathrob");
-    showHint("h_dancingdoll");
-    setHintPos(585, 160);
+    demands().show(Bubble::Pemmy, "h_dancingdoll");
+    demands().place(585, 160);
 }
 
 void Step3_Spinnet2::afterDollDance() {
@@ -737,15 +737,15 @@ void Step3_Spinnet2::afterDollClap() {
 void Step3_Spinnet2::afterThink() {
     if (++actionCount < 7) return;
     actionCount = 0;
-    resetHint();
+    demands().close(Bubble::Pemmy);
     addNewPemmy("pemmynormalbathrob");
-    showHint("h_wanttodance");
+    demands().show(Bubble::Pemmy, "h_wanttodance");
     loopCntH = 0;
 }
 
 void Step3_Spinnet2::afterLookAtMe() {
     stopSound(SC::SOUND_TALK);
-    showHint("h_clickfordance");
+    demands().show(Bubble::Pemmy, "h_clickfordance");
     addNewPemmy("pemmynormalbathrob");
 }
 
@@ -767,8 +767,8 @@ void Step3_Spinnet2::afterDuzLaugh() {
 
 void Step3_Spinnet2::afterDuzSorry() {
     addNewDuz("mianormal");
-    showOHint("h_helppemmy");
-    setHintPos(700, 195);
+    demands().show(Bubble::Other, "h_helppemmy");
+    demands().place(700, 195);
     flip(O);
 }
 
@@ -784,7 +784,7 @@ void Step3_Spinnet2::afterPemmyLaughBathrob() {
     stopSound(SC::SOUND_MIALAUGH);
     addNewPemmy("pemmynormalbathrob");
     addNewDuz("mianormal");
-    showHint("h_doll");
+    demands().show(Bubble::Pemmy, "h_doll");
 }
 
 void Step3_Spinnet2::pemmyGaveDollToDuz() {
@@ -808,8 +808,8 @@ void Step3_Spinnet2::afterPemmyGetReadyDiag() {
     Step3::isTaskUp = false;
     stopSound(SC::SOUND_TALK);
     addNewPemmy("pemmynormalbathrob");
-    showHint("h_dress");
-    setHintPos(360, 220);
+    demands().show(Bubble::Pemmy, "h_dress");
+    demands().place(360, 220);
     flip(P);
 }
 
@@ -818,15 +818,15 @@ void Step3_Spinnet2::afterOpenShoeBox() {
     addNewPemmy("pemmytenseshoebox");
     addNewDuz("miatensepink");
     setVisibility();
-    showHint("h_wantcupboard");
+    demands().show(Bubble::Pemmy, "h_wantcupboard");
 }
 
 void Step3_Spinnet2::afterCupboardSearch() {
     stopSound(SC::SOUND_REMOVECLOTH);
     addNewPemmy("pemmytenseblue");
     addNewDuz("miatensepink");
-    showHint("h_comecenter");
-    setHintPos(430, 120);
+    demands().show(Bubble::Pemmy, "h_comecenter");
+    demands().place(430, 120);
 }
 
 void Step3_Spinnet2::afterDuzNo() {
@@ -838,8 +838,8 @@ void Step3_Spinnet2::afterDuzNo() {
 }
 
 void Step3_Spinnet2::afterMomCome2() {
-    showOHint("h_pickkaty");
-    setHintPos(550, 100);
+    demands().show(Bubble::Other, "h_pickkaty");
+    demands().place(550, 100);
     currentChar = "mom";
     addNewMom("momnormalcat");
     stopSound(SC::SOUND_APPEAR);
@@ -849,8 +849,8 @@ void Step3_Spinnet2::afterMomDontWorry() {
     addNewMom("momnormal");
     addNewPemmy("pemmynormalblue");
     addNewDuz("mianormalpink");
-    showOHint("h_momgoshoe");
-    setHintPos(720, 160);
+    demands().show(Bubble::Other, "h_momgoshoe");
+    demands().place(720, 160);
 }
 
 void Step3_Spinnet2::afterMomGo2() {
@@ -875,8 +875,8 @@ void Step3_Spinnet2::afterCatShock() {
     if (++actionCount < 2) return;
     actionCount = 0;
     stopSound(SC::SOUND_SHOCK);
-    showHint("h_catchcat");
-    setHintPos(270, 235);
+    demands().show(Bubble::Pemmy, "h_catchcat");
+    demands().place(270, 235);
     addNewPemmy("pemmynormalblue");
     addNewCat("catdollnormal");
 }
@@ -916,8 +916,8 @@ void Step3_Spinnet2::afterCatRunOut() {
 
 void Step3_Spinnet2::afterDogPickDoll() {
     addNewDog("dogdollnormal");
-    showHint("h_dog");
-    setHintPos(565, 200);
+    demands().show(Bubble::Pemmy, "h_dog");
+    demands().place(565, 200);
     addNewPemmy("pemmynormalblue");
 }
 
@@ -925,7 +925,7 @@ void Step3_Spinnet2::afterPamperDog() {
     if (++actionCount < 3) return;
     actionCount = 0;
     addNewPemmy("pemmynormaldog");
-    showHint("h_dogdoll");
+    demands().show(Bubble::Pemmy, "h_dogdoll");
 }
 
 void Step3_Spinnet2::afterDogGo() {
@@ -950,8 +950,8 @@ void Step3_Spinnet2::onDogLaugh() {
 
 void Step3_Spinnet2::afterMomCome3() {
     currentChar = "mom";
-    showOHint("h_wantpemmy1");
-    setHintPos(555, 105);
+    demands().show(Bubble::Other, "h_wantpemmy1");
+    demands().place(555, 105);
     addNewMom("momnormalshoe");
     stopSound(SC::SOUND_APPEAR);
 }
@@ -965,8 +965,8 @@ void Step3_Spinnet2::afterShoeShock() {
 
 void Step3_Spinnet2::afterMomDontWorry1() {
     addNewMom("momnormalshoe");
-    showOHint("h_phone");
-    setHintPos(490, 119);
+    demands().show(Bubble::Other, "h_phone");
+    demands().place(490, 119);
 }
 
 void Step3_Spinnet2::afterPemmyThanks() {
@@ -991,14 +991,14 @@ void Step3_Spinnet2::onShoeLaugh() {
 
 void Step3_Spinnet2::afterMomGoShoe() {
     empty("mom");
-    showHint("h_cloth2");
-    setHintPos(735, 200);
+    demands().show(Bubble::Pemmy, "h_cloth2");
+    demands().place(735, 200);
     flip(P);
     addNewPemmy("pemmynormalblue");
 }
 
 void Step3_Spinnet2::afterDuzComb() {
-    showOHint("h_miahairband");
+    demands().show(Bubble::Other, "h_miahairband");
     isDuzCombDone = true;
     addNewDuz("mianormalsit");
     if (auto c = part("comb")) {
@@ -1008,7 +1008,7 @@ void Step3_Spinnet2::afterDuzComb() {
 }
 
 void Step3_Spinnet2::afterDuzMakeup() {
-    showOHint("h_miaearring");
+    demands().show(Bubble::Other, "h_miaearring");
     addNewDuz("mianormalsit");
     showFrame1("DGmakeupbox");
     tappable("DGmakeupbox", false);
@@ -1032,14 +1032,14 @@ void Step3_Spinnet2::afterPemmyClapForDuz() {
 }
 
 void Step3_Spinnet2::afterPemmyChangePos() {
-    showOHint("h_miacenter");
+    demands().show(Bubble::Other, "h_miacenter");
     empty("pemmy");
     setHolder("pemmy", "pemmy9");
     addNewPemmy("pemmynormalblue");
 }
 
 void Step3_Spinnet2::afterPemmyComb() {
-    showHint("h_bow");
+    demands().show(Bubble::Pemmy, "h_bow");
     ispemmycombdone = true;
     addNewPemmy("pemmynormalsitblue");
     setVisibility();
@@ -1048,7 +1048,7 @@ void Step3_Spinnet2::afterPemmyComb() {
 }
 
 void Step3_Spinnet2::afterPemmyMakeup() {
-    showHint("h_earring");
+    demands().show(Bubble::Pemmy, "h_earring");
     addNewPemmy("pemmynormalsitblue");
     setVisibility();
     showFrame1("DGmakeupbox");
@@ -1067,8 +1067,8 @@ void Step3_Spinnet2::afterPemmyWearEarring() {
 void Step3_Spinnet2::afterDadCome() {
     stopSound(SC::SOUND_APPEAR);
     currentChar = "dad";
-    showOHint("h_pickdad");
-    setHintPos(560, 100);
+    demands().show(Bubble::Other, "h_pickdad");
+    demands().place(560, 100);
     flip(O);
     addNewDad("dadnormal");
 }
@@ -1077,6 +1077,6 @@ void Step3_Spinnet2::afterPemmyShoeSurprised() { addNewPemmy("pemmythanksdad"); 
 
 void Step3_Spinnet2::afterPemmyThanksDad() {
     addNewPemmy("pemmynormalsitblue");
-    showHint("h_shoe");
+    demands().show(Bubble::Pemmy, "h_shoe");
     showFrame1("hitshoe");
 }

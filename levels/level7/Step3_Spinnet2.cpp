@@ -163,9 +163,9 @@ void Step3_Spinnet2::prepareClips() {
     for (const char* who : {"mom", "duz", "dad"}) {
         std::string w = who;
         MoodKind kind = w == "duz" ? MoodKind::Friend : MoodKind::GrownUp;
-        moods().addLadder(w, kind, waits().frames("other"), MOOD_FRAMES, [this, w] { return charHintCalled && currentChar == w; });
+        moods().addLadder(w, kind, waits().frames("other"), MOOD_FRAMES, [this, w] { return demands().isOpen(Bubble::Other) && currentChar == w; });
     }
-    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return pemmyHintCalled; });
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return demands().isOpen(Bubble::Pemmy); });
     for (const auto& f : pemmyFamilies) moods().addFamily("pemmy", f);
     for (const auto& f : duzFamilies) moods().addFamily("duz", f);
     for (const auto& f : momFamilies) moods().addFamily("mom", f);
@@ -312,8 +312,8 @@ void Step3_Spinnet2::setVisibility() {
 // ---- bubbles and hand ----------------------------------------------------------------------------
 
 void Step3_Spinnet2::onDemandOpened(Bubble which) {
-    if (!bubbleAtEnd(which)) return;
-    const std::string wish = demandLabel(which);
+    if (!demands().atEnd(which)) return;
+    const std::string wish = demands().label(which);
     if (which == Bubble::Pemmy) {
         if (wish == "h_earring") tappable("DGearring", true);
         else if (wish == "h_makeupbox") tappable("DGmakeupbox", true);
@@ -335,11 +335,11 @@ void Step3_Spinnet2::onDemandClosed(Bubble which) {
 
 int Step3_Spinnet2::handFrame() {
     const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
-    const std::string pemmy = bubbleAtEnd(Bubble::Pemmy) ? demandLabel(Bubble::Pemmy) : "";
-    const std::string other = bubbleAtEnd(Bubble::Other) ? demandLabel(Bubble::Other) : "";
+    const std::string pemmy = demands().atEnd(Bubble::Pemmy) ? demands().label(Bubble::Pemmy) : "";
+    const std::string other = demands().atEnd(Bubble::Other) ? demands().label(Bubble::Other) : "";
     // While carried, the proxy's bubble is hidden but its wish still waits.
-    const std::string pemmyWish = hint && hint->currentLabel() == "end" ? demandLabel(Bubble::Pemmy) : "";
-    const std::string otherWish = ohint && ohint->currentLabel() == "end" ? demandLabel(Bubble::Other) : "";
+    const std::string pemmyWish = demands().clip(Bubble::Pemmy) && demands().clip(Bubble::Pemmy)->currentLabel() == "end" ? demands().label(Bubble::Pemmy) : "";
+    const std::string otherWish = demands().clip(Bubble::Other) && demands().clip(Bubble::Other)->currentLabel() == "end" ? demands().label(Bubble::Other) : "";
     if (carried == "Dbaby") {
         static const std::map<std::string, int> frames{{"h_bathroom", 3},     {"h_wantdoll", 8},  {"h_wanttodance", 9},
                                                        {"h_wantcupboard", 12}, {"h_comecenter", 9}, {"h_wanttable", 13},
@@ -419,7 +419,7 @@ void Step3_Spinnet2::empty(const std::string& who) {
 }
 
 void Step3_Spinnet2::flip(Bubble which) {
-    if (auto b = bubble(which)) b->scaleX = -b->scaleX;
+    if (auto b = demands().clip(which)) b->scaleX = -b->scaleX;
 }
 
 void Step3_Spinnet2::flip(const std::string& holderName) {
@@ -458,7 +458,7 @@ void Step3_Spinnet2::carryCharacter(const std::string& proxy, const std::string&
         if (at[0] >= '0' && at[0] <= '9') carrying().proxy()->gotoAndStop(std::stoi(at));
         else carrying().proxy()->gotoAndStop(at);
     }
-    if (auto b = bubble(which)) b->visible = false;
+    if (auto b = demands().clip(which)) b->visible = false;
     if (!zone.empty()) showFrame1(zone);
 }
 

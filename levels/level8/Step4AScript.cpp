@@ -90,8 +90,8 @@ void Step4A_Spinnet2::afterAllClap() {
 void Step4A_Spinnet2::afterMamGo() {
     stopSound(SC::SOUND_APPEAR);
     empty("mam");
-    showHint("h_guitar");
-    setHintPos(300, 190);
+    demands().show(Bubble::Pemmy, "h_guitar");
+    demands().place(300, 190);
 }
 
 void Step4A_Spinnet2::afterPlayGuitar() {
@@ -150,6 +150,6 @@ void Step4A_Spinnet2::afterMamCallAll() {
         else addChild(stageIcon);
         stageIcon->gotoAndPlay(2);
     }
-    showHint("h_stageIcon");
-    setHintPos(300, 190);
+    demands().show(Bubble::Pemmy, "h_stageIcon");
+    demands().place(300, 190);
 }

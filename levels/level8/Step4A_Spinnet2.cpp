@@ -142,11 +142,11 @@ void Step4A_Spinnet2::prepareClips() {
         }
 
     // A ladder runs only while its demand's bubble stands open.
-    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return pemmyHintCalled; });
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return demands().isOpen(Bubble::Pemmy); });
     for (const char* who : {"duz", "dad", "mam"}) {
         std::string w = who;
         moods().addLadder(w, w == "duz" ? MoodKind::Friend : MoodKind::GrownUp, waits().frames("other"), MOOD_FRAMES,
-                  [this, w] { return charHintCalled && currentChar == w; });
+                  [this, w] { return demands().isOpen(Bubble::Other) && currentChar == w; });
     }
     moods().addFamily("pemmy", {"pemmynormalsitblue", "pemmywatchsitblue", "pemmytensesitblue", "pemmysobbingsitblue"});
     moods().addFamily("duz", {"mianormalsit", "", "miatensesit", "miasobbingsit"});
@@ -217,8 +217,8 @@ void Step4A_Spinnet2::empty(const std::string& who) {
 }
 
 void Step4A_Spinnet2::openOther(const std::string& label, double x, double y) {
-    showOHint(label);
-    setHintPos(x, y);
+    demands().show(Bubble::Other, label);
+    demands().place(x, y);
 }
 
 void Step4A_Spinnet2::aunty(const std::string& label) {
@@ -252,8 +252,8 @@ void Step4A_Spinnet2::allSeated() {
 // ---- hand --------------------------------------------------------------------------------------------
 
 int Step4A_Spinnet2::handFrame() {
-    if (!bubbleAtEnd(Bubble::Other)) return 0;
-    const std::string label = demandLabel(Bubble::Other);
+    if (!demands().atEnd(Bubble::Other)) return 0;
+    const std::string label = demands().label(Bubble::Other);
     const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
     if (carried == "Ddad") return label == "h_door" ? 15 : label == "h_pickdad" ? 16 : 0;
     if (carried == "Dmam") return label == "h_mamwantdoor" ? 15 : label == "h_clickmam" ? 26 : 0;
@@ -271,9 +271,9 @@ int Step4A_Spinnet2::handFrame() {
 bool Step4A_Spinnet2::ownButton(const std::string& name) {
     if (name != "btnStageIcon") return false;
     if (!stageIcon || stageIcon->parent() != this || stageIcon->currentLabel() != "end") return true;
-    if (carrying().proxy() || !bubbleAtEnd(Bubble::Pemmy, "h_stageIcon")) return true;
+    if (carrying().proxy() || !demands().atEnd(Bubble::Pemmy, "h_stageIcon")) return true;
     busy = true;
-    resetHint();
+    demands().close(Bubble::Pemmy);
     removeChild(stageIcon);
     playEffects("laugh");
     playEffects("groupclap");
@@ -290,11 +290,11 @@ bool Step4A_Spinnet2::ownButton(const std::string& name) {
 }
 
 void Step4A_Spinnet2::clickActivity(const std::string& name) {
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Other, "h_clickdad")) {
-        resetOHint();
+    if (name == "pemmy1" && demands().atEnd(Bubble::Other, "h_clickdad")) {
+        demands().close(Bubble::Other);
         addNewDad("dadletmebringsomefood");
-    } else if (name == "tv" && bubbleAtEnd(Bubble::Other, "h_dadtv")) {
-        resetOHint();
+    } else if (name == "tv" && demands().atEnd(Bubble::Other, "h_dadtv")) {
+        demands().close(Bubble::Other);
         addNewDad("dadnormalsit");
         tvPicture("mammsg");
     }
@@ -302,44 +302,44 @@ void Step4A_Spinnet2::clickActivity(const std::string& name) {
 
 bool Step4A_Spinnet2::pickUp(const std::string& name) {
     auto carryCharacter = [this](const char* proxy, const char* zone, const char* who) {
-        ohint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry(proxy);
         showFrame1(zone);
         empty(who);
     };
-    if (name == "DGchips" && bubbleAtEnd(Bubble::Other, "h_chips")) {
+    if (name == "DGchips" && demands().atEnd(Bubble::Other, "h_chips")) {
         carry("Dobject", "dragchips", part("DGchips"));
         return true;
     }
-    if (name == "dad1" && bubbleAtEnd(Bubble::Other, "h_door")) {
+    if (name == "dad1" && demands().atEnd(Bubble::Other, "h_door")) {
         carryCharacter("Ddad", "dropdad2", "dad");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         return true;
     }
-    if (name == "teacher" && bubbleAtEnd(Bubble::Other, "h_clickmam")) {
+    if (name == "teacher" && demands().atEnd(Bubble::Other, "h_clickmam")) {
         carryCharacter("Dmam", "dropmam1", "mam");
         return true;
     }
-    if (name == "DGremote" && bubbleAtEnd(Bubble::Other, "h_remote")) {
+    if (name == "DGremote" && demands().atEnd(Bubble::Other, "h_remote")) {
         carry("Dobject", "dragremote", part("DGremote"));
         return true;
     }
-    if (name == "teacher1" && bubbleAtEnd(Bubble::Other, "h_mamwantdoor")) {
+    if (name == "teacher1" && demands().atEnd(Bubble::Other, "h_mamwantdoor")) {
         carryCharacter("Dmam", "dropmam", "mam");
         return true;
     }
-    if (name == "DGguitar" && bubbleAtEnd(Bubble::Pemmy, "h_guitar")) {
+    if (name == "DGguitar" && demands().atEnd(Bubble::Pemmy, "h_guitar")) {
         carry("Dobject", "dragguitar", part("DGguitar"));
         return true;
     }
-    if (name == "dad2" && bubbleAtEnd(Bubble::Other, "h_pickdad")) {
+    if (name == "dad2" && demands().atEnd(Bubble::Other, "h_pickdad")) {
         carryCharacter("Ddad", "dropdad1", "dad");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         return true;
     }
-    if (name == "food" && bubbleAtEnd(Bubble::Other))
+    if (name == "food" && demands().atEnd(Bubble::Other))
         for (const char* demand : cookieDemands)
-            if (demandLabel(Bubble::Other) == demand) {
+            if (demands().label(Bubble::Other) == demand) {
                 carry("Dobject", "dragcookie");
                 return true;
             }
@@ -348,7 +348,7 @@ bool Step4A_Spinnet2::pickUp(const std::string& name) {
 
 bool Step4A_Spinnet2::dropTests() {
     const std::string proxy = carrying().proxy()->name();
-    const std::string label = demandLabel(Bubble::Other);
+    const std::string label = demands().label(Bubble::Other);
     auto on = [this](const std::shared_ptr<rt::MovieClip>& target) { return target && carrying().proxyOverlaps(*target); };
     auto zone = [this, &on](const char* name) { return on(part(name)); };
     auto putDown = [this] {
@@ -358,8 +358,8 @@ bool Step4A_Spinnet2::dropTests() {
 
     if (proxy == "Dobject") {
         auto pemmySeat = character("pemmy").holder;
-        if (carrying().imageName() == "dragchips" && bubbleAtEnd(Bubble::Other, "h_chips") && zone("aunty.inaunty.miahit")) {
-            resetOHint();
+        if (carrying().imageName() == "dragchips" && demands().atEnd(Bubble::Other, "h_chips") && zone("aunty.inaunty.miahit")) {
+            demands().close(Bubble::Other);
             aunty("normal");
             addNewDuz("miaeatchips");
             playEffects("stomach");
@@ -367,14 +367,14 @@ bool Step4A_Spinnet2::dropTests() {
             putDown();
             return true;
         }
-        if (carrying().imageName() == "dragremote" && bubbleAtEnd(Bubble::Other, "h_remote") && zone("teacher1")) {
-            resetOHint();
+        if (carrying().imageName() == "dragremote" && demands().atEnd(Bubble::Other, "h_remote") && zone("teacher1")) {
+            demands().close(Bubble::Other);
             addNewMam("mamswitchontv");
             putDown();
             return true;
         }
-        if (carrying().imageName() == "dragguitar" && bubbleAtEnd(Bubble::Pemmy, "h_guitar") && on(pemmySeat)) {
-            resetHint();
+        if (carrying().imageName() == "dragguitar" && demands().atEnd(Bubble::Pemmy, "h_guitar") && on(pemmySeat)) {
+            demands().close(Bubble::Pemmy);
             playEffects("guitar");
             addNewPemmy("pemmyplayguitar");
             addNewGranny("grannylookpemmy");
@@ -386,9 +386,9 @@ bool Step4A_Spinnet2::dropTests() {
             putDown();
             return true;
         }
-        if (carrying().imageName() != "dragcookie" || !bubbleAtEnd(Bubble::Other)) return false;
+        if (carrying().imageName() != "dragcookie" || !demands().atEnd(Bubble::Other)) return false;
         if (label == "h_pemmycookie" && on(pemmySeat)) {
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("eat");
             addNewDad("dadnormalsit");
             addNewPemmy("pemmyeatcookie");
@@ -397,7 +397,7 @@ bool Step4A_Spinnet2::dropTests() {
             return true;
         }
         if (label == "h_rosecookie" && zone("rose1")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             addNewDad("dadnormalsit");
             addNewRose("roseeatcookie");
             putDown();
@@ -405,7 +405,7 @@ bool Step4A_Spinnet2::dropTests() {
             return true;
         }
         if (label == "h_jascookie" && zone("vez1")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             addNewDad("dadnormalsit");
             addNewVez("jaseatcookie");
             putDown();
@@ -413,7 +413,7 @@ bool Step4A_Spinnet2::dropTests() {
             return true;
         }
         if (label == "h_miacookie" && zone("aunty.inaunty.miahit")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             addNewDad("dadnormalsit");
             setHolder("duz", "aunty.inaunty.duz1");
             addNewDuz("miaeatcookie");
@@ -424,7 +424,7 @@ bool Step4A_Spinnet2::dropTests() {
     }
     if (proxy == "Ddad" && label == "h_door" && zone("dropdad2")) {
         blank("dropdad2");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("dad", "dad2");
         playEffects("appear");
         addNewDad("dadgo");
@@ -433,7 +433,7 @@ bool Step4A_Spinnet2::dropTests() {
     }
     if (proxy == "Dmam" && label == "h_clickmam" && zone("dropmam1")) {
         blank("dropmam1");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("mam", "teacher1");
         addNewMam("mamnormal");
         putDown();
@@ -442,7 +442,7 @@ bool Step4A_Spinnet2::dropTests() {
     }
     if (proxy == "Dmam" && label == "h_mamwantdoor" && zone("dropmam")) {
         blank("dropmam");
-        resetOHint();
+        demands().close(Bubble::Other);
         playEffects("appear");
         setHolder("mam", "teacher");
         teacherBehindSofa();
@@ -452,7 +452,7 @@ bool Step4A_Spinnet2::dropTests() {
     }
     if (proxy == "Ddad" && label == "h_pickdad" && zone("dropdad1")) {
         blank("dropdad1");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("dad", "dad1");
         addNewDad("dadnormalsit");
         putDown();

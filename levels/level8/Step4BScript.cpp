@@ -14,16 +14,16 @@ constexpr int ENTRANCE_FRAMES = 35;
 
 bool Step4B_Spinnet2::dropTests() {
     const std::string proxy = carrying().proxy()->name();
-    const std::string other = demandLabel(Bubble::Other);
-    const bool otherOpen = bubbleAtEnd(Bubble::Other);
+    const std::string other = demands().label(Bubble::Other);
+    const bool otherOpen = demands().atEnd(Bubble::Other);
     auto on = [this](const char* zone) {
         auto z = part(zone);
         return z && carrying().proxyOverlaps(*z);
     };
     // Every success closes the bubble, puts the zone back and puts the proxy down.
     auto met = [this](const char* zone, bool pemmys = false) {
-        if (pemmys) resetHint();
-        else resetOHint();
+        if (pemmys) demands().close(Bubble::Pemmy);
+        else demands().close(Bubble::Other);
         if (*zone) blank(zone);
         removeDragObject();
     };
@@ -50,18 +50,18 @@ bool Step4B_Spinnet2::dropTests() {
         afterJudgeGone();
         return true;
     }
-    if (proxy == "Dbaby" && bubbleAtEnd(Bubble::Pemmy, "h_pemmy1") && on("dropchar")) {
+    if (proxy == "Dbaby" && demands().atEnd(Bubble::Pemmy, "h_pemmy1") && on("dropchar")) {
         entrance("pemmy");
         return true;
     }
-    if (proxy == "Dbaby" && bubbleAtEnd(Bubble::Pemmy, "h_wantrose") && on("dropchar")) {
+    if (proxy == "Dbaby" && demands().atEnd(Bubble::Pemmy, "h_wantrose") && on("dropchar")) {
         met("dropchar", true);
         setHolder("pemmy", "pemmy2");
         setLabel("miamom1", "normal");
         addNewPemmy("pemmytalkrose");
         return true;
     }
-    if (proxy == "Dobject" && carrying().imageName() == "dragwritingpad" && bubbleAtEnd(Bubble::Other, "h_pad") &&
+    if (proxy == "Dobject" && carrying().imageName() == "dragwritingpad" && demands().atEnd(Bubble::Other, "h_pad") &&
         on("teacher1")) {
         met("");
         ++lookpadCount;
@@ -122,8 +122,8 @@ bool Step4B_Spinnet2::dropTests() {
 // ---- the performances ------------------------------------------------------------------------------
 
 void Step4B_Spinnet2::entrance(const std::string& who) {
-    if (who == "pemmy") resetHint();
-    else resetOHint();
+    if (who == "pemmy") demands().close(Bubble::Pemmy);
+    else demands().close(Bubble::Other);
     blank("dropchar");
     removeDragObject();
     currentPerformer = who + "2";

@@ -98,7 +98,7 @@ const ClipScript pemmyClips[] = {
          c.cue(5, "okmom");
          c.silence(24, SC::SOUND_OKMOM);
          c.endAt(28, [](S& s) {
-             s.showOHint("h_momwanttogo");
+             s.demands().show(Bubble::Other, "h_momwanttogo");
              s.addNewMom("momnormal");
              s.addNewPemmy("pemmynormal");
          });
@@ -112,7 +112,7 @@ const ClipScript pemmyClips[] = {
          c.on(81, [](S& s) { s.showFrame1("DGcomb"); });
          c.endAt(82, [](S& s) {
              s.isHairStyle = true;
-             s.showHint("h_bow");
+             s.demands().show(Bubble::Pemmy, "h_bow");
              s.addNewPemmy("pemmynormal");
          });
      }},

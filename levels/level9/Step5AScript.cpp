@@ -15,7 +15,7 @@ void Step5A_Spinnet2::afterPhonePlay() {
     actionCount = 0;
     showFrame1("phone");
     addNewPemmy("pemmynormal");
-    showHint("h_wantfloor1");
+    demands().show(Bubble::Pemmy, "h_wantfloor1");
     stopSound(SC::SOUND_TALK);
 }
 
@@ -24,7 +24,7 @@ void Step5A_Spinnet2::afterPemmySwing() {
     stopSound(SC::SOUND_SWING);
     actionCount = 0;
     if (auto swing = part("swing")) swing->gotoAndStop("normal");
-    showHint("h_wantfloor");
+    demands().show(Bubble::Pemmy, "h_wantfloor");
     showFrame1("hitswingpemmy");
 }
 
@@ -63,14 +63,14 @@ void Step5A_Spinnet2::afterThink() {
     actionCount = 0;
     addNewPemmy("pemmynormal");
     showFrame1("dropdoll");
-    showHint("h_doll");
+    demands().show(Bubble::Pemmy, "h_doll");
 }
 
 void Step5A_Spinnet2::afterClap() {
     if (++actionCount < 4) return;
     actionCount = 0;
     addNewPemmy("pemmynormal");
-    showHint("h_wanttodance");
+    demands().show(Bubble::Pemmy, "h_wanttodance");
     stopSound(SC::SOUND_CLAP);
 }
 
@@ -110,7 +110,7 @@ void Step5A_Spinnet2::afterPetClap() {
     clapCount = 0;
     stopSound(SC::SOUND_CLAP);
     addNewPemmy("pemmynormal");
-    showHint("h_piano");
+    demands().show(Bubble::Pemmy, "h_piano");
 }
 
 // ---- the keyboard and Mom's surprise -----------------------------------------------------------------------
@@ -128,7 +128,7 @@ void Step5A_Spinnet2::afterMomCome() {
 
 void Step5A_Spinnet2::afterLookingAtPemmyPiano() {
     addNewMom("momhideshoenormal");
-    showOHint("h_pickmom");
+    demands().show(Bubble::Other, "h_pickmom");
 }
 
 void Step5A_Spinnet2::afterThink1() {
@@ -148,12 +148,12 @@ void Step5A_Spinnet2::afterPemmyNo() {
 void Step5A_Spinnet2::afterPleaseTellMe() {
     addNewPemmy("pemmylookmom");
     addNewMom("momhideshoenormal");
-    showOHint("h_revelshoes");
+    demands().show(Bubble::Other, "h_revelshoes");
 }
 
 void Step5A_Spinnet2::afterPemmyHurray() {
     addNewPemmy("pemmynormal");
-    showHint("h_shoes");
+    demands().show(Bubble::Pemmy, "h_shoes");
     showFrame1("hitshoes");
 }
 
@@ -168,7 +168,7 @@ void Step5A_Spinnet2::afterMomLaugh() {
 void Step5A_Spinnet2::afterMomGo() {
     stopSound(SC::SOUND_APPEAR);
     emptyHolder("mom1");
-    showHint("h_dress");
+    demands().show(Bubble::Pemmy, "h_dress");
 }
 
 // ---- dressed and ready ------------------------------------------------------------------------------------

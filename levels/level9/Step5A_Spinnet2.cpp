@@ -154,12 +154,12 @@ void Step5A_Spinnet2::prepareClips() {
     pemmy.kind = MoodKind::Pemmy;
     pemmy.counter = &waits().frames("H");
     pemmy.threshold = MOOD_FRAMES;
-    pemmy.counts = [this] { return pemmyHintCalled; };
+    pemmy.counts = [this] { return demands().isOpen(Bubble::Pemmy); };
     pemmy.labelClip = "swing";
     pemmy.labelClipQuietFrames = {1, 2};
     moods().addLadder(std::move(pemmy));
     // Mom turns tense once.
-    moods().addLadder("mom", MoodKind::GrownUp, waits().frames("other"), MOOD_FRAMES, [this] { return charHintCalled; });
+    moods().addLadder("mom", MoodKind::GrownUp, waits().frames("other"), MOOD_FRAMES, [this] { return demands().isOpen(Bubble::Other); });
     moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
     moods().addFamily("mom", {"momhideshoenormal", "", "momhideshoetense", ""});
     moods().addFamily("mom", {"momnormal", "", "momtense", ""});
@@ -195,7 +195,7 @@ void Step5A_Spinnet2::getOrder() {
     auto n = static_cast<double>(orderArray.size());
     auto index = static_cast<std::size_t>(std::floor(rt::runtime().random() * n));
     if (index >= orderArray.size()) index = orderArray.size() - 1;
-    showHint(orderArray[index]);
+    demands().show(Bubble::Pemmy, orderArray[index]);
     orderArray.erase(orderArray.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -208,11 +208,11 @@ void Step5A_Spinnet2::checkAct() {
 
 void Step5A_Spinnet2::setVisibility() {
     // The bubble waiting to open stands where its demand's layout puts it.
-    for (auto [pending, which] : {std::pair{hintBubble, Bubble::Pemmy}, std::pair{ohintBubble, Bubble::Other}}) {
+    for (auto [pending, which] : {std::pair{demands().pending(Bubble::Pemmy), Bubble::Pemmy}, std::pair{demands().pending(Bubble::Other), Bubble::Other}}) {
         if (!pending) continue;
-        auto it = bubblePlaces.find(demandLabel(which));
+        auto it = bubblePlaces.find(demands().label(which));
         if (it != bubblePlaces.end()) {
-            auto b = bubble(which);
+            auto b = demands().clip(which);
             b->x = it->second.first;
             b->y = it->second.second;
         }
@@ -247,12 +247,12 @@ void Step5A_Spinnet2::setVisibility() {
 // ---- taps -------------------------------------------------------------------------------------------------
 
 void Step5A_Spinnet2::clickActivity(const std::string& name) {
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_wanttodance")) {
-        resetHint();
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_wanttodance")) {
+        demands().close(Bubble::Pemmy);
         playEffects("humming");
         addNewPemmy("pemmystartdance");
-    } else if (name == "mom" && bubbleAtEnd(Bubble::Other, "h_revelshoes")) {
-        resetOHint();
+    } else if (name == "mom" && demands().atEnd(Bubble::Other, "h_revelshoes")) {
+        demands().close(Bubble::Other);
         addNewMom("momshowshoes");
     } else if (name == "toy1") {
         if (auto toy = part("toy1")) toy->gotoAndStop(2);
@@ -261,55 +261,55 @@ void Step5A_Spinnet2::clickActivity(const std::string& name) {
 
 bool Step5A_Spinnet2::pickUp(const std::string& name) {
     auto carryPemmy = [this](const std::string& from) {
-        hint->visible = false;
+        demands().clip(Bubble::Pemmy)->visible = false;
         carry("Dbaby");
         emptyHolder(from);
     };
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_swing")) {
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_swing")) {
         carryPemmy("pemmy1");
         return true;
     }
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_phone")) {
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_phone")) {
         carryPemmy("pemmy1");
         showFrame1("dropmom1");
         return true;
     }
-    if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantfloor1")) {
+    if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantfloor1")) {
         carryPemmy("pemmy2");
         showFrame1("droppemmy1");
         return true;
     }
-    if (name == "hitswingpemmy" && bubbleAtEnd(Bubble::Pemmy, "h_wantfloor")) {
+    if (name == "hitswingpemmy" && demands().atEnd(Bubble::Pemmy, "h_wantfloor")) {
         blank("hitswingpemmy");
-        hint->visible = false;
+        demands().clip(Bubble::Pemmy)->visible = false;
         carry("Dbaby");
         showFrame1("swing");
         showFrame1("droppemmy1");
         return true;
     }
-    if (name == "hitshoes" && bubbleAtEnd(Bubble::Pemmy, "h_shoes")) {
+    if (name == "hitshoes" && demands().atEnd(Bubble::Pemmy, "h_shoes")) {
         blank("hitshoes");
         carry("Dobject", "dragoldshoes");
         addNewMom("momnormal");
         return true;
     }
-    if (name == "mom1" && bubbleAtEnd(Bubble::Other, "h_pickmom")) {
+    if (name == "mom1" && demands().atEnd(Bubble::Other, "h_pickmom")) {
         showFrame1("dropmom");
-        ohint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dmom");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         emptyHolder("mom1");
         return true;
     }
-    if (name == "casio" && bubbleAtEnd(Bubble::Pemmy, "h_piano")) {
+    if (name == "casio" && demands().atEnd(Bubble::Pemmy, "h_piano")) {
         carry("Dobject", "dragcasio", part("casio"));
         addNewCat("catnormal");
         stopSound(SC::SOUND_PIANO);
         return true;
     }
-    if (name == "mom" && bubbleAtEnd(Bubble::Other, "h_momwanttogo")) {
+    if (name == "mom" && demands().atEnd(Bubble::Other, "h_momwanttogo")) {
         showFrame1("dropmom1");
-        ohint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dmom");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         emptyHolder("mom");
@@ -320,7 +320,7 @@ bool Step5A_Spinnet2::pickUp(const std::string& name) {
 
 bool Step5A_Spinnet2::keepsOnFinger() {
     // The keyboard has a source but no flight: it stays on the finger until it reaches Pemmy.
-    return carrying().imageName() == "dragcasio" && demandLabel(Bubble::Pemmy) == "h_piano";
+    return carrying().imageName() == "dragcasio" && demands().label(Bubble::Pemmy) == "h_piano";
 }
 
 // ---- drops ---------------------------------------------------------------------------------------------------
@@ -332,24 +332,24 @@ bool Step5A_Spinnet2::on(const std::string& target) const {
 
 bool Step5A_Spinnet2::dropTests() {
     const std::string proxy = carrying().proxy()->name();
-    if (proxy == "Dbaby") return dropBaby(demandLabel(Bubble::Pemmy));
-    if (proxy == "Dmom") return dropMom(demandLabel(Bubble::Other));
+    if (proxy == "Dbaby") return dropBaby(demands().label(Bubble::Pemmy));
+    if (proxy == "Dmom") return dropMom(demands().label(Bubble::Other));
     // While Mom waits no thing is ever accepted.
-    if (proxy == "Dobject" && !bubbleAtEnd(Bubble::Other)) return dropThing(demandLabel(Bubble::Pemmy));
+    if (proxy == "Dobject" && !demands().atEnd(Bubble::Other)) return dropThing(demands().label(Bubble::Pemmy));
     return false;
 }
 
 bool Step5A_Spinnet2::dropBaby(const std::string& pemmy) {
     if (pemmy == "h_swing" && on("swing")) {
         playEffects("swing");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         if (auto swing = part("swing")) swing->gotoAndStop(2);
         removeDragObject();
         return true;
     }
     if (pemmy == "h_wantfloor" && on("droppemmy1")) {
         blank("droppemmy1");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         addNewPemmy("pemmynormal");
         removeDragObject();
         checkAct();
@@ -358,7 +358,7 @@ bool Step5A_Spinnet2::dropBaby(const std::string& pemmy) {
     if (pemmy == "h_phone" && on("dropmom1")) {
         if (auto phone = part("phone")) phone->gotoAndStop(2);
         blank("dropmom1");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy2");
         addNewPemmy("pemmypickphone");
         removeDragObject();
@@ -366,7 +366,7 @@ bool Step5A_Spinnet2::dropBaby(const std::string& pemmy) {
     }
     if (pemmy == "h_wantfloor1" && on("droppemmy1")) {
         blank("droppemmy1");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy1");
         addNewPemmy("pemmynormal");
         removeDragObject();
@@ -377,12 +377,12 @@ bool Step5A_Spinnet2::dropBaby(const std::string& pemmy) {
 }
 
 bool Step5A_Spinnet2::dropMom(const std::string& mom) {
-    if (!bubbleAtEnd(Bubble::Other)) return false;
+    if (!demands().atEnd(Bubble::Other)) return false;
     if (mom == "h_pickmom" && on("dropmom")) {
         stopSound(SC::SOUND_PIANO);
         if (auto* s = sound()) s->playMusic(SC::MUSIC_INGAME1);
         blank("dropmom");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("mom", "mom");
         addNewMom("momihavesomething");
         addNewPemmy("pemmylookmom");
@@ -397,7 +397,7 @@ bool Step5A_Spinnet2::dropMom(const std::string& mom) {
     }
     if (mom == "h_momwanttogo" && on("dropmom1")) {
         blank("dropmom1");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("mom", "mom1");
         playEffects("appear");
         addNewMom("momgo");
@@ -408,9 +408,9 @@ bool Step5A_Spinnet2::dropMom(const std::string& mom) {
 }
 
 bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
-    if (!bubbleAtEnd(Bubble::Pemmy)) return false;
+    if (!demands().atEnd(Bubble::Pemmy)) return false;
     if (carrying().imageName() == "dragball" && pemmy == "h_ball" && on("pemmy1")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         addNewPemmy("pemmythrowballdog");
         emptyHolder("dog");
         removeDragObject();
@@ -418,7 +418,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
     }
     if (carrying().imageName() == "dragdancingdoll" && pemmy == "h_doll" && on("dropdoll")) {
         blank("dropdoll");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("clap");
         addNewPemmy("pemmyclap");
         playEffects("doll");
@@ -433,7 +433,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
     if (carrying().imageName() == "dragcasio" && pemmy == "h_piano") {
         auto place = part("pemmy1");
         if (!place || !Carrying::pointerInside(*place)) return false;
-        resetHint();
+        demands().close(Bubble::Pemmy);
         if (auto* s = sound()) s->stopMusic();
         playEffects("piano");
         addNewPemmy("pemmyplaycasio");
@@ -442,7 +442,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
         return true;
     }
     if (carrying().imageName() == "dragoldshoes" && pemmy == "h_shoes" && on("pemmy1")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         if (auto box = part("shoebox")) box->gotoAndStop(3);
         isShoe = true;
         addNewPemmy("pemmywearshoes");
@@ -450,15 +450,15 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
         return true;
     }
     if (carrying().imageName() == "dragdress" && pemmy == "h_dress" && on("pemmy1")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         isNewDress = true;
         addNewPemmy("pemmynormal");
         removeDragObject();
-        showHint("h_comb");
+        demands().show(Bubble::Pemmy, "h_comb");
         return true;
     }
     if (carrying().imageName() == "dragcomb" && pemmy == "h_comb" && on("pemmy1")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("comb");
         addNewPemmy("pemmycomb");
         removeDragObject();
@@ -466,7 +466,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
     }
     if (carrying().imageName() == "dragpemmybow" && pemmy == "h_bow" && on("pemmy1")) {
         busy = true;
-        resetHint();
+        demands().close(Bubble::Pemmy);
         isbow = true;
         playEffects("clap");
         addNewPemmy("pemmybowclap");
@@ -480,10 +480,10 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
 
 int Step5A_Spinnet2::handFrame() {
     const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
-    const bool pemmyOpen = bubbleAtEnd(Bubble::Pemmy);
-    const bool momOpen = bubbleAtEnd(Bubble::Other);
-    const std::string pemmy = pemmyOpen ? demandLabel(Bubble::Pemmy) : "";
-    const std::string mom = momOpen ? demandLabel(Bubble::Other) : "";
+    const bool pemmyOpen = demands().atEnd(Bubble::Pemmy);
+    const bool momOpen = demands().atEnd(Bubble::Other);
+    const std::string pemmy = pemmyOpen ? demands().label(Bubble::Pemmy) : "";
+    const std::string mom = momOpen ? demands().label(Bubble::Other) : "";
     if (carried == "Dbaby") {
         if (pemmy == "h_swing") return 15;
         if (pemmy == "h_wantfloor" || pemmy == "h_wantfloor1") return 16;

@@ -25,15 +25,15 @@ void Step5B_Spinnet2::clickActivity(const std::string& name) {
         return;
     }
     const bool box = name == "propbox" || name == "propbox1";
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_askprop")) {
-        resetHint();
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_askprop")) {
+        demands().close(Bubble::Pemmy);
         currentPerformer = "pemmy";
         addNewPemmy("pemmycanuchoose");
-    } else if (box && bubbleAtEnd(Bubble::Pemmy, "h_propbox")) {
+    } else if (box && demands().atEnd(Bubble::Pemmy, "h_propbox")) {
         addNewPemmy("pemmynormal");
         openPropsSelection();
-    } else if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_pemmyaskdance")) {
-        resetHint();
+    } else if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_pemmyaskdance")) {
+        demands().close(Bubble::Pemmy);
         playEffects("PEMMYBG");
         setBGVolume(40);
         addNewPemmy("pemmydance" + selectedProp);
@@ -43,34 +43,34 @@ void Step5B_Spinnet2::clickActivity(const std::string& name) {
         addNewMam("mamnormal");
         addNewVez("jasdance1");
         addNewPemmy("pemmydance1");
-    } else if (name == "pemmy3" && bubbleAtEnd(Bubble::Pemmy, "h_pemmyround2")) {
-        resetHint();
+    } else if (name == "pemmy3" && demands().atEnd(Bubble::Pemmy, "h_pemmyround2")) {
+        demands().close(Bubble::Pemmy);
         playEffects("cheer");
         addNewMam("mamnormal");
         addNewPemmy("pemmydance2");
         addNewVez("jaswait");
         addNewDuz("miacheer");
-    } else if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_askjas")) {
-        resetHint();
+    } else if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_askjas")) {
+        demands().close(Bubble::Pemmy);
         emptyHolder("vez1");
         addNewPemmy("pemmyhelpjas");
-    } else if (bubbleAtEnd(Bubble::Other)) {
-        if (box && (demandLabel(Bubble::Other) == "h_miaaskprop" || demandLabel(Bubble::Other) == "h_jasaskprop")) {
+    } else if (demands().atEnd(Bubble::Other)) {
+        if (box && (demands().label(Bubble::Other) == "h_miaaskprop" || demands().label(Bubble::Other) == "h_jasaskprop")) {
             if (currentPerformer == "duz") addNewDuz("mianormal");
             else addNewVez("jasnormal");
             openPropsSelection();
             return;
         }
-        tapOther(name, demandLabel(Bubble::Other));
+        tapOther(name, demands().label(Bubble::Other));
     }
 }
 
 void Step5B_Spinnet2::tapOther(const std::string& name, const std::string& other) {
     if (name == "teacher1" && other == "h_mamwelcome") {
-        resetOHint();
+        demands().close(Bubble::Other);
         addNewMam("mamwelcome");
     } else if (name == "teacher" && other == "h_afterp") {
-        resetOHint();
+        demands().close(Bubble::Other);
         if (currentPerformer == "pemmy") {
             addNewMam("mampemmycompliment");
             addNewPemmy("pemmylookmam");
@@ -82,34 +82,34 @@ void Step5B_Spinnet2::tapOther(const std::string& name, const std::string& other
             addNewVez("jaslookmam");
         }
     } else if (name == "duz3" && other == "h_miaaskdance") {
-        resetOHint();
+        demands().close(Bubble::Other);
         playEffects("MIABG");
         addNewDuz("miadance" + selectedProp);
     } else if (name == "vez3" && other == "h_jasaskdance") {
-        resetOHint();
+        demands().close(Bubble::Other);
         playEffects("JASBG");
         addNewVez("jasdance" + selectedProp);
     } else if (name == "teacher2" && other == "h_announce11") {
-        resetOHint();
+        demands().close(Bubble::Other);
         addNewMam("mamannounce11");
     } else if (name == "teacher2" && other == "h_announce12") {
-        resetOHint();
+        demands().close(Bubble::Other);
         addNewMam("mamannounce12");
     } else if (name == "teacher2" && other == "h_consolemia") {
-        resetOHint();
+        demands().close(Bubble::Other);
         addNewMam("mamconsolemia");
         addNewDuz("mialookmamsad");
     } else if (name == "teacher" && other == "h_round2") {
-        resetOHint();
+        demands().close(Bubble::Other);
         addNewMam("mamstartfinalround2");
     } else if (name == "vez1" && other == "h_jasdance2") {
-        resetOHint();
+        demands().close(Bubble::Other);
         addNewVez("jasdance2");
     } else if (name == "judge" && other == "h_clickjudge") {
-        resetOHint();
+        demands().close(Bubble::Other);
         label("judge", "movepaper");
     } else if (name == "judge" && other == "h_givetrophy") {
-        resetOHint();
+        demands().close(Bubble::Other);
         label("judge", "givetrophy");
     }
 }
@@ -117,9 +117,9 @@ void Step5B_Spinnet2::tapOther(const std::string& name, const std::string& other
 // ---- pick-ups ------------------------------------------------------------------------------------------
 
 bool Step5B_Spinnet2::pickUp(const std::string& name) {
-    if (bubbleAtEnd(Bubble::Other) && pickOther(name, demandLabel(Bubble::Other))) return true;
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_wantgoback")) {
-        hint->visible = false;
+    if (demands().atEnd(Bubble::Other) && pickOther(name, demands().label(Bubble::Other))) return true;
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_wantgoback")) {
+        demands().clip(Bubble::Pemmy)->visible = false;
         carry("Dbaby");
         emptyHolder("pemmy1");
         showFrame1("dropall");
@@ -149,7 +149,7 @@ bool Step5B_Spinnet2::pickUp(const std::string& name) {
 bool Step5B_Spinnet2::pickOther(const std::string& name, const std::string& other) {
     // The lifted one's bubble hides for those carried back or aside; it stays for those carried in.
     auto lift = [this](const char* proxy, const char* holder, bool hide) {
-        if (hide) ohint->visible = false;
+        if (hide) demands().clip(Bubble::Other)->visible = false;
         carry(proxy);
         if (holder) emptyHolder(holder);
     };
@@ -232,22 +232,22 @@ bool Step5B_Spinnet2::on(const std::string& target) const {
 
 bool Step5B_Spinnet2::dropTests() {
     const std::string proxy = carrying().proxy()->name();
-    if (bubbleAtEnd(Bubble::Other) && dropOther(proxy, demandLabel(Bubble::Other))) return true;
-    if (dropPemmy(proxy, demandLabel(Bubble::Pemmy))) return true;
+    if (demands().atEnd(Bubble::Other) && dropOther(proxy, demands().label(Bubble::Other))) return true;
+    if (dropPemmy(proxy, demands().label(Bubble::Pemmy))) return true;
     if (proxy == "Dmom" && handAt() == 30 && on("droppemmy3")) {
         blank("droppemmy3");
         if (auto hand = part("hand")) hand->gotoAndStop(1);
         removeDragObject();
         setHolder("mom", "mom2");
         addNewMom("momnormal");
-        showOHint("h_pickpemmy");
-        setHintPos(390, 100);
+        demands().show(Bubble::Other, "h_pickpemmy");
+        demands().place(390, 100);
         return true;
     }
     if (proxy == "Dgrandparents" && on("dropgrandparents")) {
         blank("dropgrandparents");
         removeDragObject();
-        resetHint();
+        demands().close(Bubble::Pemmy);
         for (const char* who : {"grandpa1", "granny1", "dad1", "judge"}) label(who, "normal");
         if (auto hand = part("hand")) hand->gotoAndStop(33);
         showFrame1("hitmompemmy");
@@ -255,7 +255,7 @@ bool Step5B_Spinnet2::dropTests() {
     }
     if (proxy == "Dbaby" && handAt() == 23 && on("granny1")) {
         removeDragObject();
-        resetHint();
+        demands().close(Bubble::Pemmy);
         label("granny1", "thisisforyou");
         if (auto hand = part("hand")) hand->gotoAndStop(1);
         return true;
@@ -264,9 +264,9 @@ bool Step5B_Spinnet2::dropTests() {
 }
 
 bool Step5B_Spinnet2::dropPemmy(const std::string& proxy, const std::string& pemmy) {
-    if (proxy == "Dbaby" && pemmy == "h_wantgoback" && bubbleAtEnd(Bubble::Pemmy) && on("dropall")) {
+    if (proxy == "Dbaby" && pemmy == "h_wantgoback" && demands().atEnd(Bubble::Pemmy) && on("dropall")) {
         blank("dropall");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         removeDragObject();
         playEffects("shortlaugh");
         label("pemmy2", "lookmom");
@@ -279,20 +279,20 @@ bool Step5B_Spinnet2::dropPemmy(const std::string& proxy, const std::string& pem
 bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& other) {
     auto done = [this](const char* zone) {
         if (zone) blank(zone);
-        resetOHint();
+        demands().close(Bubble::Other);
         removeDragObject();
     };
     if (proxy == "Dmam" && other == "h_pickmam" && on("dropmam")) {
         done("dropmam");
         setHolder("mam", "teacher");
         addNewMam("mamnormal");
-        showOHint("h_propbox");
-        setHintPos(180, 145);
+        demands().show(Bubble::Other, "h_propbox");
+        demands().place(180, 145);
     } else if (proxy == "Dobject" && carrying().imageName() == "dragpropbox" && other == "h_propbox" && on("propbox")) {
         done(nullptr);
         showFrame1("propbox");
         addNewMam("mamnormal");
-        showOHint("h_callpemmy");
+        demands().show(Bubble::Other, "h_callpemmy");
     } else if (proxy == "Dbaby" && other == "h_callpemmy" && on("dropchar")) {
         done("dropchar");
         currentPerformer = "pemmy";
@@ -320,8 +320,8 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
         setHolder("duz", "duz2");
         addNewDuz("mianormal");
         currentChar = "mam";
-        showOHint("h_calljas");
-        setHintPos(180, 145);
+        demands().show(Bubble::Other, "h_calljas");
+        demands().place(180, 145);
     } else if (proxy == "Djas" && other == "h_calljas" && on("dropchar")) {
         done("dropchar");
         currentPerformer = "vez";
@@ -347,8 +347,8 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
         done("dropmam1");
         setHolder("mam", "teacher2");
         addNewMam("mamnormal");
-        showOHint("h_writingpad");
-        setHintPos(340, 100);
+        demands().show(Bubble::Other, "h_writingpad");
+        demands().place(340, 100);
     } else if (proxy == "Dobject" && carrying().imageName() == "dragwritingpad" && other == "h_writingpad" && on("teacher2")) {
         done(nullptr);
         addNewMam("mamlookpad");
@@ -357,17 +357,17 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
         setHolder("mam", "teacher");
         addNewMam("mamwrite");
         currentChar = "duz";
-        showOHint("h_miawantgoback1");
+        demands().show(Bubble::Other, "h_miawantgoback1");
         mirrorOther();
-        setHintPos(240, 135);
+        demands().place(240, 135);
     } else if (proxy == "Dmia" && other == "h_miawantgoback1" && on("dropmia4")) {
         done("dropmia4");
         setHolder("duz", "duz4");
         addNewDuz("mianormal");
         currentChar = "vez";
         addNewVez("jasnormal");
-        showOHint("h_clickjas");
-        setHintPos(315, 130);
+        demands().show(Bubble::Other, "h_clickjas");
+        demands().place(315, 130);
         label("miamom1", "talk");
         addNewMom("momlookmiamom");
     } else if (proxy == "Dboth" && other == "h_clickjas" && on("dropmia")) {
@@ -398,13 +398,13 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
         done("dropjudge");
         label("judge", "normal");
         currentChar = "judge";
-        if (ohint->scaleX > 0) mirrorOther();
-        showOHint("h_clickjudge");
-        setHintPos(310, 100);
+        if (demands().clip(Bubble::Other)->scaleX > 0) mirrorOther();
+        demands().show(Bubble::Other, "h_clickjudge");
+        demands().place(310, 100);
     } else if (proxy == "Dobject" && carrying().imageName() == "dragtropy" && other == "h_trophy" && on("judge")) {
         done(nullptr);
         label("judge", "normaltropy");
-        showOHint("h_givetrophy");
+        demands().show(Bubble::Other, "h_givetrophy");
     } else {
         return false;
     }
@@ -415,9 +415,9 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
 
 int Step5B_Spinnet2::handFrame() {
     const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    const std::string other = demandLabel(Bubble::Other);
-    const bool otherOpen = bubbleAtEnd(Bubble::Other);
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    const std::string other = demands().label(Bubble::Other);
+    const bool otherOpen = demands().atEnd(Bubble::Other);
     const int shown = handAt();
     if (carried == "Dbaby") {
         if (pemmy == "h_wantgoback") return 5;

@@ -26,7 +26,7 @@ void Step5B_Spinnet2::afterMamLetsBegin() {
         addNewMam("mamnormal");
         addNewDuz("mianormal");
         label("pemmy2", "normal");
-        showOHint("h_pickmam");
+        demands().show(Bubble::Other, "h_pickmam");
         stopSound(SC::SOUND_GROUPCLAP);
     });
 }
@@ -40,16 +40,16 @@ void Step5B_Spinnet2::OnHPerformance1() {
 }
 
 void Step5B_Spinnet2::afterMamChoosePemmy() {
-    showHint("h_askprop");
-    setHintPos(495, 145);
+    demands().show(Bubble::Pemmy, "h_askprop");
+    demands().place(495, 145);
     addNewPemmy("pemmynormal");
     addNewMam("mamnormal");
 }
 
 void Step5B_Spinnet2::afterPemmyCanUChoose() {
     addNewPemmy("pemmynormal");
-    showHint("h_propbox");
-    setHintPos(495, 145);
+    demands().show(Bubble::Pemmy, "h_propbox");
+    demands().place(495, 145);
 }
 
 void Step5B_Spinnet2::afterPemmyDance1() {
@@ -71,8 +71,8 @@ void Step5B_Spinnet2::OnHPerformance2() {
     stopSound(SC::SOUND_CHEER);
     addNewPemmy("pemmynormal");
     currentChar = "mam";
-    showOHint("h_afterp");
-    setHintPos(180, 145);
+    demands().show(Bubble::Other, "h_afterp");
+    demands().place(180, 145);
     allNormal();
 }
 
@@ -89,13 +89,13 @@ void Step5B_Spinnet2::afterMamPemmyComp() {
 void Step5B_Spinnet2::afterPemmyThanks() {
     stopSound(SC::SOUND_GROUPCLAP);
     addNewPemmy("pemmynormal");
-    showHint("h_wantgoback");
-    setHintPos(495, 145);
+    demands().show(Bubble::Pemmy, "h_wantgoback");
+    demands().place(495, 145);
     allNormal();
 }
 
 void Step5B_Spinnet2::afterPemmyBackInSeat() {
-    showOHint("h_callmia");
+    demands().show(Bubble::Other, "h_callmia");
     addNewMom("momnormal");
     label("pemmy2", "normal");
 }
@@ -114,8 +114,8 @@ void Step5B_Spinnet2::OnMPerformance1() {
 
 void Step5B_Spinnet2::afterMamChooseDuz() {
     currentChar = "duz";
-    showOHint("h_miaaskprop");
-    setHintPos(495, 145);
+    demands().show(Bubble::Other, "h_miaaskprop");
+    demands().place(495, 145);
     addNewMam("mamnormal");
     addNewDuz("mianormal");
 }
@@ -138,8 +138,8 @@ void Step5B_Spinnet2::OnMJPerformance2() {
     stopSound(SC::SOUND_CHEER);
     label("pemmy2", "normal");
     currentChar = "mam";
-    showOHint("h_afterp");
-    setHintPos(180, 145);
+    demands().show(Bubble::Other, "h_afterp");
+    demands().place(180, 145);
     allNormal();
 }
 
@@ -158,8 +158,8 @@ void Step5B_Spinnet2::afterDuzThanks() {
     addNewDuz("mianormal");
     addNewMam("mamnormal");
     currentChar = "duz";
-    showOHint("h_miawantgoback");
-    setHintPos(495, 145);
+    demands().show(Bubble::Other, "h_miawantgoback");
+    demands().place(495, 145);
     addNewVez("jasnormal");
     addNewMom("momnormal");
     label("miamom", "normal");
@@ -173,8 +173,8 @@ void Step5B_Spinnet2::OnJPerformance1() {
     addNewMom("momnormal");
     label("miamom", "normal");
     label("pemmy1", "normal");
-    showOHint("h_jasaskprop");
-    setHintPos(495, 145);
+    demands().show(Bubble::Other, "h_jasaskprop");
+    demands().place(495, 145);
 }
 
 void Step5B_Spinnet2::afterVezDance1() {
@@ -204,8 +204,8 @@ void Step5B_Spinnet2::afterMamVezComp() {
 void Step5B_Spinnet2::afterVezThanks() {
     stopSound(SC::SOUND_GROUPCLAP);
     addNewVez("jasnormal");
-    showOHint("h_askmiapemmy");
-    setHintPos(180, 145);
+    demands().show(Bubble::Other, "h_askmiapemmy");
+    demands().place(180, 145);
     label("pemmy1", "normal");
     addNewMam("mamnormal");
     addNewDuz("mianormal");
@@ -217,12 +217,12 @@ void Step5B_Spinnet2::afterVezThanks() {
 
 void Step5B_Spinnet2::onMamWrite() {
     addNewMam("mamnormal");
-    showOHint("h_wantstage");
+    demands().show(Bubble::Other, "h_wantstage");
 }
 
 void Step5B_Spinnet2::afterLookPad() {
     addNewMam("mamnormalpad");
-    showOHint("h_announce11");
+    demands().show(Bubble::Other, "h_announce11");
 }
 
 void Step5B_Spinnet2::afterMamResultAnnouce11() {
@@ -239,7 +239,7 @@ void Step5B_Spinnet2::afterVezYes() {
     stopSound(SC::SOUND_GROUPCLAP);
     addNewVez("jasnormal");
     addNewMam("mamnormalpad");
-    showOHint("h_announce12");
+    demands().show(Bubble::Other, "h_announce12");
     addNewDuz("mianormal");
     addNewPemmy("pemmynormal");
     addNewMom("momnormal");
@@ -267,12 +267,12 @@ void Step5B_Spinnet2::afterPemmyLaugh() {
     addNewMom("momnormal");
     addNewMam("mamnormal");
     // One callback serves three steps: the other bubble's last demand tells which.
-    const std::string last = demandLabel(Bubble::Other);
+    const std::string last = demands().label(Bubble::Other);
     if (last == "h_consolemia") {
         addNewDuz("mianormal");
-        showOHint("h_mamgoback1");
+        demands().show(Bubble::Other, "h_mamgoback1");
     } else if (last == "h_clickjaspemmy") {
-        showOHint("h_round2");
+        demands().show(Bubble::Other, "h_round2");
         addNewVez("jasnormal");
         addNewMom("momnormal");
         label("miamom1", "normal");
@@ -285,7 +285,7 @@ void Step5B_Spinnet2::afterPemmyLaugh() {
         addNewDuz("miasobbing");
         addNewMom("momtense");
         addNewVez("jasnormal");
-        showOHint("h_consolemia");
+        demands().show(Bubble::Other, "h_consolemia");
         label("miamom", "tense");
         if (auto pad = part("writingpad")) pad->visible = true;
     }
@@ -318,8 +318,8 @@ void Step5B_Spinnet2::afterMamStartRound1() {
     addNewPemmy("pemmynormal");
     currentChar = "mam";
     mirrorOther();
-    showOHint("h_clickjaspemmy");
-    setHintPos(180, 145);
+    demands().show(Bubble::Other, "h_clickjaspemmy");
+    demands().place(180, 145);
 }
 
 void Step5B_Spinnet2::OnJHPerformance() {
@@ -346,8 +346,8 @@ void Step5B_Spinnet2::afterDance1() {
 
 void Step5B_Spinnet2::afterMamStartRound2() {
     addNewMam("mamnormal");
-    showHint("h_pemmyround2");
-    setHintPos(580, 145);
+    demands().show(Bubble::Pemmy, "h_pemmyround2");
+    demands().place(580, 145);
 }
 
 void Step5B_Spinnet2::afterPemmyDance2() {
@@ -360,8 +360,8 @@ void Step5B_Spinnet2::afterPemmyChallenge() {
     mirrorOther();
     currentChar = "vez";
     addNewVez("jasnormal");
-    showOHint("h_jasdance2");
-    setHintPos(230, 135);
+    demands().show(Bubble::Other, "h_jasdance2");
+    demands().place(230, 135);
     addNewPemmy("pemmyjaswait");
 }
 
@@ -398,8 +398,8 @@ void Step5B_Spinnet2::afterPemmyGotoVez() {
 
 void Step5B_Spinnet2::afterPemmyLookFallVez() {
     addNewPemmy("pemmynormal");
-    showHint("h_askjas");
-    setHintPos(500, 160);
+    demands().show(Bubble::Pemmy, "h_askjas");
+    demands().place(500, 160);
 }
 
 void Step5B_Spinnet2::afterVezThanksPemmy() {
@@ -414,9 +414,9 @@ void Step5B_Spinnet2::afterVezThanksPemmy() {
 void Step5B_Spinnet2::afterMamCallJudge() {
     currentChar = "mam";
     addNewMam("mamnormal");
-    showOHint("h_askjudge");
+    demands().show(Bubble::Other, "h_askjudge");
     mirrorOther();
-    setHintPos(180, 145);
+    demands().place(180, 145);
 }
 
 void Step5B_Spinnet2::afterJudgeAnnouce() {
@@ -457,7 +457,7 @@ void Step5B_Spinnet2::afterPemmyJump() {
     addNewMom("momnormalpemmy");
     label("miamom1", "normal");
     label("judge", "normal");
-    showOHint("h_trophy");
+    demands().show(Bubble::Other, "h_trophy");
 }
 
 void Step5B_Spinnet2::afterTrophyGiven() {

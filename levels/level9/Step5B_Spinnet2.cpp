@@ -248,7 +248,7 @@ void Step5B_Spinnet2::prepareClips() {
     pemmy.kind = MoodKind::Pemmy;
     pemmy.counter = &waits().frames("H");
     pemmy.threshold = MOOD_FRAMES;
-    pemmy.counts = [this] { return pemmyHintCalled; };
+    pemmy.counts = [this] { return demands().isOpen(Bubble::Pemmy); };
     pemmy.labelClip = "pemmy1";
     moods().addLadder(std::move(pemmy));
     // The other bubble's ladder moves whoever currentChar names; one of them counts at a time.
@@ -256,7 +256,7 @@ void Step5B_Spinnet2::prepareClips() {
                              std::pair{"duz", MoodKind::Friend}, std::pair{"vez", MoodKind::Friend}}) {
         std::string name = who;
         moods().addLadder(name, kind, waits().frames("other"), MOOD_FRAMES,
-                  [this, name] { return charHintCalled && currentChar == name; });
+                  [this, name] { return demands().isOpen(Bubble::Other) && currentChar == name; });
     }
     moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
     for (const char* p : props) {
@@ -276,7 +276,7 @@ void Step5B_Spinnet2::prepareClips() {
     judge.kind = MoodKind::GrownUp;
     judge.counter = &waits().frames("other");
     judge.threshold = MOOD_FRAMES;
-    judge.counts = [this] { return charHintCalled && currentChar == "judge"; };
+    judge.counts = [this] { return demands().isOpen(Bubble::Other) && currentChar == "judge"; };
     judge.labelClip = "judge";
     judge.labelClipOnly = true;
     moods().addLadder(std::move(judge));
@@ -305,8 +305,8 @@ void Step5B_Spinnet2::setUpScene() {
 
 void Step5B_Spinnet2::firstDemand() {
     currentChar = "mam";
-    showOHint("h_mamwelcome");
-    setHintPos(495, 105);
+    demands().show(Bubble::Other, "h_mamwelcome");
+    demands().place(495, 105);
 }
 
 bool Step5B_Spinnet2::finalClipShown() {
@@ -340,8 +340,8 @@ void Step5B_Spinnet2::label(const std::string& name, const std::string& frameLab
 }
 
 void Step5B_Spinnet2::mirrorOther() {
-    mirrorBubble(Bubble::Other);
-    if (auto words = ohint ? ohint->child<rt::MovieClip>("hint") : nullptr) words->scaleX = ohint->scaleX;
+    demands().mirror(Bubble::Other);
+    if (auto words = demands().clip(Bubble::Other) ? demands().clip(Bubble::Other)->child<rt::MovieClip>("hint") : nullptr) words->scaleX = demands().clip(Bubble::Other)->scaleX;
 }
 
 void Step5B_Spinnet2::moveTo(const std::string& holderName, double x, double y) {
@@ -384,8 +384,8 @@ bool Step5B_Spinnet2::propsSelectionShown() const { return propsSelection && pro
 
 void Step5B_Spinnet2::openPropsSelection() {
     playEffects("popup");
-    resetHint();
-    resetOHint();
+    demands().close(Bubble::Pemmy);
+    demands().close(Bubble::Other);
     for (auto& layer : {blackPatch, propsSelection})
         if (layer) {
             layer->x = 400;
@@ -428,13 +428,13 @@ void Step5B_Spinnet2::removePropsSelection() {
     if (blackPatch && blackPatch->parent() == this) removeChild(blackPatch);
     if (currentPerformer == "pemmy") {
         addNewPemmy("pemmynormal" + selectedProp);
-        showHint("h_pemmyaskdance");
+        demands().show(Bubble::Pemmy, "h_pemmyaskdance");
     } else if (currentPerformer == "duz") {
         addNewDuz("mianormal" + selectedProp);
-        showOHint("h_miaaskdance");
+        demands().show(Bubble::Other, "h_miaaskdance");
     } else if (currentPerformer == "vez") {
         addNewVez("jasnormal" + selectedProp);
-        showOHint("h_jasaskdance");
+        demands().show(Bubble::Other, "h_jasaskdance");
     }
     blank("propbox");
     showFrame1("propbox1");

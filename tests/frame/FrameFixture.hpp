@@ -105,20 +105,20 @@ public:
         addNewMom("momnormal");
         moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
         moods().addFamily("mom", {"momnormal", "", "momtense", ""});
-        moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), threshold_, [this] { return pemmyHintCalled; });
-        moods().addLadder("mom", MoodKind::GrownUp, waits().frames("other"), threshold_, [this] { return charHintCalled; });
+        moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), threshold_, [this] { return demands().isOpen(Bubble::Pemmy); });
+        moods().addLadder("mom", MoodKind::GrownUp, waits().frames("other"), threshold_, [this] { return demands().isOpen(Bubble::Other); });
         currentChar = "mom";
     }
     void firstDemand() override {
         ++firstDemands;
-        showHint("h_ball");
-        setHintPos(150, 60);
+        demands().show(Bubble::Pemmy, "h_ball");
+        demands().place(150, 60);
     }
     void clickActivity(const std::string& name) override { taps.push_back(name); }
     bool dropTests() override {
         if (carrying().proxy() && carrying().proxy()->name() == "Dobject" && carrying().imageName() == "dragball" &&
-            bubbleAtEnd(Bubble::Pemmy, "h_ball") && carrying().proxyOverlaps(*part("pemmy1"))) {
-            resetHint();
+            demands().atEnd(Bubble::Pemmy, "h_ball") && carrying().proxyOverlaps(*part("pemmy1"))) {
+            demands().close(Bubble::Pemmy);
             removeDragObject();
             addNewPemmy("pemmyhappy");
             return true;
@@ -128,11 +128,11 @@ public:
     bool keepsOnFinger() override { return carrying().imageName() == "dragspoon"; }
     int handFrame() override {
         if (carrying().proxy()) return 3;
-        if (bubbleAtEnd(Bubble::Pemmy, "h_ball")) return 2;
+        if (demands().atEnd(Bubble::Pemmy, "h_ball")) return 2;
         return 0;
     }
     void afterPickUpStep(const std::string& name) override {
-        if (name != "DGjug" || !bubbleAtEnd(Bubble::Other, "h_jug")) return;
+        if (name != "DGjug" || !demands().atEnd(Bubble::Other, "h_jug")) return;
         auto jug = part("fridge.DGjug");
         carryOutside("dragjug", jug, 8, true);
         jug->gotoAndStop(2);

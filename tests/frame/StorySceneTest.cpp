@@ -86,28 +86,28 @@ TEST(StoryScene, FirstDemandComesOnTheCountedStepAndGatedFramesDoNotCount) {
 TEST(StoryScene, BubbleGrowsOnTheThirdStepAfterItIsAskedAndOpensTwoFramesLater) {
     SceneRun r;
     r.frames(3); // the third step asks
-    ASSERT_EQ(r.scene->hint->parent(), r.scene.get());
-    EXPECT_DOUBLE_EQ(r.scene->hint->x, 150);
+    ASSERT_EQ(r.scene->demands().clip(Bubble::Pemmy)->parent(), r.scene.get());
+    EXPECT_DOUBLE_EQ(r.scene->demands().clip(Bubble::Pemmy)->x, 150);
     r.frames(2);
-    EXPECT_EQ(r.scene->hint->currentFrame(), 1);
+    EXPECT_EQ(r.scene->demands().clip(Bubble::Pemmy)->currentFrame(), 1);
     r.frames(1); // third delay step: frame 2 shows
-    EXPECT_TRUE(r.scene->hint->visible);
-    EXPECT_EQ(r.scene->hint->currentFrame(), 2);
+    EXPECT_TRUE(r.scene->demands().clip(Bubble::Pemmy)->visible);
+    EXPECT_EQ(r.scene->demands().clip(Bubble::Pemmy)->currentFrame(), 2);
     r.frames(1);
-    EXPECT_FALSE(r.scene->pemmyHintCalled);
+    EXPECT_FALSE(r.scene->demands().isOpen(Bubble::Pemmy));
     r.frames(1);
-    EXPECT_TRUE(r.scene->pemmyHintCalled);
-    EXPECT_EQ(r.scene->demandLabel(Bubble::Pemmy), "h_ball");
+    EXPECT_TRUE(r.scene->demands().isOpen(Bubble::Pemmy));
+    EXPECT_EQ(r.scene->demands().label(Bubble::Pemmy), "h_ball");
     EXPECT_EQ(r.scene->part("hand")->currentFrame(), 2) << "the hand points once the demand opens";
 
     // Asking again while open keeps it open and shows the new label at once.
-    r.scene->showHint("h_hug");
-    EXPECT_EQ(r.scene->demandLabel(Bubble::Pemmy), "h_hug");
-    EXPECT_TRUE(r.scene->pemmyHintCalled);
+    r.scene->demands().show(Bubble::Pemmy, "h_hug");
+    EXPECT_EQ(r.scene->demands().label(Bubble::Pemmy), "h_hug");
+    EXPECT_TRUE(r.scene->demands().isOpen(Bubble::Pemmy));
 
-    r.scene->resetHint();
-    EXPECT_EQ(r.scene->hint->parent(), nullptr);
-    EXPECT_FALSE(r.scene->pemmyHintCalled);
+    r.scene->demands().close(Bubble::Pemmy);
+    EXPECT_EQ(r.scene->demands().clip(Bubble::Pemmy)->parent(), nullptr);
+    EXPECT_FALSE(r.scene->demands().isOpen(Bubble::Pemmy));
     EXPECT_EQ(r.scene->part("hand")->currentFrame(), 1);
 }
 
@@ -121,7 +121,7 @@ TEST(StoryScene, MoodLadderStepsOnTheCountedFrameSteps) {
                           Case{50, {{51, "pemmywatch"}, {101, "pemmytense"}, {151, "pemmysobbing"}}}}) {
         SceneRun r(c.threshold);
         r.openFirstDemand();
-        ASSERT_TRUE(r.scene->pemmyHintCalled);
+        ASSERT_TRUE(r.scene->demands().isOpen(Bubble::Pemmy));
         int at = 0;
         for (const auto& [step, posture] : c.steps) {
             r.frames(step - at);
@@ -150,9 +150,9 @@ TEST(StoryScene, LadderStepsPlayTheirSoundsAndTheLoopStepStopsTheSobWhenItsPostu
 TEST(StoryScene, AGrownUpTurnsTenseOnceAndStays) {
     SceneRun r;
     r.frames(3);
-    r.scene->showOHint("h_jug");
+    r.scene->demands().show(Bubble::Other, "h_jug");
     r.frames(5);
-    ASSERT_TRUE(r.scene->charHintCalled);
+    ASSERT_TRUE(r.scene->demands().isOpen(Bubble::Other));
     r.scene->shown.clear();
     r.frames(60);
     EXPECT_EQ(r.scene->character("mom").label, "momnormal");
@@ -211,7 +211,7 @@ TEST(StoryScene, ADropThatCompletesGoesOnToTheTapActions) {
     r.pressAt(170, 260); // on Pemmy's holder, beside her clip
     EXPECT_EQ(r.scene->carrying().proxy(), nullptr);
     EXPECT_EQ(r.scene->carrying().imageName(), "null");
-    EXPECT_FALSE(r.scene->pemmyHintCalled);
+    EXPECT_FALSE(r.scene->demands().isOpen(Bubble::Pemmy));
     EXPECT_EQ(r.pemmy(), "pemmyhappy");
     EXPECT_EQ(r.scene->taps, std::vector<std::string>{"pemmy1"});
     EXPECT_EQ(r.scene->part("DGball")->currentFrame(), 2) << "a hit leaves the source empty";
@@ -259,7 +259,7 @@ TEST(StoryScene, TheLevelEndLockPutsACarriedThingBackAndEndsAfterItsCount) {
     EXPECT_EQ(r.scene->carrying().proxy(), nullptr);
     EXPECT_FALSE(r.scene->part("Dobject")->visible);
     EXPECT_EQ(ball->currentFrame(), 1);
-    EXPECT_FALSE(r.scene->hint->visible);
+    EXPECT_FALSE(r.scene->demands().clip(Bubble::Pemmy)->visible);
     r.press("DGball");
     EXPECT_EQ(r.scene->carrying().proxy(), nullptr) << "nothing more is picked up";
     EXPECT_EQ(r.scene->taps, std::vector<std::string>{"DGball"}) << "tap actions still answer";
@@ -322,9 +322,9 @@ TEST(StoryScene, RemovedListenersFreezeTheSceneButNotItsCountdowns) {
 TEST(StoryScene, TheJugIsTakenOnlyWhenNothingIsCarried) {
     SceneRun r;
     r.frames(3);
-    r.scene->showOHint("h_jug");
+    r.scene->demands().show(Bubble::Other, "h_jug");
     r.frames(5);
-    ASSERT_TRUE(r.scene->bubbleAtEnd(Bubble::Other, "h_jug"));
+    ASSERT_TRUE(r.scene->demands().atEnd(Bubble::Other, "h_jug"));
     auto jug = r.scene->part("fridge.DGjug");
 
     r.press("DGspoon");
@@ -339,7 +339,7 @@ TEST(StoryScene, TheJugIsTakenOnlyWhenNothingIsCarried) {
 TEST(StoryScene, TheJugIsTakenFromTheFridgeWithNothingCarried) {
     SceneRun r;
     r.frames(3);
-    r.scene->showOHint("h_jug");
+    r.scene->demands().show(Bubble::Other, "h_jug");
     r.frames(5);
     auto jug = r.scene->part("fridge.DGjug");
     r.press("fridge.DGjug");

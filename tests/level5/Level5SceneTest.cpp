@@ -69,7 +69,7 @@ TEST(Level5Moods, PemmyWaitingForMomWatchesThenTurnsTenseAndSobs) {
     t.script(script.substr(0, script.find("tap pemmy1\nmove 640 360")));
     auto* scene = t.kitchenScene();
     ASSERT_TRUE(scene);
-    ASSERT_TRUE(scene->bubbleAtEnd(Bubble::Pemmy, "h_mom"));
+    ASSERT_TRUE(scene->demands().atEnd(Bubble::Pemmy, "h_mom"));
     expectLadder(t, [&] { return scene->currentPemmy(); },
                  {{51, "pemmyWatch", "WatchSound_Step1"},
                   {101, "pemmytense", "TensedSound_Step1"},
@@ -313,10 +313,10 @@ TEST(Level5Mends, PemmysOatmealMakesNoCallAndTheLastDemandFollowsGrannysMeal) {
     // She eats on, pass after pass, and nothing asks for Mom while the grandparents wait.
     t.frames(200);
     EXPECT_EQ(scene->currentPemmy(), "pemmyEatOat");
-    EXPECT_NE(scene->demandLabel(Bubble::Other), "h_askmom");
+    EXPECT_NE(scene->demands().label(Bubble::Other), "h_askmom");
     t.script(serving.substr(untilPemmy.size()));
     EXPECT_EQ(scene->currentGM(), "grannyEatOat");
-    EXPECT_TRUE(t.until([&] { return scene->demandLabel(Bubble::Other) == "h_askmom"; }, 3 * 44 + 5));
+    EXPECT_TRUE(t.until([&] { return scene->demands().label(Bubble::Other) == "h_askmom"; }, 3 * 44 + 5));
 }
 
 TEST(Level5Mends, AClipTakenOutOfItsHolderStopsAndSoundsNoMore) {

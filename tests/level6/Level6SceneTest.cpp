@@ -105,7 +105,7 @@ TEST(Level6Carrying, PropsMissedWhileGrannyWaitsFlyHomeAndMakeHerTenseAtOnce) {
     // Taps during the flight count for nothing, Granny's own wish included.
     t.script("tap granny3");
     EXPECT_EQ(scene->currentDadi(), "grannytense");
-    EXPECT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_clickGranny"));
+    EXPECT_TRUE(scene->demands().atEnd(Bubble::Other, "h_clickGranny"));
     t.frames(7); // 9 frames of flight: 0.375 s
     EXPECT_TRUE(scene->carrying().flying());
     EXPECT_EQ(scene->DGprops->currentFrame(), 2);
@@ -141,7 +141,7 @@ TEST(Level6Juice, NoVideoAvailableShowsTheNoticeAndLeavesTheScreenAndTheCoins) {
     t.script("tap btnNo");
     EXPECT_FALSE(scene->juiceScreenShown());
     EXPECT_FALSE(scene->isJuiceSelected);
-    EXPECT_EQ(scene->demandLabel(Bubble::Other), "h_wantchair1");
+    EXPECT_EQ(scene->demands().label(Bubble::Other), "h_wantchair1");
 }
 
 TEST(Level6Juice, JuiceUnlockedEarlierInTheRunIsGivenAtOnceWithoutAVideoOrCoins) {
@@ -157,7 +157,7 @@ TEST(Level6Juice, JuiceUnlockedEarlierInTheRunIsGivenAtOnceWithoutAVideoOrCoins)
     EXPECT_FALSE(scene->juiceScreenShown());
     EXPECT_TRUE(scene->isJuiceSelected);
     EXPECT_EQ(scene->currentPemmy(), "pemmyNormalJuice");
-    EXPECT_EQ(scene->demandLabel(Bubble::Pemmy), "h_giveJuice");
+    EXPECT_EQ(scene->demands().label(Bubble::Pemmy), "h_giveJuice");
     EXPECT_EQ(videoShows(), 0);
     EXPECT_EQ(t.record().TotalCoins, 1000);
 }
@@ -181,8 +181,8 @@ TEST(Level6Mends, TheJuiceScreenWaitsForAJuiceVideoThatIsEnding) {
         EXPECT_EQ(videoShows(), 1);
         EXPECT_TRUE(scene->isJuiceSelected);
         EXPECT_EQ(scene->currentPemmy(), "pemmyNormalJuice");
-        EXPECT_EQ(scene->demandLabel(Bubble::Pemmy), "h_giveJuice");
-        EXPECT_FALSE(scene->ohint->parent()); // Granny has not asked for her chair
+        EXPECT_EQ(scene->demands().label(Bubble::Pemmy), "h_giveJuice");
+        EXPECT_FALSE(scene->demands().clip(Bubble::Other)->parent()); // Granny has not asked for her chair
         EXPECT_TRUE(t.record().isFree_grannyjuice);
         EXPECT_EQ(t.record().TotalCoins, 1010);
         EXPECT_EQ(t.shell().GameState, "play");
@@ -198,7 +198,7 @@ TEST(Level6Mends, AJuiceVideoEndingAfterTheScreenHasClosedOnlyUnlocksAndPays) {
     t.script("tap BtnGetFree1\nadvert close\nframes 1");
     ASSERT_FALSE(t.record().isObjVideoAd);
     t.script("tap btnNo");
-    ASSERT_EQ(scene->demandLabel(Bubble::Other), "h_wantchair1");
+    ASSERT_EQ(scene->demands().label(Bubble::Other), "h_wantchair1");
     // That video reports a watched end only now.
     t.record().isObjVideoAd = true;
     t.level()->afterWatchAd();
@@ -206,8 +206,8 @@ TEST(Level6Mends, AJuiceVideoEndingAfterTheScreenHasClosedOnlyUnlocksAndPays) {
     EXPECT_EQ(t.record().TotalCoins, 1010);
     EXPECT_FALSE(scene->isJuiceSelected);
     EXPECT_EQ(scene->currentPemmy(), "pemmyLookAtGranny2");
-    EXPECT_NE(scene->demandLabel(Bubble::Pemmy), "h_giveJuice");
-    EXPECT_EQ(scene->demandLabel(Bubble::Other), "h_wantchair1");
+    EXPECT_NE(scene->demands().label(Bubble::Pemmy), "h_giveJuice");
+    EXPECT_EQ(scene->demands().label(Bubble::Other), "h_wantchair1");
 }
 
 TEST(Level6Mends, AJuiceRequestRefusedWhileAFreeCoinsVideoEndsLeavesThatVideoPaying) {

@@ -70,7 +70,7 @@ TEST(Level7Carrying, TheFirstGlassStaysOnTheFingerUntilItReachesDuz) {
     t.playTo("first half");
     t.script(until(scriptSection("first half", "dress-up"), "tap milktray\nmove 190 290"));
     auto* scene = t.scene();
-    ASSERT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_miaglass"));
+    ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_miaglass"));
     t.script("tap milktray");
     EXPECT_EQ(scene->carrying().imageName(), "dragmilkglass");
     EXPECT_EQ(scene->part("milktray")->currentFrame(), 2);
@@ -88,7 +88,7 @@ TEST(Level7Carrying, DuzsDressMissedFliesBackToTheBagAndMakesHerTense) {
     t.playTo("second half");
     t.script(until(scriptSection("second half", "shoe shop"), "tap-at 770 430"));
     auto* scene = t.scene();
-    ASSERT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_miadress"));
+    ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_miadress"));
     ASSERT_EQ(scene->currentDuzLabel(), "mianormal");
     t.script("tap-at 770 430");
     ASSERT_EQ(scene->carrying().imageName(), "dragmiadress");
@@ -148,7 +148,7 @@ TEST(Level7Scene, DuzAtTheMirrorIsDoubledAndHerCombCallsTheSceneOnce) {
     t.playTo("after shop");
     t.script(until(scriptSection("after shop", "level up"), "tap comb\nmove 640 300"));
     auto* scene = t.scene();
-    ASSERT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_comb"));
+    ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_comb"));
     EXPECT_EQ(scene->mirror->currentLabel(), "duz");
     auto inner = scene->mirror->child<rt::MovieClip>("mirrormia");
     ASSERT_TRUE(inner && inner->numChildren() == 1);

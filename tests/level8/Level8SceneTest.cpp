@@ -221,15 +221,15 @@ TEST(Level8Competition, APauseDuringTheCheeringLetsItEndAndTheBubbleComesAfter) 
     ASSERT_TRUE(Step4::Paused);
     t.frames(40);
     EXPECT_EQ(scene->currentMam(), "mamlookleft");
-    EXPECT_TRUE(scene->ohintBubble);
-    EXPECT_FALSE(scene->ohint->visible);
+    EXPECT_TRUE(scene->demands().pending(Bubble::Other));
+    EXPECT_FALSE(scene->demands().clip(Bubble::Other)->visible);
     t.level()->unpauseGame();
     t.frames(2);
-    EXPECT_TRUE(scene->ohintBubble);
+    EXPECT_TRUE(scene->demands().pending(Bubble::Other));
     t.frames(1);
-    EXPECT_FALSE(scene->ohintBubble);
+    EXPECT_FALSE(scene->demands().pending(Bubble::Other));
     t.script("wait-for ohint end 10");
-    EXPECT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_dancejas"));
+    EXPECT_TRUE(scene->demands().atEnd(Bubble::Other, "h_dancejas"));
     // The dance plays on under a pause, Vez thanks the audience and the teacher's wish is asked
     // for, still waiting for the game to go on.
     t.script("tap vez2");
@@ -241,9 +241,9 @@ TEST(Level8Competition, APauseDuringTheCheeringLetsItEndAndTheBubbleComesAfter) 
     }
     EXPECT_TRUE(thanked);
     EXPECT_EQ(scene->character("vez").label, "jasnormal");
-    EXPECT_TRUE(scene->ohintBubble);
-    EXPECT_EQ(scene->demandLabel(Bubble::Other), "h_mam3");
-    EXPECT_FALSE(scene->bubbleAtEnd(Bubble::Other));
+    EXPECT_TRUE(scene->demands().pending(Bubble::Other));
+    EXPECT_EQ(scene->demands().label(Bubble::Other), "h_mam3");
+    EXPECT_FALSE(scene->demands().atEnd(Bubble::Other));
     t.level()->unpauseGame();
     t.script("wait-for ohint.hint h_mam3 300");
     EXPECT_TRUE(t.run->misses().empty());
