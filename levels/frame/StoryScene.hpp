@@ -226,21 +226,8 @@ public:
     // The character's record ("pemmy", "mom", "dad", "granny", "grandpa", "mam", "duz", "vez",
     // "rose", "cat", "dog", "char" (level-5 Mom), "katy").
     Character& character(const std::string& who);
-    // Shows the clip of the label in the character's holder from frame 2 (Pemmy: responseTime 0).
+    // Shows the clip of the label in the character's holder from frame 2 (Pemmy's wait restarts).
     void addNew(const std::string& who, const std::string& label);
-    void addNewPemmy(const std::string& label) { addNew("pemmy", label); }
-    void addNewMom(const std::string& label) { addNew("mom", label); }
-    void addNewDad(const std::string& label) { addNew("dad", label); }
-    void addNewGranny(const std::string& label) { addNew("granny", label); }
-    void addNewGrandpa(const std::string& label) { addNew("grandpa", label); }
-    void addNewMam(const std::string& label) { addNew("mam", label); }
-    void addNewDuz(const std::string& label) { addNew("duz", label); }
-    void addNewVez(const std::string& label) { addNew("vez", label); }
-    void addNewRose(const std::string& label) { addNew("rose", label); }
-    void addNewCat(const std::string& label) { addNew("cat", label); }
-    void addNewDog(const std::string& label) { addNew("dog", label); }
-    void addNewChar(const std::string& label) { addNew("char", label); }
-    void addNewKaty(const std::string& label) { addNew("katy", label); }
     // Sets the character's holder to the scene's child of that name (a move happens at addNew).
     void setHolder(const std::string& who, const std::string& holderName);
     // Small stage moves the scripts repeat: a placed clip to "blank" or to frame 1, a holder
@@ -259,8 +246,6 @@ public:
     void stopBabySound();
     // Stops a friend's mood sounds (with its laugh when asked).
     void stopFriendSound(const std::string& who, bool withLaugh = false);
-    void stopDuzSound() { stopFriendSound("duz"); }
-    void stopVezSound() { stopFriendSound("vez"); }
 
     // --- carrying -------------------------------------------------------------------------------
     // Sets the carried proxy (a "D" clip of the scene), attaches the drag image and the source.
@@ -295,7 +280,6 @@ public:
     // --- ends -------------------------------------------------------------------------------------
     // End of a first part: isTaskUp, then the main class's createLevelup.
     void callTaskUp();
-    void showTaskUp() { callTaskUp(); }
     // End of the level: effects stop, levelup, the done static and recentlyPlayedLevel, save, reward.
     void ShowLevelUp();
     // Counts the frames to the level end.

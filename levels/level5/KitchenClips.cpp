@@ -13,7 +13,7 @@ using C = Step1Clip;
 
 // At the frame, after a stop, Pemmy's next clip.
 void handsOver(C& c, int frame, const char* key) {
-    c.endAt<K>(frame, [key](K& s) { s.addNewPemmy(key); });
+    c.endAt<K>(frame, [key](K& s) { s.addNew("pemmy", key); });
 }
 
 const ClipScript kitchenClips[] = {
@@ -30,7 +30,7 @@ const ClipScript kitchenClips[] = {
              if (++s.loopCntH >= 4) {
                  s.loopCntH = 0;
                  s.playEffects("balldrop");
-                 s.addNewPemmy("pemmyThrowBall");
+                 s.addNew("pemmy", "pemmyThrowBall");
              } else {
                  c.gotoAndPlay(2);
              }
@@ -38,12 +38,12 @@ const ClipScript kitchenClips[] = {
      }},
     {"PemmyThrowBall_Step1", [](C& c) { handsOver(c, 13, "pemmyFeelThirsty"); }},
     {"PemmyFeelThirsty_Step1",
-     [](C& c) { c.countAt<K>(9, 2, &K::loopCntH, [](K& s) { s.addNewPemmy("pemmySearchWater"); }); }},
+     [](C& c) { c.countAt<K>(9, 2, &K::loopCntH, [](K& s) { s.addNew("pemmy", "pemmySearchWater"); }); }},
     {"PemmySearchWater_Step1",
      [](C& c) {
          c.endAt<K>(20, [](K& s) {
              s.playEffects("tense");
-             s.addNewPemmy("pemmyTense2");
+             s.addNew("pemmy", "pemmyTense2");
          });
      }},
     {"PemmyTense2_Step1", [](C& c) { c.countAt<K>(10, 2, &K::loopCntH, [](K& s) { s.pemmyAskForMom(); }); }},
@@ -81,7 +81,7 @@ const ClipScript kitchenClips[] = {
      [](C& c) {
          c.countAt<K>(13, 2, &K::loopCntH, [](K& s) {
              if (auto& sc = Step1::soundController) sc->stopSound(SC::SOUND_HURRAY);
-             s.addNewPemmy("pemmyaskhelp");
+             s.addNew("pemmy", "pemmyaskhelp");
          });
      }},
     {"PemmyAskHelp_Step1",
@@ -90,8 +90,8 @@ const ClipScript kitchenClips[] = {
          c.silence(44, SC::SOUND_TALK);
          c.silence(46, SC::SOUND_MIX);
          c.endAt<K>(46, [](K& s) {
-             s.addNewChar("momsure");
-             s.addNewPemmy("pemmylookmom");
+             s.addNew("char", "momsure");
+             s.addNew("pemmy", "pemmylookmom");
          });
      }},
     {"PemmyPickBowl_Step1",
@@ -152,7 +152,7 @@ const ClipScript kitchenClips[] = {
          });
          c.endAt<K>(18, [](K& s) {
              ++s.loopCntH;
-             s.addNewPemmy("pemmyRatJump");
+             s.addNew("pemmy", "pemmyRatJump");
          });
      }},
     {"PemmyRatJump_Step1",
@@ -165,7 +165,7 @@ const ClipScript kitchenClips[] = {
          c.endAt<K>(16, [](K& s) {
              s.loopCntH = 0;
              s.playEffects("clap");
-             s.addNewPemmy("pemmyClap");
+             s.addNew("pemmy", "pemmyClap");
          });
      }},
     {"PemmyClap_Step1", [](C& c) { c.countAt<K>(9, 4, &K::loopCntH, [](K& s) { s.afterClap(); }); }},
@@ -208,7 +208,7 @@ const ClipScript kitchenClips[] = {
          c.endAt<K>(65, [](K& s) { s.afterMomSure(); });
      }},
     {"MomPemmyTense_Step1",
-     [](C& c) { c.countAt<K>(11, 2, &K::loopCntM, [](K& s) { s.addNewChar("momDontScared"); }); }},
+     [](C& c) { c.countAt<K>(11, 2, &K::loopCntM, [](K& s) { s.addNew("char", "momDontScared"); }); }},
     {"MomDontScared_Step1",
      [](C& c) {
          c.on<K>(2, [](K& s) { s.loopCntM = 0; });
@@ -238,7 +238,7 @@ const ClipScript kitchenClips[] = {
              if (++s->loopCntR >= 2) {
                  s->loopCntH = 0;
                  s->playEffects("haha");
-                 s->addNewPemmy("pemmyPointing");
+                 s->addNew("pemmy", "pemmyPointing");
                  s->addNormalHamster();
              } else {
                  c.gotoAndPlay(2);

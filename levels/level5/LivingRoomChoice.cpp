@@ -76,7 +76,7 @@ void Step1B_Spinnet2::glowOnly(rt::MovieClip& panel, const std::string& item, co
 void Step1B_Spinnet2::openSongPanel() {
     demands().close(Bubble::Pemmy);
     waits().settle("H");
-    addNewPemmy("pemmyfrontnormal");
+    addNew("pemmy", "pemmyfrontnormal");
     setObjectPrice();
     openPanel(musicselection, "btnMusicDone");
 }
@@ -108,7 +108,7 @@ void Step1B_Spinnet2::confirmSong() {
     if (!item || item->currentLabel() != "unlocked") return;
     closePanel(musicselection);
     if (auto icon = part("musicIcon1")) icon->gotoAndPlay(2);
-    addNewPemmy("pemmyfrontnormal");
+    addNew("pemmy", "pemmyfrontnormal");
     playEffects(selectedMusic);
     demands().show(Bubble::Pemmy, "h_prop");
     playSound(SC::SOUND_CLICK);
@@ -119,7 +119,7 @@ void Step1B_Spinnet2::confirmSong() {
 void Step1B_Spinnet2::openPropPanel() {
     demands().close(Bubble::Pemmy);
     waits().settle("H");
-    addNewPemmy("pemmyfrontnormal");
+    addNew("pemmy", "pemmyfrontnormal");
     openPanel(propsselection, "btnDone");
 }
 
@@ -147,7 +147,7 @@ void Step1B_Spinnet2::confirmProp() {
     demands().show(Bubble::Pemmy, selectedProp);
     demands().place(370, 260);
     turn(Bubble::Pemmy, false);
-    addNewPemmy("pemmyfrontnormal");
+    addNew("pemmy", "pemmyfrontnormal");
     if (auto star = part("starAnim")) star->gotoAndPlay(2);
     playSound(SC::SOUND_SPARKLE);
     playSound(SC::SOUND_CLICK);
@@ -221,19 +221,19 @@ void Step1B_Spinnet2::afterDance() {
     }
     playEffects("laugh");
     playEffects("group_clap");
-    addNewPemmy("pemmyfrontlaugh");
-    addNewGranny("grannysitlaughgift");
-    addNewChar("momclap");
-    addNewGrandpa("grandpaclap");
+    addNew("pemmy", "pemmyfrontlaugh");
+    addNew("granny", "grannysitlaughgift");
+    addNew("char", "momclap");
+    addNew("grandpa", "grandpaclap");
 }
 
 void Step1B_Spinnet2::afterFrontLaugh() {
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_GROUP_CLAP);
-    addNewPemmy("pemmyfrontnormal");
-    addNewGranny("grannysitnormalgift");
-    addNewChar("momlookdoor");
-    addNewGrandpa("grandpasitnormal");
+    addNew("pemmy", "pemmyfrontnormal");
+    addNew("granny", "grannysitnormalgift");
+    addNew("char", "momlookdoor");
+    addNew("grandpa", "grandpasitnormal");
     demands().show(Bubble::Pemmy, "h_wantsofa");
     demands().place(370, 260);
 }

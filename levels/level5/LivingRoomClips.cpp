@@ -66,7 +66,7 @@ const ClipScript livingRoomClips[] = {
          c.endAt<L>(160, [](L& s) {
              s.frameOf("DGphone", 1);
              s.show({"sofaside"}, true);
-             s.addNewChar("momsitnormal");
+             s.addNew("char", "momsitnormal");
          });
      }},
     {"KnockAnim_Step1",
@@ -75,7 +75,7 @@ const ClipScript livingRoomClips[] = {
          c.endAt<L>(31, [&c](L& s) {
              if (++s.loopCntK == 1) {
                  s.loopCntH = 0;
-                 s.addNewPemmy("pemmylookleft");
+                 s.addNew("pemmy", "pemmylookleft");
              }
              s.playEffects("doorbell");
              c.gotoAndPlay(2);
@@ -125,8 +125,8 @@ const ClipScript livingRoomClips[] = {
     {"PemmySitPullGift_Step1",
      [](C& c) {
          c.countAt<L>(12, 3, &L::actionCount, [](L& s) {
-             s.addNewGranny("grannyNo");
-             s.addNewPemmy("pemmysitlookup");
+             s.addNew("granny", "grannyNo");
+             s.addNew("pemmy", "pemmysitlookup");
          });
      }},
     {"GrannyNo_Step1", [](C& c) { handsOver(c, 15, {{"granny", "grannytalkpemmy"}}); }},
@@ -190,8 +190,8 @@ const ClipScript livingRoomClips[] = {
      [](C& c) {
          c.endAt<L>(60, [](L& s) {
              s.playEffects("hurray");
-             s.addNewPemmy("pemmysithurray");
-             s.addNewChar("momsitnormal");
+             s.addNew("pemmy", "pemmysithurray");
+             s.addNew("char", "momsitnormal");
          });
      }},
     {"PemmySitHurray_Step1", [](C& c) { c.endAt<L>(13, [](L& s) { s.afterHurray(); }); }},

@@ -18,7 +18,7 @@ void Step1B_Spinnet2::momAskForPhone() {
     taps("mom2", true, false);
     waits().restart("M");
     frameOf("DGmagzine", 1);
-    addNewChar("momsitnormal");
+    addNew("char", "momsitnormal");
     demands().show(Bubble::Other, "h_phone");
 }
 
@@ -35,7 +35,7 @@ void Step1B_Spinnet2::doorIsKnocking() {
 
 void Step1B_Spinnet2::pemmyWantDoor() {
     loopCntH = 0;
-    addNewPemmy("pemmysitnormal");
+    addNew("pemmy", "pemmysitnormal");
     demands().show(Bubble::Pemmy, "h_wantdoor");
 }
 
@@ -48,35 +48,35 @@ void Step1B_Spinnet2::afterGrandparentsCome() {
     frameOf("door", 3);
     setHolder("grandpa", "grandpa1");
     setHolder("granny", "granny1");
-    addNewGrandpa("grandpagiftnormal");
-    addNewGranny("grannynormal");
-    addNewPemmy("pemmyhigrandparents");
-    addNewChar("momlookdoor");
+    addNew("grandpa", "grandpagiftnormal");
+    addNew("granny", "grannynormal");
+    addNew("pemmy", "pemmyhigrandparents");
+    addNew("char", "momlookdoor");
     frameOf("DGphone", 1);
 }
 
 void Step1B_Spinnet2::afterPemmyHi() {
     empty("granny1");
-    addNewGranny("grannynormal");
-    addNewGrandpa("grandpahi");
-    addNewPemmy("pemmylookup");
+    addNew("granny", "grannynormal");
+    addNew("grandpa", "grandpahi");
+    addNew("pemmy", "pemmylookup");
 }
 
 void Step1B_Spinnet2::afterGrandParentsHi() {
-    addNewPemmy("pemmyaskforgift");
-    addNewGrandpa("grandpagiftlookpemmy");
-    addNewGranny("grannylookpemmy");
+    addNew("pemmy", "pemmyaskforgift");
+    addNew("grandpa", "grandpagiftlookpemmy");
+    addNew("granny", "grannylookpemmy");
 }
 
 void Step1B_Spinnet2::clickOnGift() {
-    addNewGrandpa("grandpagiftnormal");
+    addNew("grandpa", "grandpagiftnormal");
     demands().show(Bubble::Other, "h_gwantsofa");
     turn(Bubble::Other, false);
     demands().place(345, 115);
 }
 
 void Step1B_Spinnet2::afterOk2() {
-    addNewPemmy("pemmysitnormal");
+    addNew("pemmy", "pemmysitnormal");
     demands().show(Bubble::Pemmy, "h_wantfloor");
     demands().place(560, 115);
 }
@@ -84,8 +84,8 @@ void Step1B_Spinnet2::afterOk2() {
 // ---- the gift ----------------------------------------------------------------------------------------
 
 void Step1B_Spinnet2::afterMyGift() {
-    addNewPemmy("pemmysitnormal");
-    addNewGranny("grannysitnormalgift");
+    addNew("pemmy", "pemmysitnormal");
+    addNew("granny", "grannysitnormalgift");
     frameOf("hitgift", 1);
     demands().show(Bubble::Other, "h_gift");
     turn(Bubble::Other, true);
@@ -93,13 +93,13 @@ void Step1B_Spinnet2::afterMyGift() {
 }
 
 void Step1B_Spinnet2::afterThanks() {
-    addNewPemmy("pemmySittingLookMomGift");
-    addNewChar("momletshavebreakfast");
+    addNew("pemmy", "pemmySittingLookMomGift");
+    addNew("char", "momletshavebreakfast");
 }
 
 void Step1B_Spinnet2::afterMomBreakfastDiag() {
-    addNewPemmy("pemmynormalgift");
-    addNewChar("momsitnormal");
+    addNew("pemmy", "pemmynormalgift");
+    addNew("char", "momsitnormal");
     // The serving begins: the hand's frame tells what the tray gives next.
     handTo(18);
 }
@@ -107,8 +107,8 @@ void Step1B_Spinnet2::afterMomBreakfastDiag() {
 // ---- breakfast for all -----------------------------------------------------------------------------------
 
 void Step1B_Spinnet2::afterSoupEat() {
-    addNewGranny("grannysitnormal");
-    addNewGrandpa("grandpasitnormal");
+    addNew("granny", "grannysitnormal");
+    addNew("grandpa", "grandpasitnormal");
     frameOf("breakfastplate.soupbowl", 3);
     frameOf("breakfastplate.soupbowl1", 3);
     frameOf("breakfastplate.trayspoon", 1);
@@ -122,20 +122,20 @@ void Step1B_Spinnet2::afterEatFood() {
         turn(Bubble::Pemmy, false);
         demands().place(560, 117);
         pemmyWaitsForPastry();
-        addNewGrandpa("grandpasitnormal");
-        addNewGranny("grannysitnormal");
+        addNew("grandpa", "grandpasitnormal");
+        addNew("granny", "grannysitnormal");
         return;
     }
     afterPemmyEat();
-    addNewGranny("grannysitnormal");
-    addNewGrandpa("grandpasitnormal");
+    addNew("granny", "grannysitnormal");
+    addNew("grandpa", "grandpasitnormal");
 }
 
 void Step1B_Spinnet2::afterGrandPThanks() {
     playEffects("laugh");
-    addNewPemmy(oat(Step1::selFoodpemmy) ? "pemmyOatLaugh" : "pemmyfoodlaugh");
-    addNewGrandpa("grandpasitnormal");
-    addNewGranny("grannysitnormal");
+    addNew("pemmy", oat(Step1::selFoodpemmy) ? "pemmyOatLaugh" : "pemmyfoodlaugh");
+    addNew("grandpa", "grandpasitnormal");
+    addNew("granny", "grannysitnormal");
 }
 
 void Step1B_Spinnet2::afterFoodLaugh() {
@@ -146,18 +146,18 @@ void Step1B_Spinnet2::afterFoodLaugh() {
 }
 
 void Step1B_Spinnet2::afterPemmyEat() {
-    addNewPemmy("pemmysitnormal");
+    addNew("pemmy", "pemmysitnormal");
     demands().show(Bubble::Other, "h_askmom");
     turn(Bubble::Other, true);
     demands().place(570, 100);
-    addNewChar("momsitnormal");
+    addNew("char", "momsitnormal");
 }
 
 void Step1B_Spinnet2::afterHurray() {
     stopSound(SC::SOUND_HURRAY);
     for (const char* key : {"laugh", "momlaugh", "grandpalaugh", "granny_laugh"}) playEffects(key);
-    addNewPemmy("pemmyhappy");
-    addNewGranny("grannysitlaugh");
-    addNewGrandpa("grandpasitlaugh");
-    addNewChar("momlaugh");
+    addNew("pemmy", "pemmyhappy");
+    addNew("granny", "grannysitlaugh");
+    addNew("grandpa", "grandpasitlaugh");
+    addNew("char", "momlaugh");
 }

@@ -159,13 +159,13 @@ void Step1A_Spinnet2::setUpScene() {
 
 void Step1A_Spinnet2::setUpFirstVisit() {
     setHolder("pemmy", "pemmy1");
-    addNewChar("momnormal");
+    addNew("char", "momnormal");
 }
 
 void Step1A_Spinnet2::setUpSecondVisit() {
     setHolder("pemmy", "pemmy2");
-    addNewChar("momnormal");
-    addNewPemmy("pemmynormal");
+    addNew("char", "momnormal");
+    addNew("pemmy", "pemmynormal");
     taps("mom1", true, false);
     frameOf("DGtray", 2);
     labelOf("DGtray.grandpafood", Step1::selFoodgrandpa);
@@ -324,7 +324,7 @@ int Step1A_Spinnet2::handFrame() {
         empty("mom2");
         loopCntH = 0;
         setHolder("char", "mom1");
-        addNewChar("momNormalSpatula");
+        addNew("char", "momNormalSpatula");
         frameOf("droppemmy2", 1);
         return 13;
     }
@@ -348,7 +348,7 @@ bool Step1A_Spinnet2::dropTests() {
             demands().close(Bubble::Pemmy);
             removeDragObject();
             setHolder("pemmy", "pemmy2");
-            addNewPemmy("pemmySaysMom");
+            addNew("pemmy", "pemmySaysMom");
             return true;
         }
         if (pemmy == "h_pickMe" && on("droppemmy2")) {
@@ -356,8 +356,8 @@ bool Step1A_Spinnet2::dropTests() {
             demands().close(Bubble::Pemmy);
             removeDragObject();
             setHolder("pemmy", "pemmy2");
-            addNewChar("momnormal");
-            addNewPemmy("pemmynormal");
+            addNew("char", "momnormal");
+            addNew("pemmy", "pemmynormal");
             taps("mom2", true, false);
             demands().show(Bubble::Pemmy, "h_clickPemmy");
             turn(Bubble::Pemmy, false);
@@ -370,7 +370,7 @@ bool Step1A_Spinnet2::dropTests() {
             blank("droppemmy3");
             removeDragObject();
             setHolder("pemmy", "pemmy3");
-            addNewPemmy("pemmynormal");
+            addNew("pemmy", "pemmynormal");
             handTo(9);
             taps("desk.shelf", true, true);
             return true;
@@ -385,7 +385,7 @@ bool Step1A_Spinnet2::dropTests() {
             handTo(1);
             removeDragObject();
             playEffects("mix");
-            addNewChar("momstir");
+            addNew("char", "momstir");
             stoveShown(false);
             return true;
         }
@@ -393,8 +393,8 @@ bool Step1A_Spinnet2::dropTests() {
             demands().close(Bubble::Other);
             removeDragObject();
             playEffects("pour");
-            addNewChar("momNormalSpatula");
-            addNewPemmy("pemmynormal");
+            addNew("char", "momNormalSpatula");
+            addNew("pemmy", "pemmynormal");
             frameOf("DGglass", 2);
             handTo(1);
             return true;
@@ -405,8 +405,8 @@ bool Step1A_Spinnet2::dropTests() {
             demands().close(Bubble::Other);
             removeDragObject();
             loopCntH = 0;
-            addNewChar("momLookAtPemmySpatuala");
-            addNewPemmy("pemmydrink");
+            addNew("char", "momLookAtPemmySpatuala");
+            addNew("pemmy", "pemmydrink");
             handTo(1);
             return true;
         }
@@ -415,9 +415,9 @@ bool Step1A_Spinnet2::dropTests() {
             demands().close(Bubble::Other);
             removeDragObject();
             playEffects("momlaugh");
-            addNewChar("momLaughSpatuala");
+            addNew("char", "momLaughSpatuala");
             loopCntH = 10;
-            addNewPemmy("pemmyeat");
+            addNew("pemmy", "pemmyeat");
             waits().restart("M");
             return true;
         }
@@ -427,7 +427,7 @@ bool Step1A_Spinnet2::dropTests() {
             setHolder("char", "mom1");
             demands().close(Bubble::Other);
             removeDragObject();
-            addNewChar("momdropsoup");
+            addNew("char", "momdropsoup");
             show({"DGsoupbowl", "DGsoupbowl1"}, false);
             stoveShown(false);
             return true;
@@ -438,12 +438,12 @@ bool Step1A_Spinnet2::dropTests() {
             removeDragObject();
             blank("hitMom1");
             if (Step1::selectedPastry != "null") {
-                addNewPemmy("pemmynormal");
-                addNewChar("mombreakfastnormal");
+                addNew("pemmy", "pemmynormal");
+                addNew("char", "mombreakfastnormal");
                 demands().show(Bubble::Pemmy, "h_pastryplate");
                 demands().place(690, 225);
             } else {
-                addNewChar("mombreakfastlaugh");
+                addNew("char", "mombreakfastlaugh");
                 startTheLaugh("pemmyLaugh");
             }
             return true;
@@ -455,7 +455,7 @@ bool Step1A_Spinnet2::dropTests() {
     if (carrying().imageName() == "dragrat" && pemmy == "h_rat" && on("pemmy4")) {
         demands().close(Bubble::Pemmy);
         removeDragObject();
-        addNewPemmy("pemmyfeedrat");
+        addNew("pemmy", "pemmyfeedrat");
         return true;
     }
     if (carrying().imageName() == "dragbowl" && pemmy == "h_fallbowl" && on("dropbowl")) {
@@ -463,14 +463,14 @@ bool Step1A_Spinnet2::dropTests() {
         demands().close(Bubble::Pemmy);
         removeDragObject();
         frameOf("bowl", 1);
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         demands().show(Bubble::Pemmy, "h_pickMe");
         return true;
     }
     if (carrying().imageName() == "dragpastryplate" && pemmy == "h_pastryplate" && pointerIn("droppemmy2")) {
         blank("droppemmy2");
         demands().close(Bubble::Pemmy);
-        addNewChar("mombreakfastlaugh");
+        addNew("char", "mombreakfastlaugh");
         removeDragObject();
         startTheLaugh("pemmyEndLaughplate");
         return true;
@@ -479,7 +479,7 @@ bool Step1A_Spinnet2::dropTests() {
 }
 
 void Step1A_Spinnet2::startTheLaugh(const std::string& pemmyKey) {
-    addNewPemmy(pemmyKey);
+    addNew("pemmy", pemmyKey);
     playEffects("laugh");
     playEffects("momlaugh");
     isHappy = true;
@@ -492,7 +492,7 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
         // Her bubble goes without a reset: the demand is met by the game she starts.
         demands().clip(Bubble::Pemmy)->visible = false;
         demands().clip(Bubble::Pemmy)->gotoAndStop(1);
-        addNewPemmy("pemmyPlayBall");
+        addNew("pemmy", "pemmyPlayBall");
     } else if (name == "fridge" && momOpen("h_water")) {
         playEffects("fridgeopen");
         demands().close(Bubble::Other);
@@ -500,7 +500,7 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
         labelOf("fridge", "open");
         taps("fridge", false, true);
         demands().show(Bubble::Other, "h_jug");
-        addNewChar("momNormalSpatula");
+        addNew("char", "momNormalSpatula");
     } else if (name == "shelf" && handAt() == 9) {
         auto shelf = part("desk.shelf");
         if (!shelf || shelf->currentFrame() != 1) return;
@@ -508,14 +508,14 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
         handTo(1);
         playEffects("dooropen");
         shelf->gotoAndStop(2);
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         waits().ask("H");
         demands().show(Bubble::Pemmy, "h_clickMe");
         turn(Bubble::Pemmy, true);
         demands().place(140, 190);
     } else if (name == "pemmy3" && pemmyOpen("h_clickMe")) {
         demands().close(Bubble::Pemmy);
-        addNewPemmy("pemmypickbowl");
+        addNew("pemmy", "pemmypickbowl");
     } else if (name == "mom2" && momOpen("h_clickMom")) {
         demands().close(Bubble::Other);
         demands().clip(Bubble::Other)->visible = false;
@@ -523,16 +523,16 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
         loopCntH = 0;
         setHolder("char", "mom1");
         playEffects("mix");
-        addNewChar("momStearing");
+        addNew("char", "momStearing");
         stoveShown(false);
     } else if (name == "pemmy2" && pemmyOpen("h_clickPemmy")) {
         taps("DGtray", false, true);
         demands().close(Bubble::Pemmy);
-        addNewPemmy("pemmyaskuser");
-        addNewChar("momaskuser");
+        addNew("pemmy", "pemmyaskuser");
+        addNew("char", "momaskuser");
     } else if (name == "plate" && pemmyOpen("h_tray")) {
         demands().close(Bubble::Pemmy);
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         taps("DGtray", false, false);
         gameOver(0);
     }

@@ -187,9 +187,9 @@ void Step1B_Spinnet2::setUpScene() {
     taps("starAnim", false, false);
     taps("musicIcon1", false, false);
     setHolder("pemmy", "pemmy1");
-    addNewPemmy(hasPastry() ? "pemmybreakfastnormal" : "pemmynormal");
+    addNew("pemmy", hasPastry() ? "pemmybreakfastnormal" : "pemmynormal");
     setHolder("char", "mom1");
-    addNewChar("mombreakfastnormal");
+    addNew("char", "mombreakfastnormal");
     setHolder("granny", "granny1");
     setHolder("grandpa", "grandpa1");
     show({"door.both"}, false);
@@ -227,8 +227,8 @@ void Step1B_Spinnet2::refresh() {
     if (!pastryWait || ++onenterCount < 40) return;
     pastryWait = false;
     onenterCount = 0;
-    addNewGrandpa("grandpathanks");
-    addNewGranny("grannythanks");
+    addNew("grandpa", "grandpathanks");
+    addNew("granny", "grannythanks");
 }
 
 // ---- hand --------------------------------------------------------------------------------------------
@@ -321,7 +321,7 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
     }
     if (name == "hitgift" && otherOpen("h_gift")) {
         carry("Dobject", "draggift");
-        addNewGranny("grannysitnormal");
+        addNew("granny", "grannysitnormal");
         return true;
     }
     if (name == "pastryplate" && (pemmyOpen("h_grandpapastry") || pemmyOpen("h_grannypastry"))) {
@@ -425,9 +425,9 @@ bool Step1B_Spinnet2::dropTests() {
         demands().close(Bubble::Other);
         removeDragObject();
         setHolder("pemmy", "pemmy2");
-        addNewPemmy("pemmysitnormal");
+        addNew("pemmy", "pemmysitnormal");
         setHolder("char", "mom2");
-        addNewChar("momsitnormal");
+        addNew("char", "momsitnormal");
         frameOf("breakfastplate", 1);
         if (hasPastry()) frameOf("pastryplate", 1);
         waits().restart("M");
@@ -443,11 +443,11 @@ bool Step1B_Spinnet2::dropTests() {
         Step1::PemmyHair = "normal_right";
         empty("pemmy3");
         setHolder("pemmy", "pemmy2");
-        addNewPemmy("pemmysitnormal");
+        addNew("pemmy", "pemmysitnormal");
         setHolder("granny", "granny2");
-        addNewGranny("grannysitlookpemmy");
+        addNew("granny", "grannysitlookpemmy");
         setHolder("grandpa", "grandpa2");
-        addNewGrandpa("grandpasitnormal");
+        addNew("grandpa", "grandpasitnormal");
         demands().show(Bubble::Pemmy, "h_wantgift");
         turn(Bubble::Pemmy, false);
         demands().place(560, 115);
@@ -472,7 +472,7 @@ bool Step1B_Spinnet2::dropTests() {
             removeDragObject();
             setHolder("pemmy", m.holder);
             if (pemmy == "h_wantdoor") Step1::PemmyHair = "normal_left";
-            if (m.key) addNewPemmy(m.key);
+            if (m.key) addNew("pemmy", m.key);
             if (pemmy == "h_wantdoor") {
                 demands().show(Bubble::Pemmy, "h_door");
                 turn(Bubble::Pemmy, false);
@@ -491,7 +491,7 @@ bool Step1B_Spinnet2::dropTests() {
     if (carrying().imageName() == "dragmagzine" && demands().atEnd(Bubble::Other, "h_magzine") && on("mom2")) {
         removeDragObject();
         demands().close(Bubble::Other);
-        addNewChar("momreadmagzine");
+        addNew("char", "momreadmagzine");
         demands().show(Bubble::Pemmy, "h_candy");
         turn(Bubble::Pemmy, true);
         demands().place(395, 150);
@@ -500,7 +500,7 @@ bool Step1B_Spinnet2::dropTests() {
     if (carrying().imageName() == "dragcandy" && demands().atEnd(Bubble::Pemmy, "h_candy") && on("pemmy2")) {
         removeDragObject();
         demands().close(Bubble::Pemmy);
-        addNewPemmy("pemmyeatcandy");
+        addNew("pemmy", "pemmyeatcandy");
         return true;
     }
     if (carrying().imageName() == "dragphone" && demands().atEnd(Bubble::Other, "h_phone") && on("mom2")) {
@@ -508,7 +508,7 @@ bool Step1B_Spinnet2::dropTests() {
         stopSound(SC::SOUND_RING);
         playEffects("popup");
         demands().close(Bubble::Other);
-        addNewChar("momphonetalk");
+        addNew("char", "momphonetalk");
         frameOf("DGmagzine", 1);
         taps("DGmagzine", false, false);
         show({"sofaside"}, false);
@@ -517,7 +517,7 @@ bool Step1B_Spinnet2::dropTests() {
     if (carrying().imageName() == "dragprop" && demands().atEnd(Bubble::Pemmy) && pemmy == selectedProp && on("pemmy5")) {
         demands().close(Bubble::Pemmy);
         removeDragObject();
-        addNewPemmy("pemmy" + selectedProp);
+        addNew("pemmy", "pemmy" + selectedProp);
         return true;
     }
     if (carrying().imageName() == "draggift" && demands().atEnd(Bubble::Other, "h_gift") && on("pemmy2")) {
@@ -525,9 +525,9 @@ bool Step1B_Spinnet2::dropTests() {
         demands().close(Bubble::Other);
         waits().settle("GM");
         blank("hitgift");
-        addNewPemmy("pemmyopengift");
-        addNewGranny("grannysitnormal");
-        addNewGrandpa("grandpalookpemmy");
+        addNew("pemmy", "pemmyopengift");
+        addNew("granny", "grannysitnormal");
+        addNew("grandpa", "grandpalookpemmy");
         return true;
     }
     if (carrying().imageName() == "dragpastry" && demands().atEnd(Bubble::Pemmy)) {
@@ -538,11 +538,11 @@ bool Step1B_Spinnet2::dropTests() {
         demands().close(Bubble::Pemmy);
         if (grandpa) {
             pemmyWaitsForPastry();
-            addNewGrandpa("grandpaeatpastry");
+            addNew("grandpa", "grandpaeatpastry");
             demands().show(Bubble::Pemmy, "h_grannypastry");
         } else {
             pemmyWaitsForPastry();
-            addNewGranny("grannyeatpastry");
+            addNew("granny", "grannyeatpastry");
             onenterCount = 0;
             pastryWait = true;
         }
@@ -552,7 +552,7 @@ bool Step1B_Spinnet2::dropTests() {
 }
 
 void Step1B_Spinnet2::pemmyWaitsForPastry() {
-    addNewPemmy(oat(Step1::selFoodpemmy) ? "pemmyOatNormal" : "pemmyfoodnormal");
+    addNew("pemmy", oat(Step1::selFoodpemmy) ? "pemmyOatNormal" : "pemmyfoodnormal");
 }
 
 void Step1B_Spinnet2::clickActivity(const std::string& name) {
@@ -563,19 +563,19 @@ void Step1B_Spinnet2::clickActivity(const std::string& name) {
         if (knockAnim && knockAnim->parent() == this) removeChild(knockAnim);
         playEffects("dooropen");
         frameOf("door", 2);
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         playEffects("appear");
         if (auto both = part("BothGP")) both->gotoAndPlay(2);
     } else if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantgift")) {
         demands().close(Bubble::Pemmy);
-        addNewPemmy("pemmysitpullgift");
+        addNew("pemmy", "pemmysitpullgift");
     } else if (name == "musicplayer" && demands().atEnd(Bubble::Pemmy, "h_musicplayer")) {
         openSongPanel();
     } else if (name == "prop" && demands().atEnd(Bubble::Pemmy, "h_prop")) {
         openPropPanel();
     } else if (name == "mom2" && demands().atEnd(Bubble::Other, "h_askmom")) {
         demands().close(Bubble::Other);
-        addNewPemmy("pemmysitlookup");
-        addNewChar("momlasttalk");
+        addNew("pemmy", "pemmysitlookup");
+        addNew("char", "momlasttalk");
     }
 }

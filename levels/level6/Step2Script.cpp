@@ -14,26 +14,26 @@ void Step2_Spinnet2::afterThink() {
     demands().close(Bubble::Pemmy);
     actionCount = 0;
     waits().ask("H");
-    addNewPemmy("pemmynormalfront");
+    addNew("pemmy", "pemmynormalfront");
     demands().show(Bubble::Pemmy, "h_props");
 }
 
 void Step2_Spinnet2::afterDancePractice() {
     playEffects("appear");
-    addNewGranny("grannycome");
+    addNew("granny", "grannycome");
 }
 
 void Step2_Spinnet2::afterGrannyCome() {
     stopSound(SC::SOUND_APPEAR);
-    addNewGranny("grannynormalphotostand");
+    addNew("granny", "grannynormalphotostand");
     demands().show(Bubble::Other, "h_wantchair");
     demands().place(655, 135);
     waits().setOpen("G", true);
-    addNewKaty("catGoBack");
+    addNew("katy", "catGoBack");
 }
 
 void Step2_Spinnet2::pemmyAskForGranny() {
-    addNewPemmy("pemmynormalfront");
+    addNew("pemmy", "pemmynormalfront");
     demands().show(Bubble::Pemmy, "h_wannaGranny");
     waits().setOpen("H", true);
 }
@@ -41,8 +41,8 @@ void Step2_Spinnet2::pemmyAskForGranny() {
 // ---- the photo -----------------------------------------------------------------------------------------
 
 void Step2_Spinnet2::afterGrannyGuessWho() {
-    addNewPemmy("pemmynormal");
-    addNewGranny("grannynormalphotosit");
+    addNew("pemmy", "pemmynormal");
+    addNew("granny", "grannynormalphotosit");
     demands().show(Bubble::Pemmy, "h_photo");
     mirror(Bubble::Pemmy);
     demands().place(435, 245);
@@ -50,10 +50,10 @@ void Step2_Spinnet2::afterGrannyGuessWho() {
     showFrame1("hitphoto");
 }
 
-void Step2_Spinnet2::afterThinkPhoto() { addNewPemmy("pemmygrannyisthatyou"); }
+void Step2_Spinnet2::afterThinkPhoto() { addNew("pemmy", "pemmygrannyisthatyou"); }
 
 void Step2_Spinnet2::afterPemmyHurray() {
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Other, "h_wantfloor");
     waits().ask("G");
     mirror(Bubble::Other);
@@ -78,9 +78,9 @@ void Step2_Spinnet2::afterShowStep() {
     statics().isGrannySweating = true;
     loopCntH = 0;
     playEffects("clap");
-    addNewPemmy("pemmyclap");
+    addNew("pemmy", "pemmyclap");
     playEffects("grannybreath");
-    addNewGranny("grannytired");
+    addNew("granny", "grannytired");
 }
 
 void Step2_Spinnet2::afterClap() {
@@ -88,13 +88,13 @@ void Step2_Spinnet2::afterClap() {
     loopCntH = 0;
     demands().show(Bubble::Pemmy, "h_juice");
     demands().place(655, 250);
-    addNewPemmy("pemmyThinkJuice");
+    addNew("pemmy", "pemmyThinkJuice");
 }
 
 void Step2_Spinnet2::pemmyAskToClick() {
     demands().close(Bubble::Pemmy);
     loopCntH = 0;
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Pemmy, "h_clickPemmy");
     waits().setOpen("H", true);
 }
@@ -102,7 +102,7 @@ void Step2_Spinnet2::pemmyAskToClick() {
 void Step2_Spinnet2::grannyWannaSeat() {
     if (isJuiceSelected) {
         stopSound(SC::SOUND_GRANNYBREATH);
-        addNewGranny("grannynormal");
+        addNew("granny", "grannynormal");
     }
     demands().show(Bubble::Other, "h_wantchair1");
     waits().ask("G");
@@ -111,12 +111,12 @@ void Step2_Spinnet2::grannyWannaSeat() {
 // ---- Pemmy's tries -------------------------------------------------------------------------------------
 
 void Step2_Spinnet2::afterGrannyYouTry() {
-    addNewGranny("grannynormalsit");
-    addNewPemmy("pemmyOkGranny");
+    addNew("granny", "grannynormalsit");
+    addNew("pemmy", "pemmyOkGranny");
 }
 
 void Step2_Spinnet2::pemmyWannaTry() {
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Pemmy, "h_wantfloor");
     waits().setOpen("H", true);
     demands().place(435, 245);
@@ -125,11 +125,11 @@ void Step2_Spinnet2::pemmyWannaTry() {
 
 void Step2_Spinnet2::afterTryDance1() {
     stopSound(SC::SOUND_SPIN);
-    addNewPemmy("pemmyFalling");
+    addNew("pemmy", "pemmyFalling");
 }
 
 void Step2_Spinnet2::afterTryAgain() {
-    addNewGranny("grannynormalsit");
+    addNew("granny", "grannynormalsit");
     demands().show(Bubble::Other, "h_clickPemmyAgain");
     demands().place(570, 180);
     waits().ask("G");
@@ -137,20 +137,20 @@ void Step2_Spinnet2::afterTryAgain() {
 
 void Step2_Spinnet2::afterTryDance2() {
     stopSound(SC::SOUND_SPIN);
-    addNewPemmy("pemmylookgranny");
+    addNew("pemmy", "pemmylookgranny");
     playEffects("grannyclap");
-    addNewGranny("grannyclap");
+    addNew("granny", "grannyclap");
 }
 
 void Step2_Spinnet2::afterFrontLaugh() {
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_GRANNYCLAP);
-    addNewPemmy("pemmyFrontLookButterfly");
-    addNewGranny("grannynormalsit");
+    addNew("pemmy", "pemmyFrontLookButterfly");
+    addNew("granny", "grannynormalsit");
 }
 
 void Step2_Spinnet2::pickMeUp() {
-    addNewPemmy("pemmynormalfront");
+    addNew("pemmy", "pemmynormalfront");
     demands().show(Bubble::Pemmy, "h_pickMeUp");
     demands().place(345, 245);
     waits().setOpen("H", true);
@@ -159,7 +159,7 @@ void Step2_Spinnet2::pickMeUp() {
 // ---- the butterfly --------------------------------------------------------------------------------------
 
 void Step2_Spinnet2::pemmyAskForButterfly() {
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Pemmy, "h_wantButterfly");
     demands().place(435, 245);
     waits().setOpen("H", true);
@@ -170,36 +170,36 @@ void Step2_Spinnet2::butterflyComeToGranny() { addNew("butterfly", "butterflysit
 void Step2_Spinnet2::afterButterflyGoesToPemmy() {
     empty(butterfly);
     playEffects("laugh");
-    addNewPemmy("pemmybutterflylaugh");
+    addNew("pemmy", "pemmybutterflylaugh");
 }
 
 void Step2_Spinnet2::afterButterflyLaugh() {
     if (++laughCount < 4) return;
     stopSound(SC::SOUND_LAUGH);
     laughCount = 0;
-    addNewPemmy("pemmyThinkToCatchButterfly");
+    addNew("pemmy", "pemmyThinkToCatchButterfly");
 }
 
 void Step2_Spinnet2::afterOk() {
-    addNewPemmy("pemmyNormalButterfly");
+    addNew("pemmy", "pemmyNormalButterfly");
     if (hand) hand->gotoAndStop(8);
     showFrame1("hitButterflyOut");
 }
 
 void Step2_Spinnet2::removeButterfly() {
     if (butterfly && butterfly->parent() == this) removeChild(butterfly);
-    addNewPemmy("pemmyyawn");
+    addNew("pemmy", "pemmyyawn");
 }
 
 void Step2_Spinnet2::afterYawn() {
     stopSound(SC::SOUND_YAWN);
-    addNewGranny("grannyjingle");
-    addNewPemmy("pemmyLookAtGranny2");
+    addNew("granny", "grannyjingle");
+    addNew("pemmy", "pemmyLookAtGranny2");
 }
 
 void Step2_Spinnet2::afterGrannyJingle() {
-    addNewPemmy("pemmynormal");
-    addNewGranny("grannynormalsit");
+    addNew("pemmy", "pemmynormal");
+    addNew("granny", "grannynormalsit");
     demands().show(Bubble::Pemmy, "h_wantbed");
     waits().setOpen("H", true);
 }
@@ -219,20 +219,20 @@ void Step2_Spinnet2::afterWindCome() {
     ++actionCount;
     if (actionCount == 2) {
         playEffects("scared");
-        addNewPemmy("pemmyshiver");
-        addNewGranny("grannyshiver");
+        addNew("pemmy", "pemmyshiver");
+        addNew("granny", "grannyshiver");
     }
     if (actionCount >= 8) {
         actionCount = 0;
         loopCntH = 0;
-        addNewPemmy("pemmyThinkingChutki");
+        addNew("pemmy", "pemmyThinkingChutki");
         stopSound(SC::SOUND_AIR);
         if (wind && wind->parent() == this) removeChild(wind);
     }
 }
 
 void Step2_Spinnet2::afterPemmyBlanket() {
-    addNewPemmy("pemmysleepnormal");
+    addNew("pemmy", "pemmysleepnormal");
     demands().show(Bubble::Pemmy, "h_cupboard");
     demands().place(390, 150);
     mirror(Bubble::Pemmy);
@@ -240,21 +240,21 @@ void Step2_Spinnet2::afterPemmyBlanket() {
 }
 
 void Step2_Spinnet2::afterGrannyBlanketDiag() {
-    addNewGranny("grannynormalsitblanket");
+    addNew("granny", "grannynormalsitblanket");
     setHolder("grandpa", "grandpa1");
     playEffects("appear");
-    addNewGrandpa("grandpacome");
+    addNew("grandpa", "grandpacome");
 }
 
 void Step2_Spinnet2::pickGrandpa() {
-    addNewGrandpa("grandpadressnormal");
+    addNew("grandpa", "grandpadressnormal");
     demands().show(Bubble::Grandpa, "h_pickGrandpa");
     demands().place(575, 122);
     waits().ask("D");
 }
 
 void Step2_Spinnet2::afterPemmyGoodNight() {
-    addNewPemmy("pemmyrub");
+    addNew("pemmy", "pemmyrub");
     demands().show(Bubble::Grandpa, "h_pickDress");
     demands().place(550, 140);
     waits().ask("D");
@@ -264,7 +264,7 @@ void Step2_Spinnet2::afterPemmyGoodNight() {
 void Step2_Spinnet2::afterGrandparentsGoOut() {
     empty("grandpa1");
     playEffects("catsleep");
-    addNewKaty("catWakeup");
+    addNew("katy", "catWakeup");
 }
 
 void Step2_Spinnet2::afterCatGoOut() {
@@ -272,5 +272,5 @@ void Step2_Spinnet2::afterCatGoOut() {
     stopSound(SC::SOUND_SLEEP);
     empty("cat1");
     playEffects("laugh");
-    addNewPemmy("pemmyendlaugh");
+    addNew("pemmy", "pemmyendlaugh");
 }

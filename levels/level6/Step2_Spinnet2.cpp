@@ -252,9 +252,9 @@ void Step2_Spinnet2::setUpScene() {
         hand->mouseChildren = false;
     }
     setHolder("pemmy", "pemmy1");
-    addNewPemmy("pemmynormalfront");
+    addNew("pemmy", "pemmynormalfront");
     setHolder("katy", "cat1");
-    addNewKaty("catNormal");
+    addNew("katy", "catNormal");
     setHolder("granny", "granny1");
     setHolder("butterfly", "butterfly");
 }
@@ -262,7 +262,7 @@ void Step2_Spinnet2::setUpScene() {
 void Step2_Spinnet2::firstDemand() {
     demands().show(Bubble::Pemmy, "h_think");
     demands().place(560, 240);
-    addNewPemmy("pemmythink");
+    addNew("pemmy", "pemmythink");
 }
 
 void Step2_Spinnet2::afterAddNew(const std::string& who, const std::string&) {
@@ -366,12 +366,12 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         playEffects("dancemusic");
         if (auto icon = part("musicIcon2")) icon->gotoAndPlay(2);
         playEffects("cat");
-        addNewPemmy("pemmyPractiseWithProps");
-        addNewKaty("catGoNearPemmy");
+        addNew("pemmy", "pemmyPractiseWithProps");
+        addNew("katy", "catGoNearPemmy");
     } else if (name == "granny3" && demands().atEnd(Bubble::Other, "h_clickGranny")) {
         demands().close(Bubble::Other);
         playEffects("spin");
-        addNewGranny("grannyshowdancestep");
+        addNew("granny", "grannyshowdancestep");
         waits().restart("G");
     } else if (name == "pemmy3" && demands().atEnd(Bubble::Pemmy, "h_clickPemmy")) {
         openJuiceScreen();
@@ -382,13 +382,13 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         playSound(SC::SOUND_CLICK);
     } else if (name == "pemmy1" && demands().atEnd(Bubble::Other, "h_clickPemmyAgain")) {
         demands().close(Bubble::Other);
-        addNewPemmy("pemmydanceagain");
-        addNewGranny("grannynormalsit");
+        addNew("pemmy", "pemmydanceagain");
+        addNew("granny", "grannynormalsit");
         waits().restart("G");
         addNew("butterfly", "butterflycome");
     } else if (name == "butterfly" && demands().atEnd(Bubble::Pemmy, "h_wantButterfly")) {
         demands().close(Bubble::Pemmy);
-        addNewPemmy("pemmyLookComingButterFly");
+        addNew("pemmy", "pemmyLookComingButterFly");
         auto& b = character("butterfly");
         if (b.label == "butterflysit" && b.shown && b.shown->parent() == butterfly.get())
             addNew("butterfly", "butterflygotopemmy");
@@ -396,7 +396,7 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         blank("hitButterflyOut");
         if (hand) hand->gotoAndStop(1);
         addNew("butterfly", "butterflygoout");
-        addNewPemmy("pemmyLookGoingButterFly");
+        addNew("pemmy", "pemmyLookGoingButterFly");
     } else if (name == "cupboard" && demands().atEnd(Bubble::Pemmy, "h_cupboard")) {
         demands().close(Bubble::Pemmy);
         playEffects("dooropen");
@@ -405,13 +405,13 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
             cupboard->mouseEnabled = false;
             cupboard->mouseChildren = true;
         }
-        addNewPemmy("pemmysleepnormal");
+        addNew("pemmy", "pemmysleepnormal");
         if (hand) hand->gotoAndStop(1);
         demands().show(Bubble::Pemmy, "h_blanket");
     } else if (name == "granny4" && demands().atEnd(Bubble::Other, "h_rub")) {
         demands().close(Bubble::Other);
-        addNewGranny("grannyRub");
-        addNewPemmy("pemmyrub");
+        addNew("granny", "grannyRub");
+        addNew("pemmy", "pemmyrub");
         waits().restart("G");
     } else if (name == "switchboard" && handAt() == 14) {
         if (hand) hand->gotoAndStop(1);
@@ -421,7 +421,7 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
             darkpatch->y = 240;
             addChild(darkpatch);
         }
-        addNewKaty("catPickDoll");
+        addNew("katy", "catPickDoll");
         playSound(SC::SOUND_CLICK);
         raiseWidgets();
     }
@@ -454,7 +454,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
     if (name == "hitphoto" && demands().atEnd(Bubble::Pemmy, "h_photo")) {
         blank("hitphoto");
         carry("Dobject", "dragphoto");
-        addNewGranny("grannynormalsit");
+        addNew("granny", "grannynormalsit");
         return true;
     }
     if (name == "granny2" && demands().atEnd(Bubble::Other, "h_wantfloor")) {
@@ -469,7 +469,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
     if (name == "hitJuice" && demands().atEnd(Bubble::Pemmy, "h_giveJuice")) {
         if (auto juice = part("hitJuice")) juice->mouseEnabled = false;
         carry("Dobject", "dragjuice");
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         waits().ask("H");
         return true;
     }
@@ -485,7 +485,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         empty("granny3");
         showFrame1("dropgranny2");
         waits().settle("G");
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         return true;
     }
     if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantfloor")) {
@@ -525,7 +525,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
     if (name == "pickDress" && demands().atEnd(Bubble::Grandpa, "h_pickDress")) {
         if (auto dressPlace = part("pickDress")) dressPlace->mouseEnabled = false;
         carry("Dobject", "dragdress");
-        addNewGrandpa("grandpanormal");
+        addNew("grandpa", "grandpanormal");
         waits().ask("D");
         if (hand) hand->gotoAndStop(12);
         showFrame1("dropDress");
@@ -556,7 +556,7 @@ bool Step2_Spinnet2::dropTests() {
     if (proxy == "Dobject") {
         if (carrying().imageName() == "dragprops" && demands().atEnd(Bubble::Pemmy, "h_props") && on("pemmy1")) {
             demands().close(Bubble::Pemmy);
-            addNewPemmy("pemmyFrontNormalWithProps");
+            addNew("pemmy", "pemmyFrontNormalWithProps");
             removeDragObject();
             waits().ask("H");
             demands().show(Bubble::Pemmy, "h_musicplayer");
@@ -564,7 +564,7 @@ bool Step2_Spinnet2::dropTests() {
         }
         if (carrying().imageName() == "dragphoto" && demands().atEnd(Bubble::Pemmy, "h_photo") && on("pemmy2")) {
             demands().close(Bubble::Pemmy);
-            addNewPemmy("pemmylookphoto");
+            addNew("pemmy", "pemmylookphoto");
             removeDragObject();
             return true;
         }
@@ -572,15 +572,15 @@ bool Step2_Spinnet2::dropTests() {
             loopCntG = 0;
             demands().close(Bubble::Pemmy);
             playEffects("drink");
-            addNewGranny("grannydrinkjuice");
-            addNewPemmy("pemmyLookAtGranny2");
+            addNew("granny", "grannydrinkjuice");
+            addNew("pemmy", "pemmyLookAtGranny2");
             removeDragObject();
             return true;
         }
         if (carrying().imageName() == "draggrannyblanket" && demands().atEnd(Bubble::Pemmy, "h_blanket") && on("granny4")) {
             demands().close(Bubble::Pemmy);
-            addNewPemmy("pemmysleepnormal");
-            addNewGranny("grannycaringchild");
+            addNew("pemmy", "pemmysleepnormal");
+            addNew("granny", "grannycaringchild");
             removeDragObject();
             if (hand) hand->gotoAndStop(1);
             return true;
@@ -588,7 +588,7 @@ bool Step2_Spinnet2::dropTests() {
         if (carrying().imageName() == "dragdress" && demands().atEnd(Bubble::Grandpa, "h_pickDress") && on("dropDress")) {
             blank("dropDress");
             demands().close(Bubble::Grandpa);
-            addNewGrandpa("grandpanormal");
+            addNew("grandpa", "grandpanormal");
             removeDragObject();
             waits().restart("D");
             demands().show(Bubble::Other, "h_rub");
@@ -603,12 +603,12 @@ bool Step2_Spinnet2::dropTests() {
         blank("dropgranny2");
         demands().close(Bubble::Other);
         setHolder("granny", "granny2");
-        addNewGranny("grannynormalphotosit");
+        addNew("granny", "grannynormalphotosit");
         loopCntK = 0;
         if (auto* s = sound()) s->playMusic(SC::MUSIC_INGAME1);
         stopSound(SC::SOUND_DANCEMUSIC);
         showFrame1("musicIcon2");
-        addNewKaty("catSleepy");
+        addNew("katy", "catSleepy");
         removeDragObject();
         return true;
     }
@@ -619,10 +619,10 @@ bool Step2_Spinnet2::dropTests() {
         demands().show(Bubble::Other, "h_clickGranny");
         demands().place(260, 175);
         mirror(Bubble::Pemmy);
-        addNewGranny("grannynormal");
+        addNew("granny", "grannynormal");
         empty("pemmy2");
         setHolder("pemmy", "pemmy3");
-        addNewPemmy("pemmylookgrannydance");
+        addNew("pemmy", "pemmylookgrannydance");
         removeDragObject();
         waits().ask("G");
         return true;
@@ -631,10 +631,10 @@ bool Step2_Spinnet2::dropTests() {
         blank("dropgranny2");
         demands().close(Bubble::Other);
         setHolder("granny", "granny2");
-        addNewGranny("grannyyoutrynow");
+        addNew("granny", "grannyyoutrynow");
         empty("pemmy3");
         setHolder("pemmy", "pemmy2");
-        addNewPemmy("pemmylookgrannydance");
+        addNew("pemmy", "pemmylookgrannydance");
         removeDragObject();
         return true;
     }
@@ -642,8 +642,8 @@ bool Step2_Spinnet2::dropTests() {
         blank("droppemmy2");
         if (hand) hand->gotoAndStop(1);
         setHolder("pemmy", "pemmy2");
-        addNewPemmy("pemmyLookAtGranny2");
-        addNewGranny("areuready");
+        addNew("pemmy", "pemmyLookAtGranny2");
+        addNew("granny", "areuready");
         removeDragObject();
         return true;
     }
@@ -651,8 +651,8 @@ bool Step2_Spinnet2::dropTests() {
         blank("droppemmy1");
         demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy1");
-        addNewPemmy("pemmytrydancestep");
-        addNewGranny("grannynormalsit");
+        addNew("pemmy", "pemmytrydancestep");
+        addNew("granny", "grannynormalsit");
         removeDragObject();
         return true;
     }
@@ -668,12 +668,12 @@ bool Step2_Spinnet2::dropTests() {
         blank("droppemmy4");
         demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy4");
-        addNewPemmy("pemmysleepnormal");
+        addNew("pemmy", "pemmysleepnormal");
         removeDragObject();
         if (auto blanket = part("blanket")) blanket->gotoAndStop(2);
         windComeInside();
         setHolder("granny", "granny4");
-        addNewGranny("grannynormalsit");
+        addNew("granny", "grannynormalsit");
         return true;
     }
     if (proxy == "Dgrandpa" && grandpa == "h_pickGrandpa" && handAt() == 11) {
@@ -682,8 +682,8 @@ bool Step2_Spinnet2::dropTests() {
         blank("dropGrandpa");
         demands().close(Bubble::Grandpa);
         setHolder("grandpa", "grandpa2");
-        addNewGrandpa("grandpaballerinadress");
-        addNewPemmy("pemmylookgrandpa");
+        addNew("grandpa", "grandpaballerinadress");
+        addNew("pemmy", "pemmylookgrandpa");
         removeDragObject();
         return true;
     }
@@ -692,7 +692,7 @@ bool Step2_Spinnet2::dropTests() {
         if (hand) hand->gotoAndStop(1);
         playEffects("goout");
         setHolder("grandpa", "grandpa1");
-        addNewGrandpa("grandparentsGoOut");
+        addNew("grandpa", "grandparentsGoOut");
         removeDragObject();
         return true;
     }
@@ -711,7 +711,7 @@ bool Step2_Spinnet2::juiceVideoPending() const {
 void Step2_Spinnet2::openJuiceScreen() {
     busy = true;
     demands().close(Bubble::Pemmy);
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     waits().settle("H");
     playEffects("popup");
     if (blackPatch) {
@@ -750,12 +750,12 @@ void Step2_Spinnet2::afterJuiceScreen() {
     removeChild(juiceScreen);
     if (blackPatch && blackPatch->parent() == this) removeChild(blackPatch);
     if (isJuiceSelected) {
-        addNewPemmy("pemmyNormalJuice");
+        addNew("pemmy", "pemmyNormalJuice");
         demands().show(Bubble::Pemmy, "h_giveJuice");
         waits().ask("H");
         if (auto juice = part("hitJuice")) juice->mouseEnabled = true;
     } else {
-        addNewPemmy("pemmyLookAtGranny2");
+        addNew("pemmy", "pemmyLookAtGranny2");
         grannyWannaSeat();
     }
 }

@@ -194,7 +194,7 @@ bool Step3_Spinnet2::dollButton(const std::string& name) {
         if (!done || done->currentLabel() == "blank") return false;
         playEffects("done");
         setDollVisiblility();
-        addNewPemmy("pemmynormaldoll");
+        addNew("pemmy", "pemmynormaldoll");
         setDollVisiblility();
         removeDollDressupScreen();
         return true;
@@ -204,7 +204,7 @@ bool Step3_Spinnet2::dollButton(const std::string& name) {
 
 void Step3_Spinnet2::removeDollDressupScreen() {
     closeScreen(dolldressupScreen);
-    addNewPemmy("pemmynormaldoll");
+    addNew("pemmy", "pemmynormaldoll");
     demands().show(Bubble::Pemmy, "h_givedollmia");
     setDollVisiblility();
 }
@@ -363,8 +363,8 @@ void Step3_Spinnet2::selectShoe(const std::string& name) {
 void Step3_Spinnet2::removeShoesScreen() {
     playEffects("done");
     closeScreen(shoesScreen);
-    addNewPemmy("pemmythanksuser");
-    addNewMom("momnormalshoe");
+    addNew("pemmy", "pemmythanksuser");
+    addNew("mom", "momnormalshoe");
     setDollVisiblility();
 }
 

@@ -25,68 +25,68 @@ void Step3_Spinnet2::clickActivity(const std::string& name) {
 
     if (name == "pemmy1" && wo("h_wakeuppemmy1")) {
         demands().close(Bubble::Other);
-        addNewMom("momremoveblanket");
+        addNew("mom", "momremoveblanket");
         hideBed();
     } else if (name == "pemmy1" && wo("h_wakeuppemmy2")) {
         demands().close(Bubble::Other);
-        addNewMom("momrubhand");
+        addNew("mom", "momrubhand");
         hideBed();
     } else if (name == "bathIcon" && wo("h_bathroomIcon")) {
         playSound(SC::SOUND_CLICK);
         demands().close(Bubble::Other);
         playEffects("appear");
-        addNewMom("momnormal");
-        addNewPemmy("pemmygotobathroom");
+        addNew("mom", "momnormal");
+        addNew("pemmy", "pemmygotobathroom");
         if (bathroomIcon && bathroomIcon->parent() == this) removeChild(bathroomIcon);
     } else if (name == "dancingdoll" && wp("h_dancingdoll")) {
         demands().close(Bubble::Pemmy);
         playEffects("doll");
         if (auto d = part("dancingdoll")) d->gotoAndStop(2);
-        addNewPemmy("pemmydollmove");
-        addNewDuz("miadollmove");
+        addNew("pemmy", "pemmydollmove");
+        addNew("duz", "miadollmove");
     } else if (name == "duz2" && wp("h_turnmia")) {
         demands().close(Bubble::Pemmy);
         playEffects("talk");
-        addNewPemmy("pemmylookatme");
+        addNew("pemmy", "pemmylookatme");
         flip("duz2");
         currentChar = "duz";
-        addNewDuz("mianormal");
+        addNew("duz", "mianormal");
     } else if (name == "pemmy3" && wp("h_clickfordance")) {
         demands().close(Bubble::Pemmy);
         playEffects("spin");
         playEffects("clap");
-        addNewPemmy("pemmydancepose");
-        addNewDuz("miadollclap");
+        addNew("pemmy", "pemmydancepose");
+        addNew("duz", "miadollclap");
     } else if (name == "duz2" && wo("h_helppemmy")) {
         demands().close(Bubble::Other);
         empty("pemmy");
-        addNewDuz("miahelppemmy");
+        addNew("duz", "miahelppemmy");
     } else if (name == "pemmy3" && wp("h_givedollmia")) {
         demands().close(Bubble::Pemmy);
         empty("pemmy");
-        addNewDuz("miatakedoll");
+        addNew("duz", "miatakedoll");
         if (auto& d = character("duz").shown)
             if (auto inner = d->child<rt::MovieClip>("inpemmy")) inner->gotoAndPlay(2);
         setDollVisiblility();
     } else if (name == "pemmy3" && wp("h_catchcat")) {
         demands().close(Bubble::Pemmy);
         playEffects("appear");
-        addNewPemmy("pemmytrycatchcat");
+        addNew("pemmy", "pemmytrycatchcat");
     } else if (name == "mom4" && wo("h_phone")) {
         demands().close(Bubble::Other);
-        addNewMom("momtakeoutphone");
+        addNew("mom", "momtakeoutphone");
     } else if (name == "drawer" && wp("h_drawer")) {
         demands().close(Bubble::Pemmy);
         playEffects("drawerclose");
-        addNewPemmy("pemmynormalblue");
+        addNew("pemmy", "pemmynormalblue");
         showFrame1("drawer");
         if (auto c = part("comb")) c->visible = false;
-        addNewDuz("mianormalpink");
+        addNew("duz", "mianormalpink");
         demands().show(Bubble::Pemmy, "h_wanttodomakeup");
     } else if (name == "drawer" && handAt() == 16) {
         playEffects("drawer");
         setHand(1);
-        addNewDuz("mianormalsit");
+        addNew("duz", "mianormalsit");
         if (auto d = part("drawer")) d->gotoAndStop(2);
         if (auto c = part("comb")) c->visible = true;
         currentChar = "duz";
@@ -96,15 +96,15 @@ void Step3_Spinnet2::clickActivity(const std::string& name) {
     } else if (name == "pemmy8" && handAt() == 20) {
         setHand(1);
         playEffects("appear");
-        addNewPemmy("pemmychangepos");
+        addNew("pemmy", "pemmychangepos");
     } else if (name == "pemmy7" && wo("h_wantgirls")) {
         demands().close(Bubble::Other);
         if (mirror) mirror->gotoAndStop(1);
         flip("pemmy7");
-        addNewPemmy("pemmylookdadshoe");
+        addNew("pemmy", "pemmylookdadshoe");
         flip("duz5");
-        addNewDuz("mianormalpink");
-        addNewDad("dadshoediag");
+        addNew("duz", "mianormalpink");
+        addNew("dad", "dadshoediag");
     }
 }
 
@@ -131,7 +131,7 @@ bool Step3_Spinnet2::pickUp(const std::string& name) {
     } else if (name == "hittray" && wo("h_tray")) {
         blank("hittray");
         carry("Dobject", "dragtray");
-        addNewMom("momnormal");
+        addNew("mom", "momnormal");
         showFrame1("droptray");
     } else if (name == "milktray" && (wo("h_pemmyglass") || wo("h_miaglass"))) {
         carry("Dobject", "dragmilkglass", part("milktray"));
@@ -174,11 +174,11 @@ bool Step3_Spinnet2::pickUp(const std::string& name) {
         blank("hitshoe");
         showFrame1("dropshoes");
         carry("Dobject", "dragshoe");
-        addNewDad("dadnormalsit");
+        addNew("dad", "dadnormalsit");
     } else if (name == "hitdogdoll" && wp("h_dogdoll")) {
         blank("hitdogdoll");
         carry("Dobject", "dragfalldoll2");
-        addNewPemmy("pemmynormaldog1");
+        addNew("pemmy", "pemmynormaldog1");
     } else if (name == "duz2" && wo("h_wantdrawer")) {
         carryCharacter("Dmia", "3", O, "droppemmy5");
         empty("duz");
@@ -215,7 +215,7 @@ bool Step3_Spinnet2::pickUp(const std::string& name) {
     } else if (name == "hitkaty" && wo("h_pickkaty")) {
         blank("hitkaty");
         carry("Dobject", "dragcat");
-        addNewMom("momnormal");
+        addNew("mom", "momnormal");
         showFrame1("droptablemia");
         setHand(13);
     } else {
@@ -260,39 +260,39 @@ bool Step3_Spinnet2::dropTests() {
             showFrame1("milktray");
             removeDragObject();
             demands().show(Bubble::Other, "h_wakeuppemmy1");
-            addNewMom("momnormal");
+            addNew("mom", "momnormal");
             return true;
         }
         if (is("dragmilkglass") && wo("h_miaglass") && on("bedmia")) {
             demands().close(Bubble::Other);
-            addNewDuz("miadrinkmilk");
-            addNewMom("momsitnormal");
+            addNew("duz", "miadrinkmilk");
+            addNew("mom", "momsitnormal");
             demands().show(Bubble::Other, "h_pemmyglass");
             return done();
         }
         if (is("dragmilkglass") && wo("h_pemmyglass") && on("bedpemmy")) {
             demands().close(Bubble::Other);
             playEffects("drink");
-            addNewPemmy("pemmydrinkmilk");
-            addNewMom("momsitnormal");
+            addNew("pemmy", "pemmydrinkmilk");
+            addNew("mom", "momsitnormal");
             return done();
         }
         if (is("dragemptytray") && wo("h_emptytray") && on("tablemom")) {
             demands().close(Bubble::Other);
-            addNewMom("momnormalemptytray");
+            addNew("mom", "momnormalemptytray");
             demands().show(Bubble::Other, "h_momtraygoout");
             return done();
         }
         if (is("dragdoll") && wp("h_doll") && on("pemmy3")) {
             demands().close(Bubble::Pemmy);
-            addNewPemmy("pemmynormaldoll");
+            addNew("pemmy", "pemmynormaldoll");
             removeDragObject();
             openDollDressupScreen();
             return true;
         }
         if (is("dragpemmydress") && wp("h_dress") && on("pemmy3")) {
             demands().close(Bubble::Pemmy);
-            addNewPemmy("pemmynormalblue");
+            addNew("pemmy", "pemmynormalblue");
             currentChar = "duz";
             removeDragObject();
             demands().show(Bubble::Other, "h_miadress");
@@ -301,7 +301,7 @@ bool Step3_Spinnet2::dropTests() {
         }
         if (is("dragmiadress") && wo("h_miadress") && on("duz2")) {
             demands().close(Bubble::Other);
-            addNewDuz("mianormalpink");
+            addNew("duz", "mianormalpink");
             removeDragObject();
             demands().show(Bubble::Other, "h_miashoes");
             return true;
@@ -309,28 +309,28 @@ bool Step3_Spinnet2::dropTests() {
         if (is("dragmiashoes") && wo("h_miashoes") && on("duz2")) {
             demands().close(Bubble::Other);
             isDuzShoe = true;
-            addNewDuz("mianormalpink");
-            addNewPemmy("pemmylookshoebox");
+            addNew("duz", "mianormalpink");
+            addNew("pemmy", "pemmylookshoebox");
             return done();
         }
         if (is("dragshoebox") && wp("h_shoebox") && on("pemmy3")) {
             demands().close(Bubble::Pemmy);
-            addNewPemmy("pemmyopenshoebox");
+            addNew("pemmy", "pemmyopenshoebox");
             return done();
         }
         if (is("dragcat") && wo("h_pickkaty") && on("droptablemia")) {
             blank("droptablemia");
             demands().close(Bubble::Other);
-            addNewMom("momnormal");
+            addNew("mom", "momnormal");
             moveHolder("cat1", 640.5, 287.9);
-            addNewCat("catnormal");
+            addNew("cat", "catnormal");
             removeDragObject();
             demands().show(Bubble::Other, "h_wantpemmy");
             return true;
         }
         if (is("dragdog") && wp("h_dog") && on("pemmy6")) {
             demands().close(Bubble::Pemmy);
-            addNewPemmy("pemmypamperdog");
+            addNew("pemmy", "pemmypamperdog");
             return done();
         }
         if (is("dragfalldoll2") && wp("h_dogdoll") && on("hitFallDoll2")) {
@@ -343,13 +343,13 @@ bool Step3_Spinnet2::dropTests() {
             tappable("dancingdoll1", false);
             tappable("dancingdoll", false);
             demands().close(Bubble::Pemmy);
-            addNewPemmy("pemmydogjump");
+            addNew("pemmy", "pemmydogjump");
             return done();
         }
         if (is("dragcloth2") && wp("h_cloth2") && on("dropcloth")) {
             blank("dropcloth");
             demands().close(Bubble::Pemmy);
-            addNewPemmy("pemmynormalblue");
+            addNew("pemmy", "pemmynormalblue");
             if (auto in = part("cupboard.incloth")) in->gotoAndStop(2);
             removeDragObject();
             demands().show(Bubble::Pemmy, "h_cloth1");
@@ -359,7 +359,7 @@ bool Step3_Spinnet2::dropTests() {
             blank("dropcloth");
             demands().close(Bubble::Pemmy);
             playEffects("doorclose");
-            addNewPemmy("pemmynormalblue");
+            addNew("pemmy", "pemmynormalblue");
             if (auto in = part("cupboard.incloth")) in->gotoAndStop(1);
             showFrame1("cupboard");
             removeDragObject();
@@ -369,13 +369,13 @@ bool Step3_Spinnet2::dropTests() {
         if (is("dragcomb") && wo("h_comb") && on("duz4")) {
             demands().close(Bubble::Other);
             playEffects("comb");
-            addNewDuz("miacombhair");
+            addNew("duz", "miacombhair");
             return done();
         }
         if (is("dragmiahairband") && wo("h_miahairband") && on("duz4")) {
             demands().close(Bubble::Other);
             ishairband = true;
-            addNewDuz("mianormalsit");
+            addNew("duz", "mianormalsit");
             removeDragObject();
             demands().show(Bubble::Other, "h_makeupbox");
             return true;
@@ -383,25 +383,25 @@ bool Step3_Spinnet2::dropTests() {
         if (is("dragmakeupbox") && wo("h_makeupbox") && on("duz4")) {
             demands().close(Bubble::Other);
             playEffects("brush");
-            addNewDuz("miaapplymakeup");
+            addNew("duz", "miaapplymakeup");
             return done();
         }
         if (is("dragmiaearring") && wo("h_miaearring") && on("duz4")) {
             demands().close(Bubble::Other);
-            addNewDuz("miawearearring");
+            addNew("duz", "miawearearring");
             return done();
         }
         if (is("dragcomb") && wp("h_comb") && on("pemmy7")) {
             demands().close(Bubble::Pemmy);
             playEffects("comb");
-            addNewPemmy("pemmycombhair");
+            addNew("pemmy", "pemmycombhair");
             return done();
         }
         if (is("dragpemmybow") && wp("h_bow") && on("pemmy7")) {
             demands().close(Bubble::Pemmy);
             ispemmycombdone = false;
             isbowdone = true;
-            addNewPemmy("pemmynormalsitblue");
+            addNew("pemmy", "pemmynormalsitblue");
             setVisibility();
             removeDragObject();
             demands().show(Bubble::Pemmy, "h_makeupbox");
@@ -409,12 +409,12 @@ bool Step3_Spinnet2::dropTests() {
         }
         if (is("dragmakeupbox") && wp("h_makeupbox") && on("pemmy7")) {
             demands().close(Bubble::Pemmy);
-            addNewPemmy("pemmyapplymakeup");
+            addNew("pemmy", "pemmyapplymakeup");
             return done();
         }
         if (is("dragearring") && wp("h_earring") && on("pemmy7")) {
             demands().close(Bubble::Pemmy);
-            addNewPemmy("pemmywearearring");
+            addNew("pemmy", "pemmywearearring");
             return done();
         }
         if (is("dragshoe") && wp("h_shoe") && on("pemmy7")) {
@@ -424,10 +424,10 @@ bool Step3_Spinnet2::dropTests() {
             playEffects("laugh");
             playEffects("mialaugh");
             playEffects("dadlaugh");
-            addNewPemmy("pemmyhappy");
-            addNewDuz("mialaughpink");
+            addNew("pemmy", "pemmyhappy");
+            addNew("duz", "mialaughpink");
             setVisibility();
-            addNewDad("dadlaugh");
+            addNew("dad", "dadlaugh");
             return done();
         }
         return false;
@@ -437,7 +437,7 @@ bool Step3_Spinnet2::dropTests() {
             demands().close(Bubble::Pemmy);
             blank("droppemmy2");
             setHolder("pemmy", "pemmy2");
-            addNewPemmy("pemmynormal");
+            addNew("pemmy", "pemmynormal");
             removeDragObject();
             demands().show(Bubble::Other, "h_bathroomIcon");
             return true;
@@ -446,7 +446,7 @@ bool Step3_Spinnet2::dropTests() {
             demands().close(Bubble::Pemmy);
             blank("dropbedpemmy");
             setHolder("pemmy", "bedpemmy");
-            addNewPemmy("pemmynormalbed");
+            addNew("pemmy", "pemmynormalbed");
             currentChar = "mom";
             removeDragObject();
             demands().show(Bubble::Other, "h_miaglass");
@@ -457,8 +457,8 @@ bool Step3_Spinnet2::dropTests() {
             blank("droppemmy5");
             setHolder("pemmy", "pemmy5");
             setHolder("duz", "duz2");
-            addNewPemmy("pemmylookdoll");
-            addNewDuz("mianormal");
+            addNew("pemmy", "pemmylookdoll");
+            addNew("duz", "mianormal");
             return done();
         }
         if (wp("h_wanttodance") && on("droppemmy31")) {
@@ -466,7 +466,7 @@ bool Step3_Spinnet2::dropTests() {
             blank("droppemmy31");
             setHolder("pemmy", "pemmy3");
             moveHolder("pemmy3", 461.15, 306.25);
-            addNewPemmy("pemmynormalbathrob");
+            addNew("pemmy", "pemmynormalbathrob");
             removeDragObject();
             demands().show(Bubble::Pemmy, "h_turnmia");
             demands().place(355, 220);
@@ -478,7 +478,7 @@ bool Step3_Spinnet2::dropTests() {
             if (auto c = part("cupboard")) c->gotoAndStop(2);
             setHolder("pemmy", "pemmy4");
             playEffects("dooropen");
-            addNewPemmy("pemmysearchcupboard");
+            addNew("pemmy", "pemmysearchcupboard");
             currentChar = "duz";
             removeDragObject();
             demands().show(Bubble::Other, "h_wantdrawer");
@@ -489,19 +489,19 @@ bool Step3_Spinnet2::dropTests() {
             blank("droppemmy3");
             setHolder("pemmy", "pemmy3");
             moveHolder("pemmy3", 378.15, 315.25);
-            addNewPemmy("pemmydidufindit");
+            addNew("pemmy", "pemmydidufindit");
             setHolder("duz", "duz1");
-            addNewDuz("miasobbingpink");
+            addNew("duz", "miasobbingpink");
             return done();
         }
         if (wp("h_wanttodomakeup") && on("droppemmy5")) {
             demands().close(Bubble::Pemmy);
             blank("droppemmy5");
             setHolder("pemmy", "pemmy8");
-            addNewPemmy("pemmywait");
+            addNew("pemmy", "pemmywait");
             setHolder("duz", "duz4");
             if (mirror) mirror->gotoAndStop("duz");
-            addNewDuz("mianormalsit");
+            addNew("duz", "mianormalsit");
             setHand(16);
             return done();
         }
@@ -511,11 +511,11 @@ bool Step3_Spinnet2::dropTests() {
             setHolder("pemmy", "pemmy7");
             stopBabySound();
             if (mirror) mirror->gotoAndStop("pemmy");
-            addNewPemmy("pemmynormalsitblue");
+            addNew("pemmy", "pemmynormalsitblue");
             removeDragObject();
             demands().show(Bubble::Pemmy, "h_comb");
             demands().place(560, 150);
-            addNewDuz("miawait");
+            addNew("duz", "miawait");
             return true;
         }
         return false;
@@ -525,7 +525,7 @@ bool Step3_Spinnet2::dropTests() {
             blank("droptablemia");
             demands().close(Bubble::Other);
             setHolder("mom", "tablemom");
-            addNewMom("momsitwait");
+            addNew("mom", "momsitwait");
             // Duz knocks 30 frames later, whatever happens meanwhile.
             oneShot(30, [this] { onMomWait(); });
             setHolder("duz", "doormia");
@@ -536,14 +536,14 @@ bool Step3_Spinnet2::dropTests() {
             demands().close(Bubble::Other);
             setHolder("mom", "mom3");
             playEffects("appear");
-            addNewMom("momgoout");
+            addNew("mom", "momgoout");
             return done();
         }
         if (wo("h_wantpemmy") && on("dropmom2")) {
             blank("dropmom2");
             demands().close(Bubble::Other);
             setHolder("mom", "mom2");
-            addNewMom("momwhathappened");
+            addNew("mom", "momwhathappened");
             return done();
         }
         if (wo("h_momgoshoe") && on("dropmom3")) {
@@ -551,15 +551,15 @@ bool Step3_Spinnet2::dropTests() {
             demands().close(Bubble::Other);
             playEffects("appear");
             setHolder("mom", "mom3");
-            addNewMom("momgonoshoe");
+            addNew("mom", "momgonoshoe");
             return done();
         }
         if (wo("h_wantpemmy1") && on("droppemmy3")) {
             blank("droppemmy3");
             demands().close(Bubble::Other);
             setHolder("mom", "mom4");
-            addNewMom("momifoundbellis");
-            addNewPemmy("pemmylookmom");
+            addNew("mom", "momifoundbellis");
+            addNew("pemmy", "pemmylookmom");
             return done();
         }
         if (wo("h_gooutshoe") && on("dropmom3")) {
@@ -567,7 +567,7 @@ bool Step3_Spinnet2::dropTests() {
             demands().close(Bubble::Other);
             playEffects("appear");
             setHolder("mom", "mom3");
-            addNewMom("momgoshoe");
+            addNew("mom", "momgoshoe");
             return done();
         }
         return false;
@@ -577,10 +577,10 @@ bool Step3_Spinnet2::dropTests() {
             blank("dropmia1");
             demands().close(Bubble::Other);
             setHolder("duz", "bedmia");
-            addNewDuz("mianormalbed");
+            addNew("duz", "mianormalbed");
             for (const char* n : {"DGmiashoes", "DGmiahairband", "DGmiaearring", "bag"}) showFrame1(n);
             setHolder("pemmy", "pemmy3");
-            addNewPemmy("pemmycomeoutbathroom");
+            addNew("pemmy", "pemmycomeoutbathroom");
             return done();
         }
         if (wo("h_wantdrawer") && on("droppemmy5")) {
@@ -590,22 +590,22 @@ bool Step3_Spinnet2::dropTests() {
             if (auto c = part("comb")) c->visible = true;
             setHolder("duz", "duz3");
             playEffects("drawer");
-            addNewDuz("miasearchdrawer");
+            addNew("duz", "miasearchdrawer");
             if (auto d = part("dancingdoll")) d->gotoAndStop("dollfall");
             playEffects("removecloth");
-            addNewPemmy("pemmydropcloth1");
+            addNew("pemmy", "pemmydropcloth1");
             return done();
         }
         if (wo("h_miacenter") && on("dropmia1")) {
             blank("dropmia1");
             demands().close(Bubble::Other);
             setHolder("duz", "duz5");
-            addNewDuz("mianormalpink");
+            addNew("duz", "mianormalpink");
             removeDragObject();
             demands().show(Bubble::Pemmy, "h_wanttable");
             flip(P);
             demands().place(606, 160);
-            addNewPemmy("pemmynormalblue");
+            addNew("pemmy", "pemmynormalblue");
             return true;
         }
         return false;
@@ -614,7 +614,7 @@ bool Step3_Spinnet2::dropTests() {
         blank("dropdad");
         demands().close(Bubble::Other);
         setHolder("dad", "dad2");
-        addNewDad("dadnormalshoe");
+        addNew("dad", "dadnormalshoe");
         removeDragObject();
         demands().show(Bubble::Other, "h_wantgirls");
         demands().place(523, 115);
@@ -635,7 +635,7 @@ void Step3_Spinnet2::afterMomCome() {
 void Step3_Spinnet2::afterMomLaugh() {
     if (++actionCount < 3) return;
     actionCount = 0;
-    addNewMom("momnormal");
+    addNew("mom", "momnormal");
     demands().show(Bubble::Other, "h_wakeuppemmy2");
     stopSound(SC::SOUND_MOMLAUGH);
 }
@@ -644,14 +644,14 @@ void Step3_Spinnet2::afterMomHandRub() {
     stopSound(SC::SOUND_SLEEP);
     for (const char* n : {"bed", "blanket"})
         if (auto c = part(n)) c->visible = true;
-    addNewPemmy("pemmyrubeye");
-    addNewMom("momlooksleeppemmy");
+    addNew("pemmy", "pemmyrubeye");
+    addNew("mom", "momlooksleeppemmy");
 }
 
 void Step3_Spinnet2::afterEyeRub() {
     if (++actionCount < 3) return;
     actionCount = 0;
-    addNewPemmy("pemmywakeup");
+    addNew("pemmy", "pemmywakeup");
 }
 
 void Step3_Spinnet2::afterPemmyShakeHead() {
@@ -665,8 +665,8 @@ void Step3_Spinnet2::afterPemmyShakeHead() {
         else addChild(bathroomIcon);
         bathroomIcon->gotoAndPlay(2);
     }
-    addNewPemmy("pemmysleepnormal");
-    addNewMom("momnormal");
+    addNew("pemmy", "pemmysleepnormal");
+    addNew("mom", "momnormal");
 }
 
 void Step3_Spinnet2::afterBathroomIcon() {
@@ -684,12 +684,12 @@ void Step3_Spinnet2::afterMomHi() {
     demands().show(Bubble::Other, "h_momcallmia");
     demands().place(550, 125);
     flip(O);
-    addNewMom("momsitnormal");
+    addNew("mom", "momsitnormal");
 }
 
 void Step3_Spinnet2::afterDuzHi() {
-    addNewDuz("mianormalbed");
-    addNewPemmy("pemmynormalbathrob");
+    addNew("duz", "mianormalbed");
+    addNew("pemmy", "pemmynormalbathrob");
     demands().show(Bubble::Pemmy, "h_wantbed");
     demands().place(275, 235);
 }
@@ -699,20 +699,20 @@ void Step3_Spinnet2::afterMilkDrink() {
     actionCount = 0;
     stopSound(SC::SOUND_DRINK);
     if (auto t = part("milktray")) t->gotoAndStop("emptyglass");
-    addNewPemmy("pemmymombed");
-    addNewDuz("mianormalbed");
-    addNewMom("momdailychores");
+    addNew("pemmy", "pemmymombed");
+    addNew("duz", "mianormalbed");
+    addNew("mom", "momdailychores");
 }
 
 void Step3_Spinnet2::afterMomGo() {
     empty("mom");
     demands().show(Bubble::Pemmy, "h_wantdoll");
     demands().place(300, 175);
-    addNewPemmy("pemmynormalbed");
+    addNew("pemmy", "pemmynormalbed");
 }
 
 void Step3_Spinnet2::afterDollSurprise() {
-    addNewPemmy("pemmynormalbathrob");
+    addNew("pemmy", "pemmynormalbathrob");
     demands().show(Bubble::Pemmy, "h_dancingdoll");
     demands().place(585, 160);
 }
@@ -721,16 +721,16 @@ void Step3_Spinnet2::afterDollDance() {
     if (++actionCount < 6) return;
     actionCount = 0;
     playEffects("clap");
-    addNewPemmy("pemmyclapdoll");
-    addNewDuz("miadollclap");
+    addNew("pemmy", "pemmyclapdoll");
+    addNew("duz", "miadollclap");
     showFrame1("dancingdoll");
 }
 
 void Step3_Spinnet2::afterDollClap() {
     if (++clapCount < 4) return;
     clapCount = 0;
-    addNewPemmy("pemmydollthink");
-    addNewDuz("mianormal");
+    addNew("pemmy", "pemmydollthink");
+    addNew("duz", "mianormal");
     stopSound(SC::SOUND_CLAP);
 }
 
@@ -738,7 +738,7 @@ void Step3_Spinnet2::afterThink() {
     if (++actionCount < 7) return;
     actionCount = 0;
     demands().close(Bubble::Pemmy);
-    addNewPemmy("pemmynormalbathrob");
+    addNew("pemmy", "pemmynormalbathrob");
     demands().show(Bubble::Pemmy, "h_wanttodance");
     loopCntH = 0;
 }
@@ -746,7 +746,7 @@ void Step3_Spinnet2::afterThink() {
 void Step3_Spinnet2::afterLookAtMe() {
     stopSound(SC::SOUND_TALK);
     demands().show(Bubble::Pemmy, "h_clickfordance");
-    addNewPemmy("pemmynormalbathrob");
+    addNew("pemmy", "pemmynormalbathrob");
 }
 
 void Step3_Spinnet2::afterStartDance() {
@@ -754,27 +754,27 @@ void Step3_Spinnet2::afterStartDance() {
     actionCount = 0;
     stopSound(SC::SOUND_TWIST);
     stopSound(SC::SOUND_SPIN);
-    addNewPemmy("pemmyfall");
+    addNew("pemmy", "pemmyfall");
 }
 
 void Step3_Spinnet2::afterDuzLaugh() {
     if (currentPemmy() != "pemmyfallsob") return;
     if (++actionCount < 5) return;
     actionCount = 0;
-    addNewDuz("miasorrypemmy");
+    addNew("duz", "miasorrypemmy");
     stopSound(SC::SOUND_MIALAUGH);
 }
 
 void Step3_Spinnet2::afterDuzSorry() {
-    addNewDuz("mianormal");
+    addNew("duz", "mianormal");
     demands().show(Bubble::Other, "h_helppemmy");
     demands().place(700, 195);
     flip(O);
 }
 
 void Step3_Spinnet2::afterDuzHelpPemmy() {
-    addNewPemmy("pemmysobbingbathrob");
-    addNewDuz("mialetsdressupdoll");
+    addNew("pemmy", "pemmysobbingbathrob");
+    addNew("duz", "mialetsdressupdoll");
 }
 
 void Step3_Spinnet2::afterPemmyLaughBathrob() {
@@ -782,22 +782,22 @@ void Step3_Spinnet2::afterPemmyLaughBathrob() {
     laughCount = 0;
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_MIALAUGH);
-    addNewPemmy("pemmynormalbathrob");
-    addNewDuz("mianormal");
+    addNew("pemmy", "pemmynormalbathrob");
+    addNew("duz", "mianormal");
     demands().show(Bubble::Pemmy, "h_doll");
 }
 
 void Step3_Spinnet2::pemmyGaveDollToDuz() {
-    addNewPemmy("pemmylookmia");
-    addNewDuz("miadollwow");
+    addNew("pemmy", "pemmylookmia");
+    addNew("duz", "miadollwow");
     setDollVisiblility();
 }
 
 void Step3_Spinnet2::duzSaidWowDoll() {
     playEffects("laugh");
     playEffects("mialaugh");
-    addNewPemmy("pemmyshakedoll");
-    addNewDuz("miadolllaugh");
+    addNew("pemmy", "pemmyshakedoll");
+    addNew("duz", "miadolllaugh");
     setDollVisiblility();
     isHappy = true;
 }
@@ -807,7 +807,7 @@ void Step3_Spinnet2::duzSaidWowDoll() {
 void Step3_Spinnet2::afterPemmyGetReadyDiag() {
     Step3::isTaskUp = false;
     stopSound(SC::SOUND_TALK);
-    addNewPemmy("pemmynormalbathrob");
+    addNew("pemmy", "pemmynormalbathrob");
     demands().show(Bubble::Pemmy, "h_dress");
     demands().place(360, 220);
     flip(P);
@@ -815,16 +815,16 @@ void Step3_Spinnet2::afterPemmyGetReadyDiag() {
 
 void Step3_Spinnet2::afterOpenShoeBox() {
     stopSound(SC::SOUND_SHOCK);
-    addNewPemmy("pemmytenseshoebox");
-    addNewDuz("miatensepink");
+    addNew("pemmy", "pemmytenseshoebox");
+    addNew("duz", "miatensepink");
     setVisibility();
     demands().show(Bubble::Pemmy, "h_wantcupboard");
 }
 
 void Step3_Spinnet2::afterCupboardSearch() {
     stopSound(SC::SOUND_REMOVECLOTH);
-    addNewPemmy("pemmytenseblue");
-    addNewDuz("miatensepink");
+    addNew("pemmy", "pemmytenseblue");
+    addNew("duz", "miatensepink");
     demands().show(Bubble::Pemmy, "h_comecenter");
     demands().place(430, 120);
 }
@@ -833,42 +833,42 @@ void Step3_Spinnet2::afterDuzNo() {
     if (++actionCount < 3) return;
     actionCount = 0;
     setHolder("mom", "mom3");
-    addNewMom("momcomenoshoe");
-    addNewDuz("miasobbingpink");
+    addNew("mom", "momcomenoshoe");
+    addNew("duz", "miasobbingpink");
 }
 
 void Step3_Spinnet2::afterMomCome2() {
     demands().show(Bubble::Other, "h_pickkaty");
     demands().place(550, 100);
     currentChar = "mom";
-    addNewMom("momnormalcat");
+    addNew("mom", "momnormalcat");
     stopSound(SC::SOUND_APPEAR);
 }
 
 void Step3_Spinnet2::afterMomDontWorry() {
-    addNewMom("momnormal");
-    addNewPemmy("pemmynormalblue");
-    addNewDuz("mianormalpink");
+    addNew("mom", "momnormal");
+    addNew("pemmy", "pemmynormalblue");
+    addNew("duz", "mianormalpink");
     demands().show(Bubble::Other, "h_momgoshoe");
     demands().place(720, 160);
 }
 
 void Step3_Spinnet2::afterMomGo2() {
     empty("mom");
-    addNewCat("catjumpchair");
+    addNew("cat", "catjumpchair");
     stopSound(SC::SOUND_APPEAR);
 }
 
 void Step3_Spinnet2::afterCatJumpFromChair() {
     moveHolder("cat1", 726.5, 387.9);
-    addNewCat("catscratchdoll");
+    addNew("cat", "catscratchdoll");
 }
 
 void Step3_Spinnet2::afterScratch() {
     if (++scratchCount != 2) return;
     playEffects("shock");
-    addNewPemmy("pemmycatshock");
-    addNewCat("catpickdoll");
+    addNew("pemmy", "pemmycatshock");
+    addNew("cat", "catpickdoll");
 }
 
 void Step3_Spinnet2::afterCatShock() {
@@ -877,27 +877,27 @@ void Step3_Spinnet2::afterCatShock() {
     stopSound(SC::SOUND_SHOCK);
     demands().show(Bubble::Pemmy, "h_catchcat");
     demands().place(270, 235);
-    addNewPemmy("pemmynormalblue");
-    addNewCat("catdollnormal");
+    addNew("pemmy", "pemmynormalblue");
+    addNew("cat", "catdollnormal");
 }
 
 void Step3_Spinnet2::afterPemmyReachCat() {
     stopSound(SC::SOUND_APPEAR);
     empty("pemmy");
     setHolder("pemmy", "pemmy6");
-    addNewPemmy("pemmycatchcat");
+    addNew("pemmy", "pemmycatchcat");
 }
 
 void Step3_Spinnet2::afterCatJump1() {
     iscatjump1 = true;
-    addNewCat("catdollnormal");
+    addNew("cat", "catdollnormal");
     playEffects("appear");
-    addNewDuz("miacatchcat");
+    addNew("duz", "miacatchcat");
 }
 
 void Step3_Spinnet2::afterCatJump2() {
     iscatjump2 = true;
-    addNewCat("catdollnormal");
+    addNew("cat", "catdollnormal");
 }
 
 void Step3_Spinnet2::afterDogBark() {
@@ -905,26 +905,26 @@ void Step3_Spinnet2::afterDogBark() {
     actionCount = 0;
     stopSound(SC::SOUND_DOGBARK);
     playEffects("cattense");
-    addNewCat("catdropdoll");
-    addNewDog("dogtense");
+    addNew("cat", "catdropdoll");
+    addNew("dog", "dogtense");
 }
 
 void Step3_Spinnet2::afterCatRunOut() {
     empty("cat");
-    addNewDog("dogpickdoll");
+    addNew("dog", "dogpickdoll");
 }
 
 void Step3_Spinnet2::afterDogPickDoll() {
-    addNewDog("dogdollnormal");
+    addNew("dog", "dogdollnormal");
     demands().show(Bubble::Pemmy, "h_dog");
     demands().place(565, 200);
-    addNewPemmy("pemmynormalblue");
+    addNew("pemmy", "pemmynormalblue");
 }
 
 void Step3_Spinnet2::afterPamperDog() {
     if (++actionCount < 3) return;
     actionCount = 0;
-    addNewPemmy("pemmynormaldog");
+    addNew("pemmy", "pemmynormaldog");
     demands().show(Bubble::Pemmy, "h_dogdoll");
 }
 
@@ -932,8 +932,8 @@ void Step3_Spinnet2::afterDogGo() {
     stopSound(SC::SOUND_JUMP);
     playEffects("laugh");
     playEffects("mialaugh");
-    addNewPemmy("pemmylaughblue");
-    addNewDuz("mialaughpink");
+    addNew("pemmy", "pemmylaughblue");
+    addNew("duz", "mialaughpink");
     setVisibility();
     // The laugh lasts 60 frames, pauses included.
     oneShot(60, [this] { onDogLaugh(); });
@@ -942,29 +942,29 @@ void Step3_Spinnet2::afterDogGo() {
 void Step3_Spinnet2::onDogLaugh() {
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_MIALAUGH);
-    addNewPemmy("pemmynormalblue");
-    addNewDuz("mianormalpink");
+    addNew("pemmy", "pemmynormalblue");
+    addNew("duz", "mianormalpink");
     playEffects("appear");
-    addNewMom("momcomeshoe");
+    addNew("mom", "momcomeshoe");
 }
 
 void Step3_Spinnet2::afterMomCome3() {
     currentChar = "mom";
     demands().show(Bubble::Other, "h_wantpemmy1");
     demands().place(555, 105);
-    addNewMom("momnormalshoe");
+    addNew("mom", "momnormalshoe");
     stopSound(SC::SOUND_APPEAR);
 }
 
 void Step3_Spinnet2::afterShoeShock() {
     if (++actionCount < 2) return;
     actionCount = 0;
-    addNewMom("momweordernew");
-    addNewPemmy("pemmytenseblue");
+    addNew("mom", "momweordernew");
+    addNew("pemmy", "pemmytenseblue");
 }
 
 void Step3_Spinnet2::afterMomDontWorry1() {
-    addNewMom("momnormalshoe");
+    addNew("mom", "momnormalshoe");
     demands().show(Bubble::Other, "h_phone");
     demands().place(490, 119);
 }
@@ -973,10 +973,10 @@ void Step3_Spinnet2::afterPemmyThanks() {
     playEffects("laugh");
     playEffects("mialaugh");
     playEffects("momlaugh");
-    addNewPemmy("pemmylaughblue");
-    addNewDuz("mialaughpink");
+    addNew("pemmy", "pemmylaughblue");
+    addNew("duz", "mialaughpink");
     setVisibility();
-    addNewMom("momlaughshoe");
+    addNew("mom", "momlaughshoe");
     oneShot(60, [this] { onShoeLaugh(); });
 }
 
@@ -984,9 +984,9 @@ void Step3_Spinnet2::onShoeLaugh() {
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_MIALAUGH);
     stopSound(SC::SOUND_MOMLAUGH);
-    addNewPemmy("pemmynormalblue");
-    addNewMom("momcanyouhelp");
-    addNewDuz("mianormalpink");
+    addNew("pemmy", "pemmynormalblue");
+    addNew("mom", "momcanyouhelp");
+    addNew("duz", "mianormalpink");
 }
 
 void Step3_Spinnet2::afterMomGoShoe() {
@@ -994,13 +994,13 @@ void Step3_Spinnet2::afterMomGoShoe() {
     demands().show(Bubble::Pemmy, "h_cloth2");
     demands().place(735, 200);
     flip(P);
-    addNewPemmy("pemmynormalblue");
+    addNew("pemmy", "pemmynormalblue");
 }
 
 void Step3_Spinnet2::afterDuzComb() {
     demands().show(Bubble::Other, "h_miahairband");
     isDuzCombDone = true;
-    addNewDuz("mianormalsit");
+    addNew("duz", "mianormalsit");
     if (auto c = part("comb")) {
         c->visible = true;
         c->gotoAndStop(1);
@@ -1009,7 +1009,7 @@ void Step3_Spinnet2::afterDuzComb() {
 
 void Step3_Spinnet2::afterDuzMakeup() {
     demands().show(Bubble::Other, "h_miaearring");
-    addNewDuz("mianormalsit");
+    addNew("duz", "mianormalsit");
     showFrame1("DGmakeupbox");
     tappable("DGmakeupbox", false);
 }
@@ -1018,16 +1018,16 @@ void Step3_Spinnet2::afterDuzEarring() {
     if (++actionCount < 2) return;
     actionCount = 0;
     playEffects("clap");
-    addNewPemmy("pemmyclapblue");
+    addNew("pemmy", "pemmyclapblue");
     isDuzEarring = true;
-    addNewDuz("mianormalsit");
+    addNew("duz", "mianormalsit");
 }
 
 void Step3_Spinnet2::afterPemmyClapForDuz() {
     if (++actionCount < 4) return;
     actionCount = 0;
     stopSound(SC::SOUND_CLAP);
-    addNewPemmy("pemmynormalblue");
+    addNew("pemmy", "pemmynormalblue");
     setHand(20);
 }
 
@@ -1035,13 +1035,13 @@ void Step3_Spinnet2::afterPemmyChangePos() {
     demands().show(Bubble::Other, "h_miacenter");
     empty("pemmy");
     setHolder("pemmy", "pemmy9");
-    addNewPemmy("pemmynormalblue");
+    addNew("pemmy", "pemmynormalblue");
 }
 
 void Step3_Spinnet2::afterPemmyComb() {
     demands().show(Bubble::Pemmy, "h_bow");
     ispemmycombdone = true;
-    addNewPemmy("pemmynormalsitblue");
+    addNew("pemmy", "pemmynormalsitblue");
     setVisibility();
     if (auto c = part("comb")) c->visible = true;
     showFrame1("drawer");
@@ -1049,7 +1049,7 @@ void Step3_Spinnet2::afterPemmyComb() {
 
 void Step3_Spinnet2::afterPemmyMakeup() {
     demands().show(Bubble::Pemmy, "h_earring");
-    addNewPemmy("pemmynormalsitblue");
+    addNew("pemmy", "pemmynormalsitblue");
     setVisibility();
     showFrame1("DGmakeupbox");
     tappable("DGmakeupbox", false);
@@ -1059,8 +1059,8 @@ void Step3_Spinnet2::afterPemmyWearEarring() {
     if (++actionCount < 2) return;
     actionCount = 0;
     isearringdone = true;
-    addNewPemmy("pemmylookmirror");
-    addNewDuz("miawow");
+    addNew("pemmy", "pemmylookmirror");
+    addNew("duz", "miawow");
     setVisibility();
 }
 
@@ -1070,13 +1070,13 @@ void Step3_Spinnet2::afterDadCome() {
     demands().show(Bubble::Other, "h_pickdad");
     demands().place(560, 100);
     flip(O);
-    addNewDad("dadnormal");
+    addNew("dad", "dadnormal");
 }
 
-void Step3_Spinnet2::afterPemmyShoeSurprised() { addNewPemmy("pemmythanksdad"); }
+void Step3_Spinnet2::afterPemmyShoeSurprised() { addNew("pemmy", "pemmythanksdad"); }
 
 void Step3_Spinnet2::afterPemmyThanksDad() {
-    addNewPemmy("pemmynormalsitblue");
+    addNew("pemmy", "pemmynormalsitblue");
     demands().show(Bubble::Pemmy, "h_shoe");
     showFrame1("hitshoe");
 }

@@ -182,13 +182,13 @@ void Step3_Spinnet2::setUpScene() {
         hand->mouseChildren = false;
     }
     setHolder("dog", "dog1");
-    addNewDog("dogsleep");
+    addNew("dog", "dogsleep");
     if (!secondHalf_) {
         setHolder("pemmy", "pemmy1");
         playEffects("sleep");
-        addNewPemmy("pemmysleep");
+        addNew("pemmy", "pemmysleep");
         setHolder("mom", "mom1");
-        addNewMom("momnormalmilk");
+        addNew("mom", "momnormalmilk");
         currentDDress1 = currentDShoe1 = currentDBag1 = "null";
         currentDDress = currentDShoe = currentDBag = "null";
         setDollVisiblility();
@@ -199,9 +199,9 @@ void Step3_Spinnet2::setUpScene() {
     moveHolder("pemmy3", 461.15, 306.25);
     setHolder("duz", "duz2");
     flip("duz2");
-    addNewPemmy("pemmynormalbathrob");
+    addNew("pemmy", "pemmynormalbathrob");
     setDollVisiblility();
-    addNewDuz("mianormal");
+    addNew("duz", "mianormal");
     setHolder("cat", "cat1");
     setHolder("dad", "dad1");
     showFrame1("DGdoll");
@@ -330,7 +330,7 @@ void Step3_Spinnet2::onDemandOpened(Bubble which) {
 
 void Step3_Spinnet2::onDemandClosed(Bubble which) {
     if (which == Bubble::Pemmy) stopBabySound();
-    else stopDuzSound();
+    else stopFriendSound("duz");
 }
 
 int Step3_Spinnet2::handFrame() {

@@ -21,8 +21,8 @@ const StoryClipScript<C> eveningClips[] = {
          c.talk(3, "playA1", 29, 3, &S::loopCntD);
          c.endAt(33, [](S& s) {
              s.playEffects("hurray");
-             s.addNewPemmy("pemmyhurraysit");
-             s.addNewDad("dadlookpemmy");
+             s.addNew("pemmy", "pemmyhurraysit");
+             s.addNew("dad", "dadlookpemmy");
          });
      }},
     {"GrannyClap4_Step4", [](C& c) { c.loopAt(7, [](S& s) { s.afterAllClap(); }, false, true); }},
@@ -61,7 +61,7 @@ const StoryClipScript<C> eveningClips[] = {
          c.on(6, [](S& s) { s.tvPicture("performanceorder"); });
          c.endAt(14, [](S& s) {
              if (auto remote = s.part("DGremote")) remote->gotoAndStop(1);
-             s.addNewMam("mamkidsorder");
+             s.addNew("mam", "mamkidsorder");
          });
      }},
     {"MamKidsOrder_Step4",

@@ -23,15 +23,15 @@ void Step4A_Spinnet2::afterHurray() {
     actionCount = 0;
     stopSound(SC::SOUND_HURRAY);
     playEffects("dadlaugh");
-    addNewDad("dadlaugh");
-    addNewPemmy("pemmynormalsitblue");
+    addNew("dad", "dadlaugh");
+    addNew("pemmy", "pemmynormalsitblue");
 }
 
 void Step4A_Spinnet2::afterDadLaugh() {
     if (++actionCount < 4) return;
     actionCount = 0;
     stopSound(SC::SOUND_DADLAUGH);
-    addNewDad("dadnormalsit");
+    addNew("dad", "dadnormalsit");
     openOther("h_door", 600, 175);
 }
 
@@ -42,7 +42,7 @@ void Step4A_Spinnet2::afterDadGo() {
     if (teacher) mamIndex = getChildIndex(teacher.get());
     teacherBehindSofa();
     setHolder("mam", "teacher");
-    addNewMam("mamcome");
+    addNew("mam", "mamcome");
 }
 
 void Step4A_Spinnet2::setMamIndex() {
@@ -55,34 +55,34 @@ void Step4A_Spinnet2::afterMamCome() {
     stopSound(SC::SOUND_EAT);
     currentChar = "mam";
     openOther("h_clickmam", 690, 175);
-    addNewVez("jasnormalsit");
-    addNewRose("rosenormalsit");
-    addNewMam("mamnormal");
-    addNewDuz("mianormalsit");
+    addNew("vez", "jasnormalsit");
+    addNew("rose", "rosenormalsit");
+    addNew("mam", "mamnormal");
+    addNew("duz", "mianormalsit");
     showFrame1("DGchips");
-    addNewMom("momlooktv");
-    addNewPemmy("pemmylooktv");
+    addNew("mom", "momlooktv");
+    addNew("pemmy", "pemmylooktv");
 }
 
 void Step4A_Spinnet2::afterMamAllDBest() {
     playEffects("groupclap");
-    addNewMam("mamnormal");
-    addNewGranny("grannyclap");
-    addNewGrandpa("grandpaclap");
-    addNewMom("momlaughsit");
-    addNewPemmy("pemmyclapsit");
-    addNewDuz("miaclapsit");
-    addNewVez("jasclapsit");
-    addNewRose("roseclapsit");
+    addNew("mam", "mamnormal");
+    addNew("granny", "grannyclap");
+    addNew("grandpa", "grandpaclap");
+    addNew("mom", "momlaughsit");
+    addNew("pemmy", "pemmyclapsit");
+    addNew("duz", "miaclapsit");
+    addNew("vez", "jasclapsit");
+    addNew("rose", "roseclapsit");
 }
 
 void Step4A_Spinnet2::afterAllClap() {
     if (++actionCount < 6) return;
     actionCount = 0;
     stopSound(SC::SOUND_GROUPCLAP);
-    addNewDuz("mianormalsit");
+    addNew("duz", "mianormalsit");
     allSeated();
-    addNewPemmy("pemmynormalsitblue");
+    addNew("pemmy", "pemmynormalsitblue");
     aunty("normal");
     openOther("h_mamwantdoor", 480, 175);
 }
@@ -98,15 +98,15 @@ void Step4A_Spinnet2::afterPlayGuitar() {
     if (++actionCount < 3) return;
     actionCount = 0;
     stopSound(SC::SOUND_GUITAR);
-    addNewPemmy("pemmynormalsitblue");
+    addNew("pemmy", "pemmynormalsitblue");
     showFrame1("DGguitar");
     playEffects("groupclap");
-    addNewGranny("grannyclappemmy");
-    addNewGrandpa("grandpaclap");
+    addNew("granny", "grannyclappemmy");
+    addNew("grandpa", "grandpaclap");
     setHolder("duz", "aunty.inaunty.duz1");
-    addNewDuz("miaclapsit");
-    addNewVez("jasclapsit");
-    addNewRose("roseclapsit");
+    addNew("duz", "miaclapsit");
+    addNew("vez", "jasclapsit");
+    addNew("rose", "roseclapsit");
     // The clapping has its own count, which runs on under the pause screen.
     addCountdown(enterCount, CLAP_FRAMES, [this] { onPlayGuitar(); });
 }
@@ -115,27 +115,27 @@ void Step4A_Spinnet2::onPlayGuitar() {
     stopSound(SC::SOUND_GROUPCLAP);
     allSeated();
     aunty("normal");
-    addNewDuz("mianormalsit");
+    addNew("duz", "mianormalsit");
     setHolder("dad", "dad2");
     playEffects("appear");
-    addNewDad("dadcome");
+    addNew("dad", "dadcome");
 }
 
 void Step4A_Spinnet2::afterDadCome() {
     stopSound(SC::SOUND_APPEAR);
     currentChar = "dad";
     openOther("h_pickdad", 690, 175);
-    addNewDad("dadnormalfood");
+    addNew("dad", "dadnormalfood");
 }
 
 void Step4A_Spinnet2::afterDuzEatCookie() {
     if (++actionCount < 3) return;
     stopSound(SC::SOUND_EAT);
     actionCount = 0;
-    addNewDuz("mianormalsit");
-    addNewPemmy("pemmynormalsitblue");
-    addNewVez("jasnormalsit");
-    addNewRose("rosenormalsit");
+    addNew("duz", "mianormalsit");
+    addNew("pemmy", "pemmynormalsitblue");
+    addNew("vez", "jasnormalsit");
+    addNew("rose", "rosenormalsit");
     tvPicture("blink");
     openOther("h_dadtv", 600, 175);
 }

@@ -169,21 +169,21 @@ void Step4A_Spinnet2::setUpScene() {
     }
     if (auto hit = part("aunty.inaunty.miahit")) hit->mouseEnabled = false;
     setHolder("granny", "granny");
-    addNewGranny("grannynormalsit");
+    addNew("granny", "grannynormalsit");
     setHolder("grandpa", "grandpa");
-    addNewGrandpa("grandpanormalsit");
+    addNew("grandpa", "grandpanormalsit");
     setHolder("dad", "dad1");
-    addNewDad("dadnormalsit");
+    addNew("dad", "dadnormalsit");
     setHolder("mom", "mom");
-    addNewMom("momnormalsit");
+    addNew("mom", "momnormalsit");
     setHolder("mam", "teacher");
     setHolder("vez", "vez1");
-    addNewVez("jasnormalsit");
+    addNew("vez", "jasnormalsit");
     setHolder("duz", "aunty.inaunty.duz1");
-    addNewDuz("mianormalsit");
+    addNew("duz", "mianormalsit");
     setHolder("rose", "rose1");
-    addNewRose("rosenormalsit");
-    addNewPemmy("pemmynormalsitblue");
+    addNew("rose", "rosenormalsit");
+    addNew("pemmy", "pemmynormalsitblue");
 }
 
 void Step4A_Spinnet2::afterAddNew(const std::string& who, const std::string&) {
@@ -242,11 +242,11 @@ void Step4A_Spinnet2::teacherBehindSofa() {
 }
 
 void Step4A_Spinnet2::allSeated() {
-    addNewVez("jasnormalsit");
-    addNewRose("rosenormalsit");
-    addNewGranny("grannynormalsit");
-    addNewGrandpa("grandpanormalsit");
-    addNewMom("momnormalsit");
+    addNew("vez", "jasnormalsit");
+    addNew("rose", "rosenormalsit");
+    addNew("granny", "grannynormalsit");
+    addNew("grandpa", "grandpanormalsit");
+    addNew("mom", "momnormalsit");
 }
 
 // ---- hand --------------------------------------------------------------------------------------------
@@ -277,13 +277,13 @@ bool Step4A_Spinnet2::ownButton(const std::string& name) {
     removeChild(stageIcon);
     playEffects("laugh");
     playEffects("groupclap");
-    addNewPemmy("pemmylaughsit");
-    addNewGranny("grannyclappemmy");
-    addNewGrandpa("grandpaclap");
+    addNew("pemmy", "pemmylaughsit");
+    addNew("granny", "grannyclappemmy");
+    addNew("grandpa", "grandpaclap");
     setHolder("duz", "aunty.inaunty.duz1");
-    addNewDuz("miaclapsit");
-    addNewVez("jasclapsit");
-    addNewRose("roseclapsit");
+    addNew("duz", "miaclapsit");
+    addNew("vez", "jasclapsit");
+    addNew("rose", "roseclapsit");
     playSound(SC::SOUND_CLICK);
     isHappy = true;
     return true;
@@ -292,10 +292,10 @@ bool Step4A_Spinnet2::ownButton(const std::string& name) {
 void Step4A_Spinnet2::clickActivity(const std::string& name) {
     if (name == "pemmy1" && demands().atEnd(Bubble::Other, "h_clickdad")) {
         demands().close(Bubble::Other);
-        addNewDad("dadletmebringsomefood");
+        addNew("dad", "dadletmebringsomefood");
     } else if (name == "tv" && demands().atEnd(Bubble::Other, "h_dadtv")) {
         demands().close(Bubble::Other);
-        addNewDad("dadnormalsit");
+        addNew("dad", "dadnormalsit");
         tvPicture("mammsg");
     }
 }
@@ -361,28 +361,28 @@ bool Step4A_Spinnet2::dropTests() {
         if (carrying().imageName() == "dragchips" && demands().atEnd(Bubble::Other, "h_chips") && zone("aunty.inaunty.miahit")) {
             demands().close(Bubble::Other);
             aunty("normal");
-            addNewDuz("miaeatchips");
+            addNew("duz", "miaeatchips");
             playEffects("stomach");
-            addNewPemmy("pemmyhungry");
+            addNew("pemmy", "pemmyhungry");
             putDown();
             return true;
         }
         if (carrying().imageName() == "dragremote" && demands().atEnd(Bubble::Other, "h_remote") && zone("teacher1")) {
             demands().close(Bubble::Other);
-            addNewMam("mamswitchontv");
+            addNew("mam", "mamswitchontv");
             putDown();
             return true;
         }
         if (carrying().imageName() == "dragguitar" && demands().atEnd(Bubble::Pemmy, "h_guitar") && on(pemmySeat)) {
             demands().close(Bubble::Pemmy);
             playEffects("guitar");
-            addNewPemmy("pemmyplayguitar");
-            addNewGranny("grannylookpemmy");
-            addNewGrandpa("grandpalookpemmy");
+            addNew("pemmy", "pemmyplayguitar");
+            addNew("granny", "grannylookpemmy");
+            addNew("grandpa", "grandpalookpemmy");
             aunty("lookpemmy");
-            addNewDuz("mialookpemmy");
-            addNewVez("jaslookrosesit");
-            addNewRose("roselookpemmy");
+            addNew("duz", "mialookpemmy");
+            addNew("vez", "jaslookrosesit");
+            addNew("rose", "roselookpemmy");
             putDown();
             return true;
         }
@@ -390,33 +390,33 @@ bool Step4A_Spinnet2::dropTests() {
         if (label == "h_pemmycookie" && on(pemmySeat)) {
             demands().close(Bubble::Other);
             playEffects("eat");
-            addNewDad("dadnormalsit");
-            addNewPemmy("pemmyeatcookie");
+            addNew("dad", "dadnormalsit");
+            addNew("pemmy", "pemmyeatcookie");
             putDown();
             openOther("h_rosecookie", 600, 180);
             return true;
         }
         if (label == "h_rosecookie" && zone("rose1")) {
             demands().close(Bubble::Other);
-            addNewDad("dadnormalsit");
-            addNewRose("roseeatcookie");
+            addNew("dad", "dadnormalsit");
+            addNew("rose", "roseeatcookie");
             putDown();
             openOther("h_jascookie", 600, 180);
             return true;
         }
         if (label == "h_jascookie" && zone("vez1")) {
             demands().close(Bubble::Other);
-            addNewDad("dadnormalsit");
-            addNewVez("jaseatcookie");
+            addNew("dad", "dadnormalsit");
+            addNew("vez", "jaseatcookie");
             putDown();
             openOther("h_miacookie", 600, 180);
             return true;
         }
         if (label == "h_miacookie" && zone("aunty.inaunty.miahit")) {
             demands().close(Bubble::Other);
-            addNewDad("dadnormalsit");
+            addNew("dad", "dadnormalsit");
             setHolder("duz", "aunty.inaunty.duz1");
-            addNewDuz("miaeatcookie");
+            addNew("duz", "miaeatcookie");
             putDown();
             return true;
         }
@@ -427,7 +427,7 @@ bool Step4A_Spinnet2::dropTests() {
         demands().close(Bubble::Other);
         setHolder("dad", "dad2");
         playEffects("appear");
-        addNewDad("dadgo");
+        addNew("dad", "dadgo");
         putDown();
         return true;
     }
@@ -435,7 +435,7 @@ bool Step4A_Spinnet2::dropTests() {
         blank("dropmam1");
         demands().close(Bubble::Other);
         setHolder("mam", "teacher1");
-        addNewMam("mamnormal");
+        addNew("mam", "mamnormal");
         putDown();
         openOther("h_remote", 480, 175);
         return true;
@@ -446,7 +446,7 @@ bool Step4A_Spinnet2::dropTests() {
         playEffects("appear");
         setHolder("mam", "teacher");
         teacherBehindSofa();
-        addNewMam("mamgo");
+        addNew("mam", "mamgo");
         putDown();
         return true;
     }
@@ -454,7 +454,7 @@ bool Step4A_Spinnet2::dropTests() {
         blank("dropdad1");
         demands().close(Bubble::Other);
         setHolder("dad", "dad1");
-        addNewDad("dadnormalsit");
+        addNew("dad", "dadnormalsit");
         putDown();
         showFrame1("food");
         openOther("h_pemmycookie", 600, 180);

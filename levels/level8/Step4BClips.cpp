@@ -27,9 +27,9 @@ void passes(C& c, int frame, int count, int S::*counter, void (*fn)(S&)) {
 
 const StoryClipScript<C> competitionClips[] = {
     // Pemmy
-    {"PemmyDancePos14_Step4", [](C& c) { c.endAt(13, [](S& s) { s.addNewPemmy("pemmydancepos2"); }); }},
+    {"PemmyDancePos14_Step4", [](C& c) { c.endAt(13, [](S& s) { s.addNew("pemmy", "pemmydancepos2"); }); }},
     {"PemmyDancePos24_Step4",
-     [](C& c) { passes(c, 31, 2, &S::actionCount, [](S& s) { s.addNewPemmy("pemmydancepos3"); }); }},
+     [](C& c) { passes(c, 31, 2, &S::actionCount, [](S& s) { s.addNew("pemmy", "pemmydancepos3"); }); }},
     {"PemmyDancePos34_Step4",
      [](C& c) {
          c.cue(5, "ohh");
@@ -41,8 +41,8 @@ const StoryClipScript<C> competitionClips[] = {
          c.cue(3, "talk");
          c.silence(44, SC::SOUND_TALK);
          c.endAt(47, [](S& s) {
-             s.addNewMom("momdontworry");
-             s.addNewPemmy("pemmylooksad");
+             s.addNew("mom", "momdontworry");
+             s.addNew("pemmy", "pemmylooksad");
          });
      }},
     {"PemmyLookRose_Step4", [](C& c) { passes(c, 7, 3, &S::loopCntH, [](S& s) { s.afterSadLook(); }); }},
@@ -54,8 +54,8 @@ const StoryClipScript<C> competitionClips[] = {
          c.endAt(37, [](S& s) { s.afterPemmyTalkRose(); });
      }},
     // Vez
-    {"VezDancePos14_Step4", [](C& c) { c.endAt(3, [](S& s) { s.addNewVez("jasdancepos2"); }); }},
-    {"VezDancePos24_Step4", [](C& c) { c.endAt(5, [](S& s) { s.addNewVez("jasdancepos3"); }); }},
+    {"VezDancePos14_Step4", [](C& c) { c.endAt(3, [](S& s) { s.addNew("vez", "jasdancepos2"); }); }},
+    {"VezDancePos24_Step4", [](C& c) { c.endAt(5, [](S& s) { s.addNew("vez", "jasdancepos3"); }); }},
     {"VezDancePos34_Step4", [](C& c) { c.loopAt(25, [](S& s) { s.afterVezDance(); }, false, true); }},
     {"VezThanksAudience4_Step4",
      [](C& c) {
@@ -63,7 +63,7 @@ const StoryClipScript<C> competitionClips[] = {
          c.endAt(21, [](S& s) { s.afterVezThanks(); });
      }},
     // Rose
-    {"RoseDancePos14_Step4", [](C& c) { c.endAt(3, [](S& s) { s.addNewRose("rosedancepos2"); }); }},
+    {"RoseDancePos14_Step4", [](C& c) { c.endAt(3, [](S& s) { s.addNew("rose", "rosedancepos2"); }); }},
     {"RoseDancePos24_Step4",
      [](C& c) {
          c.cue(23, "fall");
@@ -74,14 +74,14 @@ const StoryClipScript<C> competitionClips[] = {
          c.endAt(32, [](S& s) { s.afterRoseDance(); });
      }},
     // Duz
-    {"DuzDancePos14_Step4", [](C& c) { c.endAt(6, [](S& s) { s.addNewDuz("miadancepos2"); }); }},
-    {"DuzDancePos24_Step4", [](C& c) { c.endAt(23, [](S& s) { s.addNewDuz("miadancepos3"); }); }},
+    {"DuzDancePos14_Step4", [](C& c) { c.endAt(6, [](S& s) { s.addNew("duz", "miadancepos2"); }); }},
+    {"DuzDancePos24_Step4", [](C& c) { c.endAt(23, [](S& s) { s.addNew("duz", "miadancepos3"); }); }},
     {"DuzDancePos34_Step4",
      [](C& c) {
          c.endAt(6, [](S& s) {
              s.playEffects("ohh");
              s.playEffects("crowdhurray");
-             s.addNewDuz("miadancepos4");
+             s.addNew("duz", "miadancepos4");
          });
      }},
     {"DuzDancePos44_Step4", [](C& c) { c.loopAt(21, [](S& s) { s.afterDuzDance(); }, false, true); }},
@@ -105,7 +105,7 @@ const StoryClipScript<C> competitionClips[] = {
          c.on(23, [](S& s) {
              if (s.loopCntMam == 0) s.playEffects("groupclap");
          });
-         c.endAt(36, [](S& s) { s.addNewMam("mamipresentyou"); });
+         c.endAt(36, [](S& s) { s.addNew("mam", "mamipresentyou"); });
      }},
     {"MamIPresentYou_Step4",
      [](C& c) {

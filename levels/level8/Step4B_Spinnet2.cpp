@@ -248,11 +248,11 @@ void Step4B_Spinnet2::setUpScene() {
     setHolder("vez", "vez1");
     setHolder("duz", "duz1");
     setHolder("rose", "rose1");
-    addNewMom("momnormal");
-    addNewVez("jasnormal");
-    addNewDuz("mianormal");
-    addNewRose("rosenormal");
-    addNewMam("mamnormal");
+    addNew("mom", "momnormal");
+    addNew("vez", "jasnormal");
+    addNew("duz", "mianormal");
+    addNew("rose", "rosenormal");
+    addNew("mam", "mamnormal");
     playEffects("ambience");
 }
 
@@ -372,38 +372,38 @@ void Step4B_Spinnet2::clickActivity(const std::string& name) {
     auto open = [this](const char* demand) { return demands().atEnd(Bubble::Other, demand); };
     if (name == "teacher1" && open("h_mam1")) {
         demands().close(Bubble::Other);
-        addNewMam("mamwelcomeall");
+        addNew("mam", "mamwelcomeall");
     } else if (name == "teacher" && open("h_mam3")) {
         demands().close(Bubble::Other);
-        addNewMam("mamgoodjas");
+        addNew("mam", "mamgoodjas");
     } else if (name == "teacher" && open("h_pemmymam")) {
         demands().close(Bubble::Other);
-        addNewMam("mamitsokpemmy");
+        addNew("mam", "mamitsokpemmy");
     } else if (name == "vez2" && open("h_dancejas")) {
         demands().close(Bubble::Other);
-        addNewVez("jasdancepos1");
+        addNew("vez", "jasdancepos1");
         playEffects("JASBG");
         danceVolume(30);
     } else if (name == "rose2" && handAt() == 8) {
         if (hand) hand->gotoAndStop(1);
-        addNewRose("rosetense");
-        addNewMam("mamdontworryrose");
+        addNew("rose", "rosetense");
+        addNew("mam", "mamdontworryrose");
     } else if (name == "rose2" && open("h_dancerose")) {
         demands().close(Bubble::Other);
-        addNewRose("rosedancepos1");
+        addNew("rose", "rosedancepos1");
         playEffects("ROSEBG");
     } else if (name == "duz2" && open("h_dancemia")) {
         demands().close(Bubble::Other);
-        addNewDuz("miadancepos1");
+        addNew("duz", "miadancepos1");
         playEffects("MIABG");
     } else if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_dancepemmy")) {
         demands().close(Bubble::Pemmy);
-        addNewPemmy("pemmydancepos1");
+        addNew("pemmy", "pemmydancepos1");
         playEffects("PEMMYBG");
     } else if (name == "teacher1" && open("h_pad1")) {
         demands().close(Bubble::Other);
         ++lookpadCount;
-        addNewMam("mamlookpad");
+        addNew("mam", "mamlookpad");
     }
 }
 

@@ -14,7 +14,7 @@ void Step5A_Spinnet2::afterPhonePlay() {
     if (++actionCount < 5) return;
     actionCount = 0;
     showFrame1("phone");
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Pemmy, "h_wantfloor1");
     stopSound(SC::SOUND_TALK);
 }
@@ -30,28 +30,28 @@ void Step5A_Spinnet2::afterPemmySwing() {
 
 void Step5A_Spinnet2::afterPemmyThrowBallDog() {
     playEffects("ball1");
-    addNewCat("catthrowball");
-    addNewPemmy("pemmyNormal_Steplookpet");
+    addNew("cat", "catthrowball");
+    addNew("pemmy", "pemmyNormal_Steplookpet");
 }
 
 void Step5A_Spinnet2::afterCatThrowBall() {
     playEffects("ball1");
     emptyHolder("cat");
     emptyHolder("dog");
-    addNewPemmy("pemmycatchball");
+    addNew("pemmy", "pemmycatchball");
 }
 
 void Step5A_Spinnet2::afterPemmyCatchBall() {
     if (++actionCount < 3) {
-        addNewPemmy("pemmythrowballdog");
-        addNewCat("catnormal");
+        addNew("pemmy", "pemmythrowballdog");
+        addNew("cat", "catnormal");
         emptyHolder("dog");
         return;
     }
     actionCount = 0;
-    addNewPemmy("pemmynormal");
-    addNewCat("catnormal");
-    addNewDog("dognormal");
+    addNew("pemmy", "pemmynormal");
+    addNew("cat", "catnormal");
+    addNew("dog", "dognormal");
     showFrame1("DGball");
     checkAct();
 }
@@ -61,7 +61,7 @@ void Step5A_Spinnet2::afterPemmyCatchBall() {
 void Step5A_Spinnet2::afterThink() {
     if (++actionCount < 5) return;
     actionCount = 0;
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     showFrame1("dropdoll");
     demands().show(Bubble::Pemmy, "h_doll");
 }
@@ -69,7 +69,7 @@ void Step5A_Spinnet2::afterThink() {
 void Step5A_Spinnet2::afterClap() {
     if (++actionCount < 4) return;
     actionCount = 0;
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Pemmy, "h_wanttodance");
     stopSound(SC::SOUND_CLAP);
 }
@@ -77,7 +77,7 @@ void Step5A_Spinnet2::afterClap() {
 void Step5A_Spinnet2::afterDanceMove() {
     if (++actionCount < 2) return;
     actionCount = 0;
-    addNewPemmy("pemmylookdown");
+    addNew("pemmy", "pemmylookdown");
 }
 
 void Step5A_Spinnet2::afterCatJumpPiano() {
@@ -86,8 +86,8 @@ void Step5A_Spinnet2::afterCatJumpPiano() {
     setHolder("cat", "cat1");
     playEffects("piano");
     if (auto casio = part("casio")) casio->gotoAndStop(3);
-    addNewCat("catplaycasio");
-    addNewDog("dogjumpnearball");
+    addNew("cat", "catplaycasio");
+    addNew("dog", "dogjumpnearball");
     if (auto toy = part("toy1")) toy->gotoAndStop(3);
 }
 
@@ -95,13 +95,13 @@ void Step5A_Spinnet2::afterDogJumpNearBall() {
     if (auto ball = part("DGball")) ball->visible = false;
     emptyHolder("dog");
     setHolder("dog", "dog1");
-    addNewDog("dogjumpball");
+    addNew("dog", "dogjumpball");
 }
 
 void Step5A_Spinnet2::afterCatPlayCasio() {
     // Counted once: later passes of the cat's play change nothing.
     if (++catpianoCount != 4) return;
-    addNewPemmy("pemmylookpets");
+    addNew("pemmy", "pemmylookpets");
     stopSound(SC::SOUND_SOB);
 }
 
@@ -109,7 +109,7 @@ void Step5A_Spinnet2::afterPetClap() {
     if (++clapCount < 4) return;
     clapCount = 0;
     stopSound(SC::SOUND_CLAP);
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Pemmy, "h_piano");
 }
 
@@ -118,16 +118,16 @@ void Step5A_Spinnet2::afterPetClap() {
 void Step5A_Spinnet2::afterPemmyPlayCasio() {
     if (++pianoCount != 4) return;
     playEffects("appear");
-    addNewMom("momcome");
+    addNew("mom", "momcome");
 }
 
 void Step5A_Spinnet2::afterMomCome() {
     stopSound(SC::SOUND_APPEAR);
-    addNewMom("momlookpemmypiano");
+    addNew("mom", "momlookpemmypiano");
 }
 
 void Step5A_Spinnet2::afterLookingAtPemmyPiano() {
-    addNewMom("momhideshoenormal");
+    addNew("mom", "momhideshoenormal");
     demands().show(Bubble::Other, "h_pickmom");
 }
 
@@ -135,24 +135,24 @@ void Step5A_Spinnet2::afterThink1() {
     if (++actionCount < 3) return;
     actionCount = 0;
     playEffects("sayno");
-    addNewPemmy("pemmyno");
+    addNew("pemmy", "pemmyno");
 }
 
 void Step5A_Spinnet2::afterPemmyNo() {
     if (++actionCount < 3) return;
     actionCount = 0;
     stopSound(SC::SOUND_NO);
-    addNewPemmy("pemmypleasetellme");
+    addNew("pemmy", "pemmypleasetellme");
 }
 
 void Step5A_Spinnet2::afterPleaseTellMe() {
-    addNewPemmy("pemmylookmom");
-    addNewMom("momhideshoenormal");
+    addNew("pemmy", "pemmylookmom");
+    addNew("mom", "momhideshoenormal");
     demands().show(Bubble::Other, "h_revelshoes");
 }
 
 void Step5A_Spinnet2::afterPemmyHurray() {
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Pemmy, "h_shoes");
     showFrame1("hitshoes");
 }
@@ -161,8 +161,8 @@ void Step5A_Spinnet2::afterMomLaugh() {
     if (++actionCount < 4) return;
     actionCount = 0;
     stopSound(SC::SOUND_MOMLAUGH);
-    addNewMom("momletsgo");
-    addNewPemmy("pemmylookmom");
+    addNew("mom", "momletsgo");
+    addNew("pemmy", "pemmylookmom");
 }
 
 void Step5A_Spinnet2::afterMomGo() {
@@ -177,14 +177,14 @@ void Step5A_Spinnet2::afterBowClap() {
     if (++clapCount < 4) return;
     stopSound(SC::SOUND_CLAP);
     clapCount = 0;
-    addNewPemmy("pemmyiamready");
+    addNew("pemmy", "pemmyiamready");
 }
 
 void Step5A_Spinnet2::afterPemmyReady() {
     playEffects("laugh");
     playEffects("jump");
-    addNewPemmy("pemmylaugh");
-    addNewCat("catjump");
-    addNewDog("dogjump");
+    addNew("pemmy", "pemmylaugh");
+    addNew("cat", "catjump");
+    addNew("dog", "dogjump");
     isHappy = true;
 }

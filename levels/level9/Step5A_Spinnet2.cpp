@@ -176,11 +176,11 @@ void Step5A_Spinnet2::setUpScene() {
     currentChar = "mom";
     orderArray = {"h_phone", "h_swing", "h_ball"};
     setHolder("pemmy", "pemmy1");
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     setHolder("cat", "cat");
-    addNewCat("catnormal");
+    addNew("cat", "catnormal");
     setHolder("dog", "dog");
-    addNewDog("dognormal");
+    addNew("dog", "dognormal");
     setHolder("mom", "mom1");
 }
 
@@ -201,7 +201,7 @@ void Step5A_Spinnet2::getOrder() {
 
 void Step5A_Spinnet2::checkAct() {
     if (++toyCount < 3) getOrder();
-    else addNewPemmy("pemmythink");
+    else addNew("pemmy", "pemmythink");
 }
 
 // ---- the costume rule ----------------------------------------------------------------------------------
@@ -250,10 +250,10 @@ void Step5A_Spinnet2::clickActivity(const std::string& name) {
     if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_wanttodance")) {
         demands().close(Bubble::Pemmy);
         playEffects("humming");
-        addNewPemmy("pemmystartdance");
+        addNew("pemmy", "pemmystartdance");
     } else if (name == "mom" && demands().atEnd(Bubble::Other, "h_revelshoes")) {
         demands().close(Bubble::Other);
-        addNewMom("momshowshoes");
+        addNew("mom", "momshowshoes");
     } else if (name == "toy1") {
         if (auto toy = part("toy1")) toy->gotoAndStop(2);
     }
@@ -290,7 +290,7 @@ bool Step5A_Spinnet2::pickUp(const std::string& name) {
     if (name == "hitshoes" && demands().atEnd(Bubble::Pemmy, "h_shoes")) {
         blank("hitshoes");
         carry("Dobject", "dragoldshoes");
-        addNewMom("momnormal");
+        addNew("mom", "momnormal");
         return true;
     }
     if (name == "mom1" && demands().atEnd(Bubble::Other, "h_pickmom")) {
@@ -303,7 +303,7 @@ bool Step5A_Spinnet2::pickUp(const std::string& name) {
     }
     if (name == "casio" && demands().atEnd(Bubble::Pemmy, "h_piano")) {
         carry("Dobject", "dragcasio", part("casio"));
-        addNewCat("catnormal");
+        addNew("cat", "catnormal");
         stopSound(SC::SOUND_PIANO);
         return true;
     }
@@ -350,7 +350,7 @@ bool Step5A_Spinnet2::dropBaby(const std::string& pemmy) {
     if (pemmy == "h_wantfloor" && on("droppemmy1")) {
         blank("droppemmy1");
         demands().close(Bubble::Pemmy);
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         removeDragObject();
         checkAct();
         return true;
@@ -360,7 +360,7 @@ bool Step5A_Spinnet2::dropBaby(const std::string& pemmy) {
         blank("dropmom1");
         demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy2");
-        addNewPemmy("pemmypickphone");
+        addNew("pemmy", "pemmypickphone");
         removeDragObject();
         return true;
     }
@@ -368,7 +368,7 @@ bool Step5A_Spinnet2::dropBaby(const std::string& pemmy) {
         blank("droppemmy1");
         demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy1");
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         removeDragObject();
         checkAct();
         return true;
@@ -384,11 +384,11 @@ bool Step5A_Spinnet2::dropMom(const std::string& mom) {
         blank("dropmom");
         demands().close(Bubble::Other);
         setHolder("mom", "mom");
-        addNewMom("momihavesomething");
-        addNewPemmy("pemmylookmom");
+        addNew("mom", "momihavesomething");
+        addNew("pemmy", "pemmylookmom");
         if (auto ball = part("DGball")) ball->visible = true;
-        addNewDog("dognormal");
-        addNewCat("catnormal");
+        addNew("dog", "dognormal");
+        addNew("cat", "catnormal");
         if (auto casio = part("casio")) casio->gotoAndStop(5);
         showFrame1("dancingdoll1");
         showFrame1("toy1");
@@ -400,7 +400,7 @@ bool Step5A_Spinnet2::dropMom(const std::string& mom) {
         demands().close(Bubble::Other);
         setHolder("mom", "mom1");
         playEffects("appear");
-        addNewMom("momgo");
+        addNew("mom", "momgo");
         removeDragObject();
         return true;
     }
@@ -411,7 +411,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
     if (!demands().atEnd(Bubble::Pemmy)) return false;
     if (carrying().imageName() == "dragball" && pemmy == "h_ball" && on("pemmy1")) {
         demands().close(Bubble::Pemmy);
-        addNewPemmy("pemmythrowballdog");
+        addNew("pemmy", "pemmythrowballdog");
         emptyHolder("dog");
         removeDragObject();
         return true;
@@ -420,7 +420,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
         blank("dropdoll");
         demands().close(Bubble::Pemmy);
         playEffects("clap");
-        addNewPemmy("pemmyclap");
+        addNew("pemmy", "pemmyclap");
         playEffects("doll");
         // The music goes down while the doll dances, and stays so for the rest of the run.
         statics().BGVolume = 20;
@@ -436,8 +436,8 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
         demands().close(Bubble::Pemmy);
         if (auto* s = sound()) s->stopMusic();
         playEffects("piano");
-        addNewPemmy("pemmyplaycasio");
-        addNewCat("catjump");
+        addNew("pemmy", "pemmyplaycasio");
+        addNew("cat", "catjump");
         removeDragObject();
         return true;
     }
@@ -445,14 +445,14 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
         demands().close(Bubble::Pemmy);
         if (auto box = part("shoebox")) box->gotoAndStop(3);
         isShoe = true;
-        addNewPemmy("pemmywearshoes");
+        addNew("pemmy", "pemmywearshoes");
         removeDragObject();
         return true;
     }
     if (carrying().imageName() == "dragdress" && pemmy == "h_dress" && on("pemmy1")) {
         demands().close(Bubble::Pemmy);
         isNewDress = true;
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         removeDragObject();
         demands().show(Bubble::Pemmy, "h_comb");
         return true;
@@ -460,7 +460,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
     if (carrying().imageName() == "dragcomb" && pemmy == "h_comb" && on("pemmy1")) {
         demands().close(Bubble::Pemmy);
         playEffects("comb");
-        addNewPemmy("pemmycomb");
+        addNew("pemmy", "pemmycomb");
         removeDragObject();
         return true;
     }
@@ -469,7 +469,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
         demands().close(Bubble::Pemmy);
         isbow = true;
         playEffects("clap");
-        addNewPemmy("pemmybowclap");
+        addNew("pemmy", "pemmybowclap");
         removeDragObject();
         return true;
     }

@@ -28,36 +28,36 @@ void Step5B_Spinnet2::clickActivity(const std::string& name) {
     if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_askprop")) {
         demands().close(Bubble::Pemmy);
         currentPerformer = "pemmy";
-        addNewPemmy("pemmycanuchoose");
+        addNew("pemmy", "pemmycanuchoose");
     } else if (box && demands().atEnd(Bubble::Pemmy, "h_propbox")) {
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         openPropsSelection();
     } else if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_pemmyaskdance")) {
         demands().close(Bubble::Pemmy);
         playEffects("PEMMYBG");
         setBGVolume(40);
-        addNewPemmy("pemmydance" + selectedProp);
+        addNew("pemmy", "pemmydance" + selectedProp);
     } else if (name == "pemmy3" && handAt() == 19) {
         if (auto hand = part("hand")) hand->gotoAndStop(1);
         playEffects("FUSIONBG");
-        addNewMam("mamnormal");
-        addNewVez("jasdance1");
-        addNewPemmy("pemmydance1");
+        addNew("mam", "mamnormal");
+        addNew("vez", "jasdance1");
+        addNew("pemmy", "pemmydance1");
     } else if (name == "pemmy3" && demands().atEnd(Bubble::Pemmy, "h_pemmyround2")) {
         demands().close(Bubble::Pemmy);
         playEffects("cheer");
-        addNewMam("mamnormal");
-        addNewPemmy("pemmydance2");
-        addNewVez("jaswait");
-        addNewDuz("miacheer");
+        addNew("mam", "mamnormal");
+        addNew("pemmy", "pemmydance2");
+        addNew("vez", "jaswait");
+        addNew("duz", "miacheer");
     } else if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_askjas")) {
         demands().close(Bubble::Pemmy);
         emptyHolder("vez1");
-        addNewPemmy("pemmyhelpjas");
+        addNew("pemmy", "pemmyhelpjas");
     } else if (demands().atEnd(Bubble::Other)) {
         if (box && (demands().label(Bubble::Other) == "h_miaaskprop" || demands().label(Bubble::Other) == "h_jasaskprop")) {
-            if (currentPerformer == "duz") addNewDuz("mianormal");
-            else addNewVez("jasnormal");
+            if (currentPerformer == "duz") addNew("duz", "mianormal");
+            else addNew("vez", "jasnormal");
             openPropsSelection();
             return;
         }
@@ -68,43 +68,43 @@ void Step5B_Spinnet2::clickActivity(const std::string& name) {
 void Step5B_Spinnet2::tapOther(const std::string& name, const std::string& other) {
     if (name == "teacher1" && other == "h_mamwelcome") {
         demands().close(Bubble::Other);
-        addNewMam("mamwelcome");
+        addNew("mam", "mamwelcome");
     } else if (name == "teacher" && other == "h_afterp") {
         demands().close(Bubble::Other);
         if (currentPerformer == "pemmy") {
-            addNewMam("mampemmycompliment");
-            addNewPemmy("pemmylookmam");
+            addNew("mam", "mampemmycompliment");
+            addNew("pemmy", "pemmylookmam");
         } else if (currentPerformer == "duz") {
-            addNewMam("mammiacompliment");
-            addNewDuz("mialookmam");
+            addNew("mam", "mammiacompliment");
+            addNew("duz", "mialookmam");
         } else {
-            addNewMam("mamjascompliment");
-            addNewVez("jaslookmam");
+            addNew("mam", "mamjascompliment");
+            addNew("vez", "jaslookmam");
         }
     } else if (name == "duz3" && other == "h_miaaskdance") {
         demands().close(Bubble::Other);
         playEffects("MIABG");
-        addNewDuz("miadance" + selectedProp);
+        addNew("duz", "miadance" + selectedProp);
     } else if (name == "vez3" && other == "h_jasaskdance") {
         demands().close(Bubble::Other);
         playEffects("JASBG");
-        addNewVez("jasdance" + selectedProp);
+        addNew("vez", "jasdance" + selectedProp);
     } else if (name == "teacher2" && other == "h_announce11") {
         demands().close(Bubble::Other);
-        addNewMam("mamannounce11");
+        addNew("mam", "mamannounce11");
     } else if (name == "teacher2" && other == "h_announce12") {
         demands().close(Bubble::Other);
-        addNewMam("mamannounce12");
+        addNew("mam", "mamannounce12");
     } else if (name == "teacher2" && other == "h_consolemia") {
         demands().close(Bubble::Other);
-        addNewMam("mamconsolemia");
-        addNewDuz("mialookmamsad");
+        addNew("mam", "mamconsolemia");
+        addNew("duz", "mialookmamsad");
     } else if (name == "teacher" && other == "h_round2") {
         demands().close(Bubble::Other);
-        addNewMam("mamstartfinalround2");
+        addNew("mam", "mamstartfinalround2");
     } else if (name == "vez1" && other == "h_jasdance2") {
         demands().close(Bubble::Other);
-        addNewVez("jasdance2");
+        addNew("vez", "jasdance2");
     } else if (name == "judge" && other == "h_clickjudge") {
         demands().close(Bubble::Other);
         label("judge", "movepaper");
@@ -140,7 +140,7 @@ bool Step5B_Spinnet2::pickUp(const std::string& name) {
     if (name == "hitmompemmy" && handAt() == 33) {
         carry("Dbaby");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
-        addNewMom("momlookmiamom");
+        addNew("mom", "momlookmiamom");
         return true;
     }
     return false;
@@ -239,7 +239,7 @@ bool Step5B_Spinnet2::dropTests() {
         if (auto hand = part("hand")) hand->gotoAndStop(1);
         removeDragObject();
         setHolder("mom", "mom2");
-        addNewMom("momnormal");
+        addNew("mom", "momnormal");
         demands().show(Bubble::Other, "h_pickpemmy");
         demands().place(390, 100);
         return true;
@@ -270,7 +270,7 @@ bool Step5B_Spinnet2::dropPemmy(const std::string& proxy, const std::string& pem
         removeDragObject();
         playEffects("shortlaugh");
         label("pemmy2", "lookmom");
-        addNewMom("momlookpemmysmile");
+        addNew("mom", "momlookpemmysmile");
         return true;
     }
     return false;
@@ -285,40 +285,40 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
     if (proxy == "Dmam" && other == "h_pickmam" && on("dropmam")) {
         done("dropmam");
         setHolder("mam", "teacher");
-        addNewMam("mamnormal");
+        addNew("mam", "mamnormal");
         demands().show(Bubble::Other, "h_propbox");
         demands().place(180, 145);
     } else if (proxy == "Dobject" && carrying().imageName() == "dragpropbox" && other == "h_propbox" && on("propbox")) {
         done(nullptr);
         showFrame1("propbox");
-        addNewMam("mamnormal");
+        addNew("mam", "mamnormal");
         demands().show(Bubble::Other, "h_callpemmy");
     } else if (proxy == "Dbaby" && other == "h_callpemmy" && on("dropchar")) {
         done("dropchar");
         currentPerformer = "pemmy";
         setHolder("pemmy", "pemmy1");
         playEffects("groupclap");
-        addNewDuz("miaclap");
-        addNewMom("momclap");
+        addNew("duz", "miaclap");
+        addNew("mom", "momclap");
         label("miamom", "clap");
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         pause15(&Step5B_Spinnet2::OnHPerformance1);
     } else if (proxy == "Dmia" && other == "h_callmia" && on("dropchar")) {
         done("dropchar");
         currentPerformer = "duz";
         setHolder("duz", "duz3");
         playEffects("groupclap");
-        addNewDuz("mianormal");
-        addNewVez("jasclap");
+        addNew("duz", "mianormal");
+        addNew("vez", "jasclap");
         label("pemmy1", "clap");
-        addNewMom("momclap");
-        addNewMam("mamnormal");
+        addNew("mom", "momclap");
+        addNew("mam", "mamnormal");
         label("miamom", "clap");
         pause15(&Step5B_Spinnet2::OnMPerformance1);
     } else if (proxy == "Dmia" && other == "h_miawantgoback" && on("dropmia")) {
         done("dropmia");
         setHolder("duz", "duz2");
-        addNewDuz("mianormal");
+        addNew("duz", "mianormal");
         currentChar = "mam";
         demands().show(Bubble::Other, "h_calljas");
         demands().place(180, 145);
@@ -326,36 +326,36 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
         done("dropchar");
         currentPerformer = "vez";
         setHolder("vez", "vez3");
-        addNewVez("jasnormal");
-        addNewMam("mamnormal");
+        addNew("vez", "jasnormal");
+        addNew("mam", "mamnormal");
         currentChar = "vez";
         playEffects("groupclap");
-        addNewDuz("miaclap");
+        addNew("duz", "miaclap");
         label("pemmy1", "clap");
-        addNewMom("momclap");
+        addNew("mom", "momclap");
         label("miamom", "clap");
         pause15(&Step5B_Spinnet2::OnJPerformance1);
     } else if (proxy == "Dmiapemmy" && other == "h_askmiapemmy" && on("dropchar")) {
         done("dropchar");
         setHolder("duz", "duz1");
-        addNewDuz("mianormal");
+        addNew("duz", "mianormal");
         setHolder("pemmy", "pemmy3");
-        addNewPemmy("pemmynormal");
-        addNewMam("mamwrite");
+        addNew("pemmy", "pemmynormal");
+        addNew("mam", "mamwrite");
         pause15(&Step5B_Spinnet2::onMamWrite);
     } else if (proxy == "Dmam" && other == "h_wantstage" && on("dropmam1")) {
         done("dropmam1");
         setHolder("mam", "teacher2");
-        addNewMam("mamnormal");
+        addNew("mam", "mamnormal");
         demands().show(Bubble::Other, "h_writingpad");
         demands().place(340, 100);
     } else if (proxy == "Dobject" && carrying().imageName() == "dragwritingpad" && other == "h_writingpad" && on("teacher2")) {
         done(nullptr);
-        addNewMam("mamlookpad");
+        addNew("mam", "mamlookpad");
     } else if (proxy == "Dmam" && other == "h_mamgoback1" && on("dropmam")) {
         done("dropmam");
         setHolder("mam", "teacher");
-        addNewMam("mamwrite");
+        addNew("mam", "mamwrite");
         currentChar = "duz";
         demands().show(Bubble::Other, "h_miawantgoback1");
         mirrorOther();
@@ -363,37 +363,37 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
     } else if (proxy == "Dmia" && other == "h_miawantgoback1" && on("dropmia4")) {
         done("dropmia4");
         setHolder("duz", "duz4");
-        addNewDuz("mianormal");
+        addNew("duz", "mianormal");
         currentChar = "vez";
-        addNewVez("jasnormal");
+        addNew("vez", "jasnormal");
         demands().show(Bubble::Other, "h_clickjas");
         demands().place(315, 130);
         label("miamom1", "talk");
-        addNewMom("momlookmiamom");
+        addNew("mom", "momlookmiamom");
     } else if (proxy == "Dboth" && other == "h_clickjas" && on("dropmia")) {
         done("dropmia");
         setHolder("vez", "vez1");
         moveTo("vez1", 330, 235);
-        addNewVez("jasnoonecandefeatme");
+        addNew("vez", "jasnoonecandefeatme");
         setHolder("pemmy", "pemmy3");
         moveTo("pemmy3", 450, 235);
-        addNewPemmy("pemmylookjas");
+        addNew("pemmy", "pemmylookjas");
     } else if (proxy == "Dboth" && other == "h_clickjaspemmy" && on("dropchar")) {
         done("dropchar");
         moveTo("vez1", 330, 215);
-        addNewVez("jasnormal");
-        addNewMam("mamclap");
+        addNew("vez", "jasnormal");
+        addNew("mam", "mamclap");
         moveTo("pemmy3", 470, 215);
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         playEffects("groupclap");
-        addNewDuz("miaclap");
-        addNewMom("momclap");
+        addNew("duz", "miaclap");
+        addNew("mom", "momclap");
         label("miamom1", "clap");
         pause15(&Step5B_Spinnet2::OnJHPerformance);
     } else if (proxy == "Dbaby" && other == "h_pickpemmy" && on("mom2")) {
         done(nullptr);
-        addNewMom("momnormalpemmy");
-        addNewMam("mamcalljudge");
+        addNew("mom", "momnormalpemmy");
+        addNew("mam", "mamcalljudge");
     } else if (proxy == "Djudge" && other == "h_askjudge" && on("dropjudge")) {
         done("dropjudge");
         label("judge", "normal");

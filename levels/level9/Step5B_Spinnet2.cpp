@@ -293,13 +293,13 @@ void Step5B_Spinnet2::setUpScene() {
     }
     setHolder("pemmy", "pemmy1");
     setHolder("duz", "duz2");
-    addNewDuz("mianormal");
+    addNew("duz", "mianormal");
     setHolder("vez", "vez2");
-    addNewVez("jasnormal");
+    addNew("vez", "jasnormal");
     setHolder("mam", "teacher1");
-    addNewMam("mamnormal");
+    addNew("mam", "mamnormal");
     setHolder("mom", "mom1");
-    addNewMom("momnormal");
+    addNew("mom", "momnormal");
     playEffects("ambience");
 }
 
@@ -316,8 +316,8 @@ bool Step5B_Spinnet2::finalClipShown() {
 
 void Step5B_Spinnet2::stopCarriedSounds(const std::string& proxy) {
     if (proxy == "Dbaby" || proxy == "Dmiapemmy" || proxy == "Dboth") stopBabySound();
-    if (proxy == "Dmia" || proxy == "Dboth" || proxy == "Dmiapemmy") stopDuzSound();
-    if (proxy == "Djas" || proxy == "Dboth") stopVezSound();
+    if (proxy == "Dmia" || proxy == "Dboth" || proxy == "Dmiapemmy") stopFriendSound("duz");
+    if (proxy == "Djas" || proxy == "Dboth") stopFriendSound("vez");
 }
 
 // ---- the story's pauses and the music ---------------------------------------------------------------
@@ -352,10 +352,10 @@ void Step5B_Spinnet2::moveTo(const std::string& holderName, double x, double y) 
 }
 
 void Step5B_Spinnet2::allNormal() {
-    addNewMom("momnormal");
-    addNewDuz("mianormal");
-    addNewVez("jasnormal");
-    addNewMam("mamnormal");
+    addNew("mom", "momnormal");
+    addNew("duz", "mianormal");
+    addNew("vez", "jasnormal");
+    addNew("mam", "mamnormal");
     label("miamom", "normal");
 }
 
@@ -427,13 +427,13 @@ void Step5B_Spinnet2::removePropsSelection() {
     removeChild(propsSelection);
     if (blackPatch && blackPatch->parent() == this) removeChild(blackPatch);
     if (currentPerformer == "pemmy") {
-        addNewPemmy("pemmynormal" + selectedProp);
+        addNew("pemmy", "pemmynormal" + selectedProp);
         demands().show(Bubble::Pemmy, "h_pemmyaskdance");
     } else if (currentPerformer == "duz") {
-        addNewDuz("mianormal" + selectedProp);
+        addNew("duz", "mianormal" + selectedProp);
         demands().show(Bubble::Other, "h_miaaskdance");
     } else if (currentPerformer == "vez") {
-        addNewVez("jasnormal" + selectedProp);
+        addNew("vez", "jasnormal" + selectedProp);
         demands().show(Bubble::Other, "h_jasaskdance");
     }
     blank("propbox");

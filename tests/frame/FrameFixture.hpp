@@ -101,8 +101,8 @@ public:
     void setUpScene() override {
         setHolder("pemmy", "pemmy1");
         setHolder("mom", "mom1");
-        addNewPemmy("pemmynormal");
-        addNewMom("momnormal");
+        addNew("pemmy", "pemmynormal");
+        addNew("mom", "momnormal");
         moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
         moods().addFamily("mom", {"momnormal", "", "momtense", ""});
         moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), threshold_, [this] { return demands().isOpen(Bubble::Pemmy); });
@@ -120,7 +120,7 @@ public:
             demands().atEnd(Bubble::Pemmy, "h_ball") && carrying().proxyOverlaps(*part("pemmy1"))) {
             demands().close(Bubble::Pemmy);
             removeDragObject();
-            addNewPemmy("pemmyhappy");
+            addNew("pemmy", "pemmyhappy");
             return true;
         }
         return false;

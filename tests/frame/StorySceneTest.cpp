@@ -140,7 +140,7 @@ TEST(StoryScene, LadderStepsPlayTheirSoundsAndTheLoopStepStopsTheSobWhenItsPostu
     r.frames(120);
     EXPECT_EQ(r.pemmy(), "pemmysobbing");
     EXPECT_EQ(r.played("SobSound_Step2"), 1);
-    r.scene->addNewPemmy("pemmynormal");
+    r.scene->addNew("pemmy", "pemmynormal");
     r.frames(1);
     bool stopped = false;
     for (const auto& e : r.sound->takeLog()) stopped = stopped || (e.event == "stop" && e.sound == "SobSound_Step2");

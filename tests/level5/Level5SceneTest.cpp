@@ -325,11 +325,11 @@ TEST(Level5Mends, AClipTakenOutOfItsHolderStopsAndSoundsNoMore) {
     auto* scene = t.livingRoomScene();
     ASSERT_TRUE(scene);
     scene->setHolder("pemmy", "pemmy2");
-    scene->addNewPemmy("pemmyeatcandy");
+    scene->addNew("pemmy", "pemmyeatcandy");
     t.frames(2);
     auto candy = scene->character("pemmy").shown;
     ASSERT_TRUE(candy && candy->isPlaying());
-    scene->addNewPemmy("pemmysitnormal");
+    scene->addNew("pemmy", "pemmysitnormal");
     EXPECT_FALSE(candy->isPlaying());
     int frame = candy->currentFrame();
     t.takeSounds();
