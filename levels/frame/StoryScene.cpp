@@ -12,7 +12,7 @@
 #include <array>
 
 StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfig cfg)
-    : StoryScreen(std::move(symbolName), statics), config(std::move(cfg)),
+    : StoryScreen(std::move(symbolName), statics), config(std::move(cfg)), countdowns_(*this),
       moods_(
           MoodStage{
               [this](const std::string& who) { return posture(who); },
@@ -95,8 +95,7 @@ void StoryScene::removeListeners() {
     listening_ = false;
     // Where a countdown belongs to the scene on show, one still running when the scene is taken
     // down must not act on a scene nobody sees (whoever still holds it).
-    if (config.countdownsEndWithScene)
-        for (auto key : std::vector<rt::ListenerKey>(countdowns_)) endCountdown(key);
+    if (config.countdownsEndWithScene) countdowns_.endAll();
     stopAll(*this);
 }
 
@@ -147,26 +146,6 @@ bool StoryScene::ignored(const std::string& name) {
     return false;
 }
 
-void StoryScene::addCountdown(int& counter, int frames, std::function<void()> step, int priority) {
-    auto key = std::make_shared<rt::ListenerKey>();
-    *key = addEventListener(
-        rt::Event::ENTER_FRAME, *this,
-        [this, &counter, frames, step = std::move(step), key](rt::Event&) {
-            if (++counter < frames) return;
-            counter = 0;
-            auto run = step; // removing the listener destroys this closure
-            endCountdown(*key);
-            run();
-        },
-        priority);
-    countdowns_.push_back(*key);
-}
-
-void StoryScene::endCountdown(const rt::ListenerKey& key) {
-    removeEventListener(rt::Event::ENTER_FRAME, key);
-    std::erase(countdowns_, key);
-}
-
 // ---- the frame step ------------------------------------------------------------------------------
 
 void StoryScene::onEnter(rt::Event&) {
@@ -196,25 +175,21 @@ void StoryScene::onEnter(rt::Event&) {
 }
 
 void StoryScene::firstDemandStep() {
-    if (!startHint) return;
-    if (++startHintCount < config.firstDemandCount) return;
-    startHintCount = 0;
-    startHint = false;
+    if (!firstDemand_.tick(config.firstDemandCount)) return;
+    firstDemand_.stop();
     firstDemand();
 }
 
 void StoryScene::happyStep() {
-    if (!isHappy) return;
-    if (++happyCount < config.taskUpFrames) return;
-    isHappy = false;
-    happyCount = 0;
+    if (!happy_.tick(config.taskUpFrames)) return;
+    happy_.stop();
     for (int id : config.taskUpStops) stopSound(id);
     callTaskUp();
 }
 
 void StoryScene::levelEndStep() {
     if (config.levelEndFrames <= 0 || !finalClipShown()) return;
-    isClickable = true;
+    ending_.start();
     if (auto hint = demands_.clip(Bubble::Pemmy)) hint->visible = false;
     if (carrying_.proxy() && carrying_.source()) {
         carrying_.source()->prevFrame();
@@ -255,7 +230,7 @@ void StoryScene::onDown(rt::MouseEvent& e) {
     if (carrying_.proxy() && carrying_.source()) setTweenValue();
     if (ignored(str)) return;
     if (!carrying_.proxy()) clickActivity(str);
-    if (!carrying_.proxy() && !isClickable) attachDragObject();
+    if (!carrying_.proxy() && !ending_.running()) attachDragObject();
     if (pressStartedEmpty_) afterPickUpStep(str);
 }
 
@@ -483,7 +458,7 @@ void StoryScene::carryOutside(const std::string& imageName, std::shared_ptr<rt::
 }
 
 void StoryScene::attachDragObject() {
-    if (carrying_.proxy() || isClickable) return;
+    if (carrying_.proxy() || ending_.running()) return;
     if (pickUp(str)) {
         startCarrying();
         return;
@@ -568,7 +543,7 @@ void StoryScene::ShowLevelUp() {
 }
 
 void StoryScene::countDown() {
-    if (++timeCounter1 != config.levelEndFrames) return;
+    if (!ending_.reaches(config.levelEndFrames)) return;
     for (int id : config.levelEndStops) stopSound(id);
     ShowLevelUp();
 }

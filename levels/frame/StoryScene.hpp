@@ -1,16 +1,20 @@
-// The machinery every story scene shares: life cycle, frame step, press handler, demands and
-// bubbles, pointing hand, holders, scene sounds, carrying, mood ladders, task-up and level end.
-// A scene class derives, fills a SceneConfig in its constructor, prepares its clips in
-// prepareClips(), and writes its script in the hooks (firstDemand, clickActivity, pickUp,
-// dropTests, handFrame, ...). Everything here is bound to the scene object: its listeners, frame
-// countdowns and return tweens end with it. A level registers its scene classes with
-// addStoryClasses (StoryModules.hpp); its library brings the scene's symbols, and the bubble
-// symbols named in SceneConfig (frame 1 rest, grow from 2, label "end" on the last frame, an inner
-// clip `hint` on every frame whose labels are the demands).
+// What every story scene shares: the life cycle, the frame step and the one press handler, with
+// the scene's clips and holders and its sounds. The mechanics are parts the scene owns (levels/parts:
+// the wish bubbles, who waits, carrying, the mood ladders, countdowns and frame timers); the scene
+// wires them to its stage and runs them in its frame step's order. A scene class derives, fills a
+// SceneConfig in its constructor, prepares its clips in prepareClips(), and writes its script in
+// the hooks (firstDemand, clickActivity, pickUp, dropTests, handFrame, ...); the script's helpers
+// are protected, what clip tables, bubbles and the main class reach is public. Everything here is
+// bound to the scene object: its listeners, countdowns and return tweens end with it. A level
+// registers its scene classes with addStoryClasses (StoryModules.hpp); its library brings the
+// scene's symbols, and the bubble symbols named in SceneConfig (frame 1 rest, grow from 2, label
+// "end" on the last frame, an inner clip `hint` on every frame whose labels are the demands).
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/parts/Carrying.hpp"
+#include "levels/parts/Countdowns.hpp"
 #include "levels/parts/Demands.hpp"
+#include "levels/parts/FrameTimer.hpp"
 #include "levels/parts/Moods.hpp"
 #include "levels/parts/Waits.hpp"
 
@@ -91,6 +95,14 @@ struct SceneConfig {
     bool countdownsEndWithScene = false;          // levels 7 to 9: removeListeners also ends the countdowns
 };
 
+// The counters a scene's script and its clip tables share.
+struct ScriptCounts {
+    int loopCntH = 0, loopCntM = 0, loopCntG = 0, loopCntGM = 0, loopCntK = 0, loopCntR = 0,
+        loopCntD = 0, loopCntMam = 0, loopCntT = 0, loopCntJ = 0; // talking clips' passes
+    int onenterCount = 0, onenterCounter = 0, enterCount = 0, clapCount = 0; // countdown counters
+    int actionCount = 0;                                                     // passes of repeating clips
+};
+
 class StoryScene : public StoryScreen {
 public:
     // One character: its current holder, the clip shown there and that clip's label.
@@ -98,6 +110,14 @@ public:
         std::shared_ptr<rt::MovieClip> holder; // currentBaby1, currentMom, ... (a clip placed on the scene)
         std::shared_ptr<rt::MovieClip> shown;  // currentBaby, currentMom1, ... (the clip it shows)
         std::string label;                     // currentPemmy, currentMom, ... (kept when taken out)
+    };
+
+    // A prepared clip or drag image: the label the script shows it by, its class, and whether it is
+    // made anew each time it is shown.
+    struct PreparedClip {
+        const char* label;
+        const char* className;
+        bool fresh = false;
     };
 
     // A scene of the library symbol with the module's statics and the scene's data.
@@ -116,6 +136,56 @@ public:
     // The "+" clip ended: stops the coins sound.
     void afterCoinsAdded() override;
 
+    // --- the parts ------------------------------------------------------------------------------
+    // The wish bubbles.
+    Demands& demands() { return demands_; }
+    const Demands& demands() const { return demands_; }
+    // Who waits for a wish and how long: "H" Pemmy, "M" Mom, "GM" Granny (level 5), "G" Granny and
+    // "D" Grandpa (level 6); "other" counts for whoever the other bubble speaks for.
+    Waits& waits() { return waits_; }
+    const Waits& waits() const { return waits_; }
+    // What is carried, with the drop tests' hit tests and the return flight.
+    Carrying& carrying() { return carrying_; }
+    const Carrying& carrying() const { return carrying_; }
+    // One-shot waits bound to the scene (removeListeners ends them where the config says so).
+    Countdowns& countdowns() { return countdowns_; }
+    // The closing laugh of a first part (its end is the task-up), and the level end's count from
+    // the first frame the final clip shows (while it runs nothing more is picked up).
+    FrameTimer& happy() { return happy_; }
+    const FrameTimer& ending() const { return ending_; }
+    // The frame steps before the first demand.
+    const FrameTimer& firstDemandWait() const { return firstDemand_; }
+    // The counters the script and its clip tables share.
+    ScriptCounts counts;
+
+    // --- what clip tables, bubbles and the main class reach ----------------------------------------
+    // The prepared clip of the label (made anew for fresh labels), or null.
+    std::shared_ptr<rt::MovieClip> clip(const std::string& label);
+    // The character's record ("pemmy", "mom", "dad", "granny", "grandpa", "mam", "duz", "vez",
+    // "rose", "cat", "dog", "char" (level-5 Mom), "katy").
+    Character& character(const std::string& who);
+    // Sets the character's holder to the scene's child of that name (a move happens at addNew).
+    void setHolder(const std::string& who, const std::string& holderName);
+    // End of the level-5 kitchen's first visit: the main class hands over to the cooking panels.
+    void gameOver(int);
+    // The name of the object under the last press.
+    std::string str;
+    // Shows the clip of the label in the character's holder from frame 2 (Pemmy's wait restarts).
+    void addNew(const std::string& who, const std::string& label);
+    // A child of the scene (a clip) found by '.' path, or null (reported as a miss).
+    std::shared_ptr<rt::MovieClip> part(const std::string& path) const;
+    // Plays one sound of the module by key (a key without an entry, or a silent one, plays nothing).
+    void playEffects(const std::string& key);
+    // Small stage moves the scripts repeat: a placed clip to "blank" or to frame 1, a holder
+    // emptied, a bubble mirrored (its horizontal scale negated), the pointing hand's frame.
+    void blank(const std::string& name);
+    void showFrame1(const std::string& name);
+    void emptyHolder(const std::string& holderName);
+    int handAt() const;
+    // The mood ladders and posture families.
+    Moods& moods() { return moods_; }
+
+protected:
     // --- life cycle (own) -----------------------------------------------------------------------
     // Adds the press handler, the frame step and the pointer no-ops once each.
     void addListeners();
@@ -131,10 +201,6 @@ public:
     void onUp(rt::MouseEvent&) {}
     void onOver(rt::MouseEvent&) {}
     void onOut(rt::MouseEvent&) {}
-    // A one-shot wait of `frames` frames sharing `counter`; no gates; runs after the frame step
-    // unless given a higher priority. Bound to this scene (removeListeners ends it where the
-    // config says so).
-    void addCountdown(int& counter, int frames, std::function<void()> step, int priority = 0);
     // True when the pressed name is on the ignore list ("instance", "hint", "zumbiGames", ...).
     static bool ignored(const std::string& name);
 
@@ -197,23 +263,15 @@ public:
     // After the flag is set and unlockAllThings() ran (level 6 juice, level 7 shoe glow).
     virtual void afterObjectUnlock() {}
 
-    // --- demands and bubbles --------------------------------------------------------------------
-    Demands& demands() { return demands_; }
-    const Demands& demands() const { return demands_; }
+    // --- the pointing hand ------------------------------------------------------------------------
     // Chooses the hand's frame from handFrame().
     void SetHand();
+
     // --- holders and clips ----------------------------------------------------------------------
     // Prepares a clip of the class, kept under the label that scripts pass.
     std::shared_ptr<rt::MovieClip> prepare(const std::string& label, const std::string& className);
     // Registers a label whose clip is made anew each time it is shown.
     void prepareFresh(const std::string& label, const std::string& className);
-    // A prepared clip or drag image: the label the script shows it by, its class, and whether it is
-    // made anew each time it is shown.
-    struct PreparedClip {
-        const char* label;
-        const char* className;
-        bool fresh = false;
-    };
     // Prepares every clip and every drag image of the tables.
     void prepareAll(std::span<const PreparedClip> clips, std::span<const PreparedClip> dragImages = {});
     void prepareAll(std::initializer_list<PreparedClip> clips, std::initializer_list<PreparedClip> dragImages) {
@@ -221,27 +279,8 @@ public:
     }
     // A clip of the class under the instance name, or null (an unknown class is a miss).
     static std::shared_ptr<rt::MovieClip> makeClip(const std::string& className, const std::string& name);
-    // The prepared clip of the label (made anew for fresh labels), or null.
-    std::shared_ptr<rt::MovieClip> clip(const std::string& label);
-    // The character's record ("pemmy", "mom", "dad", "granny", "grandpa", "mam", "duz", "vez",
-    // "rose", "cat", "dog", "char" (level-5 Mom), "katy").
-    Character& character(const std::string& who);
-    // Shows the clip of the label in the character's holder from frame 2 (Pemmy's wait restarts).
-    void addNew(const std::string& who, const std::string& label);
-    // Sets the character's holder to the scene's child of that name (a move happens at addNew).
-    void setHolder(const std::string& who, const std::string& holderName);
-    // Small stage moves the scripts repeat: a placed clip to "blank" or to frame 1, a holder
-    // emptied, a bubble mirrored (its horizontal scale negated), the pointing hand's frame.
-    void blank(const std::string& name);
-    void showFrame1(const std::string& name);
-    void emptyHolder(const std::string& holderName);
-    int handAt() const;
-    // A child of the scene (a clip) found by '.' path, or null (reported as a miss).
-    std::shared_ptr<rt::MovieClip> part(const std::string& path) const;
 
     // --- scene sounds ---------------------------------------------------------------------------
-    // Plays one sound of the module by key (a key without an entry, or a silent one, plays nothing).
-    void playEffects(const std::string& key);
     // Stops Pemmy's mood, clap and laugh sounds.
     void stopBabySound();
     // Stops a friend's mood sounds (with its laugh when asked).
@@ -264,16 +303,8 @@ public:
     void prepareDragImage(const std::string& name, const std::string& className, bool fresh = false);
     // The drag image of the name, or null.
     std::shared_ptr<rt::MovieClip> dragImage(const std::string& name);
-    // Who waits for a wish and how long: "H" Pemmy, "M" Mom, "GM" Granny (level 5), "G" Granny and
-    // "D" Grandpa (level 6); "other" counts for whoever the other bubble speaks for.
-    Waits& waits() { return waits_; }
-    const Waits& waits() const { return waits_; }
-    // What is carried, with the drop tests' hit tests and the return flight.
-    Carrying& carrying() { return carrying_; }
-    const Carrying& carrying() const { return carrying_; }
 
     // --- mood ladders -----------------------------------------------------------------------------
-    Moods& moods() { return moods_; }
     // The posture the character shows ("" when its holder shows nothing, unless moodByLabel).
     std::string posture(const std::string& who) const;
 
@@ -284,8 +315,6 @@ public:
     void ShowLevelUp();
     // Counts the frames to the level end.
     void countDown();
-    // End of the level-5 kitchen's first visit: the main class hands over to the cooking panels.
-    void gameOver(int);
     // A pick-up outside attachDragObject (level-5 jug, level-6 blanket): the image on Dobject from
     // the source (may be null), with the hand's frame; `raise` puts the proxy on top.
     void carryOutside(const std::string& imageName, std::shared_ptr<rt::MovieClip> source, int handFrame, bool raise);
@@ -294,21 +323,10 @@ public:
 
     // --- fields (the names scripts use) ---------------------------------------------------------
     SceneConfig config;
-    std::string str;                    // name of the object under the last press
     bool busy = false;                  // input gate (see BusyGate)
-    bool isClickable = false;           // level-end lock: no more pick-ups
-    bool startHint = true;              // the first demand is still to come
-    int startHintCount = 0;
-    bool isHappy = false;               // the closing laugh of a first part runs
-    int happyCount = 0;
-    int timeCounter1 = 0;               // frames since the final clip was first shown
     rt::GlowFilter gf;                  // selection glow of the choice panels
     rt::GlowFilter gf1;                 // level 7: the shoes' glow
     std::string currentChar;            // whose demand the other bubble shows
-    int loopCntH = 0, loopCntM = 0, loopCntG = 0, loopCntGM = 0, loopCntK = 0, loopCntR = 0,
-        loopCntD = 0, loopCntMam = 0, loopCntT = 0, loopCntJ = 0; // talking clips' passes
-    int onenterCount = 0, onenterCounter = 0, enterCount = 0, clapCount = 0; // countdown counters
-    int actionCount = 0;                // passes of repeating clips
     std::vector<std::shared_ptr<rt::DisplayObject>> objectArray, objectArray1, objectArray2;
 
 private:
@@ -316,7 +334,6 @@ private:
     // The proxy shown, following the pointer, raised when asked.
     void lift(bool raise);
     void levelEndStep();
-    void endCountdown(const rt::ListenerKey& key);
     void firstDemandStep();
     void happyStep();
     MoodSounds moodSoundsOf(const std::string& who) const;
@@ -328,9 +345,12 @@ private:
     std::map<std::string, std::string> freshDragImages_;
     Carrying carrying_{-700};
     Waits waits_;
+    Countdowns countdowns_;
     Moods moods_;
     Demands demands_;
     bool pressStartedEmpty_ = true;
     bool listening_ = false;
-    std::vector<rt::ListenerKey> countdowns_;
+    FrameTimer firstDemand_{true};
+    FrameTimer happy_;
+    FrameTimer ending_;
 };

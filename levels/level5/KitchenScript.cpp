@@ -40,7 +40,7 @@ void Step1A_Spinnet2::pemmySaidThirsty() {
 }
 
 void Step1A_Spinnet2::momAskWater() {
-    loopCntH = 0;
+    counts.loopCntH = 0;
     addNew("char", "momNormalSpatula");
     addNew("pemmy", "pemmylookmom");
     demands().show(Bubble::Other, "h_water");
@@ -74,11 +74,11 @@ void Step1A_Spinnet2::afterThanku() {
     playEffects("mix");
     addNew("char", "momStearing");
     addNew("pemmy", "pemmyLookAtCooking");
-    loopCntH = 0;
+    counts.loopCntH = 0;
 }
 
 void Step1A_Spinnet2::smellReached() {
-    loopCntH = 0;
+    counts.loopCntH = 0;
     playEffects("smell");
     addNew("pemmy", "pemmySmell");
 }
@@ -87,7 +87,7 @@ void Step1A_Spinnet2::momSaysSomethingF() {
     stopSound(SC::SOUND_MIX);
     addNew("char", "momCookingSpecial");
     addNew("pemmy", "pemmylookmom");
-    loopCntH = 0;
+    counts.loopCntH = 0;
 }
 
 void Step1A_Spinnet2::pemmyDoesHurray() {
@@ -95,7 +95,7 @@ void Step1A_Spinnet2::pemmyDoesHurray() {
     playEffects("mix");
     addNew("char", "momStearing");
     addNew("pemmy", "pemmyHurray");
-    loopCntH = 0;
+    counts.loopCntH = 0;
 }
 
 void Step1A_Spinnet2::afterMomSure() {
@@ -149,7 +149,7 @@ void Step1A_Spinnet2::turnMom() {
     taps("mom2", true, false);
     addNew("char", "momNormalSpatula");
     demands().show(Bubble::Other, "h_clickMom");
-    loopCntM = 0;
+    counts.loopCntM = 0;
     waits().restart("M");
 }
 
@@ -182,7 +182,7 @@ void Step1A_Spinnet2::afterClap() {
     stopSound(SC::SOUND_CLAP);
     stopSound(SC::SOUND_MIX);
     empty("mom1");
-    loopCntH = 0;
+    counts.loopCntH = 0;
     setHolder("char", "mom2");
     addNew("pemmy", "pemmyLookAtMom2");
     addNew("char", "momnormal");

@@ -34,7 +34,7 @@ void Step1B_Spinnet2::doorIsKnocking() {
 }
 
 void Step1B_Spinnet2::pemmyWantDoor() {
-    loopCntH = 0;
+    counts.loopCntH = 0;
     addNew("pemmy", "pemmysitnormal");
     demands().show(Bubble::Pemmy, "h_wantdoor");
 }

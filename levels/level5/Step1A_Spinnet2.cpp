@@ -322,7 +322,7 @@ int Step1A_Spinnet2::handFrame() {
     if (carrying().imageName() == "dragglass") {
         // Mom is back at the stove while Pemmy is given her water.
         empty("mom2");
-        loopCntH = 0;
+        counts.loopCntH = 0;
         setHolder("char", "mom1");
         addNew("char", "momNormalSpatula");
         frameOf("droppemmy2", 1);
@@ -404,7 +404,7 @@ bool Step1A_Spinnet2::dropTests() {
             playEffects("drink");
             demands().close(Bubble::Other);
             removeDragObject();
-            loopCntH = 0;
+            counts.loopCntH = 0;
             addNew("char", "momLookAtPemmySpatuala");
             addNew("pemmy", "pemmydrink");
             handTo(1);
@@ -416,14 +416,14 @@ bool Step1A_Spinnet2::dropTests() {
             removeDragObject();
             playEffects("momlaugh");
             addNew("char", "momLaughSpatuala");
-            loopCntH = 10;
+            counts.loopCntH = 10;
             addNew("pemmy", "pemmyeat");
             waits().restart("M");
             return true;
         }
         if (carrying().imageName() == "dragwoodenspoon" && mom == "h_spatula" && on("mom2")) {
             empty("mom2");
-            loopCntH = 0;
+            counts.loopCntH = 0;
             setHolder("char", "mom1");
             demands().close(Bubble::Other);
             removeDragObject();
@@ -482,7 +482,7 @@ void Step1A_Spinnet2::startTheLaugh(const std::string& pemmyKey) {
     addNew("pemmy", pemmyKey);
     playEffects("laugh");
     playEffects("momlaugh");
-    isHappy = true;
+    happy().start();
 }
 
 void Step1A_Spinnet2::clickActivity(const std::string& name) {
@@ -520,7 +520,7 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
         demands().close(Bubble::Other);
         demands().clip(Bubble::Other)->visible = false;
         empty("mom2");
-        loopCntH = 0;
+        counts.loopCntH = 0;
         setHolder("char", "mom1");
         playEffects("mix");
         addNew("char", "momStearing");

@@ -224,9 +224,9 @@ void Step1B_Spinnet2::extraLoopStops() {
 }
 
 void Step1B_Spinnet2::refresh() {
-    if (!pastryWait || ++onenterCount < 40) return;
+    if (!pastryWait || ++counts.onenterCount < 40) return;
     pastryWait = false;
-    onenterCount = 0;
+    counts.onenterCount = 0;
     addNew("grandpa", "grandpathanks");
     addNew("granny", "grannythanks");
 }
@@ -543,7 +543,7 @@ bool Step1B_Spinnet2::dropTests() {
         } else {
             pemmyWaitsForPastry();
             addNew("granny", "grannyeatpastry");
-            onenterCount = 0;
+            counts.onenterCount = 0;
             pastryWait = true;
         }
         return true;

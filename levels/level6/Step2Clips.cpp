@@ -16,7 +16,7 @@ using ClipScript = StoryClipScript<Step2Clip>;
 // ---- Pemmy --------------------------------------------------------------------------------------------
 
 const ClipScript pemmyClips[] = {
-    {"PemmyThink2_Step2", [](Step2Clip& c) { c.countAt(9, 5, &S::loopCntH, [](S& s) { s.afterThink(); }); }},
+    {"PemmyThink2_Step2", [](Step2Clip& c) { c.countAt(9, 5, &ScriptCounts::loopCntH, [](S& s) { s.afterThink(); }); }},
     {"PemmyPractiseWithProps_Step2",
      [](Step2Clip& c) {
          // Granny comes once, after the fourth pass; the practice ends at the first pass that finds
@@ -24,10 +24,10 @@ const ClipScript pemmyClips[] = {
          c.atFrame(17, [&c] {
              c.stop();
              if (auto* s = c.scene()) {
-                 if (++s->loopCntH == 4) s->afterDancePractice();
+                 if (++s->counts.loopCntH == 4) s->afterDancePractice();
                  if (s->currentDadi() == "grannynormalphotosit") {
                      if (s->DGprops) s->DGprops->gotoAndStop(1);
-                     s->loopCntH = 0;
+                     s->counts.loopCntH = 0;
                      s->addNew("pemmy", "pemmylookgranny22");
                  }
              }
@@ -45,10 +45,10 @@ const ClipScript pemmyClips[] = {
          });
      }},
     {"PemmyLookPhoto2_Step2", [](Step2Clip& c) { c.endAt(13, [](S& s) { s.addNew("pemmy", "pemmythinkphoto"); }); }},
-    {"PemmyThinkPhoto_Step2", [](Step2Clip& c) { c.countAt(11, 4, &S::loopCntH, [](S& s) { s.afterThinkPhoto(); }); }},
+    {"PemmyThinkPhoto_Step2", [](Step2Clip& c) { c.countAt(11, 4, &ScriptCounts::loopCntH, [](S& s) { s.afterThinkPhoto(); }); }},
     {"PemmyGrannyIsThatYou_Step2",
      [](Step2Clip& c) {
-         c.talkLoop<S>(2, "playA1", 40, 2, &S::loopCntH);
+         c.talkLoop<S>(2, "playA1", 40, 2, &ScriptCounts::loopCntH);
          c.cue(3, "talk");
          c.silence(41, SC::SOUND_TALK);
          c.endAt(43, [](S& s) {
@@ -58,7 +58,7 @@ const ClipScript pemmyClips[] = {
      }},
     {"PemmyOhReally_Step2",
      [](Step2Clip& c) {
-         c.talkLoop<S>(3, "playA2", 45, 2, &S::loopCntH);
+         c.talkLoop<S>(3, "playA2", 45, 2, &ScriptCounts::loopCntH);
          c.cue(4, "talk");
          c.silence(46, SC::SOUND_TALK);
          c.endAt(48, [](S& s) {
@@ -72,8 +72,8 @@ const ClipScript pemmyClips[] = {
          c.cue(6, "wow");
          c.endAt(18, [](S& s) { s.addNew("pemmy", "pemmylookgrannydance"); });
      }},
-    {"PemmyClap_Step2", [](Step2Clip& c) { c.countAt(5, 4, &S::loopCntH, [](S& s) { s.afterClap(); }); }},
-    {"PemmyThinkJuice_Step2", [](Step2Clip& c) { c.countAt(11, 4, &S::loopCntH, [](S& s) { s.pemmyAskToClick(); }); }},
+    {"PemmyClap_Step2", [](Step2Clip& c) { c.countAt(5, 4, &ScriptCounts::loopCntH, [](S& s) { s.afterClap(); }); }},
+    {"PemmyThinkJuice_Step2", [](Step2Clip& c) { c.countAt(11, 4, &ScriptCounts::loopCntH, [](S& s) { s.pemmyAskToClick(); }); }},
     {"PemmyOkGranny_Step2",
      [](Step2Clip& c) {
          c.cue(3, "ok");
@@ -97,7 +97,7 @@ const ClipScript pemmyClips[] = {
      }},
     {"PemmySobbingFall_Step2",
      [](Step2Clip& c) {
-         c.countAt(7, 2, &S::loopCntH, [](S& s) {
+         c.countAt(7, 2, &ScriptCounts::loopCntH, [](S& s) {
              s.addNew("granny", "granyTryAgain");
              s.addNew("pemmy", "pemmySobbingLookAtGrany");
          });
@@ -112,7 +112,7 @@ const ClipScript pemmyClips[] = {
          c.cue(3, "surprised");
          c.endAt(15, [](S& s) { s.addNew("pemmy", "pemmyThinkButterfly"); });
      }},
-    {"PemmyThinkButterfly_Step2", [](Step2Clip& c) { c.countAt(9, 4, &S::loopCntH, [](S& s) { s.pickMeUp(); }); }},
+    {"PemmyThinkButterfly_Step2", [](Step2Clip& c) { c.countAt(9, 4, &ScriptCounts::loopCntH, [](S& s) { s.pickMeUp(); }); }},
     {"PemmyButterflyLaugh_Step2",
      [](Step2Clip& c) {
          // The scene counts the passes itself.
@@ -124,7 +124,7 @@ const ClipScript pemmyClips[] = {
      }},
     {"PemmyThinkToCatchButterfly_Step2",
      [](Step2Clip& c) {
-         c.countAt(11, 4, &S::loopCntH, [](S& s) { s.addNew("pemmy", "pemmyCatchButterfly"); });
+         c.countAt(11, 4, &ScriptCounts::loopCntH, [](S& s) { s.addNew("pemmy", "pemmyCatchButterfly"); });
      }},
     {"PemmyCatchButterfly_Step2",
      [](Step2Clip& c) {
@@ -143,7 +143,7 @@ const ClipScript pemmyClips[] = {
      }},
     {"PemmyThinkingChutki_Step2",
      [](Step2Clip& c) {
-         c.passAt(7, 2, &S::loopCntH, 2, nullptr);
+         c.passAt(7, 2, &ScriptCounts::loopCntH, 2, nullptr);
          c.cue(8, "chutaki");
          c.endAt(19, [](S& s) { s.afterPemmyBlanket(); });
      }},
@@ -192,10 +192,10 @@ const ClipScript grownUpClips[] = {
                  c.stop();
                  return;
              }
-             int pass = ++s->loopCntG;
+             int pass = ++s->counts.loopCntG;
              if (pass >= 4) {
                  c.stop();
-                 s->loopCntG = 0;
+                 s->counts.loopCntG = 0;
                  s->afterShowStep();
                  return;
              }
@@ -207,19 +207,19 @@ const ClipScript grownUpClips[] = {
     {"GrannyTired_Step2",
      [](Step2Clip& c) {
          c.on(2, [](S& s) {
-             if (s.loopCntGM == 0) s.playEffects("granny_tired");
+             if (s.counts.loopCntGM == 0) s.playEffects("granny_tired");
          });
          c.atFrame(7, [&c] {
-             if (auto* s = c.scene()) ++s->loopCntGM;
+             if (auto* s = c.scene()) ++s->counts.loopCntGM;
              c.gotoAndPlay(2);
          });
      }},
     {"GrannyDrinkJuice_Step2",
      [](Step2Clip& c) {
-         c.passAt(9, 3, &S::loopCntG, 2, [](S& s) {
+         c.passAt(9, 3, &ScriptCounts::loopCntG, 2, [](S& s) {
              s.statics().isGrannySweating = false;
              if (auto& controller = Step2::soundController) controller->stopSound(SC::SOUND_DRINK);
-             s.loopCntG = 0;
+             s.counts.loopCntG = 0;
              s.addNew("pemmy", "pemmyLookAtGranny2");
              s.addNew("granny", "grannyjuicethanks");
          });
@@ -231,13 +231,13 @@ const ClipScript grownUpClips[] = {
      }},
     {"GrannyYouTryNow_Step2", [](Step2Clip& c) { c.endAt(50, [](S& s) { s.afterGrannyYouTry(); }); }},
     {"GranyTryAgain_Step2", [](Step2Clip& c) { c.endAt(35, [](S& s) { s.afterTryAgain(); }); }},
-    {"GrannyClap_Step2", [](Step2Clip& c) { c.countAt(7, 6, &S::loopCntH, [](S& s) { s.afterFrontLaugh(); }); }},
+    {"GrannyClap_Step2", [](Step2Clip& c) { c.countAt(7, 6, &ScriptCounts::loopCntH, [](S& s) { s.afterFrontLaugh(); }); }},
     {"GrannyNo_Step2",
      [](Step2Clip& c) {
          c.on(2, [](S& s) {
-             if (s.loopCntG == 0) s.playEffects("granny_no");
+             if (s.counts.loopCntG == 0) s.playEffects("granny_no");
          });
-         c.countAt(9, 2, &S::loopCntG, [](S& s) { s.addNew("granny", "granyNoPemmy"); });
+         c.countAt(9, 2, &ScriptCounts::loopCntG, [](S& s) { s.addNew("granny", "granyNoPemmy"); });
      }},
     {"GranyNoPemmy_Step2",
      [](Step2Clip& c) {
@@ -251,8 +251,8 @@ const ClipScript grownUpClips[] = {
     {"GrannyRub_Step2",
      [](Step2Clip& c) {
          c.atFrame(17, [&c] {
-             if (auto* s = c.scene(); s && ++s->actionCount >= 4) {
-                 s->actionCount = 0;
+             if (auto* s = c.scene(); s && ++s->counts.actionCount >= 4) {
+                 s->counts.actionCount = 0;
                  s->playEffects("sleep");
                  s->addNew("pemmy", "pemmysleep");
                  s->demands().show(Bubble::Grandpa, "h_wannaGo");
@@ -288,7 +288,7 @@ const ClipScript otherClips[] = {
     {"ButterflyCome_Step2",
      [](Step2Clip& c) {
          c.on(24, [](S& s) {
-             s.loopCntH = 0;
+             s.counts.loopCntH = 0;
              s.butterflyComeToGranny();
          });
      }},
@@ -298,7 +298,7 @@ const ClipScript otherClips[] = {
     {"CatWakeup_Step2",
      [](Step2Clip& c) {
          c.endAt(15, [](S& s) {
-             s.loopCntK = 0;
+             s.counts.loopCntK = 0;
              if (s.boxMC) s.boxMC->visible = false;
              s.addNew("katy", "catscratchbox");
          });
@@ -307,7 +307,7 @@ const ClipScript otherClips[] = {
      [](Step2Clip& c) {
          c.cue(3, "scratch");
          c.silence(8, SC::SOUND_SCRATCH);
-         c.countAt(8, 4, &S::loopCntK, [](S& s) { s.addNew("katy", "catOpeningBox"); });
+         c.countAt(8, 4, &ScriptCounts::loopCntK, [](S& s) { s.addNew("katy", "catOpeningBox"); });
      }},
     {"CatOpeningBox_Step2",
      [](Step2Clip& c) {

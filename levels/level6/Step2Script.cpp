@@ -12,7 +12,7 @@ using SC = SoundController_Step2;
 
 void Step2_Spinnet2::afterThink() {
     demands().close(Bubble::Pemmy);
-    actionCount = 0;
+    counts.actionCount = 0;
     waits().ask("H");
     addNew("pemmy", "pemmynormalfront");
     demands().show(Bubble::Pemmy, "h_props");
@@ -76,7 +76,7 @@ void Step2_Spinnet2::butterflyEntry() {
 void Step2_Spinnet2::afterShowStep() {
     stopSound(SC::SOUND_SPIN);
     statics().isGrannySweating = true;
-    loopCntH = 0;
+    counts.loopCntH = 0;
     playEffects("clap");
     addNew("pemmy", "pemmyclap");
     playEffects("grannybreath");
@@ -85,7 +85,7 @@ void Step2_Spinnet2::afterShowStep() {
 
 void Step2_Spinnet2::afterClap() {
     stopSound(SC::SOUND_CLAP);
-    loopCntH = 0;
+    counts.loopCntH = 0;
     demands().show(Bubble::Pemmy, "h_juice");
     demands().place(655, 250);
     addNew("pemmy", "pemmyThinkJuice");
@@ -93,7 +93,7 @@ void Step2_Spinnet2::afterClap() {
 
 void Step2_Spinnet2::pemmyAskToClick() {
     demands().close(Bubble::Pemmy);
-    loopCntH = 0;
+    counts.loopCntH = 0;
     addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Pemmy, "h_clickPemmy");
     waits().setOpen("H", true);
@@ -216,15 +216,15 @@ void Step2_Spinnet2::windComeInside() {
 }
 
 void Step2_Spinnet2::afterWindCome() {
-    ++actionCount;
-    if (actionCount == 2) {
+    ++counts.actionCount;
+    if (counts.actionCount == 2) {
         playEffects("scared");
         addNew("pemmy", "pemmyshiver");
         addNew("granny", "grannyshiver");
     }
-    if (actionCount >= 8) {
-        actionCount = 0;
-        loopCntH = 0;
+    if (counts.actionCount >= 8) {
+        counts.actionCount = 0;
+        counts.loopCntH = 0;
         addNew("pemmy", "pemmyThinkingChutki");
         stopSound(SC::SOUND_AIR);
         if (wind && wind->parent() == this) removeChild(wind);

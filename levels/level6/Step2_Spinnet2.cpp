@@ -569,7 +569,7 @@ bool Step2_Spinnet2::dropTests() {
             return true;
         }
         if (carrying().imageName() == "dragjuice" && demands().atEnd(Bubble::Pemmy, "h_giveJuice") && on("granny3")) {
-            loopCntG = 0;
+            counts.loopCntG = 0;
             demands().close(Bubble::Pemmy);
             playEffects("drink");
             addNew("granny", "grannydrinkjuice");
@@ -604,7 +604,7 @@ bool Step2_Spinnet2::dropTests() {
         demands().close(Bubble::Other);
         setHolder("granny", "granny2");
         addNew("granny", "grannynormalphotosit");
-        loopCntK = 0;
+        counts.loopCntK = 0;
         if (auto* s = sound()) s->playMusic(SC::MUSIC_INGAME1);
         stopSound(SC::SOUND_DANCEMUSIC);
         showFrame1("musicIcon2");

@@ -85,12 +85,12 @@ const Script pemmyClips[] = {
          c.atFrame(9, [&c] {
              auto* s = c.scene();
              if (!s) return;
-             if (++s->loopCntH < 2) {
+             if (++s->counts.loopCntH < 2) {
                  c.gotoAndPlay(2);
                  return;
              }
              c.stop();
-             s->loopCntH = 0;
+             s->counts.loopCntH = 0;
              s->demands().show(Bubble::Other, "h_emptytray");
              s->addNew("pemmy", "pemmynormalbed");
          });
@@ -227,7 +227,7 @@ const Script pemmyClips[] = {
      }},
     {"PemmyThanksUser_Step3",
      [](Clip& c) {
-         c.talk(3, "playA4", 37, 2, &S::loopCntH);
+         c.talk(3, "playA4", 37, 2, &ScriptCounts::loopCntH);
          c.cue(4, "thanks");
          c.endAt(40, [](S& s) { s.afterPemmyThanks(); });
      }},
@@ -334,7 +334,7 @@ const Script duzClips[] = {
 const Script momClips[] = {
     {"MomCanYouHelp_Step3",
      [](Clip& c) {
-         c.talk(3, "playA7", 47, 3, &S::loopCntM);
+         c.talk(3, "playA7", 47, 3, &ScriptCounts::loopCntM);
          c.endAt(50, [](S& s) {
              s.playEffects("miaok");
              s.playEffects("pemmyok");
@@ -360,12 +360,12 @@ const Script momClips[] = {
      }},
     {"MomDontWorry_Step3",
      [](Clip& c) {
-         c.talk(3, "playA2", 37, 3, &S::loopCntM);
+         c.talk(3, "playA2", 37, 3, &ScriptCounts::loopCntM);
          c.endAt(40, [](S& s) { s.afterMomDontWorry(); });
      }},
     {"MomGetReady_Step3",
      [](Clip& c) {
-         c.talk(3, "playA1", 39, 2, &S::loopCntM);
+         c.talk(3, "playA1", 39, 2, &ScriptCounts::loopCntM);
          c.endAt(42, [](S& s) {
              s.addNew("pemmy", "pemmyshakeheadbed");
              s.addNew("mom", "momlooksleeppemmy");
@@ -408,7 +408,7 @@ const Script momClips[] = {
     {"MomWeOrderNew_Step3", [](Clip& c) { c.endAt(63, [](S& s) { s.afterMomDontWorry1(); }); }},
     {"MomWhatHappened_Step3",
      [](Clip& c) {
-         c.talk(3, "playA3", 37, 2, &S::loopCntM);
+         c.talk(3, "playA3", 37, 2, &ScriptCounts::loopCntM);
          c.endAt(40, [](S& s) {
              s.stopSound(SC::SOUND_SOB);
              s.addNew("pemmy", "pemmynotfindbellis");

@@ -633,8 +633,8 @@ void Step3_Spinnet2::afterMomCome() {
 }
 
 void Step3_Spinnet2::afterMomLaugh() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     addNew("mom", "momnormal");
     demands().show(Bubble::Other, "h_wakeuppemmy2");
     stopSound(SC::SOUND_MOMLAUGH);
@@ -649,8 +649,8 @@ void Step3_Spinnet2::afterMomHandRub() {
 }
 
 void Step3_Spinnet2::afterEyeRub() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     addNew("pemmy", "pemmywakeup");
 }
 
@@ -695,8 +695,8 @@ void Step3_Spinnet2::afterDuzHi() {
 }
 
 void Step3_Spinnet2::afterMilkDrink() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_DRINK);
     if (auto t = part("milktray")) t->gotoAndStop("emptyglass");
     addNew("pemmy", "pemmymombed");
@@ -718,8 +718,8 @@ void Step3_Spinnet2::afterDollSurprise() {
 }
 
 void Step3_Spinnet2::afterDollDance() {
-    if (++actionCount < 6) return;
-    actionCount = 0;
+    if (++counts.actionCount < 6) return;
+    counts.actionCount = 0;
     playEffects("clap");
     addNew("pemmy", "pemmyclapdoll");
     addNew("duz", "miadollclap");
@@ -727,20 +727,20 @@ void Step3_Spinnet2::afterDollDance() {
 }
 
 void Step3_Spinnet2::afterDollClap() {
-    if (++clapCount < 4) return;
-    clapCount = 0;
+    if (++counts.clapCount < 4) return;
+    counts.clapCount = 0;
     addNew("pemmy", "pemmydollthink");
     addNew("duz", "mianormal");
     stopSound(SC::SOUND_CLAP);
 }
 
 void Step3_Spinnet2::afterThink() {
-    if (++actionCount < 7) return;
-    actionCount = 0;
+    if (++counts.actionCount < 7) return;
+    counts.actionCount = 0;
     demands().close(Bubble::Pemmy);
     addNew("pemmy", "pemmynormalbathrob");
     demands().show(Bubble::Pemmy, "h_wanttodance");
-    loopCntH = 0;
+    counts.loopCntH = 0;
 }
 
 void Step3_Spinnet2::afterLookAtMe() {
@@ -750,8 +750,8 @@ void Step3_Spinnet2::afterLookAtMe() {
 }
 
 void Step3_Spinnet2::afterStartDance() {
-    if (++actionCount < 5) return;
-    actionCount = 0;
+    if (++counts.actionCount < 5) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_TWIST);
     stopSound(SC::SOUND_SPIN);
     addNew("pemmy", "pemmyfall");
@@ -759,8 +759,8 @@ void Step3_Spinnet2::afterStartDance() {
 
 void Step3_Spinnet2::afterDuzLaugh() {
     if (currentPemmy() != "pemmyfallsob") return;
-    if (++actionCount < 5) return;
-    actionCount = 0;
+    if (++counts.actionCount < 5) return;
+    counts.actionCount = 0;
     addNew("duz", "miasorrypemmy");
     stopSound(SC::SOUND_MIALAUGH);
 }
@@ -799,7 +799,7 @@ void Step3_Spinnet2::duzSaidWowDoll() {
     addNew("pemmy", "pemmyshakedoll");
     addNew("duz", "miadolllaugh");
     setDollVisiblility();
-    isHappy = true;
+    happy().start();
 }
 
 // ---- second half -------------------------------------------------------------------------------------
@@ -830,8 +830,8 @@ void Step3_Spinnet2::afterCupboardSearch() {
 }
 
 void Step3_Spinnet2::afterDuzNo() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     setHolder("mom", "mom3");
     addNew("mom", "momcomenoshoe");
     addNew("duz", "miasobbingpink");
@@ -872,8 +872,8 @@ void Step3_Spinnet2::afterScratch() {
 }
 
 void Step3_Spinnet2::afterCatShock() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_SHOCK);
     demands().show(Bubble::Pemmy, "h_catchcat");
     demands().place(270, 235);
@@ -901,8 +901,8 @@ void Step3_Spinnet2::afterCatJump2() {
 }
 
 void Step3_Spinnet2::afterDogBark() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_DOGBARK);
     playEffects("cattense");
     addNew("cat", "catdropdoll");
@@ -922,8 +922,8 @@ void Step3_Spinnet2::afterDogPickDoll() {
 }
 
 void Step3_Spinnet2::afterPamperDog() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     addNew("pemmy", "pemmynormaldog");
     demands().show(Bubble::Pemmy, "h_dogdoll");
 }
@@ -957,8 +957,8 @@ void Step3_Spinnet2::afterMomCome3() {
 }
 
 void Step3_Spinnet2::afterShoeShock() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     addNew("mom", "momweordernew");
     addNew("pemmy", "pemmytenseblue");
 }
@@ -1015,8 +1015,8 @@ void Step3_Spinnet2::afterDuzMakeup() {
 }
 
 void Step3_Spinnet2::afterDuzEarring() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     playEffects("clap");
     addNew("pemmy", "pemmyclapblue");
     isDuzEarring = true;
@@ -1024,8 +1024,8 @@ void Step3_Spinnet2::afterDuzEarring() {
 }
 
 void Step3_Spinnet2::afterPemmyClapForDuz() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_CLAP);
     addNew("pemmy", "pemmynormalblue");
     setHand(20);
@@ -1056,8 +1056,8 @@ void Step3_Spinnet2::afterPemmyMakeup() {
 }
 
 void Step3_Spinnet2::afterPemmyWearEarring() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     isearringdone = true;
     addNew("pemmy", "pemmylookmirror");
     addNew("duz", "miawow");

@@ -462,7 +462,7 @@ void Step3_Spinnet2::carryCharacter(const std::string& proxy, const std::string&
     if (!zone.empty()) showFrame1(zone);
 }
 
-void Step3_Spinnet2::oneShot(int frames, std::function<void()> step) { addCountdown(onenterCount, frames, std::move(step)); }
+void Step3_Spinnet2::oneShot(int frames, std::function<void()> step) { countdowns().add(counts.onenterCount, frames, std::move(step)); }
 
 void Step3_Spinnet2::raiseWidgets() {
     for (const char* name : {"circleLogo", "btnSetting", "Coins"})

@@ -18,7 +18,7 @@ const StoryClipScript<C> eveningClips[] = {
     {"DadLaugh_Step4", [](C& c) { c.loopAt(7, [](S& s) { s.afterDadLaugh(); }, false, true); }},
     {"DadLetMeBringSomeFood_Step4",
      [](C& c) {
-         c.talk(3, "playA1", 29, 3, &S::loopCntD);
+         c.talk(3, "playA1", 29, 3, &ScriptCounts::loopCntD);
          c.endAt(33, [](S& s) {
              s.playEffects("hurray");
              s.addNew("pemmy", "pemmyhurraysit");
@@ -67,7 +67,7 @@ const StoryClipScript<C> eveningClips[] = {
     {"MamKidsOrder_Step4",
      [](C& c) {
          c.cue(3, "teacher_listen");
-         c.talk(3, "playA2", 27, 3, &S::loopCntMam);
+         c.talk(3, "playA2", 27, 3, &ScriptCounts::loopCntMam);
          c.endAt(28, [](S& s) { s.afterMamAllDBest(); });
      }},
     {"MamGo4_Step4", [](C& c) { c.endAt(5, [](S& s) { s.afterMamGo(); }); }},

@@ -19,8 +19,8 @@ void Step4A_Spinnet2::afterPemmyHungry() {
 }
 
 void Step4A_Spinnet2::afterHurray() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_HURRAY);
     playEffects("dadlaugh");
     addNew("dad", "dadlaugh");
@@ -28,8 +28,8 @@ void Step4A_Spinnet2::afterHurray() {
 }
 
 void Step4A_Spinnet2::afterDadLaugh() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_DADLAUGH);
     addNew("dad", "dadnormalsit");
     openOther("h_door", 600, 175);
@@ -77,8 +77,8 @@ void Step4A_Spinnet2::afterMamAllDBest() {
 }
 
 void Step4A_Spinnet2::afterAllClap() {
-    if (++actionCount < 6) return;
-    actionCount = 0;
+    if (++counts.actionCount < 6) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_GROUPCLAP);
     addNew("duz", "mianormalsit");
     allSeated();
@@ -95,8 +95,8 @@ void Step4A_Spinnet2::afterMamGo() {
 }
 
 void Step4A_Spinnet2::afterPlayGuitar() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_GUITAR);
     addNew("pemmy", "pemmynormalsitblue");
     showFrame1("DGguitar");
@@ -108,7 +108,7 @@ void Step4A_Spinnet2::afterPlayGuitar() {
     addNew("vez", "jasclapsit");
     addNew("rose", "roseclapsit");
     // The clapping has its own count, which runs on under the pause screen.
-    addCountdown(enterCount, CLAP_FRAMES, [this] { onPlayGuitar(); });
+    countdowns().add(counts.enterCount, CLAP_FRAMES, [this] { onPlayGuitar(); });
 }
 
 void Step4A_Spinnet2::onPlayGuitar() {
@@ -129,9 +129,9 @@ void Step4A_Spinnet2::afterDadCome() {
 }
 
 void Step4A_Spinnet2::afterDuzEatCookie() {
-    if (++actionCount < 3) return;
+    if (++counts.actionCount < 3) return;
     stopSound(SC::SOUND_EAT);
-    actionCount = 0;
+    counts.actionCount = 0;
     addNew("duz", "mianormalsit");
     addNew("pemmy", "pemmynormalsitblue");
     addNew("vez", "jasnormalsit");

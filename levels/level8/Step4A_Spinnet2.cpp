@@ -285,7 +285,7 @@ bool Step4A_Spinnet2::ownButton(const std::string& name) {
     addNew("vez", "jasclapsit");
     addNew("rose", "roseclapsit");
     playSound(SC::SOUND_CLICK);
-    isHappy = true;
+    happy().start();
     return true;
 }
 

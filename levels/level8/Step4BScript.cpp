@@ -147,7 +147,7 @@ void Step4B_Spinnet2::entrance(const std::string& who) {
     addNew("mam", "mamclap");
     if (who != "pemmy") setLabel("pemmy1", "cheer");
     setLabel("miamom", "clap");
-    addCountdown(clapCount, ENTRANCE_FRAMES, [this] { onPerformanceStart(); });
+    countdowns().add(counts.clapCount, ENTRANCE_FRAMES, [this] { onPerformanceStart(); });
 }
 
 void Step4B_Spinnet2::onPerformanceStart() {
@@ -182,8 +182,8 @@ void Step4B_Spinnet2::afterMamIPresentYou() {
 
 void Step4B_Spinnet2::afterWrite() {
     // Only the first writing turn calls anybody; the later ones only count.
-    if (++actionCount < 2 || !isWrite1) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2 || !isWrite1) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_WRITE);
     isWrite1 = false;
     addNew("mam", "mamcalljas");
@@ -196,8 +196,8 @@ void Step4B_Spinnet2::afterCallVez() {
 }
 
 void Step4B_Spinnet2::afterVezDance() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     stopSound(SC::MUSIC_JASBG);
     stopSound(SC::SOUND_CHEER);
     playEffects("cheer");
@@ -280,8 +280,8 @@ void Step4B_Spinnet2::afterCallDuz() {
 }
 
 void Step4B_Spinnet2::afterDuzDance() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     stopSound(SC::MUSIC_MIABG);
     stopSound(SC::SOUND_CHEER);
     playEffects("cheer");

@@ -312,7 +312,7 @@ void Step4B_Spinnet2::plain(std::initializer_list<const char*> who) {
 }
 
 void Step4B_Spinnet2::pause(std::function<void()> atEnd, bool beforeFrameStep) {
-    addCountdown(onenterCounter, 30, std::move(atEnd), beforeFrameStep ? 1 : 0);
+    countdowns().add(counts.onenterCounter, 30, std::move(atEnd), beforeFrameStep ? 1 : 0);
 }
 
 void Step4B_Spinnet2::danceVolume(int volume) {

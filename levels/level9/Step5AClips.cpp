@@ -146,7 +146,7 @@ const ClipScript momClips[] = {
     {"MomIHaveSomething_Step5",
      [](C& c) {
          c.cue(2, "mom_sweetie");
-         c.talkLoop<S>(3, "playA8", 20, 4, &S::loopCntM);
+         c.talkLoop<S>(3, "playA8", 20, 4, &ScriptCounts::loopCntM);
          c.endAt(24, [](S& s) {
              s.addNew("pemmy", "pemmythink1");
              s.addNew("mom", "momhideshoelookpemmy");
@@ -162,7 +162,7 @@ const ClipScript momClips[] = {
     {"MomLaugh_Step5", [](C& c) { c.reportAt(9, [](S& s) { s.afterMomLaugh(); }); }},
     {"MomLetsGo_Step5",
      [](C& c) {
-         c.talkLoop<S>(3, "playA9", 32, 3, &S::loopCntM);
+         c.talkLoop<S>(3, "playA9", 32, 3, &ScriptCounts::loopCntM);
          c.endAt(35, [](S& s) {
              s.addNew("pemmy", "pemmyok");
              s.addNew("mom", "momnormal");

@@ -11,8 +11,8 @@ using SC = SoundController_Step5;
 // ---- the first tasks: phone, swing, ball --------------------------------------------------------------
 
 void Step5A_Spinnet2::afterPhonePlay() {
-    if (++actionCount < 5) return;
-    actionCount = 0;
+    if (++counts.actionCount < 5) return;
+    counts.actionCount = 0;
     showFrame1("phone");
     addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Pemmy, "h_wantfloor1");
@@ -20,9 +20,9 @@ void Step5A_Spinnet2::afterPhonePlay() {
 }
 
 void Step5A_Spinnet2::afterPemmySwing() {
-    if (++actionCount < 5) return;
+    if (++counts.actionCount < 5) return;
     stopSound(SC::SOUND_SWING);
-    actionCount = 0;
+    counts.actionCount = 0;
     if (auto swing = part("swing")) swing->gotoAndStop("normal");
     demands().show(Bubble::Pemmy, "h_wantfloor");
     showFrame1("hitswingpemmy");
@@ -42,13 +42,13 @@ void Step5A_Spinnet2::afterCatThrowBall() {
 }
 
 void Step5A_Spinnet2::afterPemmyCatchBall() {
-    if (++actionCount < 3) {
+    if (++counts.actionCount < 3) {
         addNew("pemmy", "pemmythrowballdog");
         addNew("cat", "catnormal");
         emptyHolder("dog");
         return;
     }
-    actionCount = 0;
+    counts.actionCount = 0;
     addNew("pemmy", "pemmynormal");
     addNew("cat", "catnormal");
     addNew("dog", "dognormal");
@@ -59,24 +59,24 @@ void Step5A_Spinnet2::afterPemmyCatchBall() {
 // ---- the doll and the worn shoes -------------------------------------------------------------------------
 
 void Step5A_Spinnet2::afterThink() {
-    if (++actionCount < 5) return;
-    actionCount = 0;
+    if (++counts.actionCount < 5) return;
+    counts.actionCount = 0;
     addNew("pemmy", "pemmynormal");
     showFrame1("dropdoll");
     demands().show(Bubble::Pemmy, "h_doll");
 }
 
 void Step5A_Spinnet2::afterClap() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
     addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Pemmy, "h_wanttodance");
     stopSound(SC::SOUND_CLAP);
 }
 
 void Step5A_Spinnet2::afterDanceMove() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     addNew("pemmy", "pemmylookdown");
 }
 
@@ -106,8 +106,8 @@ void Step5A_Spinnet2::afterCatPlayCasio() {
 }
 
 void Step5A_Spinnet2::afterPetClap() {
-    if (++clapCount < 4) return;
-    clapCount = 0;
+    if (++counts.clapCount < 4) return;
+    counts.clapCount = 0;
     stopSound(SC::SOUND_CLAP);
     addNew("pemmy", "pemmynormal");
     demands().show(Bubble::Pemmy, "h_piano");
@@ -132,15 +132,15 @@ void Step5A_Spinnet2::afterLookingAtPemmyPiano() {
 }
 
 void Step5A_Spinnet2::afterThink1() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     playEffects("sayno");
     addNew("pemmy", "pemmyno");
 }
 
 void Step5A_Spinnet2::afterPemmyNo() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_NO);
     addNew("pemmy", "pemmypleasetellme");
 }
@@ -158,8 +158,8 @@ void Step5A_Spinnet2::afterPemmyHurray() {
 }
 
 void Step5A_Spinnet2::afterMomLaugh() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_MOMLAUGH);
     addNew("mom", "momletsgo");
     addNew("pemmy", "pemmylookmom");
@@ -174,9 +174,9 @@ void Step5A_Spinnet2::afterMomGo() {
 // ---- dressed and ready ------------------------------------------------------------------------------------
 
 void Step5A_Spinnet2::afterBowClap() {
-    if (++clapCount < 4) return;
+    if (++counts.clapCount < 4) return;
     stopSound(SC::SOUND_CLAP);
-    clapCount = 0;
+    counts.clapCount = 0;
     addNew("pemmy", "pemmyiamready");
 }
 
@@ -186,5 +186,5 @@ void Step5A_Spinnet2::afterPemmyReady() {
     addNew("pemmy", "pemmylaugh");
     addNew("cat", "catjump");
     addNew("dog", "dogjump");
-    isHappy = true;
+    happy().start();
 }

@@ -72,7 +72,7 @@ const ClipScript teacherClips[] = {
     {"MamStartFinalRound1_Step5", [](C& c) { c.endAt(45, [](S& s) { s.afterMamStartRound1(); }); }},
     {"MamStartFinalRound2_Step5",
      [](C& c) {
-         c.talkLoop<S>(3, "playA1", 31, 2, &S::loopCntT);
+         c.talkLoop<S>(3, "playA1", 31, 2, &ScriptCounts::loopCntT);
          c.endAt(34, [](S& s) { s.afterMamStartRound2(); });
      }},
     {"MamCallJudge_Step5",
@@ -85,7 +85,7 @@ const ClipScript teacherClips[] = {
 const ClipScript pemmyClips[] = {
     {"PemmyCanUChoose_Step5",
      [](C& c) {
-         c.talkLoop<S>(5, "playA1", 28, 2, &S::loopCntH);
+         c.talkLoop<S>(5, "playA1", 28, 2, &ScriptCounts::loopCntH);
          c.cue(6, "talk");
          c.silence(29, SC::SOUND_TALK);
          c.endAt(31, [](S& s) { s.afterPemmyCanUChoose(); });
@@ -179,7 +179,7 @@ const ClipScript girlClips[] = {
          c.atFrame(39, [&c] {
              auto* s = c.scene();
              if (!s) return;
-             if (++s->loopCntJ >= 1) s->loopCntJ = 0;
+             if (++s->counts.loopCntJ >= 1) s->counts.loopCntJ = 0;
              else c.gotoAndPlay("playA9");
          });
          c.endAt(43, [](S& s) {

@@ -19,7 +19,7 @@ void Step5B_Spinnet2::afterMamLetsBegin() {
     label("pemmy2", "clap");
     addNew("mam", "mamnormal");
     // The opening applause: the same pause as the others, with its own counter.
-    addCountdown(clapCount, 15, [this] {
+    countdowns().add(counts.clapCount, 15, [this] {
         if (takenDown) return;
         addNew("vez", "jasnormal");
         addNew("mom", "momnormal");
@@ -259,8 +259,8 @@ void Step5B_Spinnet2::afterMamResultAnnouce12() {
 }
 
 void Step5B_Spinnet2::afterPemmyLaugh() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     for (int id : {SC::SOUND_CHEER, SC::SOUND_GROUPCLAP, SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_MIALAUGH})
         stopSound(id);
     addNew("pemmy", "pemmynormal");
@@ -303,8 +303,8 @@ void Step5B_Spinnet2::afterMamConsoleDuz() {
 // ---- Vez's challenge --------------------------------------------------------------------------------------
 
 void Step5B_Spinnet2::afterPemmyAngry() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_WRITE);
     stopSound(SC::SOUND_PEMMYGRR);
     addNew("pemmy", "pemmylookmam");
@@ -332,8 +332,8 @@ void Step5B_Spinnet2::OnJHPerformance() {
 }
 
 void Step5B_Spinnet2::afterDance1() {
-    if (++actionCount < 1) return;
-    actionCount = 0;
+    if (++counts.actionCount < 1) return;
+    counts.actionCount = 0;
     playEffects("groupclap");
     playEffects("jaslaugh");
     playEffects("laugh");
@@ -351,8 +351,8 @@ void Step5B_Spinnet2::afterMamStartRound2() {
 }
 
 void Step5B_Spinnet2::afterPemmyDance2() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     addNew("pemmy", "pemmychallangejas");
 }
 
@@ -366,14 +366,14 @@ void Step5B_Spinnet2::afterPemmyChallenge() {
 }
 
 void Step5B_Spinnet2::afterVezDance2() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     addNew("vez", "jaschallengepemmy");
 }
 
 void Step5B_Spinnet2::afterVezDance3() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
     addNew("vez", "jasfall");
 }
 
@@ -441,14 +441,14 @@ void Step5B_Spinnet2::afterConfetti() {
 }
 
 void Step5B_Spinnet2::afterConfettiAnim() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     if (confettiAnim && confettiAnim->parent() == this) removeChild(confettiAnim);
 }
 
 void Step5B_Spinnet2::afterPemmyJump() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_MOMLAUGH);
     addNew("duz", "mianormal");

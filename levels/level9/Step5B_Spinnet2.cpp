@@ -325,7 +325,7 @@ void Step5B_Spinnet2::stopCarriedSounds(const std::string& proxy) {
 void Step5B_Spinnet2::pause15(void (Step5B_Spinnet2::*step)()) {
     // It counts on under the pause screen, but ends with the scene: once the scene is taken down
     // (even while something still holds it) the story no longer moves.
-    addCountdown(onenterCounter, PAUSE_FRAMES, [this, step] {
+    countdowns().add(counts.onenterCounter, PAUSE_FRAMES, [this, step] {
         if (!takenDown) (this->*step)();
     });
 }

@@ -62,7 +62,7 @@ public:
     }
     void afterAddNew(const std::string& who, const std::string& label) override {
         FixtureScene::afterAddNew(who, label);
-        if (taskUp_ && label == "pemmyhappy") isHappy = true;
+        if (taskUp_ && label == "pemmyhappy") happy().start();
     }
 
 private:

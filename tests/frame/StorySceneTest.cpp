@@ -255,7 +255,7 @@ TEST(StoryScene, TheLevelEndLockPutsACarriedThingBackAndEndsAfterItsCount) {
     r.scene->taps.clear();
     r.scene->finalShown = true;
     r.frames(1);
-    EXPECT_TRUE(r.scene->isClickable);
+    EXPECT_TRUE(r.scene->ending().running());
     EXPECT_EQ(r.scene->carrying().proxy(), nullptr);
     EXPECT_FALSE(r.scene->part("Dobject")->visible);
     EXPECT_EQ(ball->currentFrame(), 1);
@@ -265,7 +265,7 @@ TEST(StoryScene, TheLevelEndLockPutsACarriedThingBackAndEndsAfterItsCount) {
     EXPECT_EQ(r.scene->taps, std::vector<std::string>{"DGball"}) << "tap actions still answer";
     EXPECT_FALSE(r.statics.levelup);
     r.frames(2);
-    EXPECT_EQ(r.scene->timeCounter1, 4);
+    EXPECT_EQ(r.scene->ending().frames(), 4);
     r.frames(1);
     EXPECT_TRUE(r.statics.levelup);
     EXPECT_TRUE(r.statics.levelDone == false) << "saving needs the main class";
@@ -275,14 +275,14 @@ TEST(StoryScene, CountdownsRunWhilePausedAndShareTheirCounter) {
     SceneRun r;
     int done = 0;
     r.statics.Paused = true;
-    r.scene->addCountdown(r.scene->onenterCount, 30, [&] { ++done; });
+    r.scene->countdowns().add(r.scene->counts.onenterCount, 30, [&] { ++done; });
     r.frames(29);
     EXPECT_EQ(done, 0);
-    EXPECT_EQ(r.scene->onenterCount, 29);
+    EXPECT_EQ(r.scene->counts.onenterCount, 29);
     r.frames(1);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(r.scene->onenterCount, 0);
-    EXPECT_EQ(r.scene->startHintCount, 0) << "the frame step stood still";
+    EXPECT_EQ(r.scene->counts.onenterCount, 0);
+    EXPECT_EQ(r.scene->firstDemandWait().frames(), 0) << "the frame step stood still";
     r.frames(60);
     EXPECT_EQ(done, 1) << "one shot";
 }
@@ -291,7 +291,7 @@ TEST(StoryScene, CountdownsAndTheReturnFlightEndWithTheScene) {
     SceneRun r;
     r.openFirstDemand();
     int done = 0;
-    r.scene->addCountdown(r.scene->onenterCount, 5, [&] { ++done; });
+    r.scene->countdowns().add(r.scene->counts.onenterCount, 5, [&] { ++done; });
     r.press("DGball");
     r.pressAt(750, 250);
     ASSERT_TRUE(r.scene->carrying().flying());
@@ -307,7 +307,7 @@ TEST(StoryScene, CountdownsAndTheReturnFlightEndWithTheScene) {
 TEST(StoryScene, RemovedListenersFreezeTheSceneButNotItsCountdowns) {
     SceneRun r;
     int done = 0;
-    r.scene->addCountdown(r.scene->clapCount, 3, [&] { ++done; });
+    r.scene->countdowns().add(r.scene->counts.clapCount, 3, [&] { ++done; });
     auto clip = r.scene->clip("pemmynormal");
     ASSERT_TRUE(clip->isPlaying());
     r.scene->removeListeners();

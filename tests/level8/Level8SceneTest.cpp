@@ -113,8 +113,8 @@ TEST(Level8Evening, TheClappingCountEndsWithItsScene) {
     t.to("guitar");
     t.script("wait-for hint.hint h_guitar 300\nwait-for hint end 30\ntap DGguitar\nmove 282 345\ntap mom.lap.pemmy1");
     auto scene = std::static_pointer_cast<Step4A_Spinnet2>(t.evening()->shared_from_this());
-    for (int i = 0; i < 400 && scene->enterCount == 0; ++i) t.frames(1);
-    ASSERT_GT(scene->enterCount, 0) << "the clapping after the guitar has begun";
+    for (int i = 0; i < 400 && scene->counts.enterCount == 0; ++i) t.frames(1);
+    ASSERT_GT(scene->counts.enterCount, 0) << "the clapping after the guitar has begun";
     // The scene is taken down while someone still holds it: Dad must not come back into it.
     const std::string dad = scene->currentDad();
     scene->removeListeners();
@@ -127,7 +127,7 @@ TEST(Level8Evening, TheClappingCountRunsOnUnderThePauseScreen) {
     t.to("guitar");
     t.script("wait-for hint.hint h_guitar 300\nwait-for hint end 30\ntap DGguitar\nmove 282 345\ntap mom.lap.pemmy1");
     auto* scene = t.evening();
-    for (int i = 0; i < 400 && scene->enterCount == 0; ++i) t.frames(1);
+    for (int i = 0; i < 400 && scene->counts.enterCount == 0; ++i) t.frames(1);
     t.level()->pauseGame();
     EXPECT_TRUE(Step4::Paused);
     t.frames(35);
