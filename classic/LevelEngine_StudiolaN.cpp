@@ -36,8 +36,8 @@ void stopAllClips(rt::DisplayObjectContainer& container) {
 }
 
 LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConfig cfg)
-    : StoryScreen(std::move(symbolName), StudiolaN::statics), config(std::move(cfg)) {
-    levelTime = config.levelTime;
+    : StoryScreen(std::move(symbolName), StudiolaN::statics), config(std::move(cfg)),
+      clock_(config.levelTime, FRAMES_PER_SECOND) {
     canPick = config.level != 1;
 }
 
@@ -65,7 +65,7 @@ void LevelEngine_StudiolaN::init() {
     carrying_.makeFlight([this] { onMotionFinish(); });
     startScript();
     if (config.firstRequestDelay <= 0) decideFirstAction();
-    else canShow = true;
+    else firstRequest_.start();
 }
 
 void LevelEngine_StudiolaN::removeListeners() {
@@ -241,7 +241,7 @@ void LevelEngine_StudiolaN::stopSoundId(int id) const {
 }
 
 void LevelEngine_StudiolaN::playEffects(const std::string& name) {
-    if (config.effectsSilentAtEnd && (endGame || levelTime <= 0)) return;
+    if (config.effectsSilentAtEnd && (endGame || clock_.over())) return;
     if (auto it = config.effects.find(name); it != config.effects.end()) playSoundId(it->second);
     else if (auto st = config.stops.find(name); st != config.stops.end()) stopSoundId(st->second);
 }
@@ -254,9 +254,7 @@ void LevelEngine_StudiolaN::stopMoodSounds() {
 }
 
 void LevelEngine_StudiolaN::startHappy() {
-    if (isHappy) return;
-    isHappy = true;
-    happyCnt = 0;
+    happy_.start();
 }
 
 // ---- carrying ----------------------------------------------------------------------------------------
@@ -422,9 +420,8 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     attachHand();
     stopPemmyLoopSounds();
     extraLoopStops();
-    if (canShow && ++orderWait >= config.firstRequestDelay) {
-        orderWait = 0;
-        canShow = false;
+    if (firstRequest_.tick(config.firstRequestDelay)) {
+        firstRequest_.stop();
         decideFirstAction();
     }
     if (carrying_.proxy()) {
@@ -432,10 +429,9 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
         showHand = false;
     }
     if (config.clockCounts) levelClock();
-    if (isHappy && ++happyCnt >= config.happyTime) {
+    if (happy_.tick(config.happyTime)) {
         if (happyEndings()) {
-            isHappy = false;
-            happyCnt = 0;
+            happy_.stop();
         } else if (labelOf(config.lastHolder) == "end_laugh") {
             levelEnd();
             return;
@@ -473,13 +469,7 @@ void LevelEngine_StudiolaN::actHint(char owner) {
 }
 
 void LevelEngine_StudiolaN::levelClock() {
-    if (levelTime <= 0) return;
-    if (tempTime < FRAMES_PER_SECOND - 1) {
-        ++tempTime;
-        return;
-    }
-    tempTime = 0;
-    if (--levelTime > 0) return;
+    if (!clock_.tick()) return;
     if (!endGame && labelOf(config.lastHolder) != "end_laugh") clockEnd();
 }
 
@@ -616,8 +606,7 @@ void LevelEngine_StudiolaN::levelEnd() {
     levelPop = true;
     showLevelUp();
     endGame = true;
-    isHappy = false;
-    happyCnt = 0;
+    happy_.stop();
 }
 
 void LevelEngine_StudiolaN::showLevelUp() {

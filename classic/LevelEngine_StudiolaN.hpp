@@ -6,6 +6,8 @@
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/parts/Carrying.hpp"
+#include "levels/parts/FrameTimer.hpp"
+#include "levels/parts/LevelClock.hpp"
 #include "levels/parts/Waits.hpp"
 
 #include <functional>
@@ -45,6 +47,14 @@ struct ClassicConfig {
     std::map<std::string, int> stops;       // playEffects: name -> identifier to stop
 };
 
+// What the clip tables mark on the level: the passes of talking clips, and the delay timers a clip
+// sets going (the level's delayTimers() runs each set one).
+struct ClipCues {
+    int loopCnt = 0, loopCntH = 0, loopCntM = 0, loopCntT = 0, loopCntL = 0;
+    bool isCan1 = false, isCan2 = false, isCan3 = false, isCan4 = false, isCan5 = false, isCan6 = false,
+         isCan7 = false;
+};
+
 class LevelEngine_StudiolaN : public StoryScreen {
 public:
     LevelEngine_StudiolaN(std::string symbolName, ClassicConfig config);
@@ -70,32 +80,30 @@ public:
     // The clock end of levels 2 to 4: shows the system pointer, nothing else.
     void gameOver(int) {}
 
-    // --- fields (the names the scripts and clips use) -------------------------------------------
-    ClassicConfig config;
+    // What is carried, with the drop tests' hit tests and the return flight.
+    const Carrying& carrying() const { return carrying_; }
+    // Who waits for a request and how long (by the owners' letters: "H", "M", ...).
+    Waits& waits() { return waits_; }
+    const Waits& waits() const { return waits_; }
+
+    // --- what the clip tables reach ---------------------------------------------------------------
+    // The current request (a bubble's picture label, "h_..." for Pemmy's).
     std::string nextAction;
-    std::string str;
+    ClipCues cues;
+    // The level's data (the tests turn its clock on).
+    ClassicConfig config;
+    // Pemmy's and the second character's holders, and the places the script marks them at.
     std::shared_ptr<rt::MovieClip> currentBaby, currentMom;
     bool posH1 = false, posH2 = false, posH3 = false, posM1 = false, posM2 = false;
-    bool showBubbleH = false, showBubbleM = false, showBubbleN = false, showBubbleT = false, showBubbleJ = false,
-         showBubbleL = false;
-    int hintCntH = 0, hintCntM = 0, hintCntN = 0, hintCntT = 0, hintCntJ = 0, hintCntL = 0;
+    // Pick-ups are taken (off at the level end).
     bool canPick = false;
-    bool busy = false;
-    bool endGame = false;
-    bool levelPop = false;
-    bool showHand = true;
-    bool isHappy = false;
-    int happyCnt = 0;
-    bool isCan1 = false, isCan2 = false, isCan3 = false, isCan4 = false, isCan5 = false, isCan6 = false,
-         isCan7 = false;
-    int loopCnt = 0, loopCntH = 0, loopCntM = 0, loopCntT = 0, loopCntL = 0;
-    bool canShow = false;
-    int orderWait = 0;
-    int levelTime = 0;
-    int tempTime = 0;
-    bool isOnBtn = false;
-
-    // --- helpers for the scripts ------------------------------------------------------------------
+    // A bubble of an owner ('H', 'M'): the clip, and whether it is asked for (its delay runs).
+    std::shared_ptr<rt::MovieClip> bubble(char owner) const;
+    bool& bubbleFlag(char owner);
+    // The owner's bubble shows "canAct".
+    bool canAct(char owner) const;
+    // The level clock (levels 2 to 4 count it down).
+    LevelClock& clock() { return clock_; }
     // A named object of the level by '.' path, or null (a miss in strict runs).
     std::shared_ptr<rt::MovieClip> clip(const std::string& path) const;
     std::shared_ptr<rt::DisplayObject> object(const std::string& path) const;
@@ -109,6 +117,24 @@ public:
     void tapsOff(const std::string& path);
     void tapsWhole(const std::string& path);
     void tapsOpen(const std::string& path);
+    // The label of a holder ("" when missing).
+    std::string labelOf(const std::string& path) const;
+    // Asks for the owner's bubble with the current request.
+    void askBubble(char owner);
+
+protected:
+    // --- fields (the names the scripts and clips use) -------------------------------------------
+    std::string str;
+    bool showBubbleH = false, showBubbleM = false, showBubbleN = false, showBubbleT = false, showBubbleJ = false,
+         showBubbleL = false;
+    int hintCntH = 0, hintCntM = 0, hintCntN = 0, hintCntT = 0, hintCntJ = 0, hintCntL = 0;
+    bool busy = false;
+    bool endGame = false;
+    bool levelPop = false;
+    bool showHand = true;
+    bool isOnBtn = false;
+
+    // --- helpers for the scripts ------------------------------------------------------------------
     // The holder's parts take taps, but only the named one (and any parts named after it).
     void onlyPart(const std::string& holder, const std::string& part);
     // No taps for a part that may not exist on the holder's current frame.
@@ -116,19 +142,10 @@ public:
     // The pointing hand to a label (frame 1: nothing).
     void handTo(const std::string& label);
     void handOff();
-    // Who waits for a request and how long (by the owners' letters: "H", "M", ...).
-    Waits& waits() { return waits_; }
-    const Waits& waits() const { return waits_; }
-    // A bubble of an owner ('H', 'M'): the clip, its request flag and its delay.
-    std::shared_ptr<rt::MovieClip> bubble(char owner) const;
-    bool& bubbleFlag(char owner);
+    // The delay of an owner's bubble.
     int& bubbleCounter(char owner);
-    // Asks for the owner's bubble with the current request.
-    void askBubble(char owner);
     // Whose bubble the current request word names by its prefix ('H' when none).
     char requestOwner() const;
-    // The owner's bubble shows "canAct".
-    bool canAct(char owner) const;
     // Moves Pemmy's bubble (whole units; the scale arguments are ignored).
     void setHintHPosition(double x, double y, double sX = 1, double sY = 1);
     void mirrorBubble(char owner);
@@ -148,10 +165,6 @@ public:
     void stopMoodSounds();
     // Starts the happy timer (does not restart a running one).
     void startHappy();
-    // The label of a holder ("" when missing).
-    std::string labelOf(const std::string& path) const;
-    // What is carried, with the drop tests' hit tests and the return flight.
-    const Carrying& carrying() const { return carrying_; }
     // The main class, when the level sits in it under the shell.
     StudiolaN* main() const;
 
@@ -188,7 +201,6 @@ public:
     // The waiting characters' step up after a missed drop (default: Pemmy, and Mom in level 1).
     virtual void missStep();
 
-protected:
     // The engine's frame step, press handler and pointer handlers.
     void onEnter(rt::Event& e);
     void onDown(rt::MouseEvent& e);
@@ -222,6 +234,9 @@ private:
     bool listening_ = false;
     Carrying carrying_{-300};
     Waits waits_;
+    LevelClock clock_;
+    FrameTimer happy_;
+    FrameTimer firstRequest_;
     // What the source looked like before its pick-up, for a clock end.
     int sourceFrame_ = 0;
     bool bubbleUpAtPick_ = false;

@@ -429,7 +429,7 @@ bool Step1_StudiolaN::dropTests() {
             nextAction = "";
             stopMoodSounds();
             busy = true;
-            isCan4 = true;
+            cues.isCan4 = true;
             return true;
         }
     }
@@ -445,7 +445,7 @@ bool Step1_StudiolaN::dropTests() {
         posM2 = true;
         waits().settle("M");
         nextAction = "h_Ddoll1";
-        isCan2 = true;
+        cues.isCan2 = true;
         return true;
     }
     // Things given to Mom.
@@ -468,7 +468,7 @@ bool Step1_StudiolaN::dropTests() {
         playEffects("grr");
         mom("normal_crown");
         nextAction = "h_balloonBurst";
-        isCan3 = true;
+        cues.isCan3 = true;
         return true;
     }
     return false;
@@ -564,11 +564,11 @@ bool Step1_StudiolaN::happyEndings() {
         playEffects("stopLaugh");
         playEffects("stopClap");
         baby("normal_crown");
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (p == "laugh_doll") {
         playEffects("stopLaugh");
         baby("normal_doll");
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (m == "clap") {
         playEffects("stopClap");
         mom("nice");
@@ -580,24 +580,24 @@ bool Step1_StudiolaN::happyEndings() {
 
 void Step1_StudiolaN::delayTimers() {
     auto done = [this](bool& flag) {
-        loopCnt = 0;
+        cues.loopCnt = 0;
         flag = false;
     };
-    if (isCan1) {
-        ++loopCnt;
-        if (nextAction == "think1" && loopCnt >= 2) {
-            done(isCan1);
+    if (cues.isCan1) {
+        ++cues.loopCnt;
+        if (nextAction == "think1" && cues.loopCnt >= 2) {
+            done(cues.isCan1);
             baby("look_mom_doll");
             mom("one_gift");
-        } else if (nextAction != "think1" && loopCnt >= 3) {
-            done(isCan1);
+        } else if (nextAction != "think1" && cues.loopCnt >= 3) {
+            done(cues.isCan1);
             baby("give_gift1");
             mom("look_baby2");
         }
-    } else if (isCan2) {
-        if (++loopCnt >= 2 && clip("door") && clip("door")->currentFrame() == 2) {
+    } else if (cues.isCan2) {
+        if (++cues.loopCnt >= 2 && clip("door") && clip("door")->currentFrame() == 2) {
             auto mom2 = clip("mom2");
-            done(isCan2);
+            done(cues.isCan2);
             if (mom2 && mom2->visible) {
                 if (auto leave = clip("mom2.m1")) leave->gotoAndPlay(2);
                 playEffects("appear");
@@ -605,16 +605,16 @@ void Step1_StudiolaN::delayTimers() {
                 baby("think_crown");
             }
         }
-    } else if (isCan3) {
-        if (++loopCnt >= 8) {
-            done(isCan3);
+    } else if (cues.isCan3) {
+        if (++cues.loopCnt >= 8) {
+            done(cues.isCan3);
             baby("tense");
             waits().setOpen("H", false);
             askBubble('H');
         }
-    } else if (isCan4) {
-        if (++loopCnt >= 3) {
-            done(isCan4);
+    } else if (cues.isCan4) {
+        if (++cues.loopCnt >= 3) {
+            done(cues.isCan4);
             baby("end_laugh");
             waits().restart("H");
             playEffects("laugh");
@@ -876,7 +876,7 @@ void Step1_StudiolaN::momGone() {
     if (auto* s = sound()) s->stopSound(SC::SOUND_APPEAR);
     baby("normal_crown");
     waits().restart("H");
-    isCan2 = true;
+    cues.isCan2 = true;
 }
 
 void Step1_StudiolaN::thinkCDone() {

@@ -189,7 +189,7 @@ void Step2_StudiolaN::pickOrTap(const std::string& n) {
             nextAction = std::string("h_headC") + step;
             return;
         }
-        loopCntH = 0;
+        cues.loopCntH = 0;
         bubbleAt('B');
         showFrame("showerHead", 1);
         stopSoundId(SC::SOUND_SHOWER);
@@ -370,7 +370,7 @@ bool Step2_StudiolaN::dropTests() {
             success('H');
             stopMoodSounds();
             baby2("normal_gift");
-            isCan1 = true;
+            cues.isCan1 = true;
             return true;
         }
     }
@@ -507,20 +507,20 @@ bool Step2_StudiolaN::happyEndings() {
 }
 
 void Step2_StudiolaN::delayTimers() {
-    if (isCan1) {
-        if (++loopCnt >= 6) {
-            loopCnt = 0;
-            isCan1 = false;
+    if (cues.isCan1) {
+        if (++cues.loopCnt >= 6) {
+            cues.loopCnt = 0;
+            cues.isCan1 = false;
             baby2("end_laugh");
             playEffects("laugh");
             startHappy();
         }
-    } else if (isCan2) {
-        ++loopCnt;
-        if (loopCnt == 6) show("dog2", "sleep");
-        if (loopCnt >= 10) {
-            loopCnt = 0;
-            isCan2 = false;
+    } else if (cues.isCan2) {
+        ++cues.loopCnt;
+        if (cues.loopCnt == 6) show("dog2", "sleep");
+        if (cues.loopCnt >= 10) {
+            cues.loopCnt = 0;
+            cues.isCan2 = false;
             baby("call_dog");
         }
     }
@@ -594,7 +594,7 @@ void Step2_StudiolaN::dogCame() {
     unhide("dog2");
     tapsWhole("dog2");
     show("dog2", "normal");
-    isCan2 = true;
+    cues.isCan2 = true;
 }
 
 void Step2_StudiolaN::callDog() {

@@ -206,7 +206,7 @@ void Step3_StudiolaN::pickOrTap(const std::string& n) {
             setBoxVolume(30);
             playEffects("giftMusic");
             nextAction = "think1";
-            isCan1 = true;
+            cues.isCan1 = true;
         } else {
             showFrame("gift", 3);
             stopSoundId(SC::SOUND_GIFTM);
@@ -356,7 +356,7 @@ bool Step3_StudiolaN::dropTests() {
         playEffects("closeDoor");
         tapsWhole("baby1");
         nextAction = "h_baby1";
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (d == "Dbaby" && w == "h_baby1" && placePemmy("hitBaby2", "baby2", 2)) {
         moveBubble('H', 515, 265);
         show("baby2", "normal");
@@ -374,12 +374,12 @@ bool Step3_StudiolaN::dropTests() {
         show("baby2", "normal");
         tapsWhole("baby2");
         nextAction = "h_stopBox";
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (d == "Dbaby" && w == "h_baby2" && placePemmy("hitBaby3", "baby3", 3)) {
         moveBubble('H', 500, 245);
         show("baby3", "normal");
         nextAction = "h_openJwell";
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (h && (d == "Dnecklace" || d == "DearRing") && w == "h_" + d && posH3 && onPemmy("baby3")) {
         success('H');
         stopMoodSounds();
@@ -504,7 +504,7 @@ void Step3_StudiolaN::zoomIn() {
     hide("nPaint");
     waits().restart("H");
     moveBubble('H', 534, 187);
-    isCan5 = true;
+    cues.isCan5 = true;
 }
 
 void Step3_StudiolaN::zoomOut() {
@@ -515,7 +515,7 @@ void Step3_StudiolaN::zoomOut() {
     show("baby3", "normal_comb");
     waits().restart("H");
     moveBubble('H', 419, 209);
-    isCan1 = true;
+    cues.isCan1 = true;
 }
 
 void Step3_StudiolaN::startCoat(const std::string& bottle) {
@@ -571,10 +571,10 @@ void Step3_StudiolaN::coatDone() {
     showFrame(bottle, 1);
     if (brush == "Dpink") {
         nextAction = "h_Dblack";
-        isCan5 = true;
+        cues.isCan5 = true;
     } else {
         nextAction = "m_mom1";
-        isCan3 = true;
+        cues.isCan3 = true;
     }
 }
 
@@ -629,12 +629,12 @@ bool Step3_StudiolaN::happyEndings() {
 
 void Step3_StudiolaN::delayTimers() {
     auto fire = [this](bool& flag, int frames) {
-        if (!flag || ++loopCnt < frames) return false;
-        loopCnt = 0;
+        if (!flag || ++cues.loopCnt < frames) return false;
+        cues.loopCnt = 0;
         flag = false;
         return true;
     };
-    if (fire(isCan1, 2)) {
+    if (fire(cues.isCan1, 2)) {
         const std::string& w = nextAction;
         if (w == "h_baby1") show("baby1", "look_at_gift");
         else if (w == "think1") {
@@ -647,12 +647,12 @@ void Step3_StudiolaN::delayTimers() {
             show("mom1", "come_in");
             playEffects("appear");
         } else if (w == "h_stopBox") show("baby2", "look_gift");
-    } else if (fire(isCan2, 25)) {
+    } else if (fire(cues.isCan2, 25)) {
         show("baby3", "say_ok1");
-    } else if (fire(isCan3, 5)) {
+    } else if (fire(cues.isCan3, 5)) {
         gotoAndPlay("go2");
         tapsOff("blackOut");
-    } else if (fire(isCan4, 3)) {
+    } else if (fire(cues.isCan4, 3)) {
         unhide("camera");
         show("baby2", "end_laugh");
         waits().restart("H");
@@ -660,7 +660,7 @@ void Step3_StudiolaN::delayTimers() {
         playEffects("laugh");
         playEffects("momLaugh");
         startHappy();
-    } else if (fire(isCan5, 3)) {
+    } else if (fire(cues.isCan5, 3)) {
         if (nextAction == "h_Dpink") handTo("pick_pink");
         else if (nextAction == "h_Dblack") handTo("pick_black");
     }
@@ -722,7 +722,7 @@ void Step3_StudiolaN::combDone() {
 void Step3_StudiolaN::uWantDress() {
     show("dog2", "jump");
     show("baby3", "look_dog2");
-    isCan2 = true;
+    cues.isCan2 = true;
 }
 
 void Step3_StudiolaN::saidOK() {
@@ -784,5 +784,5 @@ void Step3_StudiolaN::picTook() {
     show("baby2", "normal_doll1");
     waits().restart("H");
     show("mom2", "normal_camera");
-    isCan4 = true;
+    cues.isCan4 = true;
 }

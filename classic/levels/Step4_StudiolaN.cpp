@@ -106,7 +106,7 @@ void Step4_StudiolaN::startScript() {
     canPick = true;
     if (auto car = clip("w1.car")) car->gotoAndPlay(2);
     playEffects("car");
-    isCan7 = true;
+    cues.isCan7 = true;
 }
 
 // ---- what the bubbles enable ---------------------------------------------------------------------------
@@ -178,7 +178,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         to('T', "normal");
         setHintPosition('T', 564, 177);
         nextAction = "n_mom1";
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (N && w == "n_mom1" && n == "hitMom1" && at('N', "mom1")) {
         tapsOff("hitMom1");
         carry("Dmom", clip("mom1"), true);
@@ -319,12 +319,12 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         handOff();
         to('H', "sob");
         nextAction = "pick_zizuz3";
-        isCan4 = true;
+        cues.isCan4 = true;
     } else if (w == "pick_zizuz3" && n == "zizuz3" && labelOf("hand") == "pick_zizuz3") {
         handOff();
         to('L', "normal");
         nextAction = "pick_vez3";
-        isCan4 = true;
+        cues.isCan4 = true;
     } else if (w == "pick_vez3" && n == "vez3" && labelOf("hand") == "pick_vez3") {
         handOff();
         to('J', "normal");
@@ -384,7 +384,7 @@ bool Step4_StudiolaN::dropTests() {
         waits().settle("H");
         waits().settle("T");
         nextAction = "n_mom2";
-        isCan2 = true;
+        cues.isCan2 = true;
     } else if (d == "Dbaby" && (w == "h_baby1" || w == "h_baby9") && pointerIn(w == "h_baby1" ? "hitBaby2" : "hitBaby4")) {
         bool first = w == "h_baby1";
         placed(first ? "hitBaby2" : "hitBaby4");
@@ -394,7 +394,7 @@ bool Step4_StudiolaN::dropTests() {
         if (first) {
             setHintPosition('H', 450, 250);
             nextAction = "l_zizuz1";
-            isCan2 = true;
+            cues.isCan2 = true;
         } else {
             setHintPosition('H', 430, 270);
             nextAction = "h_baby10";
@@ -432,7 +432,7 @@ bool Step4_StudiolaN::dropTests() {
             setHintPosition('N', 277, 189, -1, 1);
             nextAction = "j_vez1";
         }
-        isCan2 = true;
+        cues.isCan2 = true;
     } else if (d == "Dteacher" && (w == "t_teacher5" || w == "t_teacher6") &&
                pointerIn(w == "t_teacher5" ? "hitTeacher2" : "hitTeacher1")) {
         bool five = w == "t_teacher5";
@@ -610,7 +610,7 @@ bool Step4_StudiolaN::happyEndings() {
         playEffects("stopLaugh");
         stop({SC::SOUND_LAUGHM, SC::SOUND_LAUGHL, SC::SOUND_LAUGHJ, SC::SOUND_LAUGHN});
         for (char c : {'H', 'T', 'M', 'L', 'J'}) to(c, "normal");
-        isCan2 = true;
+        cues.isCan2 = true;
     } else if (labelOf("baby2") == "laugh1" && at('H', "baby2")) {
         playEffects("stopLaugh");
         stop({SC::SOUND_LAUGHM});
@@ -633,36 +633,36 @@ bool Step4_StudiolaN::happyEndings() {
 void Step4_StudiolaN::delayTimers() {
     const std::string& w = nextAction;
     auto done = [this](bool& flag) {
-        loopCnt = 0;
+        cues.loopCnt = 0;
         flag = false;
     };
-    if (isCan1) {
-        if (++loopCnt >= 2) {
-            done(isCan1);
+    if (cues.isCan1) {
+        if (++cues.loopCnt >= 2) {
+            done(cues.isCan1);
             for (const char* h : {"mom1", "baby1"}) show(h, "come_in");
             if (auto m1 = clip("mom1.m1")) m1->gotoAndPlay(2);
             if (auto b1 = clip("baby1.b1")) b1->gotoAndPlay(2);
         }
-    } else if (isCan2) {
-        ++loopCnt;
+    } else if (cues.isCan2) {
+        ++cues.loopCnt;
         if (w == "t_openDoor") {
-            if (loopCnt < 8) return;
-            done(isCan2);
+            if (cues.loopCnt < 8) return;
+            done(cues.isCan2);
             to('T', "normal");
             askBubble('T');
         } else if (w == "l_zizuz1") {
-            if (loopCnt == 2) {
+            if (cues.loopCnt == 2) {
                 showFrame("door", 2);
                 playEffects("openDoor");
                 unhide("zizuz1");
                 show("zizuz1", "come_in");
-            } else if (loopCnt >= 4) {
-                done(isCan2);
+            } else if (cues.loopCnt >= 4) {
+                done(cues.isCan2);
                 show("zizuz1", "come_in");
                 if (auto l1 = clip("zizuz1.l1")) l1->gotoAndPlay(2);
             }
-        } else if (loopCnt >= 2) {
-            done(isCan2);
+        } else if (cues.loopCnt >= 2) {
+            done(cues.isCan2);
             if (w == "t_baby1") to('T', "hi_mom");
             else if (w == "n_mom2") to('T', "dnt_wry");
             else if (w == "j_vez1") {
@@ -675,25 +675,25 @@ void Step4_StudiolaN::delayTimers() {
                 show("hintH.hint", "think_ribbon");
             }
         }
-    } else if (isCan3) {
-        if (++loopCnt >= 5) {
-            done(isCan3);
+    } else if (cues.isCan3) {
+        if (++cues.loopCnt >= 5) {
+            done(cues.isCan3);
             to('T', "normal");
             for (char c : {'H', 'M', 'L', 'J'}) to(c, "laugh");
             for (const char* e : {"laugh", "laughN", "laughL", "laughJ"}) playEffects(e);
             waits().restart("H");
             startHappy();
         }
-    } else if (isCan4) {
-        if (++loopCnt >= 4) {
-            done(isCan4);
+    } else if (cues.isCan4) {
+        if (++cues.loopCnt >= 4) {
+            done(cues.isCan4);
             if (w == "h_baby7") handTo("pick_baby2");
             else if (w == "pick_zizuz3") handTo("pick_zizuz3");
             else if (w == "pick_vez3") handTo("pick_vez3");
         }
-    } else if (isCan5) {
-        if (++loopCnt >= 2) {
-            done(isCan5);
+    } else if (cues.isCan5) {
+        if (++cues.loopCnt >= 2) {
+            done(cues.isCan5);
             to('N', "laugh");
             to('T', "laugh");
             to('H', "end_laugh");
@@ -701,14 +701,14 @@ void Step4_StudiolaN::delayTimers() {
             for (const char* e : {"laugh", "momLaugh", "laughN", "laughL", "laughJ"}) playEffects(e);
             startHappy();
         }
-    } else if (isCan6) {
-        if (++loopCnt >= 3) {
-            done(isCan6);
+    } else if (cues.isCan6) {
+        if (++cues.loopCnt >= 3) {
+            done(cues.isCan6);
             to('L', "gud_mrngT");
         }
-    } else if (isCan7) {
-        if (++loopCnt >= 3) {
-            done(isCan7);
+    } else if (cues.isCan7) {
+        if (++cues.loopCnt >= 3) {
+            done(cues.isCan7);
             to('T', "lets_start");
         }
     }
@@ -733,7 +733,7 @@ void Step4_StudiolaN::bPoseJ1() {
     to('J', "normal");
     to('T', "look_zizuz");
     nextAction = "t_openDoor";
-    isCan2 = true;
+    cues.isCan2 = true;
 }
 
 void Step4_StudiolaN::momCameIn() {
@@ -841,7 +841,7 @@ void Step4_StudiolaN::zizuzCame() {
     to('T', "look_zizuz");
     showFrame("door", 1);
     playEffects("closeDoor");
-    isCan6 = true;
+    cues.isCan6 = true;
 }
 
 void Step4_StudiolaN::gudMrng() {
@@ -961,7 +961,7 @@ void Step4_StudiolaN::tapDoneH() {
     stopSoundId(SC::SOUND_FALL);
     stopSoundId(SC::SOUND_FALL1);
     playEffects("sob");
-    isCan4 = true;
+    cues.isCan4 = true;
 }
 
 void Step4_StudiolaN::tapDoneM() {
@@ -997,5 +997,5 @@ void Step4_StudiolaN::spinDone() {
 void Step4_StudiolaN::danceWell() {
     to('T', "normal");
     waits().restart("H");
-    isCan5 = true;
+    cues.isCan5 = true;
 }

@@ -69,7 +69,7 @@ TEST(ClassicEngine, ABubbleOpensThreeFramesAfterItsRequestAndActsTwoLater) {
     t.script("tap baby1\ntap hitBaby2");
     auto& l = t.l();
     EXPECT_EQ(l.nextAction, "h_openHair");
-    EXPECT_TRUE(l.showBubbleH);
+    EXPECT_TRUE(l.bubbleFlag('H'));
     // The tap's own frame was the first of the three.
     t.frames(1);
     EXPECT_EQ(l.bubble('H')->currentFrame(), 1);
@@ -96,7 +96,7 @@ TEST(ClassicEngine, AMissedReturningDropFliesHomeAndUpsetsTheWaitingMom) {
     t.toMomsFirstTask("0.9");
     auto& l = t.l();
     t.script("tap lighter");
-    ASSERT_EQ(l.carried(), "Dlighter");
+    ASSERT_EQ(l.carrying().proxyName(), "Dlighter");
     EXPECT_FALSE(l.getByPath("lighter")->visible);
     EXPECT_EQ(t.label("hand"), "drop_lighter");
     t.takeSounds();
@@ -109,15 +109,15 @@ TEST(ClassicEngine, AMissedReturningDropFliesHomeAndUpsetsTheWaitingMom) {
     EXPECT_LE(l.waits().framesOf("M"), 1);
     // A tap during the flight is ignored, whatever it hits.
     t.script("tap hitCandle");
-    EXPECT_EQ(l.carried(), "Dlighter");
+    EXPECT_EQ(l.carrying().proxyName(), "Dlighter");
     t.frames(12);
     EXPECT_FALSE(l.carrying().flying());
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_EQ(l.carrying().proxyName(), "");
     EXPECT_TRUE(l.getByPath("lighter")->visible);
     EXPECT_EQ(t.label("hand"), "pick_lighter");
     // Inside the box, at its very edge: a hit.
     t.script("tap lighter\ntap-at " + std::to_string(box.x + 1) + " " + std::to_string(box.y + 1));
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_EQ(l.carrying().proxyName(), "");
     EXPECT_EQ(std::dynamic_pointer_cast<rt::MovieClip>(l.getByPath("candle"))->currentFrame(), 2);
 }
 
@@ -125,16 +125,16 @@ TEST(ClassicEngine, AStayingProxyStaysOnTheFingerWithNoSoundAndNoMoodStep) {
     Level1 t;
     auto& l = t.l();
     t.script("tap baby1");
-    ASSERT_EQ(l.carried(), "Dbaby");
+    ASSERT_EQ(l.carrying().proxyName(), "Dbaby");
     EXPECT_FALSE(l.posH1);
     EXPECT_EQ(l.bubble('H')->currentFrame(), 1);
     t.takeSounds();
     t.script("tap-at 600 450");
-    EXPECT_EQ(l.carried(), "Dbaby");
+    EXPECT_EQ(l.carrying().proxyName(), "Dbaby");
     EXPECT_FALSE(l.carrying().flying());
     EXPECT_FALSE(t.played(SC::SOUND_DROP));
     t.script("tap hitBaby2");
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_EQ(l.carrying().proxyName(), "");
     EXPECT_TRUE(l.posH2);
     EXPECT_EQ(l.currentBaby->name(), "baby2");
 }
@@ -154,7 +154,7 @@ TEST(ClassicEngine, PauseFreezesTheLevelAndResumeGoesOn) {
     EXPECT_EQ(l.getByPath("bigHand")->x, -500);
     // A tap on the level beneath the pause screen does nothing.
     t.script("tap-at 400 450");
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_EQ(l.carrying().proxyName(), "");
     t.script("tap btnPlay");
     EXPECT_EQ(StudiolaN::GameState, "game");
     EXPECT_FALSE(StudiolaN::Paused);
@@ -174,13 +174,12 @@ TEST(ClassicEngine, TheClockRunningOutWhileCarryingGivesTheThingBack) {
     auto& l = t.l();
     // Level 1 keeps no clock: give it one that runs out in a second.
     l.config.clockCounts = true;
-    l.levelTime = 1;
-    l.tempTime = 0;
+    l.clock().setLeft(1);
     t.script("tap lighter");
-    ASSERT_EQ(l.carried(), "Dlighter");
+    ASSERT_EQ(l.carrying().proxyName(), "Dlighter");
     t.frames(25);
-    EXPECT_EQ(l.levelTime, 0);
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_EQ(l.clock().secondsLeft(), 0);
+    EXPECT_EQ(l.carrying().proxyName(), "");
     EXPECT_TRUE(l.canPick);
     EXPECT_TRUE(l.getByPath("lighter")->visible);
     EXPECT_TRUE(l.getByPath("lighter")->mouseEnabled);
@@ -196,10 +195,10 @@ TEST(ClassicEngine, TheClockRunningOutWhileCarryingPemmyPutsHerBack) {
     Level1 t;
     auto& l = t.l();
     l.config.clockCounts = true;
-    l.levelTime = 1;
+    l.clock().setLeft(1);
     t.script("tap baby1");
     t.frames(25);
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_EQ(l.carrying().proxyName(), "");
     EXPECT_TRUE(l.posH1);
     EXPECT_TRUE(l.getByPath("baby1")->visible);
     // Her bubble asks again, and she can be carried into the bath.
@@ -255,12 +254,11 @@ TEST(ClassicEngine, Level2StillFinishesWhenItsClockRunsOutWhileTheSpongeIsCarrie
     auto* l = t.level();
     ASSERT_TRUE(l);
     t.script("tap sponge");
-    ASSERT_EQ(l->carried(), "Dsponge");
-    l->levelTime = 1;
-    l->tempTime = 0;
+    ASSERT_EQ(l->carrying().proxyName(), "Dsponge");
+    l->clock().setLeft(1);
     t.frames(25);
-    EXPECT_EQ(l->levelTime, 0);
-    EXPECT_EQ(l->carried(), "");
+    EXPECT_EQ(l->clock().secondsLeft(), 0);
+    EXPECT_EQ(l->carrying().proxyName(), "");
     EXPECT_TRUE(l->canPick);
     EXPECT_TRUE(l->getByPath("sponge")->visible);
     // Named effects are silent from now on.

@@ -74,11 +74,10 @@ TEST(ClassicLevel4, TheClockRunningOutWhileVezIsCarriedLocksNothing) {
     auto* l = t.level();
     ASSERT_TRUE(l);
     t.script("tap vez4");
-    ASSERT_EQ(l->carried(), "Djas");
-    l->levelTime = 1;
-    l->tempTime = 0;
+    ASSERT_EQ(l->carrying().proxyName(), "Djas");
+    l->clock().setLeft(1);
     t.frames(25);
-    EXPECT_EQ(l->carried(), "");
+    EXPECT_EQ(l->carrying().proxyName(), "");
     EXPECT_TRUE(l->canPick);
     EXPECT_TRUE(l->getByPath("vez4")->visible);
     // Her bubble asks again, she is carried, and the lesson goes on to its end.
