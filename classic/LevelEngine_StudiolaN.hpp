@@ -1,6 +1,6 @@
-// The engine the classic levels share: requests with their bubbles, picking up and carrying, drop
-// tests by the pointer's position, the return flight of a missed thing, the pointer hand, the mood
-// ladders, the happy timer, the delay timers, the level clock, the widgets and the level end.
+// The engine the classic levels share: requests with their bubbles, the pointer hand, the mood
+// ladders, the delay timers, the widgets and the level end, with the parts it owns (levels/parts:
+// carrying with its drop tests and return flight, who waits, the happy timer, the level clock).
 // A level derives, fills a ClassicConfig, lays out its stage in setScreen() and writes its script in
 // the hooks (decideFirstAction, onActHint, pickOrTap, dropTests, happyEndings, delayTimers, ...).
 #pragma once
@@ -10,19 +10,15 @@
 #include "levels/parts/LevelClock.hpp"
 #include "levels/parts/Waits.hpp"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace rt {
-class Event;
-class MouseEvent;
-class Tween;
-} // namespace rt
-
 class StudiolaN;
+namespace rt {
+class MouseEvent;
+}
 
 // The per-level differences that are data.
 struct ClassicConfig {

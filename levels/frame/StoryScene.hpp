@@ -18,24 +18,16 @@
 #include "levels/parts/Moods.hpp"
 #include "levels/parts/Waits.hpp"
 
-#include "runtime/EventDispatcher.hpp"
+#include "runtime/Event.hpp"
 #include "runtime/Geometry.hpp"
 #include "runtime/Graphic.hpp"
 
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-namespace rt {
-class Event;
-class MouseEvent;
-class Tween;
-} // namespace rt
 
 // The steps of the frame step, listed in each scene's order (after the Paused/levelup gates).
 enum class FrameStep { Ladders, LoopStops, LevelEnd, CarriedSounds, BubbleDelays, FirstDemand, HappyCounter, Refresh };

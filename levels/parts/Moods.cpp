@@ -105,24 +105,29 @@ void Moods::runLadders() {
     }
 }
 
+bool Moods::read(const std::string& who, MoodKind kind, bool onlyLabels, Face& face) const {
+    face.posture = stage_.posture(who);
+    if (face.posture.empty() || onlyLabels) {
+        face.labelClip = labelClipOf(who);
+        if (!face.labelClip) return false;
+        face.posture = face.labelClip->currentLabel();
+        face.family = familyOf(who, face.posture);
+        if (!face.family) face.family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
+    } else {
+        face.family = familyOf(who, face.posture);
+    }
+    return face.family != nullptr;
+}
+
 void Moods::step(const std::string& who, MoodKind kind) {
-    std::string p = stage_.posture(who);
-    std::shared_ptr<rt::MovieClip> labelClip;
-    const MoodFamily* family = nullptr;
     bool onlyLabels = false;
     for (const auto& l : ladders_)
         if (l.who == who && l.labelClipOnly) onlyLabels = true;
-    if (p.empty() || onlyLabels) {
-        labelClip = labelClipOf(who);
-        if (!labelClip) return;
-        p = labelClip->currentLabel();
-        family = familyOf(who, p);
-        if (!family) family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
-    } else {
-        family = familyOf(who, p);
-    }
-    if (!family) return;
-    Mood mood = moodIn(*family, p);
+    Face face;
+    if (!read(who, kind, onlyLabels, face)) return;
+    const auto& labelClip = face.labelClip;
+    const MoodFamily* family = face.family;
+    Mood mood = moodIn(*family, face.posture);
     std::string next = nextPosture(*family, mood, kind);
     if (next.empty()) return;
     auto sounds = stage_.sounds(who);
@@ -148,20 +153,11 @@ void Moods::step(const std::string& who, MoodKind kind) {
 }
 
 void Moods::stepNow(const std::string& who, MoodKind kind) {
-    std::string p = stage_.posture(who);
-    std::shared_ptr<rt::MovieClip> labelClip;
-    const MoodFamily* family = nullptr;
-    if (p.empty()) {
-        labelClip = labelClipOf(who);
-        if (!labelClip) return;
-        p = labelClip->currentLabel();
-        family = familyOf(who, p);
-        if (!family) family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
-    } else {
-        family = familyOf(who, p);
-    }
-    if (!family) return;
-    Mood mood = moodIn(*family, p);
+    Face face;
+    if (!read(who, kind, false, face)) return;
+    const auto& labelClip = face.labelClip;
+    const MoodFamily* family = face.family;
+    Mood mood = moodIn(*family, face.posture);
     std::string next = worsePosture(*family, mood, kind);
     if (next.empty()) return;
     auto sounds = stage_.sounds(who);

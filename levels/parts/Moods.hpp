@@ -84,6 +84,14 @@ public:
     void stopFriendLoops(const std::string& who);
 
 private:
+    // What a character's face shows: its posture (a label of the label clip when the holder shows
+    // nothing, or always with `onlyLabels`) and the family it belongs to.
+    struct Face {
+        std::string posture;
+        std::shared_ptr<rt::MovieClip> labelClip;
+        const MoodFamily* family = nullptr;
+    };
+    bool read(const std::string& who, MoodKind kind, bool onlyLabels, Face& face) const;
     const MoodFamily* familyOf(const std::string& who, const std::string& posture) const;
     std::shared_ptr<rt::MovieClip> labelClipOf(const std::string& who) const;
 
