@@ -187,7 +187,6 @@ void Step1A_Spinnet2::firstDemand() {
 }
 
 void Step1A_Spinnet2::onDemandOpened(Bubble which) {
-    Step1Scene::onDemandOpened(which);
     if (which == Bubble::Pemmy && demands().atEnd(Bubble::Pemmy, "h_pastryplate")) frameOf("droppemmy2", 1);
     if (which == Bubble::Other && demands().atEnd(Bubble::Other, "h_tray")) frameOf("hitMom1", 1);
     if (which == Bubble::Other && demands().atEnd(Bubble::Other, "h_water2")) frameOf("droppemmy2", 1);

@@ -50,7 +50,16 @@ SceneConfig livingRoomConfig() {
 
 } // namespace
 
-Step1B_Spinnet2::Step1B_Spinnet2() : Step1Scene("Step1B_Spinnet2", livingRoomConfig()) {}
+Step1B_Spinnet2::Step1B_Spinnet2() : Step1Scene("Step1B_Spinnet2", livingRoomConfig()) {
+    // The other bubble speaks for Granny when she holds out the gift, else for Mom; closing it
+    // settles Mom's wish.
+    demands().setWaiter([this](Bubble which, bool opens) -> std::string {
+        if (which == Bubble::Pemmy) return "H";
+        if (!opens) return "M";
+        if (which != Bubble::Other) return "";
+        return demands().label(Bubble::Other) == "h_gift" ? "GM" : "M";
+    });
+}
 
 void Step1B_Spinnet2::prepareClips() {
     prepareAll(
@@ -202,17 +211,6 @@ void Step1B_Spinnet2::firstDemand() {
 
 bool Step1B_Spinnet2::hasPastry() const { return Step1::selectedPastry != "null"; }
 
-void Step1B_Spinnet2::onDemandOpened(Bubble which) {
-    Step1Scene::onDemandOpened(which);
-    if (which != Bubble::Other || !demands().clip(Bubble::Other) || !demands().clip(Bubble::Other)->visible || !demands().atEnd(Bubble::Other)) return;
-    if (demands().label(Bubble::Other) == "h_gift") waits().setOpen("GM", true);
-    else waits().setOpen("M", true);
-}
-
-void Step1B_Spinnet2::onDemandClosed(Bubble which) {
-    if (which == Bubble::Pemmy) waits().setOpen("H", false);
-    else waits().setOpen("M", false);
-}
 
 void Step1B_Spinnet2::missStep() {
     if (demands().isOpen(Bubble::Pemmy)) moods().stepNow("pemmy", MoodKind::Pemmy);

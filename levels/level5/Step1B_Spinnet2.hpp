@@ -25,8 +25,6 @@ public:
     bool dropTests() override;
     bool keepsOnFinger() override { return carrying().imageName() == "dragcandy"; }
     int handFrame() override;
-    void onDemandOpened(Bubble which) override;
-    void onDemandClosed(Bubble which) override;
     void missStep() override;
     void extraLoopStops() override;
     bool finalClipShown() override { return currentPemmy() == "pemmyhappy"; }

@@ -5,11 +5,13 @@
 #include <cmath>
 
 Step1Scene::Step1Scene(std::string symbolName, SceneConfig config)
-    : StoryScene(std::move(symbolName), Step1::statics, std::move(config)) {}
-
-void Step1Scene::onDemandOpened(Bubble which) {
-    if (which == Bubble::Pemmy && demands().clip(Bubble::Pemmy) && demands().clip(Bubble::Pemmy)->visible && demands().atEnd(Bubble::Pemmy)) waits().setOpen("H", true);
+    : StoryScene(std::move(symbolName), Step1::statics, std::move(config)) {
+    // Pemmy's wish is open from her bubble's opening on.
+    demands().setWaiter([](Bubble which, bool opens) -> std::string {
+        return which == Bubble::Pemmy && opens ? "H" : "";
+    });
 }
+
 
 void Step1Scene::blank(const std::string& name) { labelOf(name, "blank"); }
 

@@ -211,7 +211,12 @@ constexpr const char* holders[] = {"pemmy1",  "pemmy2",  "pemmy3",   "pemmy4",  
 
 } // namespace
 
-Step2_Spinnet2::Step2_Spinnet2() : StoryScene("Step2_Spinnet2", Step2::statics, levelConfig()) {}
+Step2_Spinnet2::Step2_Spinnet2() : StoryScene("Step2_Spinnet2", Step2::statics, levelConfig()) {
+    // Each bubble speaks for one: Pemmy, Granny, Grandpa.
+    demands().setWaiter([](Bubble which, bool) -> std::string {
+        return which == Bubble::Pemmy ? "H" : which == Bubble::Other ? "G" : "D";
+    });
+}
 
 // ---- structure -------------------------------------------------------------------------------------
 
@@ -303,21 +308,7 @@ void Step2_Spinnet2::raiseWidgets() {
 
 // ---- bubbles and hand ----------------------------------------------------------------------------------
 
-void Step2_Spinnet2::onDemandOpened(Bubble which) {
-    auto b = demands().clip(which);
-    if (b && b->visible && b->currentLabel() == "end") {
-        if (which == Bubble::Pemmy) waits().setOpen("H", true);
-        else if (which == Bubble::Other) waits().setOpen("G", true);
-        else waits().setOpen("D", true);
-    }
-    busy = false;
-}
-
-void Step2_Spinnet2::onDemandClosed(Bubble which) {
-    if (which == Bubble::Pemmy) waits().setOpen("H", false);
-    else if (which == Bubble::Other) waits().setOpen("G", false);
-    else waits().setOpen("D", false);
-}
+void Step2_Spinnet2::onDemandOpened(Bubble) { busy = false; }
 
 int Step2_Spinnet2::handFrame() {
     const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";

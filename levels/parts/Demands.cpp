@@ -86,6 +86,7 @@ void Demands::open(Bubble which) {
     if (b && b->visible && b->currentLabel() == "end") {
         stage_.waits->restart(waitOf(which));
         (which == Bubble::Pemmy ? pemmyOpen_ : otherOpen_) = true;
+        markWaiter(which, true);
     }
     stage_.opened(which);
 }
@@ -111,7 +112,13 @@ void Demands::close(Bubble which) {
     }
     stage_.waits->restart(waitOf(which));
     stage_.scene->removeChild(b);
+    markWaiter(which, false);
     stage_.closed(which);
+}
+
+void Demands::markWaiter(Bubble which, bool opens) {
+    if (!waiter_) return;
+    if (auto who = waiter_(which, opens); !who.empty()) stage_.waits->setOpen(who, opens);
 }
 
 void Demands::mirror(Bubble which) {

@@ -53,6 +53,9 @@ public:
     // Closes a wish: bubble off, the hand to frame 1, open flag and wait restarted.
     void close(Bubble which);
     void mirror(Bubble which);
+    // Whose wish a bubble shows, as it opens and as it closes ("" nobody): that one's wish is open
+    // from the opening to the closing (Waits::isOpen).
+    void setWaiter(std::function<std::string(Bubble, bool opens)> waiter) { waiter_ = std::move(waiter); }
 
     bool pending(Bubble which) const;
     // Pemmy's wish is open; for Other and Grandpa: the other bubble's wish is open.
@@ -72,9 +75,11 @@ private:
     const State& state(Bubble which) const { return bubbles_[static_cast<int>(which)]; }
     static const char* waitOf(Bubble which) { return which == Bubble::Pemmy ? "H" : "other"; }
     void delay(Bubble which);
+    void markWaiter(Bubble which, bool opens);
 
     DemandStage stage_;
     DemandRules rules_;
     State bubbles_[3];
     bool pemmyOpen_ = false, otherOpen_ = false;
+    std::function<std::string(Bubble, bool)> waiter_;
 };
