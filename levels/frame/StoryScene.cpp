@@ -23,7 +23,7 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
               [this](const std::string& who) { return moodSoundsOf(who); },
               [this] { stopBabySound(); },
           },
-          MoodRules{config.moodStopsInStep, config.babySoundBeforeNoWatchTense}),
+          config.moods),
       demands_(
           DemandStage{
               this,
@@ -35,7 +35,7 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
               },
               [this](Bubble which) { onDemandClosed(which); },
           },
-          DemandRules{config.resetHintHidesHandAlways, config.resetOHintKeepsHand}) {
+          config.demands) {
     busy = config.startsBusy;
     setHome([this] {
         // The scene stops taking presses before it is taken away.
@@ -511,7 +511,7 @@ std::string StoryScene::posture(const std::string& who) const {
     auto it = characters_.find(who);
     if (it == characters_.end()) return "";
     const auto& ch = it->second;
-    if (config.moodByLabel) return ch.label;
+    if (config.moods.byLabel) return ch.label;
     if (ch.shown && ch.holder && ch.shown->parent() == ch.holder.get()) return ch.label;
     return "";
 }

@@ -52,9 +52,8 @@ struct SceneConfig {
     std::string hintClass;                   // Pemmy's bubble clip class ("" none)
     std::string otherHintClass;              // the other bubble's clip class ("" none)
     std::string grandpaHintClass;            // level 6 Grandpa's bubble clip class ("" none)
-    bool moodByLabel = false;                // levels 5, 6: ladders read the shown label, kept while carried
-    bool moodStopsInStep = true;             // levels 7-9: a ladder step stops the sound it leaves
-    bool babySoundBeforeNoWatchTense = false;// level 7: normal -> tense without watch stops Pemmy's sounds
+    DemandRules demands;                     // the wish bubbles' ways
+    MoodRules moods;                         // the mood ladders' ways
     BusyGate busyGate = BusyGate::None;
     bool startsBusy = false;                 // level 6
     HomeRoute home = HomeRoute::CreateScreen;
@@ -65,8 +64,6 @@ struct SceneConfig {
     bool setUpWhenMade = false;              // level 7: levelup cleared and set-up run when the object is made
     bool raiseWidgets = false;               // level 7: Coins, btnSetting, circleLogo raised at set-up
     bool pointerNoOps = true;                // onUp/onOver/onOut registered (not level 6)
-    bool resetHintHidesHandAlways = false;   // level 5: resetHint hides the hand even with no bubble
-    bool resetOHintKeepsHand = false;        // level 5 kitchen: closing Mom's bubble keeps the hand
     bool missFlies = true;                   // a missed thing with a source flies back (not 8, 9 final)
     bool missMoodStep = true;                // a miss moves the waiting characters one step (not 9 final)
     bool levelSixEnd = false;                // the level end sets isLevelUp instead of levelup
@@ -297,7 +294,7 @@ protected:
     std::shared_ptr<rt::MovieClip> dragImage(const std::string& name);
 
     // --- mood ladders -----------------------------------------------------------------------------
-    // The posture the character shows ("" when its holder shows nothing, unless moodByLabel).
+    // The posture the character shows ("" when its holder shows nothing, unless the moods go by label).
     std::string posture(const std::string& who) const;
 
     // --- ends -------------------------------------------------------------------------------------

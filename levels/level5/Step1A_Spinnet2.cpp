@@ -21,11 +21,11 @@ SceneConfig kitchenConfig() {
                     FrameStep::FirstDemand,  FrameStep::HappyCounter,  FrameStep::Ladders};
     c.hintClass = "Hint_Step1";
     c.otherHintClass = "MomHint_Step1";
-    c.moodByLabel = true;
-    c.moodStopsInStep = false;
+    c.moods.byLabel = true;
+    c.moods.stopsInStep = false;
     c.home = HomeRoute::CreateScreen;
-    c.resetHintHidesHandAlways = true;
-    c.resetOHintKeepsHand = true;
+    c.demands.closingPemmysHidesHandAlways = true;
+    c.demands.closingOtherKeepsHand = true;
     c.taskUpFrames = LAUGH_FRAMES;
     c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH};
     c.objectArray = {"hitMom1",           "droppemmy2",       "droppemmy3",         "dropbowl",

@@ -20,11 +20,11 @@ SceneConfig livingRoomConfig() {
                     FrameStep::BubbleDelays, FrameStep::FirstDemand, FrameStep::Refresh};
     c.hintClass = "Hint1B_Step1";
     c.otherHintClass = "MomHint1B_Step1";
-    c.moodByLabel = true;
-    c.moodStopsInStep = false;
+    c.moods.byLabel = true;
+    c.moods.stopsInStep = false;
     c.home = HomeRoute::LoadRequiredGame;
     c.objectVideo = true;
-    c.resetHintHidesHandAlways = true;
+    c.demands.closingPemmysHidesHandAlways = true;
     c.levelEndFrames = END_FRAMES;
     c.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_GRANDPALAUGH};
     c.objectArray = {"gift",        "dropmom2",   "breakfastplate", "pastryplate", "droppemmy2",

@@ -22,8 +22,8 @@ SceneConfig levelConfig() {
     c.hintClass = "HintStep2";
     c.otherHintClass = "OtherHint2_Step2";
     c.grandpaHintClass = "GrandpaHint_Step2";
-    c.moodByLabel = true;
-    c.moodStopsInStep = false;
+    c.moods.byLabel = true;
+    c.moods.stopsInStep = false;
     c.busyGate = BusyGate::WithFlight;
     c.startsBusy = true;
     c.sourceReturn = SourceReturn::FrameOneUnlessPhone;

@@ -20,7 +20,7 @@ SceneConfig levelConfig() {
                     FrameStep::FirstDemand, FrameStep::HappyCounter, FrameStep::Refresh,       FrameStep::LoopStops};
     c.hintClass = "HintStep3_Step3";
     c.otherHintClass = "OtherHint3_Step3";
-    c.babySoundBeforeNoWatchTense = true;
+    c.moods.babySoundBeforeNoWatchTense = true;
     c.home = HomeRoute::LoadRequiredGame;
     c.objectVideo = true;
     c.saveFlagsAfterUnlock = true;

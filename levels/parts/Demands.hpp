@@ -29,8 +29,8 @@ struct DemandStage {
 
 // A scene's quirks in closing.
 struct DemandRules {
-    bool closingPemmysHidesHandAlways = false; // even when her bubble is not shown (level 5)
-    bool closingOtherKeepsHand = false;        // level 5 kitchen
+    bool closingPemmysHidesHandAlways = false; // the hand to frame 1 even when her bubble is not shown (level 5)
+    bool closingOtherKeepsHand = false;        // closing the other bubble keeps the hand (level 5 kitchen)
 };
 
 class Demands {

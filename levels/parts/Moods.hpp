@@ -44,10 +44,11 @@ struct MoodLadder {
     std::vector<int> labelClipQuietFrames;  // frames of the label clip that show no mood (swing 1, 2)
 };
 
-// How a scene's steps treat the sounds they leave.
+// A scene's ways with moods.
 struct MoodRules {
-    bool stopsInStep = true;                 // a step stops the sound of the mood it leaves
-    bool babySoundBeforeNoWatchTense = false;// normal -> tense without watch stops all of Pemmy's sounds
+    bool byLabel = false;                    // the posture is the label last shown, kept while carried (levels 5, 6)
+    bool stopsInStep = true;                 // a step stops the sound of the mood it leaves (not levels 5, 6)
+    bool babySoundBeforeNoWatchTense = false;// normal -> tense without watch stops all of Pemmy's sounds (level 7)
 };
 
 // What the mood part asks of its scene.
