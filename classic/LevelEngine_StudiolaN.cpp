@@ -37,7 +37,7 @@ void stopAllClips(rt::DisplayObjectContainer& container) {
 
 LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConfig cfg)
     : StoryScreen(std::move(symbolName), StudiolaN::statics), config(std::move(cfg)),
-      clock_(config.levelTime, FRAMES_PER_SECOND) {
+      clock_(config.levelTime, FRAMES_PER_SECOND), hand_([this] { return clip("hand"); }) {
     canPick = config.level != 1;
 }
 
@@ -158,9 +158,9 @@ void LevelEngine_StudiolaN::partOff(const std::string& path) {
     }
 }
 
-void LevelEngine_StudiolaN::handTo(const std::string& label) { show("hand", label); }
+void LevelEngine_StudiolaN::handTo(const std::string& label) { hand_.to(label); }
 
-void LevelEngine_StudiolaN::handOff() { showFrame("hand", 1); }
+void LevelEngine_StudiolaN::handOff() { hand_.off(); }
 
 std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::bubble(char owner) const {
     return child<rt::MovieClip>(std::string("hint") + owner);

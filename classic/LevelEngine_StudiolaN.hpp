@@ -8,6 +8,7 @@
 #include "levels/parts/Carrying.hpp"
 #include "levels/parts/FrameTimer.hpp"
 #include "levels/parts/LevelClock.hpp"
+#include "levels/parts/PointingHand.hpp"
 #include "levels/parts/Waits.hpp"
 
 #include <map>
@@ -231,6 +232,7 @@ private:
     Carrying carrying_{-300};
     Waits waits_;
     LevelClock clock_;
+    PointingHand hand_;
     FrameTimer happy_;
     FrameTimer firstRequest_;
     // What the source looked like before its pick-up, for a clock end.

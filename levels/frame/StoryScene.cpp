@@ -13,6 +13,7 @@
 
 StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfig cfg)
     : StoryScreen(std::move(symbolName), statics), config(std::move(cfg)), countdowns_(*this),
+      hand_([this] { return part("hand"); }),
       moods_(
           MoodStage{
               [this](const std::string& who) { return posture(who); },
@@ -28,7 +29,7 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
           DemandStage{
               this,
               &waits_,
-              [this] { return part("hand"); },
+              [this] { return hand_.clip(); },
               [this](Bubble which) {
                   onDemandOpened(which);
                   SetHand();
@@ -262,7 +263,7 @@ void StoryScene::afterCoinsAdded() { StoryScreen::afterCoinsAdded(); }
 void StoryScene::SetHand() {
     int frame = handFrame();
     if (frame <= 0) return;
-    if (auto hand = part("hand")) hand->gotoAndStop(frame);
+    hand_.to(frame);
 }
 
 // ---- holders and clips -----------------------------------------------------------------------------
@@ -454,7 +455,7 @@ void StoryScene::carryOutside(const std::string& imageName, std::shared_ptr<rt::
     carry("Dobject", imageName, std::move(source));
     if (!carrying_.proxy()) return;
     lift(raise);
-    if (auto hand = part("hand")) hand->gotoAndStop(handFrame);
+    hand_.to(handFrame);
 }
 
 void StoryScene::attachDragObject() {

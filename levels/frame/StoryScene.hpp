@@ -16,6 +16,7 @@
 #include "levels/parts/Demands.hpp"
 #include "levels/parts/FrameTimer.hpp"
 #include "levels/parts/Moods.hpp"
+#include "levels/parts/PointingHand.hpp"
 #include "levels/parts/Waits.hpp"
 
 #include "runtime/Event.hpp"
@@ -335,6 +336,7 @@ private:
     Carrying carrying_{-700};
     Waits waits_;
     Countdowns countdowns_;
+    PointingHand hand_;
     Moods moods_;
     Demands demands_;
     bool pressStartedEmpty_ = true;
