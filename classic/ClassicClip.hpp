@@ -61,7 +61,7 @@ private:
 };
 
 // A bubble of a classic level: rests hidden on frame 1, opens from frame 2, and on frame 3
-// ("canAct") stops and calls actHintH / actHintM of its level.
+// ("canAct") stops and calls its level's actHint with its owner.
 class ClassicBubble : public rt::MovieClip {
 public:
     ClassicBubble(std::string symbolName, char owner);

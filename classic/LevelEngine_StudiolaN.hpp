@@ -69,8 +69,6 @@ public:
 
     // --- what clips and bubbles call --------------------------------------------------------------
     // A bubble reached "canAct": its owner waits, the request's target is enabled.
-    void actHintH() { actHint('H'); }
-    void actHintM() { actHint('M'); }
     void actHint(char owner);
     // Plays or stops an effect by the level's table of names.
     void playEffects(const std::string& name);

@@ -119,57 +119,57 @@ bool Moods::read(const std::string& who, MoodKind kind, bool onlyLabels, Face& f
     return face.family != nullptr;
 }
 
-void Moods::step(const std::string& who, MoodKind kind) {
+template <class NextOf, class StopsOf>
+void Moods::move(const std::string& who, MoodKind kind, bool miss, NextOf nextOf, StopsOf stopsOf) {
+    // A ladder step of a character whose ladder reads only its label clip looks there first.
     bool onlyLabels = false;
-    for (const auto& l : ladders_)
-        if (l.who == who && l.labelClipOnly) onlyLabels = true;
+    if (!miss)
+        for (const auto& l : ladders_)
+            if (l.who == who && l.labelClipOnly) onlyLabels = true;
     Face face;
     if (!read(who, kind, onlyLabels, face)) return;
-    const auto& labelClip = face.labelClip;
-    const MoodFamily* family = face.family;
-    Mood mood = moodIn(*family, face.posture);
-    std::string next = nextPosture(*family, mood, kind);
+    const MoodFamily& family = *face.family;
+    Mood mood = moodIn(family, face.posture);
+    std::string next = nextOf(family, mood);
     if (next.empty()) return;
     auto sounds = stage_.sounds(who);
-    if (rules_.stopsInStep) {
-        if (kind == MoodKind::Pemmy) {
-            if (mood == Mood::Normal && !family->watch.empty()) stage_.stopPemmy();
-            else if (mood == Mood::Normal && rules_.babySoundBeforeNoWatchTense) stage_.stopPemmy();
-            else if (mood == Mood::Watch) stage_.stop(sounds.watch);
-            else if (mood == Mood::Tense) stage_.stop(sounds.tense);
-            else if (mood == Mood::Sobbing) stage_.stop(sounds.sob);
-        } else if (kind == MoodKind::Friend) {
-            if (mood == Mood::Tense) stage_.stop(sounds.tense);
-            else if (mood == Mood::Sobbing) stage_.stop(sounds.sob);
-        }
-    }
-    if (labelClip) labelClip->gotoAndPlay(next);
+    if (rules_.stopsInStep) stopsOf(family, mood, sounds);
+    if (face.labelClip) face.labelClip->gotoAndPlay(next);
     else stage_.show(who, next);
     if (kind == MoodKind::GrownUp) return;
-    Mood now = moodIn(*family, next);
-    if (now == Mood::Watch) stage_.play(sounds.watchKey);
+    Mood now = moodIn(family, next);
+    // A miss only worsens: its sound is the sob's or else the tense one's.
+    if (miss) stage_.play(now == Mood::Sobbing ? sounds.sobKey : sounds.tenseKey);
+    else if (now == Mood::Watch) stage_.play(sounds.watchKey);
     else if (now == Mood::Tense) stage_.play(sounds.tenseKey);
     else if (now == Mood::Sobbing) stage_.play(sounds.sobKey);
 }
 
+void Moods::step(const std::string& who, MoodKind kind) {
+    move(
+        who, kind, false, [kind](const MoodFamily& f, Mood mood) { return nextPosture(f, mood, kind); },
+        [this, kind](const MoodFamily& f, Mood mood, const MoodSounds& sounds) {
+            if (kind == MoodKind::Pemmy) {
+                if (mood == Mood::Normal && !f.watch.empty()) stage_.stopPemmy();
+                else if (mood == Mood::Normal && rules_.babySoundBeforeNoWatchTense) stage_.stopPemmy();
+                else if (mood == Mood::Watch) stage_.stop(sounds.watch);
+                else if (mood == Mood::Tense) stage_.stop(sounds.tense);
+                else if (mood == Mood::Sobbing) stage_.stop(sounds.sob);
+            } else if (kind == MoodKind::Friend) {
+                if (mood == Mood::Tense) stage_.stop(sounds.tense);
+                else if (mood == Mood::Sobbing) stage_.stop(sounds.sob);
+            }
+        });
+}
+
 void Moods::stepNow(const std::string& who, MoodKind kind) {
-    Face face;
-    if (!read(who, kind, false, face)) return;
-    const auto& labelClip = face.labelClip;
-    const MoodFamily* family = face.family;
-    Mood mood = moodIn(*family, face.posture);
-    std::string next = worsePosture(*family, mood, kind);
-    if (next.empty()) return;
-    auto sounds = stage_.sounds(who);
-    if (rules_.stopsInStep) {
-        if (mood == Mood::Tense) stage_.stop(sounds.tense);
-        else if (kind == MoodKind::Pemmy && rules_.babySoundBeforeNoWatchTense) stage_.stopPemmy();
-        else if (mood == Mood::Watch) stage_.stop(sounds.watch);
-    }
-    if (labelClip) labelClip->gotoAndPlay(next);
-    else stage_.show(who, next);
-    if (kind == MoodKind::GrownUp) return;
-    stage_.play(moodIn(*family, next) == Mood::Sobbing ? sounds.sobKey : sounds.tenseKey);
+    move(
+        who, kind, true, [kind](const MoodFamily& f, Mood mood) { return worsePosture(f, mood, kind); },
+        [this, kind](const MoodFamily&, Mood mood, const MoodSounds& sounds) {
+            if (mood == Mood::Tense) stage_.stop(sounds.tense);
+            else if (kind == MoodKind::Pemmy && rules_.babySoundBeforeNoWatchTense) stage_.stopPemmy();
+            else if (mood == Mood::Watch) stage_.stop(sounds.watch);
+        });
 }
 
 void Moods::stopPemmyLoops(int watch, int tense, int sob) {

@@ -93,6 +93,10 @@ private:
         const MoodFamily* family = nullptr;
     };
     bool read(const std::string& who, MoodKind kind, bool onlyLabels, Face& face) const;
+    // One step of the face: the next posture chosen from its mood, the sounds of the mood it leaves
+    // stopped (where the rules say so), the posture shown, the new mood's sound played.
+    template <class NextOf, class StopsOf>
+    void move(const std::string& who, MoodKind kind, bool miss, NextOf nextOf, StopsOf stopsOf);
     const MoodFamily* familyOf(const std::string& who, const std::string& posture) const;
     std::shared_ptr<rt::MovieClip> labelClipOf(const std::string& who) const;
 
