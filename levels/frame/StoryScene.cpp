@@ -182,14 +182,14 @@ void StoryScene::firstDemandStep() {
 }
 
 void StoryScene::happyStep() {
-    if (!happy_.tick(config.taskUpFrames)) return;
+    if (!happy_.tick(config.end.taskUpFrames)) return;
     happy_.stop();
-    for (int id : config.taskUpStops) stopSound(id);
+    for (int id : config.end.taskUpStops) stopSound(id);
     callTaskUp();
 }
 
 void StoryScene::levelEndStep() {
-    if (config.levelEndFrames <= 0 || !finalClipShown()) return;
+    if (config.end.levelEndFrames <= 0 || !finalClipShown()) return;
     ending_.start();
     if (auto hint = demands_.clip(Bubble::Pemmy)) hint->visible = false;
     if (carrying_.proxy() && carrying_.source()) {
@@ -480,17 +480,17 @@ rt::Point StoryScene::flightEnd(const rt::MovieClip& source) { return {source.x,
 void StoryScene::setTweenValue() {
     auto source = carrying_.source();
     if (!carrying_.proxy() || !source) return;
-    if (!config.missFlies || keepsOnFinger()) return;
+    if (!config.miss.flies || keepsOnFinger()) return;
     beforeFlight();
     carrying_.flyBack(flightEnd(*source));
     playEffects("drop");
     waits_.restart("H");
     waits_.restart("other");
-    if (config.missMoodStep) missStep();
+    if (config.miss.movesMoods) missStep();
 }
 
 void StoryScene::restoreSource(rt::MovieClip& source) {
-    if (config.sourceReturn == SourceReturn::FrameOneUnlessPhone && source.name() != "phone") source.gotoAndStop(1);
+    if (config.miss.sourceReturn == SourceReturn::FrameOneUnlessPhone && source.name() != "phone") source.gotoAndStop(1);
     else source.prevFrame();
 }
 
@@ -499,7 +499,7 @@ void StoryScene::onMotionFinish() {
     if (!source) return;
     auto keep = shared_from_this();
     source->mouseEnabled = true;
-    source->mouseChildren = config.sourceChildrenAfterFlight;
+    source->mouseChildren = config.miss.sourceChildrenAfterFlight;
     restoreSource(*source);
     std::string image = carrying_.imageName();
     carrying_.setSource(nullptr);
@@ -532,20 +532,20 @@ void StoryScene::callTaskUp() {
 void StoryScene::ShowLevelUp() {
     auto keep = shared_from_this();
     if (auto* s = sound()) s->stopAllSoundEffects();
-    if (config.levelSixEnd) statics().isLevelUp = true;
+    if (config.end.setsIsLevelUp) statics().isLevelUp = true;
     else statics().levelup = true;
     auto* main = parentMain();
     if (!main) return;
     statics().levelDone = true;
     statics().recentlyPlayedLevel = statics().screenName;
     main->updateSharedObject();
-    if (config.saveShoeAtEnd) main->updatePemmyShoes();
+    if (config.end.savesShoe) main->updatePemmyShoes();
     main->createLevelup();
 }
 
 void StoryScene::countDown() {
-    if (!ending_.reaches(config.levelEndFrames)) return;
-    for (int id : config.levelEndStops) stopSound(id);
+    if (!ending_.reaches(config.end.levelEndFrames)) return;
+    for (int id : config.end.levelEndStops) stopSound(id);
     ShowLevelUp();
 }
 

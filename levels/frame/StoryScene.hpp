@@ -46,6 +46,24 @@ enum class HomeRoute { CreateScreen, LoadRequiredGame };
 // What a source shows when a missed thing is back.
 enum class SourceReturn { OneFrameBack, FrameOneUnlessPhone };
 
+// What a miss does: a thing dropped where nothing takes it.
+struct MissRules {
+    bool flies = true;                      // a missed thing with a source flies back (not 8, 9 final)
+    bool movesMoods = true;                 // the waiting characters go one step worse (not 8, 9 final)
+    SourceReturn sourceReturn = SourceReturn::OneFrameBack;
+    bool sourceChildrenAfterFlight = true;  // a source's children take taps after a flight (not level 7)
+};
+
+// How a scene ends: a first part's task-up after the happy laugh, the level end after the final clip.
+struct EndRules {
+    int taskUpFrames = 0;                   // the happy laugh's frames before the task-up (0: none)
+    std::vector<int> taskUpStops;           // sounds stopped before the task-up
+    int levelEndFrames = 0;                 // frames from the final clip to the level end (0: no level end)
+    std::vector<int> levelEndStops;         // sounds stopped before the level end
+    bool setsIsLevelUp = false;             // level 6: the level end sets isLevelUp instead of levelup
+    bool savesShoe = false;                 // level 7: the level end also saves the chosen shoe
+};
+
 // The per-scene differences that are data.
 struct SceneConfig {
     std::vector<FrameStep> frameSteps;       // the frame step's order
@@ -55,24 +73,17 @@ struct SceneConfig {
     std::string grandpaHintClass;            // level 6 Grandpa's bubble clip class ("" none)
     DemandRules demands;                     // the wish bubbles' ways
     MoodRules moods;                         // the mood ladders' ways
+    MissRules miss;
+    EndRules end;
     BusyGate busyGate = BusyGate::None;
     bool startsBusy = false;                 // level 6
     HomeRoute home = HomeRoute::CreateScreen;
-    SourceReturn sourceReturn = SourceReturn::OneFrameBack;
     bool objectVideo = false;                // addCoins completes an object video (5 LR, 6, 7, 9 final)
     bool saveFlagsAfterUnlock = false;       // level 7: the shell stores the flags after an object video
     bool scoreOnlyWhenPlain = false;         // level 9 final: addCoins shows the balance only at its end
     bool setUpWhenMade = false;              // level 7: levelup cleared and set-up run when the object is made
     bool raiseWidgets = false;               // level 7: Coins, btnSetting, circleLogo raised at set-up
     bool pointerNoOps = true;                // onUp/onOver/onOut registered (not level 6)
-    bool missFlies = true;                   // a missed thing with a source flies back (not 8, 9 final)
-    bool missMoodStep = true;                // a miss moves the waiting characters one step (not 9 final)
-    bool levelSixEnd = false;                // the level end sets isLevelUp instead of levelup
-    bool saveShoeAtEnd = false;              // level 7: the level end also saves the chosen shoe
-    int taskUpFrames = 0;                    // happy counter's count before callTaskUp (0: none)
-    std::vector<int> taskUpStops;            // sounds stopped before callTaskUp
-    int levelEndFrames = 0;                  // countDown's count before ShowLevelUp (0: no level end)
-    std::vector<int> levelEndStops;          // sounds stopped before ShowLevelUp
     std::vector<std::string> objectArray;    // start list: shown at "blank"
     std::vector<std::string> objectArray1;   // start list: take no presses
     bool objectArray1Children = false;       // level 5 kitchen: nor do their children
@@ -81,7 +92,6 @@ struct SceneConfig {
     std::map<std::string, int> musicKeys;    // playEffects: key -> music identifier (level 5 songs)
     std::map<std::string, MoodSounds> moodSounds; // by character key; "pemmy" defaults to the frame's ids
     std::vector<std::string> loopStopFriends;     // friends whose tense and sob sounds the loop step stops
-    bool sourceChildrenAfterFlight = true;        // level 7: a source's children stay untappable after a flight
     bool countdownsEndWithScene = false;          // levels 7 to 9: removeListeners also ends the countdowns
 };
 

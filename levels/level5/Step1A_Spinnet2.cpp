@@ -26,8 +26,8 @@ SceneConfig kitchenConfig() {
     c.home = HomeRoute::CreateScreen;
     c.demands.closingPemmysHidesHandAlways = true;
     c.demands.closingOtherKeepsHand = true;
-    c.taskUpFrames = LAUGH_FRAMES;
-    c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH};
+    c.end.taskUpFrames = LAUGH_FRAMES;
+    c.end.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH};
     c.objectArray = {"hitMom1",           "droppemmy2",       "droppemmy3",         "dropbowl",
                      "DGtray.grandpafood", "DGtray.grannyfood", "DGtray.momfood",      "DGtray.pemmyfood",
                      "DGtray.soupbowl",    "DGtray.trayspoon",  "DGtray.soupbowl1",    "DGtray.trayspoon1",

@@ -25,8 +25,8 @@ SceneConfig livingRoomConfig() {
     c.home = HomeRoute::LoadRequiredGame;
     c.objectVideo = true;
     c.demands.closingPemmysHidesHandAlways = true;
-    c.levelEndFrames = END_FRAMES;
-    c.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_GRANDPALAUGH};
+    c.end.levelEndFrames = END_FRAMES;
+    c.end.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_GRANDPALAUGH};
     c.objectArray = {"gift",        "dropmom2",   "breakfastplate", "pastryplate", "droppemmy2",
                      "dropgrandpa", "droppemmy5", "hitgift",        "droppemmy3"};
     c.soundKeys = {

@@ -26,12 +26,12 @@ SceneConfig levelConfig() {
     c.moods.stopsInStep = false;
     c.busyGate = BusyGate::WithFlight;
     c.startsBusy = true;
-    c.sourceReturn = SourceReturn::FrameOneUnlessPhone;
+    c.miss.sourceReturn = SourceReturn::FrameOneUnlessPhone;
     c.objectVideo = true;
     c.pointerNoOps = false;
-    c.levelSixEnd = true;
-    c.levelEndFrames = END_FRAMES;
-    c.levelEndStops = {SC::SOUND_LAUGH};
+    c.end.setsIsLevelUp = true;
+    c.end.levelEndFrames = END_FRAMES;
+    c.end.levelEndStops = {SC::SOUND_LAUGH};
     c.objectArray = {"musicIcon2", "dress",           "dropgranny2", "droppemmy2", "hitphoto",  "dropgranny3",
                      "droppemmy1", "hitButterflyOut", "dropGrandpa", "dropDress",  "droppemmy4"};
     c.objectArray1 = {"dropGrandparents", "pickDress", "hitJuice", "granny4"};

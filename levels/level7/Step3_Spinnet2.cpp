@@ -26,13 +26,13 @@ SceneConfig levelConfig() {
     c.saveFlagsAfterUnlock = true;
     c.setUpWhenMade = true;
     c.raiseWidgets = true;
-    c.sourceChildrenAfterFlight = false;
+    c.miss.sourceChildrenAfterFlight = false;
     c.countdownsEndWithScene = true;
-    c.saveShoeAtEnd = true;
-    c.taskUpFrames = TASKUP_FRAMES;
-    c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_MIALAUGH, SC::SOUND_MOMLAUGH};
-    c.levelEndFrames = END_FRAMES;
-    c.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_MIALAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_DADLAUGH};
+    c.end.savesShoe = true;
+    c.end.taskUpFrames = TASKUP_FRAMES;
+    c.end.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_MIALAUGH, SC::SOUND_MOMLAUGH};
+    c.end.levelEndFrames = END_FRAMES;
+    c.end.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_MIALAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_DADLAUGH};
     c.objectArray = {"DGmiahairband", "DGmiaearring", "DGmiashoes", "hittray",      "droptray",  "milktray",
                      "droppemmy2",    "droppemmy4",   "cloth1",     "cloth2",       "droppemmy5", "droppemmy3",
                      "dropcloth",     "falldoll1",    "falldoll2",  "droptablemia", "dropmia1",  "hitshoe",

@@ -21,11 +21,11 @@ SceneConfig levelConfig() {
     c.otherHintClass = "OtherHint4_Step4";
     c.busyGate = BusyGate::BeforeEverything;
     // Nothing flies back here: a missed thing stays on the finger, with no sound and no mood step.
-    c.missFlies = false;
-    c.missMoodStep = false;
+    c.miss.flies = false;
+    c.miss.movesMoods = false;
     c.countdownsEndWithScene = true;
-    c.taskUpFrames = LAUGH_FRAMES;
-    c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_GROUPCLAP};
+    c.end.taskUpFrames = LAUGH_FRAMES;
+    c.end.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_GROUPCLAP};
     c.objectArray = {"dropdad2", "dropmam", "dropdad1", "food", "dropmam1"};
     c.soundKeys = {
         {"click", SC::SOUND_CLICK},     {"watch", SC::SOUND_WATCH},

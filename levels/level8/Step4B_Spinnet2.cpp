@@ -33,10 +33,10 @@ SceneConfig levelConfig() {
     c.hintClass = "HintStep4_Step4";
     c.otherHintClass = "OtherHint4_Step4";
     // Nothing flies back here: a missed character stays on the finger.
-    c.missFlies = false;
-    c.missMoodStep = false;
+    c.miss.flies = false;
+    c.miss.movesMoods = false;
     c.countdownsEndWithScene = true;
-    c.levelEndFrames = END_FRAMES;
+    c.end.levelEndFrames = END_FRAMES;
     c.objectArray = {"dropchar", "dropchar1", "droppemmy", "pickall", "droprose", "dropmom1", "miamom1", "dropleftmom"};
     c.soundKeys = {
         {"click", SC::SOUND_CLICK},

@@ -25,9 +25,9 @@ SceneConfig levelConfig() {
     c.hintClass = "HintStep5_Step5";
     c.otherHintClass = "OtherHint5_Step5";
     c.busyGate = BusyGate::WithFlight;
-    c.sourceReturn = SourceReturn::FrameOneUnlessPhone;
-    c.taskUpFrames = HAPPY_FRAMES;
-    c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_JUMP};
+    c.miss.sourceReturn = SourceReturn::FrameOneUnlessPhone;
+    c.end.taskUpFrames = HAPPY_FRAMES;
+    c.end.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_JUMP};
     c.objectArray = {"hitswingpemmy", "droppemmy1", "hitshoes", "dropdoll",
                      "dancingdoll1",  "shoebox",    "dropmom",  "dropmom1"};
     // The shared rows, then this scene's own.

@@ -34,10 +34,10 @@ SceneConfig levelConfig() {
     c.otherHintClass = "OtherHint5_Step5";
     c.objectVideo = true;
     c.scoreOnlyWhenPlain = true;
-    c.missFlies = false;
-    c.missMoodStep = false;
-    c.levelEndFrames = END_FRAMES;
-    c.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_ALLLAUGH};
+    c.miss.flies = false;
+    c.miss.movesMoods = false;
+    c.end.levelEndFrames = END_FRAMES;
+    c.end.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_ALLLAUGH};
     c.objectArray = {"dropmam",  "dropmam1", "dropall",      "dropmia",          "dropchar",    "pickall",
                      "hitdoll",  "droppemmy3", "dropjudge",  "judge",            "hittropy",    "hitpemmytropy",
                      "granny1",  "grandpa1", "dad1",         "dropgrandparents", "miamom1",     "dropmia4",

@@ -81,7 +81,7 @@ public:
                         FrameStep::CarriedSounds, FrameStep::BubbleDelays, FrameStep::FirstDemand};
         c.hintClass = "FixtureHint";
         c.otherHintClass = "FixtureHint";
-        c.levelEndFrames = 5;
+        c.end.levelEndFrames = 5;
         c.objectArray = {"dropmom"};
         c.soundKeys = {{"watch", Ids::SOUND_WATCH}, {"tense", Ids::SOUND_TENSED}, {"sobbing", Ids::SOUND_SOB},
                        {"drop", Ids::SOUND_DROP}, {"cry", -1}};
