@@ -54,13 +54,13 @@ void ClassicClip::holderTo(int frame, const std::string& label) {
 }
 
 void ClassicClip::countAt(int frame, int passes, std::function<void(LevelEngine_StudiolaN&)> fn,
-                          int LevelEngine_StudiolaN::*counter) {
+                          int ClipCues::*counter) {
     at(frame, [this, passes, fn = std::move(fn), counter] {
         auto* l = engine();
         if (!l) return;
-        if (++(l->*counter) < passes) return;
+        if (++(l->cues.*counter) < passes) return;
         stop();
-        l->*counter = 0;
+        l->cues.*counter = 0;
         if (fn) fn(*l);
     });
 }

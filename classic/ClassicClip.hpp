@@ -50,9 +50,9 @@ public:
             if (auto* l = level<L>()) fn(*l);
         });
     }
-    // count N: the level's loopCntH goes up; at N the clip stops, the count goes back to 0 and fn
+    // count N: the level's cues.loopCntH goes up; at N the clip stops, the count goes back to 0 and fn
     // runs; below N the clip plays on (its timeline brings it back).
-    void countAt(int frame, int passes, std::function<void(LevelEngine_StudiolaN&)> fn, int LevelEngine_StudiolaN::*counter = &LevelEngine_StudiolaN::loopCntH);
+    void countAt(int frame, int passes, std::function<void(LevelEngine_StudiolaN&)> fn, int ClipCues::*counter = &ClipCues::loopCntH);
     // taps off: from the frame on the clip and its parts take no taps.
     void tapsOffAt(int frame);
 
@@ -61,7 +61,7 @@ private:
 };
 
 // A bubble of a classic level: rests hidden on frame 1, opens from frame 2, and on frame 3
-// ("canAct") stops and calls actHintH / actHintM of its level.
+// ("canAct") stops and calls its level's actHint with its owner.
 class ClassicBubble : public rt::MovieClip {
 public:
     ClassicBubble(std::string symbolName, char owner);

@@ -1,7 +1,7 @@
 #include "classic/LevelEngine_StudiolaN.hpp"
 
 #include "classic/StudiolaN.hpp"
-#include "levels/frame/ClearView.hpp"
+#include "levels/parts/ClearView.hpp"
 #include "runtime/Event.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Stage.hpp"
@@ -17,7 +17,6 @@ namespace {
 using SC = SoundController_StudiolaN;
 
 constexpr double PARKED_X = -300;
-constexpr double FLIGHT_SECONDS = 0.4;
 constexpr int FRAMES_PER_SECOND = 25;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -38,12 +37,11 @@ void stopAllClips(rt::DisplayObjectContainer& container) {
 }
 
 LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConfig cfg)
-    : StoryScreen(std::move(symbolName), StudiolaN::statics), config(std::move(cfg)) {
-    levelTime = config.levelTime;
+    : StoryScreen(std::move(symbolName), StudiolaN::statics), config(std::move(cfg)),
+      clock_(config.levelTime, FRAMES_PER_SECOND), hand_([this] { return clip("hand"); }) {
     canPick = config.level != 1;
 }
 
-// The stage's listeners lapse with this level's lifetime; at the end of the run the stage is gone first.
 LevelEngine_StudiolaN::~LevelEngine_StudiolaN() = default;
 
 void LevelEngine_StudiolaN::initialize() {
@@ -65,16 +63,10 @@ void LevelEngine_StudiolaN::init() {
         listening_ = true;
     }
     updateScore();
-    if (!t1) {
-        // One pair of tweens serves every return flight; owned here, so a flight ends with the level.
-        tweenDummy_ = rt::make<rt::DisplayObject>();
-        t1 = std::make_shared<rt::Tween>(tweenDummy_, "x", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
-        t2 = std::make_shared<rt::Tween>(tweenDummy_, "y", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
-        t1->addEventListener(rt::TweenEvent::MOTION_FINISH, this, &LevelEngine_StudiolaN::onMotionFinish);
-    }
+    carrying_.makeFlight([this] { onMotionFinish(); });
     startScript();
     if (config.firstRequestDelay <= 0) decideFirstAction();
-    else canShow = true;
+    else firstRequest_.start();
 }
 
 void LevelEngine_StudiolaN::removeListeners() {
@@ -83,10 +75,8 @@ void LevelEngine_StudiolaN::removeListeners() {
     removeEventListener(rt::MouseEvent::MOUSE_OUT, this, &LevelEngine_StudiolaN::onOut);
     auto& stage = rt::runtime().stage();
     stage.removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onMove);
-    stage.removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
-    dragging_ = false;
-    if (t1) t1->stop();
-    if (t2) t2->stop();
+    carrying_.stopFollowing();
+    carrying_.stopFlight();
     listening_ = false;
     stopAllClips(*this);
 }
@@ -169,9 +159,9 @@ void LevelEngine_StudiolaN::partOff(const std::string& path) {
     }
 }
 
-void LevelEngine_StudiolaN::handTo(const std::string& label) { show("hand", label); }
+void LevelEngine_StudiolaN::handTo(const std::string& label) { hand_.to(label); }
 
-void LevelEngine_StudiolaN::handOff() { showFrame("hand", 1); }
+void LevelEngine_StudiolaN::handOff() { hand_.off(); }
 
 std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::bubble(char owner) const {
     return child<rt::MovieClip>(std::string("hint") + owner);
@@ -192,12 +182,6 @@ template <class T> T& byOwner(char owner, T& h, T& m, T& n, T& t, T& j, T& l) {
 
 bool& LevelEngine_StudiolaN::bubbleFlag(char o) {
     return byOwner(o, showBubbleH, showBubbleM, showBubbleN, showBubbleT, showBubbleJ, showBubbleL);
-}
-bool& LevelEngine_StudiolaN::waiting(char o) {
-    return byOwner(o, isWaitingH, isWaitingM, isWaitingN, isWaitingT, isWaitingJ, isWaitingL);
-}
-int& LevelEngine_StudiolaN::moodCounter(char o) {
-    return byOwner(o, responseTimeH, responseTimeM, responseTimeN, responseTimeT, responseTimeJ, responseTimeL);
 }
 int& LevelEngine_StudiolaN::bubbleCounter(char o) {
     return byOwner(o, hintCntH, hintCntM, hintCntN, hintCntT, hintCntJ, hintCntL);
@@ -234,29 +218,20 @@ void LevelEngine_StudiolaN::success(char owner, const std::string& hitArea) {
     if (!hitArea.empty()) tapsOff(hitArea);
     handOff();
     if (auto b = bubble(owner)) b->gotoAndStop(1);
-    waiting(owner) = true;
-    moodCounter(owner) = 0;
+    waits_.settle(std::string(1, owner));
 }
 
-std::string LevelEngine_StudiolaN::carried() const { return dragObject ? dragObject->name() : ""; }
-
-bool LevelEngine_StudiolaN::pointerIn(const rt::DisplayObject& target) const {
-    auto& stage = rt::runtime().stage();
-    auto box = target.getBounds();
-    return box && box->contains(stage.mouseX, stage.mouseY);
-}
+std::string LevelEngine_StudiolaN::carried() const { return carrying_.proxyName(); }
 
 bool LevelEngine_StudiolaN::pointerIn(const std::string& path) const {
     auto o = object(path);
-    return o && pointerIn(*o);
+    return o && Carrying::pointerInside(*o);
 }
 
 std::string LevelEngine_StudiolaN::labelOf(const std::string& path) const {
     auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path));
     return c ? c->currentLabel() : "";
 }
-
-bool LevelEngine_StudiolaN::flying() const { return t1 && t1->isPlaying(); }
 
 void LevelEngine_StudiolaN::playSoundId(int id) const {
     if (auto* s = sound()) s->playSound(id);
@@ -267,7 +242,7 @@ void LevelEngine_StudiolaN::stopSoundId(int id) const {
 }
 
 void LevelEngine_StudiolaN::playEffects(const std::string& name) {
-    if (config.effectsSilentAtEnd && (endGame || levelTime <= 0)) return;
+    if (config.effectsSilentAtEnd && (endGame || clock_.over())) return;
     if (auto it = config.effects.find(name); it != config.effects.end()) playSoundId(it->second);
     else if (auto st = config.stops.find(name); st != config.stops.end()) stopSoundId(st->second);
 }
@@ -280,16 +255,14 @@ void LevelEngine_StudiolaN::stopMoodSounds() {
 }
 
 void LevelEngine_StudiolaN::startHappy() {
-    if (isHappy) return;
-    isHappy = true;
-    happyCnt = 0;
+    happy_.start();
 }
 
 // ---- carrying ----------------------------------------------------------------------------------------
 
 void LevelEngine_StudiolaN::carry(const std::string& proxyName, std::shared_ptr<rt::MovieClip> source, bool hideSource,
                                   bool click) {
-    if (dragObject) return;
+    if (carrying_.proxy()) return;
     auto proxy = clip(proxyName);
     if (!proxy) return;
     if (source) {
@@ -302,32 +275,18 @@ void LevelEngine_StudiolaN::carry(const std::string& proxyName, std::shared_ptr<
     if (click) playEffects("click");
     if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
     showHand = false;
-    dragObject = proxy;
-    targetObject = std::move(source);
-    proxy->visible = true;
-    proxy->mouseEnabled = false;
-    proxy->mouseChildren = false;
+    carrying_.setProxy(proxy);
+    carrying_.setSource(std::move(source));
+    carrying_.lift();
     addChild(proxy);
-    dragging_ = true;
-    rt::runtime().stage().addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
-    followPointer();
-}
-
-void LevelEngine_StudiolaN::followPointer() {
-    if (dragObject) rt::runtime().stage().placeAtPointer(*dragObject);
-}
-
-void LevelEngine_StudiolaN::onDragMove(rt::MouseEvent&) {
-    if (dragging_) followPointer();
+    carrying_.follow();
+    carrying_.placeAtPointer();
 }
 
 void LevelEngine_StudiolaN::removeDragObject() {
-    if (!dragObject) return;
-    dragging_ = false;
-    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
-    dragObject->x = PARKED_X;
-    dragObject.reset();
-    targetObject.reset();
+    if (!carrying_.proxy()) return;
+    carrying_.drop();
+    carrying_.setSource(nullptr);
     if (!endGame) {
         showHand = true;
         attachHand();
@@ -335,50 +294,42 @@ void LevelEngine_StudiolaN::removeDragObject() {
 }
 
 void LevelEngine_StudiolaN::attachDragObject() {
-    if (dragObject || endGame || !canPick) return;
+    if (carrying_.proxy() || endGame || !canPick) return;
     pickOrTap(str);
 }
 
 void LevelEngine_StudiolaN::setTweenValue() {
-    if (!dragObject || !targetObject) return;
+    auto source = carrying_.source();
+    if (!carrying_.proxy() || !source) return;
     std::string name = carried();
     beforeReturn(name);
-    dragging_ = false;
-    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &LevelEngine_StudiolaN::onDragMove);
-    rt::Point end{targetObject->x, targetObject->y};
-    if (auto* from = targetObject->parent(); from && from != this) end = globalToLocal(from->localToGlobal(end));
-    t1->target = dragObject;
-    t1->begin = dragObject->x;
-    t1->finish = end.x;
-    t2->target = dragObject;
-    t2->begin = dragObject->y;
-    t2->finish = end.y;
-    t1->start();
-    t2->start();
+    rt::Point end{source->x, source->y};
+    if (auto* from = source->parent(); from && from != this) end = globalToLocal(from->localToGlobal(end));
+    carrying_.flyBack(end);
     playEffects("drop");
     missStep();
 }
 
-void LevelEngine_StudiolaN::onMotionFinish(rt::Event&) {
-    if (!targetObject || !dragObject) return;
+void LevelEngine_StudiolaN::onMotionFinish() {
+    auto source = carrying_.source();
+    if (!source || !carrying_.proxy()) return;
     auto keep = shared_from_this();
     std::string name = carried();
     if (name != "Dbaby" && name != "Dmom") {
-        targetObject->visible = true;
-        targetObject->mouseEnabled = true;
-        targetObject->mouseChildren = false;
+        source->visible = true;
+        source->mouseEnabled = true;
+        source->mouseChildren = false;
     }
     afterReturn(name);
-    targetObject.reset();
+    carrying_.setSource(nullptr);
     removeDragObject();
 }
 
 void LevelEngine_StudiolaN::returnCarriedAtOnce() {
-    if (!dragObject) return;
-    if (t1) t1->stop();
-    if (t2) t2->stop();
+    if (!carrying_.proxy()) return;
+    carrying_.stopFlight();
     std::string name = carried();
-    if (auto source = targetObject) {
+    if (auto source = carrying_.source()) {
         if (source->currentFrame() != sourceFrame_) source->gotoAndStop(sourceFrame_);
         source->visible = true;
         source->mouseEnabled = true;
@@ -386,7 +337,7 @@ void LevelEngine_StudiolaN::returnCarriedAtOnce() {
     bool* flags[5] = {&posH1, &posH2, &posH3, &posM1, &posM2};
     for (int i = 0; i < 5; ++i) *flags[i] = savedPos_[i];
     afterReturn(name);
-    targetObject.reset();
+    carrying_.setSource(nullptr);
     removeDragObject();
     // A pick-up that closed its bubble asks for it again, so the thing can be taken once more.
     char owner = requestOwner();
@@ -398,7 +349,7 @@ void LevelEngine_StudiolaN::returnCarriedAtOnce() {
 bool LevelEngine_StudiolaN::widgetPress(const std::string& name) {
     if (!widgets::WidgetSet::isWidgetName(name)) return false;
     if (name == "btnSetting") {
-        bool toggles = widgets().panelOpen() || !dragObject;
+        bool toggles = widgets().panelOpen() || !carrying_.proxy();
         if (toggles) widgets().togglePanel();
         if (toggles || !config.settingSoundOnlyWhenToggled) playSoundId(SC::SOUND_SELECTION);
     } else if (name == "BtnHome") {
@@ -408,12 +359,12 @@ bool LevelEngine_StudiolaN::widgetPress(const std::string& name) {
     } else if (name == "BtnGetFree") {
         auto* s = shell();
         if (s && s->gameData) StudiolaN::addedCoin = std::to_string(s->gameData->PrmGo1Price);
-        if (!dragObject) {
+        if (!carrying_.proxy()) {
             // A plain video pays: it is never taken for a level-up video.
             if (s) s->LevelupAd = false;
             widgets().press(name);
         }
-    } else if (!dragObject) {
+    } else if (!carrying_.proxy()) {
         widgets().press(name);
     }
     return true;
@@ -423,15 +374,15 @@ void LevelEngine_StudiolaN::onDown(rt::MouseEvent& e) {
     auto keep = shared_from_this();
     auto* target = e.targetObject();
     str = target ? target->name() : "";
-    if (dragging_) followPointer();
+    if (carrying_.following()) carrying_.placeAtPointer();
     widgetPress(str);
     // Home has taken the level away: nothing more is done to it.
     if (!listening_) return;
     widgets().closePanelUnlessOwn(str);
-    if (endGame || busy || flying()) return;
-    if (dragObject) dropTests();
-    if (dragObject && targetObject && returns(carried())) setTweenValue();
-    if (!dragObject && canPick && !str.empty() && str.rfind("instance", 0) != 0) attachDragObject();
+    if (endGame || busy || carrying_.flying()) return;
+    if (carrying_.proxy()) dropTests();
+    if (carrying_.proxy() && carrying_.source() && returns(carried())) setTweenValue();
+    if (!carrying_.proxy() && canPick && !str.empty() && str.rfind("instance", 0) != 0) attachDragObject();
 }
 
 void LevelEngine_StudiolaN::onMove(rt::MouseEvent&) {
@@ -469,23 +420,21 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     }
     if (levelPop) return;
     attachHand();
-    clear_view::markDropPlace(*this, child<rt::MovieClip>("hand").get(), dragging_);
+    clear_view::markDropPlace(*this, child<rt::MovieClip>("hand").get(), carrying_.following());
     stopPemmyLoopSounds();
     extraLoopStops();
-    if (canShow && ++orderWait >= config.firstRequestDelay) {
-        orderWait = 0;
-        canShow = false;
+    if (firstRequest_.tick(config.firstRequestDelay)) {
+        firstRequest_.stop();
         decideFirstAction();
     }
-    if (dragObject) {
+    if (carrying_.proxy()) {
         if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
         showHand = false;
     }
     if (config.clockCounts) levelClock();
-    if (isHappy && ++happyCnt >= config.happyTime) {
+    if (happy_.tick(config.happyTime)) {
         if (happyEndings()) {
-            isHappy = false;
-            happyCnt = 0;
+            happy_.stop();
         } else if (labelOf(config.lastHolder) == "end_laugh") {
             levelEnd();
             return;
@@ -494,8 +443,8 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     if (!listening_ || levelPop) return;
     delayTimers();
     for (char owner : config.owners) bubbleCount(owner);
-    if (!config.pemmyLadderOnlyWhenOpen || !isWaitingH) BabyReaction();
-    if (!isWaitingM && config.momThreshold > 0) MomReaction();
+    if (!config.pemmyLadderOnlyWhenOpen || waits_.isOpen("H")) BabyReaction();
+    if (waits_.isOpen("M") && config.momThreshold > 0) MomReaction();
     extraLadders();
 }
 
@@ -518,19 +467,12 @@ void LevelEngine_StudiolaN::bubbleCount(char owner) {
 
 void LevelEngine_StudiolaN::actHint(char owner) {
     auto keep = shared_from_this();
-    waiting(owner) = false;
-    moodCounter(owner) = 0;
+    waits_.ask(std::string(1, owner));
     onActHint(owner);
 }
 
 void LevelEngine_StudiolaN::levelClock() {
-    if (levelTime <= 0) return;
-    if (tempTime < FRAMES_PER_SECOND - 1) {
-        ++tempTime;
-        return;
-    }
-    tempTime = 0;
-    if (--levelTime > 0) return;
+    if (!clock_.tick()) return;
     if (!endGame && labelOf(config.lastHolder) != "end_laugh") clockEnd();
 }
 
@@ -546,11 +488,11 @@ void LevelEngine_StudiolaN::clockEnd() {
 
 void LevelEngine_StudiolaN::BabyReaction() {
     if (!currentBaby || carried() == "Dbaby") return;
-    if (responseTimeH >= config.pemmyThreshold) {
-        responseTimeH = 0;
+    if (waits_.frames("H") >= config.pemmyThreshold) {
+        waits_.restart("H");
         if (auto* c = babyMoodClip()) {
             std::string l = c->currentLabel();
-            bool open = !isWaitingH;
+            bool open = waits_.isOpen("H");
             bool four = inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
             auto up = [&](const char* sound) {
                 c->nextFrame();
@@ -592,23 +534,23 @@ void LevelEngine_StudiolaN::BabyReaction() {
             }
         }
     }
-    ++responseTimeH;
+    ++waits_.frames("H");
 }
 
 void LevelEngine_StudiolaN::MomReaction() {
     if (!currentMom || carried() == "Dmom") return;
-    if (responseTimeM >= config.momThreshold) {
-        responseTimeM = 0;
+    if (waits_.frames("M") >= config.momThreshold) {
+        waits_.restart("M");
         std::string l = currentMom->currentLabel();
         if (l == "normal") currentMom->gotoAndStop("tense");
         else if (l == "normal_crown") currentMom->gotoAndStop("tense_crown");
         else if (config.momPosturesStep && l.rfind("normal_", 0) == 0) currentMom->nextFrame();
     }
-    ++responseTimeM;
+    ++waits_.frames("M");
 }
 
 void LevelEngine_StudiolaN::missStep() {
-    if (!isWaitingH)
+    if (waits_.isOpen("H"))
         if (auto* c = babyMoodClip()) {
             std::string l = c->currentLabel();
             bool four = inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
@@ -633,13 +575,13 @@ void LevelEngine_StudiolaN::missStep() {
             } else if (!has(l, "sob_")) {
                 moved = false;
             }
-            if (moved) responseTimeH = 0;
+            if (moved) waits_.restart("H");
         }
-    if (!isWaitingM && currentMom && config.level == 1) {
+    if (waits_.isOpen("M") && currentMom && config.level == 1) {
         std::string l = currentMom->currentLabel();
         if (l == "normal") currentMom->gotoAndStop("tense");
         else if (l == "normal_crown") currentMom->gotoAndStop("tense_crown");
-        if (l == "normal" || l == "normal_crown" || l == "tense" || l == "tense_crown") responseTimeM = 0;
+        if (l == "normal" || l == "normal_crown" || l == "tense" || l == "tense_crown") waits_.restart("M");
     }
 }
 
@@ -660,15 +602,14 @@ void LevelEngine_StudiolaN::levelEnd() {
     stopSoundId(SC::SOUND_LAUGHM);
     showHand = false;
     if (auto hand = child<rt::DisplayObject>("bigHand")) hand->visible = false;
-    if (dragObject) {
+    if (carrying_.proxy()) {
         removeDragObject();
         canPick = false;
     }
     levelPop = true;
     showLevelUp();
     endGame = true;
-    isHappy = false;
-    happyCnt = 0;
+    happy_.stop();
 }
 
 void LevelEngine_StudiolaN::showLevelUp() {

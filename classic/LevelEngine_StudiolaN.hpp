@@ -1,24 +1,25 @@
-// The engine the classic levels share: requests with their bubbles, picking up and carrying, drop
-// tests by the pointer's position, the return flight of a missed thing, the pointer hand, the mood
-// ladders, the happy timer, the delay timers, the level clock, the widgets and the level end.
+// The engine the classic levels share: requests with their bubbles, the pointer hand, the mood
+// ladders, the delay timers, the widgets and the level end, with the parts it owns (levels/parts:
+// carrying with its drop tests and return flight, who waits, the happy timer, the level clock).
 // A level derives, fills a ClassicConfig, lays out its stage in setScreen() and writes its script in
 // the hooks (decideFirstAction, onActHint, pickOrTap, dropTests, happyEndings, delayTimers, ...).
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
+#include "levels/parts/Carrying.hpp"
+#include "levels/parts/FrameTimer.hpp"
+#include "levels/parts/LevelClock.hpp"
+#include "levels/parts/PointingHand.hpp"
+#include "levels/parts/Waits.hpp"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace rt {
-class Event;
-class MouseEvent;
-class Tween;
-} // namespace rt
-
 class StudiolaN;
+namespace rt {
+class MouseEvent;
+}
 
 // The per-level differences that are data.
 struct ClassicConfig {
@@ -44,6 +45,14 @@ struct ClassicConfig {
     std::map<std::string, int> stops;       // playEffects: name -> identifier to stop
 };
 
+// What the clip tables mark on the level: the passes of talking clips, and the delay timers a clip
+// sets going (the level's delayTimers() runs each set one).
+struct ClipCues {
+    int loopCnt = 0, loopCntH = 0, loopCntM = 0, loopCntT = 0, loopCntL = 0;
+    bool isCan1 = false, isCan2 = false, isCan3 = false, isCan4 = false, isCan5 = false, isCan6 = false,
+         isCan7 = false;
+};
+
 class LevelEngine_StudiolaN : public StoryScreen {
 public:
     LevelEngine_StudiolaN(std::string symbolName, ClassicConfig config);
@@ -61,46 +70,36 @@ public:
 
     // --- what clips and bubbles call --------------------------------------------------------------
     // A bubble reached "canAct": its owner waits, the request's target is enabled.
-    void actHintH() { actHint('H'); }
-    void actHintM() { actHint('M'); }
     void actHint(char owner);
     // Plays or stops an effect by the level's table of names.
     void playEffects(const std::string& name);
     // The clock end of levels 2 to 4: shows the system pointer, nothing else.
     void gameOver(int) {}
 
-    // --- fields (the names the scripts and clips use) -------------------------------------------
-    ClassicConfig config;
+    // What is carried, with the drop tests' hit tests and the return flight.
+    const Carrying& carrying() const { return carrying_; }
+    // Who waits for a request and how long (by the owners' letters: "H", "M", ...).
+    Waits& waits() { return waits_; }
+    const Waits& waits() const { return waits_; }
+
+    // --- what the clip tables reach ---------------------------------------------------------------
+    // The current request (a bubble's picture label, "h_..." for Pemmy's).
     std::string nextAction;
-    std::string str;
-    std::shared_ptr<rt::MovieClip> dragObject, targetObject;
+    ClipCues cues;
+    // The level's data (the tests turn its clock on).
+    ClassicConfig config;
+    // Pemmy's and the second character's holders, and the places the script marks them at.
     std::shared_ptr<rt::MovieClip> currentBaby, currentMom;
     bool posH1 = false, posH2 = false, posH3 = false, posM1 = false, posM2 = false;
-    bool showBubbleH = false, showBubbleM = false, showBubbleN = false, showBubbleT = false, showBubbleJ = false,
-         showBubbleL = false;
-    int hintCntH = 0, hintCntM = 0, hintCntN = 0, hintCntT = 0, hintCntJ = 0, hintCntL = 0;
-    bool isWaitingH = true, isWaitingM = true, isWaitingN = true, isWaitingT = true, isWaitingJ = true,
-         isWaitingL = true;
-    int responseTimeH = 0, responseTimeM = 0, responseTimeN = 0, responseTimeT = 0, responseTimeJ = 0,
-        responseTimeL = 0;
+    // Pick-ups are taken (off at the level end).
     bool canPick = false;
-    bool busy = false;
-    bool endGame = false;
-    bool levelPop = false;
-    bool showHand = true;
-    std::shared_ptr<rt::Tween> t1, t2;
-    bool isHappy = false;
-    int happyCnt = 0;
-    bool isCan1 = false, isCan2 = false, isCan3 = false, isCan4 = false, isCan5 = false, isCan6 = false,
-         isCan7 = false;
-    int loopCnt = 0, loopCntH = 0, loopCntM = 0, loopCntT = 0, loopCntL = 0;
-    bool canShow = false;
-    int orderWait = 0;
-    int levelTime = 0;
-    int tempTime = 0;
-    bool isOnBtn = false;
-
-    // --- helpers for the scripts ------------------------------------------------------------------
+    // A bubble of an owner ('H', 'M'): the clip, and whether it is asked for (its delay runs).
+    std::shared_ptr<rt::MovieClip> bubble(char owner) const;
+    bool& bubbleFlag(char owner);
+    // The owner's bubble shows "canAct".
+    bool canAct(char owner) const;
+    // The level clock (levels 2 to 4 count it down).
+    LevelClock& clock() { return clock_; }
     // A named object of the level by '.' path, or null (a miss in strict runs).
     std::shared_ptr<rt::MovieClip> clip(const std::string& path) const;
     std::shared_ptr<rt::DisplayObject> object(const std::string& path) const;
@@ -114,6 +113,24 @@ public:
     void tapsOff(const std::string& path);
     void tapsWhole(const std::string& path);
     void tapsOpen(const std::string& path);
+    // The label of a holder ("" when missing).
+    std::string labelOf(const std::string& path) const;
+    // Asks for the owner's bubble with the current request.
+    void askBubble(char owner);
+
+protected:
+    // --- fields (the names the scripts and clips use) -------------------------------------------
+    std::string str;
+    bool showBubbleH = false, showBubbleM = false, showBubbleN = false, showBubbleT = false, showBubbleJ = false,
+         showBubbleL = false;
+    int hintCntH = 0, hintCntM = 0, hintCntN = 0, hintCntT = 0, hintCntJ = 0, hintCntL = 0;
+    bool busy = false;
+    bool endGame = false;
+    bool levelPop = false;
+    bool showHand = true;
+    bool isOnBtn = false;
+
+    // --- helpers for the scripts ------------------------------------------------------------------
     // The holder's parts take taps, but only the named one (and any parts named after it).
     void onlyPart(const std::string& holder, const std::string& part);
     // No taps for a part that may not exist on the holder's current frame.
@@ -121,18 +138,10 @@ public:
     // The pointing hand to a label (frame 1: nothing).
     void handTo(const std::string& label);
     void handOff();
-    // A bubble of an owner ('H', 'M'): the clip, its request flag, wait flag and mood counter.
-    std::shared_ptr<rt::MovieClip> bubble(char owner) const;
-    bool& bubbleFlag(char owner);
-    bool& waiting(char owner);
-    int& moodCounter(char owner);
+    // The delay of an owner's bubble.
     int& bubbleCounter(char owner);
-    // Asks for the owner's bubble with the current request.
-    void askBubble(char owner);
     // Whose bubble the current request word names by its prefix ('H' when none).
     char requestOwner() const;
-    // The owner's bubble shows "canAct".
-    bool canAct(char owner) const;
     // Moves Pemmy's bubble (whole units; the scale arguments are ignored).
     void setHintHPosition(double x, double y, double sX = 1, double sY = 1);
     void mirrorBubble(char owner);
@@ -146,17 +155,12 @@ public:
     std::string carried() const;
     // The pointer lies inside the bounding box of the object.
     bool pointerIn(const std::string& path) const;
-    bool pointerIn(const rt::DisplayObject& target) const;
     // Ends carrying: proxy parked at x -300, the pointer hand back.
     void removeDragObject();
     // Pemmy's looping mood sounds stop ("stopCry", "stopSob", watch, tense).
     void stopMoodSounds();
     // Starts the happy timer (does not restart a running one).
     void startHappy();
-    // The label of a holder ("" when missing).
-    std::string labelOf(const std::string& path) const;
-    // The return flight runs.
-    bool flying() const;
     // The main class, when the level sits in it under the shell.
     StudiolaN* main() const;
 
@@ -193,7 +197,6 @@ public:
     // The waiting characters' step up after a missed drop (default: Pemmy, and Mom in level 1).
     virtual void missStep();
 
-protected:
     // The engine's frame step, press handler and pointer handlers.
     void onEnter(rt::Event& e);
     void onDown(rt::MouseEvent& e);
@@ -203,7 +206,7 @@ protected:
     void attachDragObject();
     // The missed drop of a returning proxy.
     void setTweenValue();
-    void onMotionFinish(rt::Event& e);
+    void onMotionFinish();
     // Ladders.
     void BabyReaction();
     void MomReaction();
@@ -223,12 +226,14 @@ protected:
 private:
     bool widgetPress(const std::string& name);
     void bubbleCount(char owner);
-    void followPointer();
-    void onDragMove(rt::MouseEvent& e);
 
     bool listening_ = false;
-    bool dragging_ = false;
-    std::shared_ptr<rt::DisplayObject> tweenDummy_;
+    Carrying carrying_{-300};
+    Waits waits_;
+    LevelClock clock_;
+    PointingHand hand_;
+    FrameTimer happy_;
+    FrameTimer firstRequest_;
     // What the source looked like before its pick-up, for a clock end.
     int sourceFrame_ = 0;
     bool bubbleUpAtPick_ = false;

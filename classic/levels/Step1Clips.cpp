@@ -155,8 +155,8 @@ const ClipScript clips[] = {
          c.at(32, [&c] {
              auto* l = c.level<L>();
              if (!l) return;
-             if (++l->loopCntH < 2) c.gotoAndPlay("playA2");
-             else l->loopCntH = 0;
+             if (++l->cues.loopCntH < 2) c.gotoAndPlay("playA2");
+             else l->cues.loopCntH = 0;
          });
          c.cue(33, "stopTalk");
          c.endAt<L>(38, &L::gift1Opened);

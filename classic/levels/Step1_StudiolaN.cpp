@@ -392,8 +392,7 @@ bool Step1_StudiolaN::dropTests() {
         unhide("baby2");
         tapsWhole("baby2");
         posH2 = true;
-        isWaitingH = true;
-        responseTimeH = 0;
+        waits().settle("H");
         stopMoodSounds();
         setHintHPosition(267, 240);
         if (w == "h_baby1") {
@@ -430,7 +429,7 @@ bool Step1_StudiolaN::dropTests() {
             nextAction = "";
             stopMoodSounds();
             busy = true;
-            isCan4 = true;
+            cues.isCan4 = true;
             return true;
         }
     }
@@ -444,10 +443,9 @@ bool Step1_StudiolaN::dropTests() {
         showFrame("mom2", 1);
         tapsOpen("mom2");
         posM2 = true;
-        isWaitingM = true;
-        responseTimeM = 0;
+        waits().settle("M");
         nextAction = "h_Ddoll1";
-        isCan2 = true;
+        cues.isCan2 = true;
         return true;
     }
     // Things given to Mom.
@@ -455,8 +453,7 @@ bool Step1_StudiolaN::dropTests() {
         removeDragObject();
         handOff();
         showFrame("hintM", 1);
-        isWaitingM = true;
-        responseTimeM = 0;
+        waits().settle("M");
         baby("look_mom_crown");
         mom("normal_gift2");
         nextAction = "m_openDoor";
@@ -466,13 +463,12 @@ bool Step1_StudiolaN::dropTests() {
         removeDragObject();
         handOff();
         showFrame("hintM", 1);
-        isWaitingM = true;
-        responseTimeM = 0;
+        waits().settle("M");
         baby("look_mom_sad");
         playEffects("grr");
         mom("normal_crown");
         nextAction = "h_balloonBurst";
-        isCan3 = true;
+        cues.isCan3 = true;
         return true;
     }
     return false;
@@ -500,9 +496,9 @@ void Step1_StudiolaN::afterReturn(const std::string& p) {
     if (p == "Dsoap") {
         showFrame("soap", 1);
         tapsWhole("soap");
-        if (!isWaitingH && nextAction == "h_Dsoap") handTo("pick_soap");
+        if (waits().isOpen("H") && nextAction == "h_Dsoap") handTo("pick_soap");
     } else if (p == "Dlighter") {
-        if (!isWaitingM && nextAction == "m_Dlighter") handTo("pick_lighter");
+        if (waits().isOpen("M") && nextAction == "m_Dlighter") handTo("pick_lighter");
         tapsOff("hitCandle");
     }
 }
@@ -560,7 +556,7 @@ bool Step1_StudiolaN::happyEndings() {
         playEffects("stopLaugh");
         playEffects("stopClap");
         praise();
-        responseTimeH = 0;
+        waits().restart("H");
     } else if (m == "laugh1") {
         if (auto* s = sound()) s->stopSound(SC::SOUND_LAUGHM);
         praise();
@@ -568,11 +564,11 @@ bool Step1_StudiolaN::happyEndings() {
         playEffects("stopLaugh");
         playEffects("stopClap");
         baby("normal_crown");
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (p == "laugh_doll") {
         playEffects("stopLaugh");
         baby("normal_doll");
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (m == "clap") {
         playEffects("stopClap");
         mom("nice");
@@ -584,24 +580,24 @@ bool Step1_StudiolaN::happyEndings() {
 
 void Step1_StudiolaN::delayTimers() {
     auto done = [this](bool& flag) {
-        loopCnt = 0;
+        cues.loopCnt = 0;
         flag = false;
     };
-    if (isCan1) {
-        ++loopCnt;
-        if (nextAction == "think1" && loopCnt >= 2) {
-            done(isCan1);
+    if (cues.isCan1) {
+        ++cues.loopCnt;
+        if (nextAction == "think1" && cues.loopCnt >= 2) {
+            done(cues.isCan1);
             baby("look_mom_doll");
             mom("one_gift");
-        } else if (nextAction != "think1" && loopCnt >= 3) {
-            done(isCan1);
+        } else if (nextAction != "think1" && cues.loopCnt >= 3) {
+            done(cues.isCan1);
             baby("give_gift1");
             mom("look_baby2");
         }
-    } else if (isCan2) {
-        if (++loopCnt >= 2 && clip("door") && clip("door")->currentFrame() == 2) {
+    } else if (cues.isCan2) {
+        if (++cues.loopCnt >= 2 && clip("door") && clip("door")->currentFrame() == 2) {
             auto mom2 = clip("mom2");
-            done(isCan2);
+            done(cues.isCan2);
             if (mom2 && mom2->visible) {
                 if (auto leave = clip("mom2.m1")) leave->gotoAndPlay(2);
                 playEffects("appear");
@@ -609,18 +605,18 @@ void Step1_StudiolaN::delayTimers() {
                 baby("think_crown");
             }
         }
-    } else if (isCan3) {
-        if (++loopCnt >= 8) {
-            done(isCan3);
+    } else if (cues.isCan3) {
+        if (++cues.loopCnt >= 8) {
+            done(cues.isCan3);
             baby("tense");
-            isWaitingH = true;
+            waits().setOpen("H", false);
             askBubble('H');
         }
-    } else if (isCan4) {
-        if (++loopCnt >= 3) {
-            done(isCan4);
+    } else if (cues.isCan4) {
+        if (++cues.loopCnt >= 3) {
+            done(cues.isCan4);
             baby("end_laugh");
-            responseTimeH = 0;
+            waits().restart("H");
             playEffects("laugh");
             startHappy();
         }
@@ -635,7 +631,7 @@ void Step1_StudiolaN::showRandomHint() {
         int i = randomIndex(randArray.size());
         nextAction = randArray[i];
         if (currentMom) currentMom->gotoAndStop("normal");
-        responseTimeM = 0;
+        waits().restart("M");
         askBubble('M');
         randArray.erase(randArray.begin() + i);
     } else if (randomCnt == 3) {
@@ -660,7 +656,7 @@ void Step1_StudiolaN::randomBalloonHint() {
     baby("normal_crown");
     tapsWhole("baby2");
     nextAction = balloonArray[b1];
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -694,7 +690,7 @@ void Step1_StudiolaN::soapDropped() {
 
 void Step1_StudiolaN::gotBallToy1() {
     baby("normal_ballToy1");
-    responseTimeH = 0;
+    waits().restart("H");
     mom("yes_dear");
 }
 
@@ -724,7 +720,7 @@ void Step1_StudiolaN::lookCrownDone() {
 
 void Step1_StudiolaN::lizardScared() {
     if (auto* face = babyMoodClip()) face->gotoAndStop("normal");
-    responseTimeH = 0;
+    waits().restart("H");
     mom("dnt_scare");
     setHintHPosition(328, 188);
     mirrorBubble('H');
@@ -737,7 +733,7 @@ void Step1_StudiolaN::dntGetScared() {
         tapsOpen("baby2.b1");
         tapsWhole("baby2.b1.b2");
     }
-    responseTimeH = 0;
+    waits().restart("H");
     mom("normal");
     askBubble('M');
 }
@@ -753,7 +749,7 @@ void Step1_StudiolaN::startedBallToy2() {
 
 void Step1_StudiolaN::giveMeGift1() {
     baby("normal_crown");
-    responseTimeH = 0;
+    waits().restart("H");
     mom("normal");
     unhide("gift1");
     tapsWhole("gift1");
@@ -797,7 +793,7 @@ void Step1_StudiolaN::saidOK() {
 void Step1_StudiolaN::wrongObjDrop() {
     if (b1 < static_cast<int>(balloonArray.size())) balloonArray.erase(balloonArray.begin() + b1);
     baby("normal_crown");
-    responseTimeH = 0;
+    waits().restart("H");
     randomBalloonHint();
 }
 
@@ -805,20 +801,20 @@ void Step1_StudiolaN::rightObjPick() {
     if (goTo == "balloonA1" || goTo == "balloonA2") baby("normal_balloonA");
     else if (goTo == "balloonL2" || goTo == "balloonL1") baby("normal_balloonL");
     else if (auto b = clip("baby2")) b->nextFrame();
-    responseTimeH = 0;
+    waits().restart("H");
     nextAction = "h_D" + goTo;
     askBubble('H');
 }
 
 void Step1_StudiolaN::hurrayDone() {
-    responseTimeH = 0;
+    waits().restart("H");
     praise();
 }
 
 void Step1_StudiolaN::tarifDone() {
     baby("normal_crown");
     mom("look_baby2");
-    responseTimeH = 0;
+    waits().restart("H");
     if (balloonCnt == 2) {
         mom("normal");
         nextAction = "m_Dcrown";
@@ -830,8 +826,7 @@ void Step1_StudiolaN::tarifDone() {
 
 void Step1_StudiolaN::burstBalloon() {
     baby("tense");
-    responseTimeH = 0;
-    isWaitingH = true;
+    waits().settle("H");
     mom("dnt_angry");
 }
 
@@ -842,14 +837,14 @@ void Step1_StudiolaN::dntGetAngry() {
 
 void Step1_StudiolaN::splashDone() {
     baby("normal_crown");
-    responseTimeH = 0;
+    waits().restart("H");
     mom("look_baby2");
     randomBalloonHint();
 }
 
 void Step1_StudiolaN::niceBaby() {
     baby("normal_crown");
-    responseTimeH = 0;
+    waits().restart("H");
     mom("normal");
     unhide("gift2");
     tapsWhole("gift2");
@@ -863,14 +858,14 @@ void Step1_StudiolaN::hereUrGift2() {
 
 void Step1_StudiolaN::iWlBBack() {
     baby("ok_crown");
-    responseTimeH = 0;
+    waits().restart("H");
     mom("look_baby2");
 }
 
 void Step1_StudiolaN::saidOKCrown() {
     if (auto* s = sound()) s->stopSound(SC::SOUND_OK);
     baby("normal_crown");
-    responseTimeH = 0;
+    waits().restart("H");
     mom("normal");
     askBubble('M');
 }
@@ -880,8 +875,8 @@ void Step1_StudiolaN::momGone() {
     tapsOff("mom2");
     if (auto* s = sound()) s->stopSound(SC::SOUND_APPEAR);
     baby("normal_crown");
-    responseTimeH = 0;
-    isCan2 = true;
+    waits().restart("H");
+    cues.isCan2 = true;
 }
 
 void Step1_StudiolaN::thinkCDone() {

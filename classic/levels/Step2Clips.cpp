@@ -43,7 +43,7 @@ const ClipScript clips[] = {
      [](C& c) {
          // Opens the bubble at the third pass and goes on running; the level sets the count back.
          c.at(11, [&c] {
-             if (auto* l = c.level<L>(); l && ++l->loopCntH == 3) l->showBubbleH = true;
+             if (auto* l = c.level<L>(); l && ++l->cues.loopCntH == 3) l->askBubble('H');
          });
      }},
     {"bodyBabylaughsitOPHcopy7_530",

@@ -80,7 +80,7 @@ void Step2_StudiolaN::startScript() {
 
 void Step2_StudiolaN::decideFirstAction() {
     baby("normal_doll");
-    responseTimeH = 0;
+    waits().restart("H");
     nextAction = "h_shower1";
     bubbleAt('A');
     askBubble('H');
@@ -189,12 +189,12 @@ void Step2_StudiolaN::pickOrTap(const std::string& n) {
             nextAction = std::string("h_headC") + step;
             return;
         }
-        loopCntH = 0;
+        cues.loopCntH = 0;
         bubbleAt('B');
         showFrame("showerHead", 1);
         stopSoundId(SC::SOUND_SHOWER);
         baby("normal_water");
-        responseTimeH = 0;
+        waits().restart("H");
         if (step == '1') {
             for (const char* h : {"right1", "top1", "left1", "right11", "top11", "left11", "right1F", "top1F", "left1F"})
                 hide(std::string("baby1.") + h);
@@ -209,8 +209,7 @@ void Step2_StudiolaN::pickOrTap(const std::string& n) {
     } else if (w == "h_Dshampoo" && n == "shampoo" && posH1) {
         carry("Dshampoo", clip("shampoo"), true);
         showFrame("hintH", 1);
-        isWaitingH = true;
-        responseTimeH = 0;
+        waits().settle("H");
         baby("Dshampoo");
         for (const char* h : headSpots) tapsWhole(h);
         for (const char* b : {"right1", "top1", "left1"}) {
@@ -219,8 +218,7 @@ void Step2_StudiolaN::pickOrTap(const std::string& n) {
         }
     } else if ((w == "h_Dsoap1" || w == "h_Dsoap2") && n == "soap" && posH1) {
         carry("Dsoap", clip("soap"), true);
-        isWaitingH = true;
-        responseTimeH = 0;
+        waits().settle("H");
         bool first = w == "h_Dsoap1";
         nextAction = first ? "rub_soap" : "rub_soap1";
         show("hintH.hint", nextAction);
@@ -240,8 +238,7 @@ void Step2_StudiolaN::pickOrTap(const std::string& n) {
     } else if (w == "h_Dtowel1" && n == "towel" && posH2) {
         carry("Dtowel1", clip("towel"), false);
         show("towel", "h_Dtowel1");
-        isWaitingH = true;
-        responseTimeH = 0;
+        waits().settle("H");
         nextAction = "rub_towel1";
         show("hintH.hint", nextAction);
         baby2("normal");
@@ -278,8 +275,7 @@ bool Step2_StudiolaN::dropTests() {
             busy = true;
             handOff();
             showFrame("hintH", 1);
-            isWaitingH = true;
-            responseTimeH = 0;
+            waits().settle("H");
             ++shampooCnt;
             if (auto blob = clip("baby1." + currentS)) blob->gotoAndPlay(2);
             shampooArr.erase(it);
@@ -339,8 +335,7 @@ bool Step2_StudiolaN::dropTests() {
         unhide("baby2");
         tapsWhole("baby2");
         posH2 = true;
-        isWaitingH = true;
-        responseTimeH = 0;
+        waits().settle("H");
         stopMoodSounds();
         bubbleAt('C');
         baby2("normal");
@@ -375,7 +370,7 @@ bool Step2_StudiolaN::dropTests() {
             success('H');
             stopMoodSounds();
             baby2("normal_gift");
-            isCan1 = true;
+            cues.isCan1 = true;
             return true;
         }
     }
@@ -403,7 +398,7 @@ void Step2_StudiolaN::afterReturn(const std::string& p) {
 
 std::string Step2_StudiolaN::spotUnderPointer() const {
     for (const auto& s : shampooArr)
-        if (auto o = getByPath(s); o && pointerIn(*o)) return s;
+        if (auto o = getByPath(s); o && Carrying::pointerInside(*o)) return s;
     return "";
 }
 
@@ -413,7 +408,7 @@ void Step2_StudiolaN::onPointerMove() {
     if (w != "rub_shampoo" && w != "rub_soap" && w != "rub_soap1" && w != "rub_towel1") return;
     std::string spot = spotUnderPointer();
     if (spot.empty()) return;
-    if (w == "rub_shampoo" && !dragObject) rubShampoo(spot);
+    if (w == "rub_shampoo" && !carrying().proxy()) rubShampoo(spot);
     else if ((w == "rub_soap" || w == "rub_soap1") && carried() == "Dsoap") rubSoap(spot);
     else if (w == "rub_towel1" && carried() == "Dtowel1") rubTowel(spot);
 }
@@ -421,8 +416,7 @@ void Step2_StudiolaN::onPointerMove() {
 void Step2_StudiolaN::rubShampoo(const std::string& spot) {
     currentS = nameOf(spot).substr(3);
     currentF = currentS.substr(0, currentS.size() - 1) + "F";
-    isWaitingH = true;
-    responseTimeH = 0;
+    waits().settle("H");
     if (auto foam = std::dynamic_pointer_cast<rt::MovieClip>(getByPath("baby1." + currentF))) {
         foam->visible = true;
         if (auto in = foam->child<rt::MovieClip>("infoam")) {
@@ -446,8 +440,7 @@ void Step2_StudiolaN::rubShampoo(const std::string& spot) {
 
 void Step2_StudiolaN::rubSoap(const std::string& spot) {
     handOff();
-    isWaitingH = true;
-    responseTimeH = 0;
+    waits().settle("H");
     if (auto in = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(spot + ".infoam"))) {
         in->nextFrame();
         if (in->currentLabel() == "end1") {
@@ -474,8 +467,7 @@ void Step2_StudiolaN::rubSoap(const std::string& spot) {
 }
 
 void Step2_StudiolaN::rubTowel(const std::string& spot) {
-    isWaitingH = true;
-    responseTimeH = 0;
+    waits().settle("H");
     if (auto o = getByPath(spot)) {
         o->alpha -= 0.005;
         if (o->alpha <= 0) {
@@ -501,12 +493,12 @@ bool Step2_StudiolaN::happyEndings() {
     if (p == "clap") {
         playEffects("stopClap");
         baby("normal_crown");
-        responseTimeH = 0;
+        waits().restart("H");
         askBubble('H');
     } else if (p == "laugh_bubble") {
         playEffects("stopLaugh");
         baby("Dsoap2");
-        responseTimeH = 0;
+        waits().restart("H");
         askBubble('H');
     } else {
         return false;
@@ -515,20 +507,20 @@ bool Step2_StudiolaN::happyEndings() {
 }
 
 void Step2_StudiolaN::delayTimers() {
-    if (isCan1) {
-        if (++loopCnt >= 6) {
-            loopCnt = 0;
-            isCan1 = false;
+    if (cues.isCan1) {
+        if (++cues.loopCnt >= 6) {
+            cues.loopCnt = 0;
+            cues.isCan1 = false;
             baby2("end_laugh");
             playEffects("laugh");
             startHappy();
         }
-    } else if (isCan2) {
-        ++loopCnt;
-        if (loopCnt == 6) show("dog2", "sleep");
-        if (loopCnt >= 10) {
-            loopCnt = 0;
-            isCan2 = false;
+    } else if (cues.isCan2) {
+        ++cues.loopCnt;
+        if (cues.loopCnt == 6) show("dog2", "sleep");
+        if (cues.loopCnt >= 10) {
+            cues.loopCnt = 0;
+            cues.isCan2 = false;
             baby("call_dog");
         }
     }
@@ -540,7 +532,7 @@ void Step2_StudiolaN::shower1Done() {
     stopSoundId(SC::SOUND_SHOWER);
     showFrame("handShower", 1);
     baby("normal_doll");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -549,14 +541,14 @@ void Step2_StudiolaN::soap1Done() {
     unhide("soap");
     tapsWhole("soap");
     baby("normal_doll_foam");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step2_StudiolaN::sponge1Done() {
     unhide("sponge");
     baby("normal_doll_foam");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -579,21 +571,21 @@ void Step2_StudiolaN::shampooDone() {
 
 void Step2_StudiolaN::soapGone() {
     tapsWhole("baby1");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step2_StudiolaN::towel2Done() {
     tapsWhole("baby2");
     baby2("normal_doll");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step2_StudiolaN::dollWrapped() {
     tapsWhole("baby2");
     baby2("normal_doll1");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -602,12 +594,12 @@ void Step2_StudiolaN::dogCame() {
     unhide("dog2");
     tapsWhole("dog2");
     show("dog2", "normal");
-    isCan2 = true;
+    cues.isCan2 = true;
 }
 
 void Step2_StudiolaN::callDog() {
     baby("normal_crown");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -618,14 +610,14 @@ void Step2_StudiolaN::burstBalloon() {
     unhide("dog1");
     show("dog1", "go_out");
     if (auto run = clip("dog1.d1")) run->gotoAndPlay(2);
-    responseTimeH = 0;
+    waits().restart("H");
     playEffects("clap");
     startHappy();
 }
 
 void Step2_StudiolaN::bubbleDone() {
     baby("laugh_bubble");
-    responseTimeH = 0;
+    waits().restart("H");
     playEffects("laugh");
     startHappy();
 }

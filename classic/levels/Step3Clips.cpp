@@ -12,7 +12,7 @@ using L = Step3_StudiolaN;
 using SC = SoundController_StudiolaN;
 using C = ClassicClip;
 
-C::Binder passes(int frame, int count, void (L::*op)(), int LevelEngine_StudiolaN::*counter = &LevelEngine_StudiolaN::loopCntH) {
+C::Binder passes(int frame, int count, void (L::*op)(), int ClipCues::*counter = &ClipCues::loopCntH) {
     return [=](C& c) {
         c.countAt(frame, count, [op](LevelEngine_StudiolaN& l) {
             if (auto* three = dynamic_cast<L*>(&l)) (three->*op)();
@@ -21,11 +21,11 @@ C::Binder passes(int frame, int count, void (L::*op)(), int LevelEngine_Studiola
 }
 
 // A talking stretch run twice: back to the label until the count, then on.
-void talkTwice(C& c, int frame, const std::string& label, int LevelEngine_StudiolaN::*counter, std::function<void(L&)> atCount) {
+void talkTwice(C& c, int frame, const std::string& label, int ClipCues::*counter, std::function<void(L&)> atCount) {
     c.at(frame, [&c, label, counter, atCount] {
         auto* l = c.level<L>();
         if (!l) return;
-        if (++(l->*counter) < 2) c.gotoAndPlay(label);
+        if (++(l->cues.*counter) < 2) c.gotoAndPlay(label);
         else if (atCount) atCount(*l);
     });
 }
@@ -60,8 +60,8 @@ const ClipScript clips[] = {
     {"bodyBabyYoualsowant_723",
      [](C& c) {
          c.cue(5, "talk");
-         talkTwice(c, 45, "playA1", &LevelEngine_StudiolaN::loopCntH, [](L& l) {
-             l.loopCntH = 0;
+         talkTwice(c, 45, "playA1", &ClipCues::loopCntH, [](L& l) {
+             l.cues.loopCntH = 0;
              l.playEffects("stopTalk");
          });
          c.call<L>(50, [](L& l) { l.uWantDress(); });
@@ -74,12 +74,12 @@ const ClipScript clips[] = {
     {"bodyBabyYoualsowantcopy_746",
      [](C& c) {
          c.cue(4, "talk");
-         talkTwice(c, 38, "startTalk", &LevelEngine_StudiolaN::loopCntH, [](L&) {
+         talkTwice(c, 38, "startTalk", &ClipCues::loopCntH, [](L&) {
              if (auto& s = StudiolaN::soundController) s->stopSound(SC::SOUND_TALK);
          });
          c.rests(44);
          c.call<L>(44, [](L& l) {
-             l.loopCntH = 0;
+             l.cues.loopCntH = 0;
              l.wowMom();
          });
      }},
@@ -107,10 +107,10 @@ const ClipScript clips[] = {
     {"momcomenormalcopy6_640", [](C& c) { c.endAt<L>(25, &L::showBowDone); }},
     {"momlookingbeautiful_643",
      [](C& c) {
-         talkTwice(c, 45, "startTalk", &LevelEngine_StudiolaN::loopCntM, nullptr);
+         talkTwice(c, 45, "startTalk", &ClipCues::loopCntM, nullptr);
          c.rests(50);
          c.call<L>(50, [](L& l) {
-             l.loopCntM = 0;
+             l.cues.loopCntM = 0;
              l.lookingBeautiful();
          });
      }},

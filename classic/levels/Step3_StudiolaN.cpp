@@ -207,7 +207,7 @@ void Step3_StudiolaN::pickOrTap(const std::string& n) {
             setBoxVolume(30);
             playEffects("giftMusic");
             nextAction = "think1";
-            isCan1 = true;
+            cues.isCan1 = true;
         } else {
             showFrame("gift", 3);
             stopSoundId(SC::SOUND_GIFTM);
@@ -327,8 +327,7 @@ bool Step3_StudiolaN::placePemmy(const std::string& hit, const std::string& hold
     posH1 = place == 1;
     posH2 = place == 2;
     posH3 = place == 3;
-    isWaitingH = true;
-    responseTimeH = 0;
+    waits().settle("H");
     stopMoodSounds();
     return true;
 }
@@ -358,7 +357,7 @@ bool Step3_StudiolaN::dropTests() {
         playEffects("closeDoor");
         tapsWhole("baby1");
         nextAction = "h_baby1";
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (d == "Dbaby" && w == "h_baby1" && placePemmy("hitBaby2", "baby2", 2)) {
         moveBubble('H', 515, 265);
         show("baby2", "normal");
@@ -376,12 +375,12 @@ bool Step3_StudiolaN::dropTests() {
         show("baby2", "normal");
         tapsWhole("baby2");
         nextAction = "h_stopBox";
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (d == "Dbaby" && w == "h_baby2" && placePemmy("hitBaby3", "baby3", 3)) {
         moveBubble('H', 500, 245);
         show("baby3", "normal");
         nextAction = "h_openJwell";
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (h && (d == "Dnecklace" || d == "DearRing") && w == "h_" + d && posH3 && onPemmy("baby3")) {
         success('H');
         stopMoodSounds();
@@ -432,8 +431,7 @@ bool Step3_StudiolaN::dropTests() {
         unhide("mom2");
         tapsWhole("mom2");
         posM2 = true;
-        isWaitingM = true;
-        responseTimeM = 0;
+        waits().settle("M");
         show("mom2", "normal_sandwich");
         moveBubble('M', 280, 205);
         mirrorBubble('M');
@@ -482,7 +480,7 @@ bool Step3_StudiolaN::dropTests() {
         success('M');
         show("mom2", "normal_camera");
         show("baby2", "normal_shoe");
-        responseTimeH = 0;
+        waits().restart("H");
         nextAction = "h_Ddoll2";
         askBubble('H');
     } else if (h && d == "Ddoll" && w == "h_Ddoll2" && posH2 && onPemmy("baby2")) {
@@ -505,9 +503,9 @@ void Step3_StudiolaN::zoomIn() {
     busy = false;
     for (const char* h : roomHits) tapsOff(h);
     hide("nPaint");
-    responseTimeH = 0;
+    waits().restart("H");
     moveBubble('H', 534, 187);
-    isCan5 = true;
+    cues.isCan5 = true;
 }
 
 void Step3_StudiolaN::zoomOut() {
@@ -516,9 +514,9 @@ void Step3_StudiolaN::zoomOut() {
     hide("baby31");
     tapsWhole("baby3");
     show("baby3", "normal_comb");
-    responseTimeH = 0;
+    waits().restart("H");
     moveBubble('H', 419, 209);
-    isCan1 = true;
+    cues.isCan1 = true;
 }
 
 void Step3_StudiolaN::startCoat(const std::string& bottle) {
@@ -539,11 +537,10 @@ void Step3_StudiolaN::startCoat(const std::string& bottle) {
 bool Step3_StudiolaN::paintNail() {
     for (auto it = nailArray.begin(); it != nailArray.end(); ++it) {
         auto nail = clip(*it);
-        if (!nail || !pointerIn(*nail)) continue;
+        if (!nail || !Carrying::pointerInside(*nail)) continue;
         handOff();
         showFrame("hintH", 1);
-        isWaitingH = true;
-        responseTimeH = 0;
+        waits().settle("H");
         ++nailCnt;
         currentNail = *it;
         nail->gotoAndStop(brush);
@@ -564,9 +561,9 @@ void Step3_StudiolaN::coatDone() {
     if (nailCnt < 10) {
         // The brush comes back to the finger by itself for the next nail.
         carry(brush, clip(bottle), false, false);
-        if (dragObject) {
-            dragObject->x = 414;
-            dragObject->y = 280;
+        if (carrying().proxy()) {
+            carrying().proxy()->x = 414;
+            carrying().proxy()->y = 280;
         }
         return;
     }
@@ -575,10 +572,10 @@ void Step3_StudiolaN::coatDone() {
     showFrame(bottle, 1);
     if (brush == "Dpink") {
         nextAction = "h_Dblack";
-        isCan5 = true;
+        cues.isCan5 = true;
     } else {
         nextAction = "m_mom1";
-        isCan3 = true;
+        cues.isCan3 = true;
     }
 }
 
@@ -600,18 +597,18 @@ bool Step3_StudiolaN::happyEndings() {
         playEffects("stopLaugh");
         showFrame("hintH", 1);
         show("baby2", "normal");
-        responseTimeH = 0;
+        waits().restart("H");
         nextAction = "h_Ddoll";
         askBubble('H');
     } else if (three == "laugh" || three == "laugh1") {
         playEffects("stopLaugh");
         show("baby3", three == "laugh" ? "normal" : "normal_comb");
-        responseTimeH = 0;
+        waits().restart("H");
         askBubble('H');
     } else if (three == "clap") {
         playEffects("stopClap");
         show("baby3", "normal_comb");
-        responseTimeH = 0;
+        waits().restart("H");
         moveBubble('H', 500, 245);
         askBubble('H');
     } else if (two == "clap") {
@@ -619,11 +616,11 @@ bool Step3_StudiolaN::happyEndings() {
         show("baby2", "think1");
         if (auto b = bubble('H')) b->gotoAndPlay(2);
         show("hintH.hint", "think1");
-        responseTimeH = 0;
+        waits().restart("H");
     } else if (two == "clap_shoe") {
         playEffects("stopClap");
         show("baby2", "normal_shoe");
-        responseTimeH = 0;
+        waits().restart("H");
         askBubble('M');
     } else {
         return false;
@@ -633,12 +630,12 @@ bool Step3_StudiolaN::happyEndings() {
 
 void Step3_StudiolaN::delayTimers() {
     auto fire = [this](bool& flag, int frames) {
-        if (!flag || ++loopCnt < frames) return false;
-        loopCnt = 0;
+        if (!flag || ++cues.loopCnt < frames) return false;
+        cues.loopCnt = 0;
         flag = false;
         return true;
     };
-    if (fire(isCan1, 2)) {
+    if (fire(cues.isCan1, 2)) {
         const std::string& w = nextAction;
         if (w == "h_baby1") show("baby1", "look_at_gift");
         else if (w == "think1") {
@@ -651,20 +648,20 @@ void Step3_StudiolaN::delayTimers() {
             show("mom1", "come_in");
             playEffects("appear");
         } else if (w == "h_stopBox") show("baby2", "look_gift");
-    } else if (fire(isCan2, 25)) {
+    } else if (fire(cues.isCan2, 25)) {
         show("baby3", "say_ok1");
-    } else if (fire(isCan3, 5)) {
+    } else if (fire(cues.isCan3, 5)) {
         gotoAndPlay("go2");
         tapsOff("blackOut");
-    } else if (fire(isCan4, 3)) {
+    } else if (fire(cues.isCan4, 3)) {
         unhide("camera");
         show("baby2", "end_laugh");
-        responseTimeH = 0;
+        waits().restart("H");
         show("mom2", "laugh");
         playEffects("laugh");
         playEffects("momLaugh");
         startHappy();
-    } else if (fire(isCan5, 3)) {
+    } else if (fire(cues.isCan5, 3)) {
         if (nextAction == "h_Dpink") handTo("pick_pink");
         else if (nextAction == "h_Dblack") handTo("pick_black");
     }
@@ -674,33 +671,33 @@ void Step3_StudiolaN::delayTimers() {
 
 void Step3_StudiolaN::lookGiftDone() {
     show(posH1 ? "baby1" : "baby2", "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step3_StudiolaN::giftOpened() {
     showFrame("gift", 3);
     show("baby2", "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step3_StudiolaN::think1Done() {
     show("baby2", "laugh");
-    responseTimeH = 0;
+    waits().restart("H");
     playEffects("laugh");
     startHappy();
 }
 
 void Step3_StudiolaN::dance1Done() {
     show("baby2", "normal_doll");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step3_StudiolaN::lookJBox() {
     show("baby3", "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -720,13 +717,13 @@ void Step3_StudiolaN::dogCame() {
 void Step3_StudiolaN::combDone() {
     unhide("box.comb");
     show("baby3", "u_also_want");
-    responseTimeH = 0;
+    waits().restart("H");
 }
 
 void Step3_StudiolaN::uWantDress() {
     show("dog2", "jump");
     show("baby3", "look_dog2");
-    isCan2 = true;
+    cues.isCan2 = true;
 }
 
 void Step3_StudiolaN::saidOK() {
@@ -761,19 +758,19 @@ void Step3_StudiolaN::showBowDone() {
 void Step3_StudiolaN::sandwichDone() {
     showFrame("sandwich1", 3);
     show("baby3", "normal_bow");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step3_StudiolaN::shoeDone() {
     show("baby2", "normal_shoe");
-    responseTimeH = 0;
+    waits().restart("H");
     show("mom2", "beautiful");
 }
 
 void Step3_StudiolaN::lookingBeautiful() {
     show("baby2", "ok_mom");
-    responseTimeH = 0;
+    waits().restart("H");
     show("mom2", "normal");
 }
 
@@ -786,7 +783,7 @@ void Step3_StudiolaN::okMom() {
 
 void Step3_StudiolaN::picTook() {
     show("baby2", "normal_doll1");
-    responseTimeH = 0;
+    waits().restart("H");
     show("mom2", "normal_camera");
-    isCan4 = true;
+    cues.isCan4 = true;
 }

@@ -12,13 +12,13 @@ using E = LevelEngine_StudiolaN;
 using SC = SoundController_StudiolaN;
 using C = ClassicClip;
 
-void restart(C& c, int frame, int E::*counter, int passes, const std::string& label, std::function<void(L&)> atCount) {
+void restart(C& c, int frame, int ClipCues::*counter, int passes, const std::string& label, std::function<void(L&)> atCount) {
     c.at(frame, [&c, counter, passes, label, atCount] {
         auto* l = c.level<L>();
         if (!l) return;
-        if (++(l->*counter) < passes) c.gotoAndPlay(label);
+        if (++(l->cues.*counter) < passes) c.gotoAndPlay(label);
         else {
-            l->*counter = 0;
+            l->cues.*counter = 0;
             if (atCount) atCount(*l);
         }
     });
@@ -81,7 +81,7 @@ const ClipScript clips[] = {
     {"bodyBabyposecopy_1061",
      [](C& c) {
          c.rests(11);
-         c.call<L>(11, [](L& l) { l.isCan3 = true; });
+         c.call<L>(11, [](L& l) { l.cues.isCan3 = true; });
      }},
     {"bodyBabynormallookribboncopy2_1068",
      [](C& c) { c.countAt(11, 2, [](E& e) { if (auto* l = dynamic_cast<L*>(&e)) l->lookRibbon(); }); }},
@@ -97,13 +97,13 @@ const ClipScript clips[] = {
          c.at(17, [&c] {
              auto* l = c.level<L>();
              if (!l) return;
-             int pass = ++l->loopCntH;
+             int pass = ++l->cues.loopCntH;
              if (pass == 1) {
                  for (const char* h : {"mom3", "duz2", "vez3", "zizuz3", "teacher1"}) l->show(h, "clap");
                  l->playEffects("clap1");
              } else if (pass == 3) {
                  c.stop();
-                 l->loopCntH = 0;
+                 l->cues.loopCntH = 0;
                  l->ribbonDone();
              }
          });
@@ -130,7 +130,7 @@ const ClipScript clips[] = {
     // ---- the teacher ----
     {"teachernormalOh_sheiscutecopy_1046",
      [](C& c) {
-         restart(c, 23, &E::loopCntT, 3, "startTalk", stopTalk);
+         restart(c, 23, &ClipCues::loopCntT, 3, "startTalk", stopTalk);
          c.endAt<L>(28, &L::letsStart);
      }},
     {"teacherremoteon_1006",
@@ -160,7 +160,7 @@ const ClipScript clips[] = {
      }},
     {"teachernormalwpemmycopy_1018",
      [](C& c) {
-         restart(c, 82, &E::loopCntT, 2, "startTalk", nullptr);
+         restart(c, 82, &ClipCues::loopCntT, 2, "startTalk", nullptr);
          c.endAt<L>(86, &L::dntWry);
      }},
     {"teacher_nono_1038",
@@ -168,7 +168,7 @@ const ClipScript clips[] = {
          c.cue(5, "teacherNo");
          c.rests(26);
          c.call<L>(26, [](L& l) {
-             l.loopCntT = 0;
+             l.cues.loopCntT = 0;
              l.scoldHM();
          });
      }},
@@ -182,17 +182,17 @@ const ClipScript clips[] = {
          c.countAt(21, 2, [](E& e) {
              if (auto& s = StudiolaN::soundController) s->stopSound(SC::SOUND_TAPPING);
              if (auto* l = dynamic_cast<L*>(&e)) l->tapFeetT();
-         }, &E::loopCntT);
+         }, &ClipCues::loopCntT);
      }},
     {"teacherNevergiveup_1030",
      [](C& c) {
-         restart(c, 38, &E::loopCntT, 2, "startTalk", nullptr);
+         restart(c, 38, &ClipCues::loopCntT, 2, "startTalk", nullptr);
          c.endAt<L>(43, &L::grpDance);
      }},
     {"teachernormalOh_sheiscutecopy3_1050",
      [](C& c) {
          c.cue(5, "letsGo");
-         restart(c, 30, &E::loopCntT, 2, "startTalk", stopTalk);
+         restart(c, 30, &ClipCues::loopCntT, 2, "startTalk", stopTalk);
          c.rests(36);
          c.silence(36, SC::SOUND_TAPPING);
          c.call<L>(36, [](L& l) { l.letsGrpDance(); });
@@ -202,7 +202,7 @@ const ClipScript clips[] = {
     {"teachernormal11_1078", [](C& c) { c.endAt<L>(16, &L::pemmyHoldHand); }},
     {"teacher_udancesowell_1042",
      [](C& c) {
-         restart(c, 28, &E::loopCntT, 2, "startTalk", nullptr);
+         restart(c, 28, &ClipCues::loopCntT, 2, "startTalk", nullptr);
          c.endAt<L>(36, &L::danceWell);
      }},
     // ---- Mom ----
@@ -248,7 +248,7 @@ const ClipScript clips[] = {
          c.countAt(11, 2, [](E& e) {
              if (auto& s = StudiolaN::soundController) s->stopSound(SC::SOUND_DRINK);
              if (auto* l = dynamic_cast<L*>(&e)) l->drinkDoneL();
-         }, &E::loopCntL);
+         }, &ClipCues::loopCntL);
      }},
     {"vinanormalcopy2_924",
      [](C& c) {
@@ -261,21 +261,21 @@ const ClipScript clips[] = {
          c.at(1, [&c] {
              auto* l = c.level<L>();
              if (!l) return;
-             bool even = l->loopCntM % 2 == 0;
+             bool even = l->cues.loopCntM % 2 == 0;
              if (auto& s = StudiolaN::soundController) s->stopSound(even ? SC::SOUND_MIAFOUR : SC::SOUND_MIATWO);
              l->playEffects(even ? "duzDance1" : "duzDance3");
          });
          c.at(6, [&c] {
              auto* l = c.level<L>();
              if (!l) return;
-             bool even = l->loopCntM % 2 == 0;
+             bool even = l->cues.loopCntM % 2 == 0;
              if (auto& s = StudiolaN::soundController) s->stopSound(even ? SC::SOUND_MIAONE : SC::SOUND_MIATHREE);
              l->playEffects(even ? "duzDance2" : "duzDance4");
          });
          c.countAt(14, 4, [](E& e) {
              if (auto& s = StudiolaN::soundController) s->stopSound(SC::SOUND_MIAFOUR);
              if (auto* l = dynamic_cast<L*>(&e)) l->duzDance1();
-         }, &E::loopCntM);
+         }, &ClipCues::loopCntM);
      }},
     {"gfggfghhhrs_1117", [](C& c) { c.endAt<L>(13, &L::tapDoneM); }},
     {"gfggfghhhrscopy_1119",

@@ -106,7 +106,7 @@ void Step4_StudiolaN::startScript() {
     canPick = true;
     if (auto car = clip("w1.car")) car->gotoAndPlay(2);
     playEffects("car");
-    isCan7 = true;
+    cues.isCan7 = true;
 }
 
 // ---- what the bubbles enable ---------------------------------------------------------------------------
@@ -178,7 +178,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         to('T', "normal");
         setHintPosition('T', 564, 177);
         nextAction = "n_mom1";
-        isCan1 = true;
+        cues.isCan1 = true;
     } else if (N && w == "n_mom1" && n == "hitMom1" && at('N', "mom1")) {
         tapsOff("hitMom1");
         carry("Dmom", clip("mom1"), true);
@@ -232,7 +232,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         to('J', "look_duz2");
         to('H', "normal");
         to('N', "look_baby2");
-        responseTimeH = 0;
+        waits().restart("H");
         nextAction = "h_baby1";
     } else if (H && w == "h_baby1" && n == "baby3" && at('H', "baby3")) {
         carryBaby("baby3", 2, 'H', "drop_baby2", "hitBaby2");
@@ -292,7 +292,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         to('T', "on_toe");
         to('H', "look_teacher1");
         to('M', "look_teacher1");
-        responseTimeH = 0;
+        waits().restart("H");
         nextAction = "h_baby4";
         askBubble('H');
     } else if (H && w == "h_baby4" && n == "baby2" && at('H', "baby2")) {
@@ -319,12 +319,12 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         handOff();
         to('H', "sob");
         nextAction = "pick_zizuz3";
-        isCan4 = true;
+        cues.isCan4 = true;
     } else if (w == "pick_zizuz3" && n == "zizuz3" && labelOf("hand") == "pick_zizuz3") {
         handOff();
         to('L', "normal");
         nextAction = "pick_vez3";
-        isCan4 = true;
+        cues.isCan4 = true;
     } else if (w == "pick_vez3" && n == "vez3" && labelOf("hand") == "pick_vez3") {
         handOff();
         to('J', "normal");
@@ -381,21 +381,20 @@ bool Step4_StudiolaN::dropTests() {
         placed("hitBaby21");
         stopMoodSounds();
         to('T', "teacher_baby");
-        isWaitingH = isWaitingT = true;
-        responseTimeH = responseTimeT = 0;
+        waits().settle("H");
+        waits().settle("T");
         nextAction = "n_mom2";
-        isCan2 = true;
+        cues.isCan2 = true;
     } else if (d == "Dbaby" && (w == "h_baby1" || w == "h_baby9") && pointerIn(w == "h_baby1" ? "hitBaby2" : "hitBaby4")) {
         bool first = w == "h_baby1";
         placed(first ? "hitBaby2" : "hitBaby4");
         stopMoodSounds();
         moveTo('H', first ? "baby2" : "baby4");
-        isWaitingH = true;
-        responseTimeH = 0;
+        waits().settle("H");
         if (first) {
             setHintPosition('H', 450, 250);
             nextAction = "l_zizuz1";
-            isCan2 = true;
+            cues.isCan2 = true;
         } else {
             setHintPosition('H', 430, 270);
             nextAction = "h_baby10";
@@ -417,8 +416,7 @@ bool Step4_StudiolaN::dropTests() {
     } else if (d == "Dmom" && (w == "n_mom1" || w == "n_mom2") && pointerIn(w == "n_mom1" ? "hitMom2" : "hitMom3")) {
         bool first = w == "n_mom1";
         placed(first ? "hitMom2" : "hitMom3");
-        isWaitingN = true;
-        responseTimeN = 0;
+        waits().settle("N");
         if (first) {
             moveTo('N', "mom2", "look_teacher1");
             moveTo('H', "baby2", "look_teacher1");
@@ -434,14 +432,13 @@ bool Step4_StudiolaN::dropTests() {
             setHintPosition('N', 277, 189, -1, 1);
             nextAction = "j_vez1";
         }
-        isCan2 = true;
+        cues.isCan2 = true;
     } else if (d == "Dteacher" && (w == "t_teacher5" || w == "t_teacher6") &&
                pointerIn(w == "t_teacher5" ? "hitTeacher2" : "hitTeacher1")) {
         bool five = w == "t_teacher5";
         placed(five ? "hitTeacher2" : "hitTeacher1");
         moveTo('T', five ? "teacher2" : "teacher1");
-        isWaitingT = true;
-        responseTimeT = 0;
+        waits().settle("T");
         if (five) {
             setHintPosition('T', 560, 189, -1, 1);
             nextAction = "t_baby2";
@@ -458,8 +455,7 @@ bool Step4_StudiolaN::dropTests() {
     } else if (d == "Dmia" && (w == "m_duz1" || w == "m_duz2") && pointerIn("hitDuz2")) {
         placed("hitDuz2");
         moveTo('M', "duz2");
-        isWaitingM = true;
-        responseTimeM = 0;
+        waits().settle("M");
         if (w == "m_duz1") {
             setHintPosition('M', 480, 290, -1, 1);
             setHintPosition('J', 600, 325, 1, -1);
@@ -468,23 +464,21 @@ bool Step4_StudiolaN::dropTests() {
         } else {
             setHintPosition('M', 480, 290);
             to('H', "normal");
-            responseTimeH = 0;
+            waits().restart("H");
             nextAction = "h_baby8";
             askBubble('H');
         }
     } else if (d == "Djas" && w == "j_vez11" && pointerIn("hitVez1")) {
         placed("hitVez1");
         moveTo('J', "vez1");
-        isWaitingJ = true;
-        responseTimeJ = 0;
+        waits().settle("J");
         setHintPosition('J', 600, 325);
         nextAction = "t_Dremote";
         askBubble('T');
     } else if (d == "Djas" && w == "j_vez2" && pointerIn("hitVez2")) {
         placed("hitVez2");
         moveTo('J', "vez2");
-        isWaitingJ = true;
-        responseTimeJ = 0;
+        waits().settle("J");
         setHintPosition('J', 260, 200, -1, 1);
         nextAction = "m_duz2";
         askBubble('M');
@@ -492,13 +486,12 @@ bool Step4_StudiolaN::dropTests() {
         placed("hitLVez");
         moveTo('J', "vez3");
         moveTo('L', "zizuz3");
-        isWaitingT = isWaitingJ = isWaitingL = true;
+        for (const char* who : {"T", "J", "L"}) waits().setOpen(who, false);
         to('T', "lets_dance1");
     } else if (d == "Dlaila" && w == "l_zizuz1" && pointerIn("hitZizuz2")) {
         placed("hitZizuz2");
         moveTo('L', "zizuz2");
-        isWaitingL = true;
-        responseTimeL = 0;
+        waits().settle("L");
         setHintPosition('L', 196, 196, -1, 1);
         nextAction = "t_teacher1";
         to('T', "follow_steps");
@@ -521,7 +514,7 @@ void Step4_StudiolaN::stopFriendSounds(char who) {
 void Step4_StudiolaN::extraLoopStops() {
     showFrame("btnPause", 1);
     // The sound panel catches taps while something is carried and lets them through otherwise.
-    if (dragObject) tapsWhole("soundPannel");
+    if (carrying().proxy()) tapsWhole("soundPannel");
     else tapsOff("soundPannel");
     static const std::map<char, std::array<int, 3>> sounds = {
         {'M', {SC::SOUND_SOBM, SC::SOUND_WATCHM, SC::SOUND_TENSEM}},
@@ -572,22 +565,22 @@ void Step4_StudiolaN::grownUpLadder(char who, int& counter, int threshold) {
 }
 
 void Step4_StudiolaN::extraLadders() {
-    if (!isWaitingN) grownUpLadder('N', responseTimeN, 55);
-    if (!isWaitingJ) friendLadder('J', responseTimeJ);
-    if (!isWaitingM) friendLadder('M', responseTimeM);
-    if (!isWaitingL) friendLadder('L', responseTimeL);
-    if (!isWaitingT) grownUpLadder('T', responseTimeT, 50);
+    if (waits().isOpen("N")) grownUpLadder('N', waits().frames("N"), 55);
+    if (waits().isOpen("J")) friendLadder('J', waits().frames("J"));
+    if (waits().isOpen("M")) friendLadder('M', waits().frames("M"));
+    if (waits().isOpen("L")) friendLadder('L', waits().frames("L"));
+    if (waits().isOpen("T")) grownUpLadder('T', waits().frames("T"), 50);
 }
 
 void Step4_StudiolaN::missStep() {
     LevelEngine_StudiolaN::missStep();
     for (char who : {'N', 'T'}) {
-        if (waiting(who) || current[who].empty()) continue;
+        if (!waits().isOpen(std::string(1, who)) || current[who].empty()) continue;
         if (labelOf(current[who]) == "normal") to(who, "tense");
-        moodCounter(who) = 0;
+        waits().restart(std::string(1, who));
     }
     for (char who : {'M', 'J', 'L'}) {
-        if (waiting(who) || current[who].empty()) continue;
+        if (!waits().isOpen(std::string(1, who)) || current[who].empty()) continue;
         std::string l = labelOf(current[who]);
         std::string x(1, who);
         bool restart = true;
@@ -599,7 +592,7 @@ void Step4_StudiolaN::missStep() {
             playEffects("sob" + x);
             restart = who != 'L';
         }
-        if (restart) moodCounter(who) = 0;
+        if (restart) waits().restart(std::string(1, who));
     }
 }
 
@@ -613,19 +606,19 @@ bool Step4_StudiolaN::happyEndings() {
         playEffects("stopLaugh");
         stop({SC::SOUND_LAUGHN});
         to('H', "normal");
-        responseTimeH = 0;
+        waits().restart("H");
         to('M', "normal");
         to('T', "scold_HM");
     } else if (labelOf("baby2") == "laugh" && at('H', "baby2")) {
         playEffects("stopLaugh");
         stop({SC::SOUND_LAUGHM, SC::SOUND_LAUGHL, SC::SOUND_LAUGHJ, SC::SOUND_LAUGHN});
         for (char c : {'H', 'T', 'M', 'L', 'J'}) to(c, "normal");
-        isCan2 = true;
+        cues.isCan2 = true;
     } else if (labelOf("baby2") == "laugh1" && at('H', "baby2")) {
         playEffects("stopLaugh");
         stop({SC::SOUND_LAUGHM});
         to('H', "normal");
-        responseTimeH = 0;
+        waits().restart("H");
         askBubble('T');
     } else if (labelOf("baby4") == "laugh" && at('H', "baby4")) {
         playEffects("stopLaugh");
@@ -633,7 +626,7 @@ bool Step4_StudiolaN::happyEndings() {
         stop({SC::SOUND_LAUGHL, SC::SOUND_LAUGHJ, SC::SOUND_LAUGHN});
         for (char c : {'H', 'N', 'L', 'M', 'J'}) to(c, "normal");
         to('T', "dance_well");
-        responseTimeH = 0;
+        waits().restart("H");
     } else {
         return false;
     }
@@ -643,36 +636,36 @@ bool Step4_StudiolaN::happyEndings() {
 void Step4_StudiolaN::delayTimers() {
     const std::string& w = nextAction;
     auto done = [this](bool& flag) {
-        loopCnt = 0;
+        cues.loopCnt = 0;
         flag = false;
     };
-    if (isCan1) {
-        if (++loopCnt >= 2) {
-            done(isCan1);
+    if (cues.isCan1) {
+        if (++cues.loopCnt >= 2) {
+            done(cues.isCan1);
             for (const char* h : {"mom1", "baby1"}) show(h, "come_in");
             if (auto m1 = clip("mom1.m1")) m1->gotoAndPlay(2);
             if (auto b1 = clip("baby1.b1")) b1->gotoAndPlay(2);
         }
-    } else if (isCan2) {
-        ++loopCnt;
+    } else if (cues.isCan2) {
+        ++cues.loopCnt;
         if (w == "t_openDoor") {
-            if (loopCnt < 8) return;
-            done(isCan2);
+            if (cues.loopCnt < 8) return;
+            done(cues.isCan2);
             to('T', "normal");
             askBubble('T');
         } else if (w == "l_zizuz1") {
-            if (loopCnt == 2) {
+            if (cues.loopCnt == 2) {
                 showFrame("door", 2);
                 playEffects("openDoor");
                 unhide("zizuz1");
                 show("zizuz1", "come_in");
-            } else if (loopCnt >= 4) {
-                done(isCan2);
+            } else if (cues.loopCnt >= 4) {
+                done(cues.isCan2);
                 show("zizuz1", "come_in");
                 if (auto l1 = clip("zizuz1.l1")) l1->gotoAndPlay(2);
             }
-        } else if (loopCnt >= 2) {
-            done(isCan2);
+        } else if (cues.loopCnt >= 2) {
+            done(cues.isCan2);
             if (w == "t_baby1") to('T', "hi_mom");
             else if (w == "n_mom2") to('T', "dnt_wry");
             else if (w == "j_vez1") {
@@ -685,25 +678,25 @@ void Step4_StudiolaN::delayTimers() {
                 show("hintH.hint", "think_ribbon");
             }
         }
-    } else if (isCan3) {
-        if (++loopCnt >= 5) {
-            done(isCan3);
+    } else if (cues.isCan3) {
+        if (++cues.loopCnt >= 5) {
+            done(cues.isCan3);
             to('T', "normal");
             for (char c : {'H', 'M', 'L', 'J'}) to(c, "laugh");
             for (const char* e : {"laugh", "laughN", "laughL", "laughJ"}) playEffects(e);
-            responseTimeH = 0;
+            waits().restart("H");
             startHappy();
         }
-    } else if (isCan4) {
-        if (++loopCnt >= 4) {
-            done(isCan4);
+    } else if (cues.isCan4) {
+        if (++cues.loopCnt >= 4) {
+            done(cues.isCan4);
             if (w == "h_baby7") handTo("pick_baby2");
             else if (w == "pick_zizuz3") handTo("pick_zizuz3");
             else if (w == "pick_vez3") handTo("pick_vez3");
         }
-    } else if (isCan5) {
-        if (++loopCnt >= 2) {
-            done(isCan5);
+    } else if (cues.isCan5) {
+        if (++cues.loopCnt >= 2) {
+            done(cues.isCan5);
             to('N', "laugh");
             to('T', "laugh");
             to('H', "end_laugh");
@@ -711,14 +704,14 @@ void Step4_StudiolaN::delayTimers() {
             for (const char* e : {"laugh", "momLaugh", "laughN", "laughL", "laughJ"}) playEffects(e);
             startHappy();
         }
-    } else if (isCan6) {
-        if (++loopCnt >= 3) {
-            done(isCan6);
+    } else if (cues.isCan6) {
+        if (++cues.loopCnt >= 3) {
+            done(cues.isCan6);
             to('L', "gud_mrngT");
         }
-    } else if (isCan7) {
-        if (++loopCnt >= 3) {
-            done(isCan7);
+    } else if (cues.isCan7) {
+        if (++cues.loopCnt >= 3) {
+            done(cues.isCan7);
             to('T', "lets_start");
         }
     }
@@ -743,7 +736,7 @@ void Step4_StudiolaN::bPoseJ1() {
     to('J', "normal");
     to('T', "look_zizuz");
     nextAction = "t_openDoor";
-    isCan2 = true;
+    cues.isCan2 = true;
 }
 
 void Step4_StudiolaN::momCameIn() {
@@ -756,7 +749,7 @@ void Step4_StudiolaN::momCameIn() {
         tapsWhole(h);
         show(h, "normal");
     }
-    responseTimeH = 0;
+    waits().restart("H");
     showFrame("door", 1);
     playEffects("closeDoor");
     askBubble('N');
@@ -788,7 +781,7 @@ void Step4_StudiolaN::dntWry() {
     to('N', "normal");
     unhide("baby2");
     show("baby2", "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('N');
 }
 
@@ -801,7 +794,7 @@ void Step4_StudiolaN::duzHi() {
     to('M', "normal");
     to('H', "normal");
     to('N', "look_baby3");
-    responseTimeH = 0;
+    waits().restart("H");
     to('J', "normal");
     askBubble('J');
 }
@@ -831,7 +824,7 @@ void Step4_StudiolaN::duzDance1() {
 void Step4_StudiolaN::pemmyWow() {
     playEffects("stopClap");
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     to('N', "look_baby2");
     to('J', "normal");
     to('T', "well_done");
@@ -840,7 +833,7 @@ void Step4_StudiolaN::pemmyWow() {
 void Step4_StudiolaN::wellDone() {
     to('T', "normal");
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -851,7 +844,7 @@ void Step4_StudiolaN::zizuzCame() {
     to('T', "look_zizuz");
     showFrame("door", 1);
     playEffects("closeDoor");
-    isCan6 = true;
+    cues.isCan6 = true;
 }
 
 void Step4_StudiolaN::gudMrng() {
@@ -873,13 +866,13 @@ void Step4_StudiolaN::followMySteps() {
 void Step4_StudiolaN::keptHandWaistT() {
     to('T', "hand_on_waist");
     for (char c : {'H', 'L', 'M'}) to(c, "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step4_StudiolaN::keptHandWaistH() {
     to('H', "hand_on_waist");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('T');
 }
 
@@ -909,7 +902,7 @@ void Step4_StudiolaN::drinkDone() {
     }
     to('H', "normal");
     to('M', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
 }
 
 void Step4_StudiolaN::drinkDoneL() {
@@ -930,20 +923,20 @@ void Step4_StudiolaN::letsGrpDance() {
 
 void Step4_StudiolaN::lookRibbon() {
     to('H', "ribbon_dance");
-    responseTimeH = 0;
+    waits().restart("H");
     showFrame("hintH", 1);
 }
 
 void Step4_StudiolaN::letMeShow() {
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
 void Step4_StudiolaN::ribbonDone() {
     unhide("ribbon");
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     to('N', "look_baby2");
     for (char c : {'M', 'J', 'L', 'T'}) to(c, "normal");
     askBubble('T');
@@ -953,7 +946,7 @@ void Step4_StudiolaN::ribbonDone() {
 void Step4_StudiolaN::handInFront() {
     to('T', "hand_in_front");
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -971,7 +964,7 @@ void Step4_StudiolaN::tapDoneH() {
     stopSoundId(SC::SOUND_FALL);
     stopSoundId(SC::SOUND_FALL1);
     playEffects("sob");
-    isCan4 = true;
+    cues.isCan4 = true;
 }
 
 void Step4_StudiolaN::tapDoneM() {
@@ -991,7 +984,7 @@ void Step4_StudiolaN::pemmyHoldHand() {
 
 void Step4_StudiolaN::dance2Done() {
     to('H', "normal");
-    responseTimeH = 0;
+    waits().restart("H");
     askBubble('H');
 }
 
@@ -1000,12 +993,12 @@ void Step4_StudiolaN::spinDone() {
     for (char c : {'N', 'M', 'J', 'L', 'T'}) to(c, "clap");
     playEffects("laugh");
     playEffects("clap");
-    responseTimeH = 0;
+    waits().restart("H");
     startHappy();
 }
 
 void Step4_StudiolaN::danceWell() {
     to('T', "normal");
-    responseTimeH = 0;
-    isCan5 = true;
+    waits().restart("H");
+    cues.isCan5 = true;
 }

@@ -18,12 +18,7 @@ void DemandBubble::initialize() {
     addFrameScript(end, [this] {
         stop();
         auto* scene = dynamic_cast<StoryScene*>(parent());
-        if (!scene) return;
-        switch (which_) {
-        case Bubble::Pemmy: scene->actHint(); break;
-        case Bubble::Other: scene->actOHint(); break;
-        case Bubble::Grandpa: scene->actGHint(); break;
-        }
+        if (scene) scene->demands().open(which_);
     });
 }
 

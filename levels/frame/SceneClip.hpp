@@ -10,8 +10,17 @@
 #include <string>
 #include <vector>
 
+// Where a clip counts its passes: one of the scene's shared counts, or a field of its own.
+template <class S> struct PassCounter {
+    PassCounter(int ScriptCounts::*shared) : shared(shared) {}
+    PassCounter(int S::*own) : own(own) {}
+    int& in(S& s) const { return shared ? s.counts.*shared : s.*own; }
+    int ScriptCounts::*shared = nullptr;
+    int S::*own = nullptr;
+};
+
 // A demand bubble (`hint`, `ohint`, `grandpahint`): rests on frame 1, grows from frame 2, and at its
-// frame labelled "end" stops and calls actHint / actOHint / actGHint of the scene it sits on. Its
+// frame labelled "end" stops and opens its wish in the scene it sits on. Its
 // inner clip `hint` carries the demand labels. Made by the scene with its class name.
 class DemandBubble : public rt::MovieClip {
 public:
@@ -65,14 +74,14 @@ public:
     // A talking stretch played `passes` times: `resetFrame` sets the counter to 0, `endFrame` counts
     // a pass and goes back to `startLabel` until the count is reached (then the counter is 0 again).
     template <class S> void talkLoop(int resetFrame, const std::string& startLabel, int endFrame, int passes,
-                                     int S::*counter) {
+                                     PassCounter<S> counter) {
         atFrame(resetFrame, [this, counter] {
-            if (auto* s = scene<S>()) s->*counter = 0;
+            if (auto* s = scene<S>()) counter.in(*s) = 0;
         });
         atFrame(endFrame, [this, startLabel, passes, counter] {
             auto* s = scene<S>();
             if (!s) return;
-            if (++(s->*counter) >= passes) s->*counter = 0;
+            if (++(counter.in(*s)) >= passes) counter.in(*s) = 0;
             else gotoAndPlay(startLabel);
         });
     }
@@ -89,31 +98,31 @@ public:
     }
     // At the frame: stops and counts a pass in the scene's counter; below `passes` plays again from
     // frame 2, at `passes` the counter goes back to 0 and fn follows.
-    template <class S> void countAt(int frame, int passes, int S::*counter, std::function<void(S&)> fn) {
+    template <class S> void countAt(int frame, int passes, PassCounter<S> counter, std::function<void(S&)> fn) {
         atFrame(frame, [this, passes, counter, fn = std::move(fn)] {
             stop();
             auto* s = scene<S>();
             if (!s) return;
-            if (++(s->*counter) < passes) {
+            if (++(counter.in(*s)) < passes) {
                 gotoAndPlay(2);
                 return;
             }
-            s->*counter = 0;
+            counter.in(*s) = 0;
             if (fn) fn(*s);
         });
     }
     // At the frame, without a stop: counts a pass; below `passes` jumps back to `again` (a frame or
     // a label) and plays; at `passes` the counter goes back to 0 and fn follows (the clip plays on).
     template <class S, class Target>
-    void passAt(int frame, int passes, int S::*counter, Target again, std::function<void(S&)> fn = {}) {
+    void passAt(int frame, int passes, PassCounter<S> counter, Target again, std::function<void(S&)> fn = {}) {
         atFrame(frame, [this, passes, counter, again, fn = std::move(fn)] {
             auto* s = scene<S>();
             if (!s) return;
-            if (++(s->*counter) < passes) {
+            if (++(counter.in(*s)) < passes) {
                 gotoAndPlay(again);
                 return;
             }
-            s->*counter = 0;
+            counter.in(*s) = 0;
             if (fn) fn(*s);
         });
     }

@@ -82,13 +82,13 @@ public:
     }
     // At the frame: stops and counts a pass in the scene's counter; below `passes` plays again from
     // frame 2, at `passes` the counter goes back to 0 and the end calls follow.
-    void countAt(int frame, int passes, int S::*counter, Call fn) {
+    void countAt(int frame, int passes, PassCounter<S> counter, Call fn) {
         static_assert(Reach == 0, "counted passes are for clips in a holder");
         ActionClip::countAt<S>(frame, passes, counter, std::move(fn));
     }
     // At the frame, without a stop: counts a pass; below `passes` jumps back to `again` and plays, at
     // `passes` the counter goes back to 0 and `fn` follows.
-    void passAt(int frame, int passes, int S::*counter, int again, Call fn) {
+    void passAt(int frame, int passes, PassCounter<S> counter, int again, Call fn) {
         static_assert(Reach == 0, "counted passes are for clips in a holder");
         ActionClip::passAt<S>(frame, passes, counter, again, std::move(fn));
     }
@@ -99,12 +99,12 @@ public:
     // A talking stretch: `resetFrame` sets the counter to 0; `loopFrame` counts a pass and, below
     // `passes`, goes back to `label` (frame 2 when empty); at `passes` the counter is 0 again and the
     // clip plays on.
-    void talk(int resetFrame, const std::string& label, int loopFrame, int passes, int S::*counter) {
-        if (resetFrame > 0) on(resetFrame, [counter](S& s) { s.*counter = 0; });
+    void talk(int resetFrame, const std::string& label, int loopFrame, int passes, PassCounter<S> counter) {
+        if (resetFrame > 0) on(resetFrame, [counter](S& s) { counter.in(s) = 0; });
         atFrame(loopFrame, [this, label, passes, counter] {
             auto* s = scene();
             if (!s) return;
-            if (++(s->*counter) >= passes) s->*counter = 0;
+            if (++(counter.in(*s)) >= passes) counter.in(*s) = 0;
             else if (label.empty()) gotoAndPlay(2);
             else gotoAndPlay(label);
         });

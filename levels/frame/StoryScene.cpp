@@ -1,6 +1,6 @@
 #include "levels/frame/StoryScene.hpp"
 
-#include "levels/frame/ClearView.hpp"
+#include "levels/parts/ClearView.hpp"
 #include "levels/frame/SceneClip.hpp"
 #include "levels/frame/StoryMain.hpp"
 #include "runtime/Event.hpp"
@@ -12,31 +12,32 @@
 #include <algorithm>
 #include <array>
 
-namespace {
-
-constexpr double PARKED_X = -700;
-constexpr double FLIGHT_SECONDS = 0.4;
-constexpr int BUBBLE_DELAY = 3;
-
-enum class Mood { None, Normal, Watch, Tense, Sobbing };
-
-Mood moodIn(const MoodFamily& f, const std::string& posture) {
-    if (posture.empty()) return Mood::None;
-    if (posture == f.normal) return Mood::Normal;
-    if (!f.watch.empty() && posture == f.watch) return Mood::Watch;
-    if (posture == f.tense) return Mood::Tense;
-    if (!f.sobbing.empty() && posture == f.sobbing) return Mood::Sobbing;
-    return Mood::None;
-}
-
-// Moods written as a timeline clip's own labels.
-const MoodFamily labelMoods{"normal", "watch", "tense", "sobbing"};
-const MoodFamily labelMoodsGrownUp{"normal", "", "tense", ""};
-
-} // namespace
-
 StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfig cfg)
-    : StoryScreen(std::move(symbolName), statics), config(std::move(cfg)) {
+    : StoryScreen(std::move(symbolName), statics), config(std::move(cfg)), countdowns_(*this),
+      hand_([this] { return part("hand"); }),
+      moods_(
+          MoodStage{
+              [this](const std::string& who) { return posture(who); },
+              [this](const std::string& who, const std::string& label) { addNew(who, label); },
+              [this](const std::string& path) { return std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path)); },
+              [this](const std::string& key) { playEffects(key); },
+              [this](int id) { stopSound(id); },
+              [this](const std::string& who) { return moodSoundsOf(who); },
+              [this] { stopBabySound(); },
+          },
+          config.moods),
+      demands_(
+          DemandStage{
+              this,
+              &waits_,
+              [this] { return hand_.clip(); },
+              [this](Bubble which) {
+                  onDemandOpened(which);
+                  SetHand();
+              },
+              [this](Bubble which) { onDemandClosed(which); },
+          },
+          config.demands) {
     busy = config.startsBusy;
     setHome([this] {
         // The scene stops taking presses before it is taken away.
@@ -54,12 +55,7 @@ StoryScene::~StoryScene() = default;
 
 void StoryScene::initialize() {
     StoryScreen::initialize();
-    if (!config.hintClass.empty()) hint = rt::make<DemandBubble>(config.hintClass, Bubble::Pemmy);
-    if (!config.otherHintClass.empty()) ohint = rt::make<DemandBubble>(config.otherHintClass, Bubble::Other);
-    if (!config.grandpaHintClass.empty())
-        grandpahint = rt::make<DemandBubble>(config.grandpaHintClass, Bubble::Grandpa);
-    for (auto* b : {&hint, &ohint, &grandpahint})
-        if (*b) (*b)->setName(b == &hint ? "hint" : b == &ohint ? config.otherHintName : "grandpahint");
+    demands_.make(config.hintClass, config.otherHintClass, config.grandpaHintClass);
     prepareClips();
     if (config.setUpWhenMade) {
         statics().levelup = false;
@@ -101,20 +97,13 @@ void StoryScene::removeListeners() {
     listening_ = false;
     // Where a countdown belongs to the scene on show, one still running when the scene is taken
     // down must not act on a scene nobody sees (whoever still holds it).
-    if (config.countdownsEndWithScene)
-        for (auto key : std::vector<rt::ListenerKey>(countdowns_)) endCountdown(key);
+    if (config.countdownsEndWithScene) countdowns_.endAll();
     stopAll(*this);
 }
 
 void StoryScene::setInitState() {
     if (config.pointerNoOps) addEventListener(rt::MouseEvent::MOUSE_UP, this, &StoryScene::onUp);
-    if (!t1) {
-        // One pair of tweens serves every miss; owned here, so a flight ends with the scene.
-        tweenDummy_ = rt::make<rt::DisplayObject>();
-        t1 = std::make_shared<rt::Tween>(tweenDummy_, "x", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
-        t2 = std::make_shared<rt::Tween>(tweenDummy_, "y", rt::ease::quadOut, 0, 0, FLIGHT_SECONDS, false);
-        t1->addEventListener(rt::TweenEvent::MOTION_FINISH, this, &StoryScene::onMotionFinish);
-    }
+    carrying_.makeFlight([this] { onMotionFinish(); });
     if (config.raiseWidgets)
         for (const char* name : {"Coins", "btnSetting", "circleLogo"})
             if (auto w = getChildByName(name)) addChild(w);
@@ -159,26 +148,6 @@ bool StoryScene::ignored(const std::string& name) {
     return false;
 }
 
-void StoryScene::addCountdown(int& counter, int frames, std::function<void()> step, int priority) {
-    auto key = std::make_shared<rt::ListenerKey>();
-    *key = addEventListener(
-        rt::Event::ENTER_FRAME, *this,
-        [this, &counter, frames, step = std::move(step), key](rt::Event&) {
-            if (++counter < frames) return;
-            counter = 0;
-            auto run = step; // removing the listener destroys this closure
-            endCountdown(*key);
-            run();
-        },
-        priority);
-    countdowns_.push_back(*key);
-}
-
-void StoryScene::endCountdown(const rt::ListenerKey& key) {
-    removeEventListener(rt::Event::ENTER_FRAME, key);
-    std::erase(countdowns_, key);
-}
-
 // ---- the frame step ------------------------------------------------------------------------------
 
 void StoryScene::onEnter(rt::Event&) {
@@ -187,53 +156,47 @@ void StoryScene::onEnter(rt::Event&) {
     for (FrameStep step : config.frameSteps) {
         if (!listening_) return; // a step ended the scene
         switch (step) {
-        case FrameStep::Ladders: runLadders(); break;
+        case FrameStep::Ladders: moods_.runLadders(); break;
         case FrameStep::LoopStops:
-            stopPemmyLoopSounds();
-            for (const auto& f : config.loopStopFriends) stopFriendLoopSounds(f);
+            moods_.stopPemmyLoops(statics().ids.SOUND_WATCH, statics().ids.SOUND_TENSED, statics().ids.SOUND_SOB);
+            for (const auto& f : config.loopStopFriends) moods_.stopFriendLoops(f);
             extraLoopStops();
             break;
         case FrameStep::LevelEnd: levelEndStep(); break;
         case FrameStep::CarriedSounds:
-            if (dragObject) stopCarriedSounds(dragObject->name());
+            if (carrying_.proxy()) stopCarriedSounds(carrying_.proxy()->name());
             break;
         case FrameStep::BubbleDelays:
-            if (hintBubble) playHintAnim();
-            if (ohintBubble) playOHintAnim();
-            if (dhintBubble) playDHintAnim();
+            demands_.stepDelays();
             break;
         case FrameStep::FirstDemand: firstDemandStep(); break;
         case FrameStep::HappyCounter: happyStep(); break;
         case FrameStep::Refresh: refresh(); break;
         }
     }
-    if (listening_) clear_view::markDropPlace(*this, part("hand").get(), dragObject != nullptr);
+    if (listening_) clear_view::markDropPlace(*this, part("hand").get(), carrying_.proxy() != nullptr);
 }
 
 void StoryScene::firstDemandStep() {
-    if (!startHint) return;
-    if (++startHintCount < config.firstDemandCount) return;
-    startHintCount = 0;
-    startHint = false;
+    if (!firstDemand_.tick(config.firstDemandCount)) return;
+    firstDemand_.stop();
     firstDemand();
 }
 
 void StoryScene::happyStep() {
-    if (!isHappy) return;
-    if (++happyCount < config.taskUpFrames) return;
-    isHappy = false;
-    happyCount = 0;
-    for (int id : config.taskUpStops) stopSound(id);
+    if (!happy_.tick(config.end.taskUpFrames)) return;
+    happy_.stop();
+    for (int id : config.end.taskUpStops) stopSound(id);
     callTaskUp();
 }
 
 void StoryScene::levelEndStep() {
-    if (config.levelEndFrames <= 0 || !finalClipShown()) return;
-    isClickable = true;
-    if (hint) hint->visible = false;
-    if (dragObject && targetObject) {
-        targetObject->prevFrame();
-        dragObject->visible = false;
+    if (config.end.levelEndFrames <= 0 || !finalClipShown()) return;
+    ending_.start();
+    if (auto hint = demands_.clip(Bubble::Pemmy)) hint->visible = false;
+    if (carrying_.proxy() && carrying_.source()) {
+        carrying_.source()->prevFrame();
+        carrying_.proxy()->visible = false;
         removeDragObject();
     }
     countDown();
@@ -245,15 +208,15 @@ void StoryScene::onDown(rt::MouseEvent& e) {
     auto keep = shared_from_this();
     auto* target = e.targetObject();
     str = target ? target->name() : "";
-    pressStartedEmpty_ = dragObject == nullptr;
+    pressStartedEmpty_ = carrying_.proxy() == nullptr;
     // A press is a drop at the pointer, wherever the last move left the proxy.
-    if (dragging_) followPointer();
+    if (carrying_.following()) carrying_.placeAtPointer();
     if (config.busyGate == BusyGate::BeforeEverything && busy) return;
 
     // The name switch: widgets and the scene's own buttons.
     if (str == "btnSetting") {
         auto panel = settingsPanel();
-        if (panel && (panel->currentFrame() == 2 || !dragObject)) widgets().togglePanel();
+        if (panel && (panel->currentFrame() == 2 || !carrying_.proxy())) widgets().togglePanel();
         widgets().play(statics().ids.SOUND_CLICK);
     } else if (str == "BtnHome") {
         widgets().press(str);
@@ -264,13 +227,13 @@ void StoryScene::onDown(rt::MouseEvent& e) {
     if (!listening_) return; // the button ended the scene
     widgets().closePanelUnlessOwn(str);
 
-    if (flying()) return;
+    if (carrying_.flying()) return;
     if (config.busyGate == BusyGate::WithFlight && busy) return;
-    if (dragObject) dropTests();
-    if (dragObject && targetObject) setTweenValue();
+    if (carrying_.proxy()) dropTests();
+    if (carrying_.proxy() && carrying_.source()) setTweenValue();
     if (ignored(str)) return;
-    if (!dragObject) clickActivity(str);
-    if (!dragObject && !isClickable) attachDragObject();
+    if (!carrying_.proxy()) clickActivity(str);
+    if (!carrying_.proxy() && !ending_.running()) attachDragObject();
     if (pressStartedEmpty_) afterPickUpStep(str);
 }
 
@@ -299,142 +262,10 @@ void StoryScene::afterCoinsAdded() { StoryScreen::afterCoinsAdded(); }
 
 // ---- demands and bubbles ---------------------------------------------------------------------------
 
-std::shared_ptr<rt::MovieClip> StoryScene::bubble(Bubble which) const {
-    switch (which) {
-    case Bubble::Pemmy: return hint;
-    case Bubble::Other: return ohint;
-    case Bubble::Grandpa: return grandpahint;
-    }
-    return nullptr;
-}
-
-std::string StoryScene::demandLabel(Bubble which) const {
-    auto b = bubble(which);
-    auto inner = b ? b->child<rt::MovieClip>("hint") : nullptr;
-    return inner ? inner->currentLabel() : "";
-}
-
-bool StoryScene::bubbleAtEnd(Bubble which, const std::string& label) const {
-    auto b = bubble(which);
-    if (!b || b->currentLabel() != "end") return false;
-    return label.empty() || demandLabel(which) == label;
-}
-
-namespace {
-void showLabel(rt::MovieClip& bubble, const std::string& label) {
-    if (auto inner = bubble.child<rt::MovieClip>("hint")) inner->gotoAndStop(label);
-    else rt::runtime().reportMiss("instance", bubble.className() + " hint");
-}
-} // namespace
-
-void StoryScene::showBubble(Bubble which, const std::string& label) {
-    auto b = bubble(which);
-    if (!b) return;
-    waitCounter(which) = 0;
-    pendingFlag(which) = true;
-    addChild(b);
-    showLabel(*b, label);
-    clear_view::showWish(*b, false);
-    clear_view::keepPanelOnTop(*this);
-}
-
-void StoryScene::showHint(const std::string& label) { showBubble(Bubble::Pemmy, label); }
-void StoryScene::showOHint(const std::string& label) { showBubble(Bubble::Other, label); }
-void StoryScene::showDHint(const std::string& label) { showBubble(Bubble::Grandpa, label); }
-
-bool& StoryScene::pendingFlag(Bubble which) {
-    return which == Bubble::Pemmy ? hintBubble : which == Bubble::Other ? ohintBubble : dhintBubble;
-}
-
-int& StoryScene::waitCounter(Bubble which) { return which == Bubble::Pemmy ? responseTime : charresponseTime; }
-
-void StoryScene::setHintPos(double x, double y) {
-    std::shared_ptr<rt::MovieClip> b = hintBubble ? hint : ohintBubble ? ohint : dhintBubble ? grandpahint : nullptr;
-    if (!b) return;
-    b->x = x;
-    b->y = y;
-}
-
-void StoryScene::bubbleDelay(Bubble which) {
-    int& count = which == Bubble::Pemmy ? hintCount : which == Bubble::Other ? ohintCount : dhintCount;
-    if (++count < BUBBLE_DELAY) return;
-    waitCounter(which) = 0;
-    count = 0;
-    pendingFlag(which) = false;
-    auto b = bubble(which);
-    b->visible = true;
-    // Frame 2 shows for a whole frame before the bubble grows on.
-    b->gotoAndStop(2);
-    rt::runtime().post(*this, [this, b] {
-        if (b->parent() == this && b->currentFrame() == 2) b->play();
-    });
-}
-
-void StoryScene::playHintAnim() { if (hint) bubbleDelay(Bubble::Pemmy); }
-void StoryScene::playOHintAnim() { if (ohint) bubbleDelay(Bubble::Other); }
-void StoryScene::playDHintAnim() { if (grandpahint) bubbleDelay(Bubble::Grandpa); }
-
-void StoryScene::openDemand(Bubble which) {
-    auto b = bubble(which);
-    if (b && b->visible && b->currentLabel() == "end") {
-        clear_view::keepOnStage(*b);
-        clear_view::showWish(*b, true);
-        if (which == Bubble::Pemmy) {
-            responseTime = 0;
-            pemmyHintCalled = true;
-        } else {
-            charresponseTime = 0;
-            charHintCalled = true;
-        }
-    }
-    onDemandOpened(which);
-    SetHand();
-}
-
-void StoryScene::actHint() { openDemand(Bubble::Pemmy); }
-void StoryScene::actOHint() { openDemand(Bubble::Other); }
-void StoryScene::actGHint() { openDemand(Bubble::Grandpa); }
-
-void StoryScene::resetHint() {
-    auto hand = part("hand");
-    if (!hint || hint->parent() != this) {
-        if (config.resetHintHidesHandAlways && hand) hand->gotoAndStop(1);
-        return;
-    }
-    hint->visible = false;
-    hint->gotoAndStop(1);
-    if (hand) hand->gotoAndStop(1);
-    pemmyHintCalled = false;
-    responseTime = 0;
-    removeChild(hint);
-    onDemandClosed(Bubble::Pemmy);
-}
-
-void StoryScene::resetOHint() {
-    if (!ohint || ohint->parent() != this) return;
-    ohint->gotoAndStop(1);
-    if (!config.resetOHintKeepsHand)
-        if (auto hand = part("hand")) hand->gotoAndStop(1);
-    charHintCalled = false;
-    charresponseTime = 0;
-    removeChild(ohint);
-    onDemandClosed(Bubble::Other);
-}
-
-void StoryScene::resetDHint() {
-    if (!grandpahint || grandpahint->parent() != this) return;
-    grandpahint->gotoAndStop(1);
-    if (auto hand = part("hand")) hand->gotoAndStop(1);
-    charHintCalled = false;
-    charresponseTime = 0;
-    removeChild(grandpahint);
-    onDemandClosed(Bubble::Grandpa);
-}
-
 void StoryScene::SetHand() {
     int frame = handFrame();
     if (frame <= 0) return;
-    if (auto hand = part("hand")) hand->gotoAndStop(frame);
+    hand_.to(frame);
 }
 
 // ---- holders and clips -----------------------------------------------------------------------------
@@ -498,7 +329,7 @@ void StoryScene::addNew(const std::string& who, const std::string& label) {
     ch.shown = c;
     ch.label = label;
     c->gotoAndPlay(2);
-    if (who == "pemmy") responseTime = 0;
+    if (who == "pemmy") waits_.restart("H");
     afterAddNew(who, label);
 }
 
@@ -518,10 +349,6 @@ void StoryScene::showFrame1(const std::string& name) {
 
 void StoryScene::emptyHolder(const std::string& holderName) {
     if (auto h = part(holderName)) h->removeChildren();
-}
-
-void StoryScene::mirrorBubble(Bubble which) {
-    if (auto b = bubble(which)) b->scaleX = -b->scaleX;
 }
 
 int StoryScene::handAt() const {
@@ -564,34 +391,6 @@ void StoryScene::stopFriendSound(const std::string& who, bool withLaugh) {
     if (withLaugh) stopSound(m.laugh);
 }
 
-void StoryScene::stopPemmyLoopSounds() {
-    std::string p = posture("pemmy");
-    const MoodFamily* family = nullptr;
-    if (p.empty()) {
-        auto lc = labelClipOf("pemmy");
-        if (!lc) return;
-        p = lc->currentLabel();
-        family = &labelMoods;
-    } else {
-        family = familyOf("pemmy", p);
-    }
-    Mood mood = family ? moodIn(*family, p) : Mood::None;
-    const auto& ids = statics().ids;
-    if (mood != Mood::Watch) stopSound(ids.SOUND_WATCH);
-    if (mood != Mood::Tense) stopSound(ids.SOUND_TENSED);
-    if (mood != Mood::Sobbing) stopSound(ids.SOUND_SOB);
-}
-
-void StoryScene::stopFriendLoopSounds(const std::string& who) {
-    std::string p = posture(who);
-    if (p.empty()) return;
-    const MoodFamily* family = familyOf(who, p);
-    Mood mood = family ? moodIn(*family, p) : Mood::None;
-    auto m = moodSoundsOf(who);
-    if (mood != Mood::Tense) stopSound(m.tense);
-    if (mood != Mood::Sobbing) stopSound(m.sob);
-}
-
 void StoryScene::stopCarriedSounds(const std::string& proxyName) {
     if (proxyName == "Dbaby" || proxyName == "Dall") stopBabySound();
     else if (proxyName == "Dmia") stopFriendSound("duz", true);
@@ -631,60 +430,38 @@ std::shared_ptr<rt::MovieClip> StoryScene::genericSource(const std::string& name
 
 void StoryScene::carry(const std::string& proxyName, const std::string& imageName,
                        std::shared_ptr<rt::MovieClip> source) {
-    dragObject = part(proxyName);
-    if (!dragObject) return;
+    carrying_.setProxy(part(proxyName));
+    if (!carrying_.proxy()) return;
     if (!imageName.empty())
-        if (auto image = dragImage(imageName)) {
-            if (attachedImage_ && attachedImage_ != image) dragObject->removeChild(attachedImage_);
-            dragObject->addChild(image);
-            attachedImage_ = image;
-            attachDrag = imageName;
-        }
-    targetObject = std::move(source);
+        if (auto image = dragImage(imageName)) carrying_.attachImage(imageName, image);
+    carrying_.setSource(std::move(source));
 }
 
-rt::Point StoryScene::pointer() const {
-    auto& stage = rt::runtime().stage();
-    return {stage.mouseX, stage.mouseY};
-}
-
-void StoryScene::followPointer() {
-    if (dragObject) rt::runtime().stage().placeAtPointer(*dragObject);
-}
-
-void StoryScene::onDragMove(rt::MouseEvent&) {
-    if (dragging_) followPointer();
+void StoryScene::lift(bool raise) {
+    auto proxy = carrying_.proxy();
+    carrying_.lift();
+    carrying_.follow();
+    if (raise && proxy->parent() == this) addChild(proxy);
+    carrying_.placeAtPointer();
 }
 
 void StoryScene::startCarrying(bool raise, bool emptySource) {
-    if (!dragObject) return;
-    dragObject->visible = true;
-    dragging_ = true;
-    rt::runtime().stage().addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
-    dragObject->mouseEnabled = false;
-    dragObject->mouseChildren = false;
-    if (raise && dragObject->parent() == this) addChild(dragObject);
-    followPointer();
+    if (!carrying_.proxy()) return;
+    lift(raise);
     SetHand();
-    if (targetObject && emptySource) showSourceEmpty(*targetObject);
+    if (auto source = carrying_.source(); source && emptySource) showSourceEmpty(*source);
 }
 
 void StoryScene::carryOutside(const std::string& imageName, std::shared_ptr<rt::MovieClip> source, int handFrame,
                               bool raise) {
     carry("Dobject", imageName, std::move(source));
-    if (!dragObject) return;
-    dragObject->visible = true;
-    dragging_ = true;
-    rt::runtime().stage().addEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
-    dragObject->mouseEnabled = false;
-    dragObject->mouseChildren = false;
-    if (raise && dragObject->parent() == this) addChild(dragObject);
-    followPointer();
-    if (auto hand = part("hand")) hand->gotoAndStop(handFrame);
+    if (!carrying_.proxy()) return;
+    lift(raise);
+    hand_.to(handFrame);
 }
 
 void StoryScene::attachDragObject() {
-    if (dragObject || isClickable) return;
+    if (carrying_.proxy() || ending_.running()) return;
     if (pickUp(str)) {
         startCarrying();
         return;
@@ -698,250 +475,53 @@ void StoryScene::attachDragObject() {
     startCarrying();
 }
 
-void StoryScene::removeDragObject() {
-    if (!dragObject) return;
-    dragging_ = false;
-    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
-    dragObject->x = PARKED_X;
-    if (attachDrag != "null") {
-        if (attachedImage_) dragObject->removeChild(attachedImage_);
-        attachedImage_.reset();
-        attachDrag = "null";
-    }
-    dragObject.reset();
-}
-
-bool StoryScene::flying() const { return t1 && t1->isPlaying(); }
+void StoryScene::removeDragObject() { carrying_.drop(); }
 
 rt::Point StoryScene::flightEnd(const rt::MovieClip& source) { return {source.x, source.y}; }
 
 void StoryScene::setTweenValue() {
-    if (!dragObject || !targetObject) return;
-    if (!config.missFlies || keepsOnFinger()) return;
+    auto source = carrying_.source();
+    if (!carrying_.proxy() || !source) return;
+    if (!config.miss.flies || keepsOnFinger()) return;
     beforeFlight();
-    dragging_ = false;
-    rt::runtime().stage().removeEventListener(rt::MouseEvent::MOUSE_MOVE, this, &StoryScene::onDragMove);
-    rt::Point end = flightEnd(*targetObject);
-    t1->target = dragObject;
-    t1->begin = dragObject->x;
-    t1->finish = end.x;
-    t2->target = dragObject;
-    t2->begin = dragObject->y;
-    t2->finish = end.y;
-    t1->start();
-    t2->start();
+    carrying_.flyBack(flightEnd(*source));
     playEffects("drop");
-    responseTime = 0;
-    charresponseTime = 0;
-    if (config.missMoodStep) missStep();
+    waits_.restart("H");
+    waits_.restart("other");
+    if (config.miss.movesMoods) missStep();
 }
 
 void StoryScene::restoreSource(rt::MovieClip& source) {
-    if (config.sourceReturn == SourceReturn::FrameOneUnlessPhone && source.name() != "phone") source.gotoAndStop(1);
+    if (config.miss.sourceReturn == SourceReturn::FrameOneUnlessPhone && source.name() != "phone") source.gotoAndStop(1);
     else source.prevFrame();
 }
 
-void StoryScene::onMotionFinish(rt::Event&) {
-    if (!targetObject) return;
+void StoryScene::onMotionFinish() {
+    auto source = carrying_.source();
+    if (!source) return;
     auto keep = shared_from_this();
-    auto source = targetObject;
     source->mouseEnabled = true;
-    source->mouseChildren = config.sourceChildrenAfterFlight;
+    source->mouseChildren = config.miss.sourceChildrenAfterFlight;
     restoreSource(*source);
-    std::string image = attachDrag;
-    targetObject.reset();
+    std::string image = carrying_.imageName();
+    carrying_.setSource(nullptr);
     removeDragObject();
     afterFlight(image);
     SetHand();
-}
-
-bool StoryScene::hitBoxes(const rt::DisplayObject& target) const {
-    return dragObject && dragObject->hitTestObject(target);
-}
-
-bool StoryScene::pointerInside(const rt::DisplayObject& target) const {
-    rt::Point p = pointer();
-    return target.hitTestPoint(p.x, p.y);
-}
-
-bool StoryScene::pointInsideProxy(const rt::DisplayObject& target) const {
-    if (!dragObject) return false;
-    rt::Point p{target.x, target.y};
-    if (auto* holder = target.parent()) p = holder->localToGlobal(p);
-    return dragObject->hitTestPoint(p.x, p.y);
-}
-
-// ---- mood ladders ----------------------------------------------------------------------------------
-
-void StoryScene::addLadder(MoodLadder ladder) { ladders_.push_back(std::move(ladder)); }
-
-void StoryScene::addLadder(const std::string& who, MoodKind kind, int& counter, int threshold,
-                           std::function<bool()> counts, std::function<bool()> steps) {
-    MoodLadder l;
-    l.who = who;
-    l.kind = kind;
-    l.counter = &counter;
-    l.threshold = threshold;
-    l.counts = std::move(counts);
-    l.steps = std::move(steps);
-    ladders_.push_back(std::move(l));
-}
-
-void StoryScene::addFamily(const std::string& who, MoodFamily family) { families_[who].push_back(std::move(family)); }
-
-const MoodFamily* StoryScene::familyOf(const std::string& who, const std::string& posture) const {
-    auto it = families_.find(who);
-    if (it == families_.end()) return nullptr;
-    for (const auto& f : it->second)
-        if (moodIn(f, posture) != Mood::None) return &f;
-    return nullptr;
-}
-
-std::shared_ptr<rt::MovieClip> StoryScene::labelClipOf(const std::string& who) const {
-    for (const auto& l : ladders_)
-        if (l.who == who && !l.labelClip.empty()) {
-            auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(l.labelClip));
-            if (!c) return nullptr;
-            if (std::find(l.labelClipQuietFrames.begin(), l.labelClipQuietFrames.end(), c->currentFrame()) !=
-                l.labelClipQuietFrames.end())
-                return nullptr;
-            return c;
-        }
-    return nullptr;
-}
-
-MoodKind StoryScene::kindOf(const std::string& who) const {
-    for (const auto& l : ladders_)
-        if (l.who == who) return l.kind;
-    return who == "pemmy" ? MoodKind::Pemmy : MoodKind::GrownUp;
 }
 
 std::string StoryScene::posture(const std::string& who) const {
     auto it = characters_.find(who);
     if (it == characters_.end()) return "";
     const auto& ch = it->second;
-    if (config.moodByLabel) return ch.label;
+    if (config.moods.byLabel) return ch.label;
     if (ch.shown && ch.holder && ch.shown->parent() == ch.holder.get()) return ch.label;
     return "";
 }
 
-void StoryScene::runLadders() {
-    for (auto& l : ladders_) {
-        if (!l.counter) continue;
-        if (l.counts && !l.counts()) continue;
-        // Tested before it counts, so the first step comes one frame after the threshold and
-        // the next ones every threshold frames.
-        if (*l.counter >= l.threshold) {
-            if (!l.steps || l.steps()) moodStep(l.who, l.kind);
-            *l.counter = 0;
-        }
-        ++*l.counter;
-    }
-}
-
-namespace {
-
-// The next posture of a ladder step; "" when the family takes no step.
-std::string nextPosture(const MoodFamily& f, Mood mood, MoodKind kind) {
-    switch (kind) {
-    case MoodKind::Pemmy:
-        if (mood == Mood::Normal) return f.watch.empty() ? f.tense : f.watch;
-        if (mood == Mood::Watch) return f.tense;
-        if (mood == Mood::Tense) return f.sobbing;
-        if (mood == Mood::Sobbing) return f.tense;
-        return "";
-    case MoodKind::Friend:
-        if (mood == Mood::Normal || mood == Mood::Sobbing) return f.tense;
-        if (mood == Mood::Tense) return f.sobbing;
-        return "";
-    case MoodKind::GrownUp: return mood == Mood::Normal ? f.tense : "";
-    }
-    return "";
-}
-
-// The next posture of a miss: one step toward sobbing, never back.
-std::string worsePosture(const MoodFamily& f, Mood mood, MoodKind kind) {
-    if (mood == Mood::Normal || mood == Mood::Watch) return f.tense;
-    if (mood == Mood::Tense && kind != MoodKind::GrownUp) return f.sobbing;
-    return "";
-}
-
-} // namespace
-
-void StoryScene::moodStep(const std::string& who, MoodKind kind) {
-    std::string p = posture(who);
-    std::shared_ptr<rt::MovieClip> labelClip;
-    const MoodFamily* family = nullptr;
-    bool onlyLabels = false;
-    for (const auto& l : ladders_)
-        if (l.who == who && l.labelClipOnly) onlyLabels = true;
-    if (p.empty() || onlyLabels) {
-        labelClip = labelClipOf(who);
-        if (!labelClip) return;
-        p = labelClip->currentLabel();
-        family = familyOf(who, p);
-        if (!family) family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
-    } else {
-        family = familyOf(who, p);
-    }
-    if (!family) return;
-    Mood mood = moodIn(*family, p);
-    std::string next = nextPosture(*family, mood, kind);
-    if (next.empty()) return;
-    auto sounds = moodSoundsOf(who);
-    if (config.moodStopsInStep) {
-        if (kind == MoodKind::Pemmy) {
-            if (mood == Mood::Normal && !family->watch.empty()) stopBabySound();
-            else if (mood == Mood::Normal && config.babySoundBeforeNoWatchTense) stopBabySound();
-            else if (mood == Mood::Watch) stopSound(sounds.watch);
-            else if (mood == Mood::Tense) stopSound(sounds.tense);
-            else if (mood == Mood::Sobbing) stopSound(sounds.sob);
-        } else if (kind == MoodKind::Friend) {
-            if (mood == Mood::Tense) stopSound(sounds.tense);
-            else if (mood == Mood::Sobbing) stopSound(sounds.sob);
-        }
-    }
-    if (labelClip) labelClip->gotoAndPlay(next);
-    else addNew(who, next);
-    if (kind == MoodKind::GrownUp) return;
-    Mood now = moodIn(*family, next);
-    if (now == Mood::Watch) playEffects(sounds.watchKey);
-    else if (now == Mood::Tense) playEffects(sounds.tenseKey);
-    else if (now == Mood::Sobbing) playEffects(sounds.sobKey);
-}
-
-void StoryScene::moodStepNow(const std::string& who, MoodKind kind) {
-    std::string p = posture(who);
-    std::shared_ptr<rt::MovieClip> labelClip;
-    const MoodFamily* family = nullptr;
-    if (p.empty()) {
-        labelClip = labelClipOf(who);
-        if (!labelClip) return;
-        p = labelClip->currentLabel();
-        family = familyOf(who, p);
-        if (!family) family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
-    } else {
-        family = familyOf(who, p);
-    }
-    if (!family) return;
-    Mood mood = moodIn(*family, p);
-    std::string next = worsePosture(*family, mood, kind);
-    if (next.empty()) return;
-    auto sounds = moodSoundsOf(who);
-    if (config.moodStopsInStep) {
-        if (mood == Mood::Tense) stopSound(sounds.tense);
-        else if (kind == MoodKind::Pemmy && config.babySoundBeforeNoWatchTense) stopBabySound();
-        else if (mood == Mood::Watch) stopSound(sounds.watch);
-    }
-    if (labelClip) labelClip->gotoAndPlay(next);
-    else addNew(who, next);
-    if (kind == MoodKind::GrownUp) return;
-    playEffects(moodIn(*family, next) == Mood::Sobbing ? sounds.sobKey : sounds.tenseKey);
-}
-
 void StoryScene::missStep() {
-    if (pemmyHintCalled) moodStepNow("pemmy", MoodKind::Pemmy);
-    if (charHintCalled && !currentChar.empty()) moodStepNow(currentChar, kindOf(currentChar));
+    if (demands_.isOpen(Bubble::Pemmy)) moods_.stepNow("pemmy", MoodKind::Pemmy);
+    if (demands_.isOpen(Bubble::Other) && !currentChar.empty()) moods_.stepNow(currentChar, moods_.kindOf(currentChar));
 }
 
 // ---- ends --------------------------------------------------------------------------------------------
@@ -954,20 +534,20 @@ void StoryScene::callTaskUp() {
 void StoryScene::ShowLevelUp() {
     auto keep = shared_from_this();
     if (auto* s = sound()) s->stopAllSoundEffects();
-    if (config.levelSixEnd) statics().isLevelUp = true;
+    if (config.end.setsIsLevelUp) statics().isLevelUp = true;
     else statics().levelup = true;
     auto* main = parentMain();
     if (!main) return;
     statics().levelDone = true;
     statics().recentlyPlayedLevel = statics().screenName;
     main->updateSharedObject();
-    if (config.saveShoeAtEnd) main->updatePemmyShoes();
+    if (config.end.savesShoe) main->updatePemmyShoes();
     main->createLevelup();
 }
 
 void StoryScene::countDown() {
-    if (++timeCounter1 != config.levelEndFrames) return;
-    for (int id : config.levelEndStops) stopSound(id);
+    if (!ending_.reaches(config.end.levelEndFrames)) return;
+    for (int id : config.end.levelEndStops) stopSound(id);
     ShowLevelUp();
 }
 

@@ -1,71 +1,37 @@
-// The machinery every story scene shares: life cycle, frame step, press handler, demands and
-// bubbles, pointing hand, holders, scene sounds, carrying, mood ladders, task-up and level end.
-// A scene class derives, fills a SceneConfig in its constructor, prepares its clips in
-// prepareClips(), and writes its script in the hooks (firstDemand, clickActivity, pickUp,
-// dropTests, handFrame, ...). Everything here is bound to the scene object: its listeners, frame
-// countdowns and return tweens end with it. A level registers its scene classes with
-// addStoryClasses (StoryModules.hpp); its library brings the scene's symbols, and the bubble
-// symbols named in SceneConfig (frame 1 rest, grow from 2, label "end" on the last frame, an inner
-// clip `hint` on every frame whose labels are the demands).
+// What every story scene shares: the life cycle, the frame step and the one press handler, with
+// the scene's clips and holders and its sounds. The mechanics are parts the scene owns (levels/parts:
+// the wish bubbles, who waits, carrying, the mood ladders, countdowns and frame timers); the scene
+// wires them to its stage and runs them in its frame step's order. A scene class derives, fills a
+// SceneConfig in its constructor, prepares its clips in prepareClips(), and writes its script in
+// the hooks (firstDemand, clickActivity, pickUp, dropTests, handFrame, ...); the script's helpers
+// are protected, what clip tables, bubbles and the main class reach is public. Everything here is
+// bound to the scene object: its listeners, countdowns and return tweens end with it. A level
+// registers its scene classes with addStoryClasses (StoryModules.hpp); its library brings the
+// scene's symbols, and the bubble symbols named in SceneConfig (frame 1 rest, grow from 2, label
+// "end" on the last frame, an inner clip `hint` on every frame whose labels are the demands).
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
+#include "levels/parts/Carrying.hpp"
+#include "levels/parts/Countdowns.hpp"
+#include "levels/parts/Demands.hpp"
+#include "levels/parts/FrameTimer.hpp"
+#include "levels/parts/Moods.hpp"
+#include "levels/parts/PointingHand.hpp"
+#include "levels/parts/Waits.hpp"
 
-#include "runtime/EventDispatcher.hpp"
+#include "runtime/Event.hpp"
 #include "runtime/Geometry.hpp"
 #include "runtime/Graphic.hpp"
 
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-namespace rt {
-class Event;
-class MouseEvent;
-class Tween;
-} // namespace rt
-
-// The three demand bubbles: Pemmy's `hint`, the other characters' `ohint` (level 5: `mhint`), and
-// Grandpa's `grandpahint` (level 6).
-enum class Bubble { Pemmy, Other, Grandpa };
-
 // The steps of the frame step, listed in each scene's order (after the Paused/levelup gates).
 enum class FrameStep { Ladders, LoopStops, LevelEnd, CarriedSounds, BubbleDelays, FirstDemand, HappyCounter, Refresh };
-
-// Whose turn a mood step is: Pemmy (normal, watch, tense, sobbing), a friend (no watch) or a
-// grown-up (normal, tense only).
-enum class MoodKind { Pemmy, Friend, GrownUp };
-
-// One posture family: clip labels (or mood labels of a timeline clip) that differ only in mood.
-// An empty `watch` means the family has none; a grown-up's family has no `sobbing`.
-struct MoodFamily {
-    std::string normal, watch, tense, sobbing;
-};
-
-// The mood sounds of a character: the keys its steps play and the identifiers the stops use.
-struct MoodSounds {
-    std::string watchKey = "watch", tenseKey = "tense", sobKey = "sobbing"; // playEffects keys
-    int watch = -1, tense = -1, sob = -1, laugh = -1;                         // identifiers to stop
-};
-
-// One mood ladder of a scene: who it moves, its counter, threshold and gates.
-struct MoodLadder {
-    std::string who;                        // character key ("pemmy", "mom", "duz", ...)
-    MoodKind kind = MoodKind::Pemmy;
-    int* counter = nullptr;                 // the scene's wait counter (responseTime, ...)
-    int threshold = 60;                     // frames per step (level 5: 50)
-    std::function<bool()> counts;           // the counter runs while this holds (null: always)
-    std::function<bool()> steps;            // a due step is taken while this holds (null: always)
-    // A timeline clip whose own mood labels carry the moods (pemmy1, swing, miamom, judge), used
-    // when the character's holder shows nothing, or always with `labelClipOnly`.
-    std::string labelClip;
-    bool labelClipOnly = false;
-    std::vector<int> labelClipQuietFrames;  // frames of the label clip that show no mood (swing 1, 2)
-};
 
 // How an input press is gated by `busy` (scenes that have no such gate use None).
 enum class BusyGate {
@@ -80,37 +46,44 @@ enum class HomeRoute { CreateScreen, LoadRequiredGame };
 // What a source shows when a missed thing is back.
 enum class SourceReturn { OneFrameBack, FrameOneUnlessPhone };
 
+// What a miss does: a thing dropped where nothing takes it.
+struct MissRules {
+    bool flies = true;                      // a missed thing with a source flies back (not 8, 9 final)
+    bool movesMoods = true;                 // the waiting characters go one step worse (not 8, 9 final)
+    SourceReturn sourceReturn = SourceReturn::OneFrameBack;
+    bool sourceChildrenAfterFlight = true;  // a source's children take taps after a flight (not level 7)
+};
+
+// How a scene ends: a first part's task-up after the happy laugh, the level end after the final clip.
+struct EndRules {
+    int taskUpFrames = 0;                   // the happy laugh's frames before the task-up (0: none)
+    std::vector<int> taskUpStops;           // sounds stopped before the task-up
+    int levelEndFrames = 0;                 // frames from the final clip to the level end (0: no level end)
+    std::vector<int> levelEndStops;         // sounds stopped before the level end
+    bool setsIsLevelUp = false;             // level 6: the level end sets isLevelUp instead of levelup
+    bool savesShoe = false;                 // level 7: the level end also saves the chosen shoe
+};
+
 // The per-scene differences that are data.
 struct SceneConfig {
     std::vector<FrameStep> frameSteps;       // the frame step's order
     int firstDemandCount = 3;                // frame steps before firstDemand() (level 6: 6)
     std::string hintClass;                   // Pemmy's bubble clip class ("" none)
     std::string otherHintClass;              // the other bubble's clip class ("" none)
-    std::string otherHintName = "ohint";     // the other bubble's name on the stage (level 5: "mhint")
     std::string grandpaHintClass;            // level 6 Grandpa's bubble clip class ("" none)
-    bool moodByLabel = false;                // levels 5, 6: ladders read the shown label, kept while carried
-    bool moodStopsInStep = true;             // levels 7-9: a ladder step stops the sound it leaves
-    bool babySoundBeforeNoWatchTense = false;// level 7: normal -> tense without watch stops Pemmy's sounds
+    DemandRules demands;                     // the wish bubbles' ways
+    MoodRules moods;                         // the mood ladders' ways
+    MissRules miss;
+    EndRules end;
     BusyGate busyGate = BusyGate::None;
     bool startsBusy = false;                 // level 6
     HomeRoute home = HomeRoute::CreateScreen;
-    SourceReturn sourceReturn = SourceReturn::OneFrameBack;
     bool objectVideo = false;                // addCoins completes an object video (5 LR, 6, 7, 9 final)
     bool saveFlagsAfterUnlock = false;       // level 7: the shell stores the flags after an object video
     bool scoreOnlyWhenPlain = false;         // level 9 final: addCoins shows the balance only at its end
     bool setUpWhenMade = false;              // level 7: levelup cleared and set-up run when the object is made
     bool raiseWidgets = false;               // level 7: Coins, btnSetting, circleLogo raised at set-up
     bool pointerNoOps = true;                // onUp/onOver/onOut registered (not level 6)
-    bool resetHintHidesHandAlways = false;   // level 5: resetHint hides the hand even with no bubble
-    bool resetOHintKeepsHand = false;        // level 5 kitchen: closing Mom's bubble keeps the hand
-    bool missFlies = true;                   // a missed thing with a source flies back (not 8, 9 final)
-    bool missMoodStep = true;                // a miss moves the waiting characters one step (not 9 final)
-    bool levelSixEnd = false;                // the level end sets isLevelUp instead of levelup
-    bool saveShoeAtEnd = false;              // level 7: the level end also saves the chosen shoe
-    int taskUpFrames = 0;                    // happy counter's count before callTaskUp (0: none)
-    std::vector<int> taskUpStops;            // sounds stopped before callTaskUp
-    int levelEndFrames = 0;                  // countDown's count before ShowLevelUp (0: no level end)
-    std::vector<int> levelEndStops;          // sounds stopped before ShowLevelUp
     std::vector<std::string> objectArray;    // start list: shown at "blank"
     std::vector<std::string> objectArray1;   // start list: take no presses
     bool objectArray1Children = false;       // level 5 kitchen: nor do their children
@@ -119,8 +92,15 @@ struct SceneConfig {
     std::map<std::string, int> musicKeys;    // playEffects: key -> music identifier (level 5 songs)
     std::map<std::string, MoodSounds> moodSounds; // by character key; "pemmy" defaults to the frame's ids
     std::vector<std::string> loopStopFriends;     // friends whose tense and sob sounds the loop step stops
-    bool sourceChildrenAfterFlight = true;        // level 7: a source's children stay untappable after a flight
     bool countdownsEndWithScene = false;          // levels 7 to 9: removeListeners also ends the countdowns
+};
+
+// The counters a scene's script and its clip tables share.
+struct ScriptCounts {
+    int loopCntH = 0, loopCntM = 0, loopCntG = 0, loopCntGM = 0, loopCntK = 0, loopCntR = 0,
+        loopCntD = 0, loopCntMam = 0, loopCntT = 0, loopCntJ = 0; // talking clips' passes
+    int onenterCount = 0, onenterCounter = 0, enterCount = 0, clapCount = 0; // countdown counters
+    int actionCount = 0;                                                     // passes of repeating clips
 };
 
 class StoryScene : public StoryScreen {
@@ -130,6 +110,14 @@ public:
         std::shared_ptr<rt::MovieClip> holder; // currentBaby1, currentMom, ... (a clip placed on the scene)
         std::shared_ptr<rt::MovieClip> shown;  // currentBaby, currentMom1, ... (the clip it shows)
         std::string label;                     // currentPemmy, currentMom, ... (kept when taken out)
+    };
+
+    // A prepared clip or drag image: the label the script shows it by, its class, and whether it is
+    // made anew each time it is shown.
+    struct PreparedClip {
+        const char* label;
+        const char* className;
+        bool fresh = false;
     };
 
     // A scene of the library symbol with the module's statics and the scene's data.
@@ -148,6 +136,56 @@ public:
     // The "+" clip ended: stops the coins sound.
     void afterCoinsAdded() override;
 
+    // --- the parts ------------------------------------------------------------------------------
+    // The wish bubbles.
+    Demands& demands() { return demands_; }
+    const Demands& demands() const { return demands_; }
+    // Who waits for a wish and how long: "H" Pemmy, "M" Mom, "GM" Granny (level 5), "G" Granny and
+    // "D" Grandpa (level 6); "other" counts for whoever the other bubble speaks for.
+    Waits& waits() { return waits_; }
+    const Waits& waits() const { return waits_; }
+    // What is carried, with the drop tests' hit tests and the return flight.
+    Carrying& carrying() { return carrying_; }
+    const Carrying& carrying() const { return carrying_; }
+    // One-shot waits bound to the scene (removeListeners ends them where the config says so).
+    Countdowns& countdowns() { return countdowns_; }
+    // The closing laugh of a first part (its end is the task-up), and the level end's count from
+    // the first frame the final clip shows (while it runs nothing more is picked up).
+    FrameTimer& happy() { return happy_; }
+    const FrameTimer& ending() const { return ending_; }
+    // The frame steps before the first demand.
+    const FrameTimer& firstDemandWait() const { return firstDemand_; }
+    // The counters the script and its clip tables share.
+    ScriptCounts counts;
+
+    // --- what clip tables, bubbles and the main class reach ----------------------------------------
+    // The prepared clip of the label (made anew for fresh labels), or null.
+    std::shared_ptr<rt::MovieClip> clip(const std::string& label);
+    // The character's record ("pemmy", "mom", "dad", "granny", "grandpa", "mam", "duz", "vez",
+    // "rose", "cat", "dog", "char" (level-5 Mom), "katy").
+    Character& character(const std::string& who);
+    // Sets the character's holder to the scene's child of that name (a move happens at addNew).
+    void setHolder(const std::string& who, const std::string& holderName);
+    // End of the level-5 kitchen's first visit: the main class hands over to the cooking panels.
+    void gameOver(int);
+    // The name of the object under the last press.
+    std::string str;
+    // Shows the clip of the label in the character's holder from frame 2 (Pemmy's wait restarts).
+    void addNew(const std::string& who, const std::string& label);
+    // A child of the scene (a clip) found by '.' path, or null (reported as a miss).
+    std::shared_ptr<rt::MovieClip> part(const std::string& path) const;
+    // Plays one sound of the module by key (a key without an entry, or a silent one, plays nothing).
+    void playEffects(const std::string& key);
+    // Small stage moves the scripts repeat: a placed clip to "blank" or to frame 1, a holder
+    // emptied, a bubble mirrored (its horizontal scale negated), the pointing hand's frame.
+    void blank(const std::string& name);
+    void showFrame1(const std::string& name);
+    void emptyHolder(const std::string& holderName);
+    int handAt() const;
+    // The mood ladders and posture families.
+    Moods& moods() { return moods_; }
+
+protected:
     // --- life cycle (own) -----------------------------------------------------------------------
     // Adds the press handler, the frame step and the pointer no-ops once each.
     void addListeners();
@@ -163,10 +201,6 @@ public:
     void onUp(rt::MouseEvent&) {}
     void onOver(rt::MouseEvent&) {}
     void onOut(rt::MouseEvent&) {}
-    // A one-shot wait of `frames` frames sharing `counter`; no gates; runs after the frame step
-    // unless given a higher priority. Bound to this scene (removeListeners ends it where the
-    // config says so).
-    void addCountdown(int& counter, int frames, std::function<void()> step, int priority = 0);
     // True when the pressed name is on the ignore list ("instance", "hint", "zumbiGames", ...).
     static bool ignored(const std::string& name);
 
@@ -229,49 +263,15 @@ public:
     // After the flag is set and unlockAllThings() ran (level 6 juice, level 7 shoe glow).
     virtual void afterObjectUnlock() {}
 
-    // --- demands and bubbles --------------------------------------------------------------------
-    // Asks for Pemmy's demand with that label (bubble on top, label shown, delay starts).
-    void showHint(const std::string& label);
-    // Asks for the other character's demand (level 5: Mom's or Granny's).
-    void showOHint(const std::string& label);
-    void showMHint(const std::string& label) { showOHint(label); }
-    // Asks for Grandpa's demand (level 6).
-    void showDHint(const std::string& label);
-    // Places the pending bubble (Pemmy's first).
-    void setHintPos(double x, double y);
-    // The 3-frame delays of the frame step.
-    void playHintAnim();
-    void playOHintAnim();
-    void playDHintAnim();
-    // Called by a bubble at its "end" frame: opens its demand and places the hand.
-    void actHint();
-    void actOHint();
-    void actGHint();
-    // Closes a demand: bubble off, hand to frame 1, open flag and counter cleared.
-    void resetHint();
-    void resetOHint();
-    void resetDHint();
+    // --- the pointing hand ------------------------------------------------------------------------
     // Chooses the hand's frame from handFrame().
     void SetHand();
-    // The bubble clip, or null when the scene has none.
-    std::shared_ptr<rt::MovieClip> bubble(Bubble which) const;
-    // The label its inner `hint` shows ("" without one).
-    std::string demandLabel(Bubble which) const;
-    // The bubble stands at "end" (and, with a label, shows it).
-    bool bubbleAtEnd(Bubble which, const std::string& label = "") const;
 
     // --- holders and clips ----------------------------------------------------------------------
     // Prepares a clip of the class, kept under the label that scripts pass.
     std::shared_ptr<rt::MovieClip> prepare(const std::string& label, const std::string& className);
     // Registers a label whose clip is made anew each time it is shown.
     void prepareFresh(const std::string& label, const std::string& className);
-    // A prepared clip or drag image: the label the script shows it by, its class, and whether it is
-    // made anew each time it is shown.
-    struct PreparedClip {
-        const char* label;
-        const char* className;
-        bool fresh = false;
-    };
     // Prepares every clip and every drag image of the tables.
     void prepareAll(std::span<const PreparedClip> clips, std::span<const PreparedClip> dragImages = {});
     void prepareAll(std::initializer_list<PreparedClip> clips, std::initializer_list<PreparedClip> dragImages) {
@@ -279,51 +279,12 @@ public:
     }
     // A clip of the class under the instance name, or null (an unknown class is a miss).
     static std::shared_ptr<rt::MovieClip> makeClip(const std::string& className, const std::string& name);
-    // The prepared clip of the label (made anew for fresh labels), or null.
-    std::shared_ptr<rt::MovieClip> clip(const std::string& label);
-    // The character's record ("pemmy", "mom", "dad", "granny", "grandpa", "mam", "duz", "vez",
-    // "rose", "cat", "dog", "char" (level-5 Mom), "katy").
-    Character& character(const std::string& who);
-    // Shows the clip of the label in the character's holder from frame 2 (Pemmy: responseTime 0).
-    void addNew(const std::string& who, const std::string& label);
-    void addNewPemmy(const std::string& label) { addNew("pemmy", label); }
-    void addNewMom(const std::string& label) { addNew("mom", label); }
-    void addNewDad(const std::string& label) { addNew("dad", label); }
-    void addNewGranny(const std::string& label) { addNew("granny", label); }
-    void addNewGrandpa(const std::string& label) { addNew("grandpa", label); }
-    void addNewMam(const std::string& label) { addNew("mam", label); }
-    void addNewDuz(const std::string& label) { addNew("duz", label); }
-    void addNewVez(const std::string& label) { addNew("vez", label); }
-    void addNewRose(const std::string& label) { addNew("rose", label); }
-    void addNewCat(const std::string& label) { addNew("cat", label); }
-    void addNewDog(const std::string& label) { addNew("dog", label); }
-    void addNewChar(const std::string& label) { addNew("char", label); }
-    void addNewKaty(const std::string& label) { addNew("katy", label); }
-    // Sets the character's holder to the scene's child of that name (a move happens at addNew).
-    void setHolder(const std::string& who, const std::string& holderName);
-    // Small stage moves the scripts repeat: a placed clip to "blank" or to frame 1, a holder
-    // emptied, a bubble mirrored (its horizontal scale negated), the pointing hand's frame.
-    void blank(const std::string& name);
-    void showFrame1(const std::string& name);
-    void emptyHolder(const std::string& holderName);
-    void mirrorBubble(Bubble which);
-    int handAt() const;
-    // A child of the scene (a clip) found by '.' path, or null (reported as a miss).
-    std::shared_ptr<rt::MovieClip> part(const std::string& path) const;
 
     // --- scene sounds ---------------------------------------------------------------------------
-    // Plays one sound of the module by key (a key without an entry, or a silent one, plays nothing).
-    void playEffects(const std::string& key);
     // Stops Pemmy's mood, clap and laugh sounds.
     void stopBabySound();
     // Stops a friend's mood sounds (with its laugh when asked).
     void stopFriendSound(const std::string& who, bool withLaugh = false);
-    void stopDuzSound() { stopFriendSound("duz"); }
-    void stopVezSound() { stopFriendSound("vez"); }
-    // The loop-stop step for Pemmy: each mood sound stops unless a posture of its mood is shown.
-    void stopPemmyLoopSounds();
-    // The same for a friend's tense and sob sounds.
-    void stopFriendLoopSounds(const std::string& who);
 
     // --- carrying -------------------------------------------------------------------------------
     // Sets the carried proxy (a "D" clip of the scene), attaches the drag image and the source.
@@ -338,52 +299,22 @@ public:
     void removeDragObject();
     // The miss: the flight back to the source (or nothing for a thing kept on the finger).
     void setTweenValue();
-    // The end of the return flight.
-    void onMotionFinish(rt::Event& e);
     // Prepares a drag image, attached to Dobject while its thing is carried (fresh: made anew).
     void prepareDragImage(const std::string& name, const std::string& className, bool fresh = false);
     // The drag image of the name, or null.
     std::shared_ptr<rt::MovieClip> dragImage(const std::string& name);
-    // The pointer on the stage.
-    rt::Point pointer() const;
-    // Hit tests of the drop tests: bounding boxes overlap; the pointer inside the target's box;
-    // the target's position inside the proxy's box.
-    bool hitBoxes(const rt::DisplayObject& target) const;
-    bool pointerInside(const rt::DisplayObject& target) const;
-    bool pointInsideProxy(const rt::DisplayObject& target) const;
-    // The return flight runs.
-    bool flying() const;
 
     // --- mood ladders -----------------------------------------------------------------------------
-    // Adds a ladder; ladders run in the order added.
-    void addLadder(MoodLadder ladder);
-    // Adds a ladder of the character counting in `counter` while `counts` holds (null: always),
-    // stepping while `steps` holds (null: always).
-    void addLadder(const std::string& who, MoodKind kind, int& counter, int threshold,
-                   std::function<bool()> counts = {}, std::function<bool()> steps = {});
-    // Adds a posture family of a character.
-    void addFamily(const std::string& who, MoodFamily family);
-    // Runs every ladder once (the frame step's ladder step).
-    void runLadders();
-    // One ladder step of the character: the next posture of its family, with its sounds.
-    void moodStep(const std::string& who, MoodKind kind);
-    // One step toward sobbing at once (a miss): normal/watch -> tense, tense -> sobbing.
-    void moodStepNow(const std::string& who, MoodKind kind);
-    // The posture the character shows ("" when its holder shows nothing, unless moodByLabel).
+    // The posture the character shows ("" when its holder shows nothing, unless the moods go by label).
     std::string posture(const std::string& who) const;
-    // The kind of the character's ladder (GrownUp when it has none).
-    MoodKind kindOf(const std::string& who) const;
 
     // --- ends -------------------------------------------------------------------------------------
     // End of a first part: isTaskUp, then the main class's createLevelup.
     void callTaskUp();
-    void showTaskUp() { callTaskUp(); }
     // End of the level: effects stop, levelup, the done static and recentlyPlayedLevel, save, reward.
     void ShowLevelUp();
     // Counts the frames to the level end.
     void countDown();
-    // End of the level-5 kitchen's first visit: the main class hands over to the cooking panels.
-    void gameOver(int);
     // A pick-up outside attachDragObject (level-5 jug, level-6 blanket): the image on Dobject from
     // the source (may be null), with the hand's frame; `raise` puts the proxy on top.
     void carryOutside(const std::string& imageName, std::shared_ptr<rt::MovieClip> source, int handFrame, bool raise);
@@ -392,66 +323,35 @@ public:
 
     // --- fields (the names scripts use) ---------------------------------------------------------
     SceneConfig config;
-    std::string str;                    // name of the object under the last press
     bool busy = false;                  // input gate (see BusyGate)
-    bool isClickable = false;           // level-end lock: no more pick-ups
-    bool startHint = true;              // the first demand is still to come
-    int startHintCount = 0;
-    bool isHappy = false;               // the closing laugh of a first part runs
-    int happyCount = 0;
-    int timeCounter1 = 0;               // frames since the final clip was first shown
     rt::GlowFilter gf;                  // selection glow of the choice panels
     rt::GlowFilter gf1;                 // level 7: the shoes' glow
-    std::shared_ptr<rt::MovieClip> hint, ohint, grandpahint;
-    std::shared_ptr<rt::MovieClip>& mhint = ohint;
-    bool hintBubble = false, ohintBubble = false, dhintBubble = false; // pending bubbles
-    int hintCount = 0, ohintCount = 0, dhintCount = 0;                 // their delays
-    bool pemmyHintCalled = false;       // Pemmy's demand is open
-    bool charHintCalled = false;        // the other bubble's demand is open
-    int responseTime = 0;               // Pemmy's wait
-    int charresponseTime = 0;           // the other character's wait
-    int responseTimeM = 0, responseTimeGM = 0, responseTimeG = 0, responseTimeD = 0;
-    bool isWaitingH = true, isWaitingM = true, isWaitingGM = true, isWaitingG = true, isWaitingD = true;
     std::string currentChar;            // whose demand the other bubble shows
-    int loopCntH = 0, loopCntM = 0, loopCntG = 0, loopCntGM = 0, loopCntK = 0, loopCntR = 0,
-        loopCntD = 0, loopCntMam = 0, loopCntT = 0, loopCntJ = 0; // talking clips' passes
-    int onenterCount = 0, onenterCounter = 0, enterCount = 0, clapCount = 0; // countdown counters
-    int actionCount = 0;                // passes of repeating clips
-    std::shared_ptr<rt::MovieClip> dragObject;   // the carried proxy, or null
-    std::shared_ptr<rt::MovieClip> targetObject; // the carried thing's source, or null
-    std::string attachDrag = "null";             // the drag image on Dobject
-    std::shared_ptr<rt::Tween> t1, t2;           // the return flight, x and y
     std::vector<std::shared_ptr<rt::DisplayObject>> objectArray, objectArray1, objectArray2;
 
 private:
-    void onDragMove(rt::MouseEvent& e);
-    void followPointer();
+    void onMotionFinish();
+    // The proxy shown, following the pointer, raised when asked.
+    void lift(bool raise);
     void levelEndStep();
-    void endCountdown(const rt::ListenerKey& key);
     void firstDemandStep();
     void happyStep();
-    void bubbleDelay(Bubble which);
-    // Puts the bubble on top showing the label; its delay starts.
-    void showBubble(Bubble which, const std::string& label);
-    // The bubble's pending flag, and the wait of the character it speaks for.
-    bool& pendingFlag(Bubble which);
-    int& waitCounter(Bubble which);
-    void openDemand(Bubble which);
-    const MoodFamily* familyOf(const std::string& who, const std::string& posture) const;
     MoodSounds moodSoundsOf(const std::string& who) const;
-    std::shared_ptr<rt::MovieClip> labelClipOf(const std::string& who) const;
 
     std::map<std::string, Character> characters_;
     std::map<std::string, std::shared_ptr<rt::MovieClip>> clips_;
     std::map<std::string, std::string> freshClips_;
     std::map<std::string, std::shared_ptr<rt::MovieClip>> dragImages_;
     std::map<std::string, std::string> freshDragImages_;
-    std::vector<MoodLadder> ladders_;
-    std::shared_ptr<rt::DisplayObject> attachedImage_;
-    std::shared_ptr<rt::DisplayObject> tweenDummy_;
-    bool dragging_ = false;
+    Carrying carrying_{-700};
+    Waits waits_;
+    Countdowns countdowns_;
+    PointingHand hand_;
+    Moods moods_;
+    Demands demands_;
     bool pressStartedEmpty_ = true;
-    std::map<std::string, std::vector<MoodFamily>> families_;
     bool listening_ = false;
-    std::vector<rt::ListenerKey> countdowns_;
+    FrameTimer firstDemand_{true};
+    FrameTimer happy_;
+    FrameTimer ending_;
 };

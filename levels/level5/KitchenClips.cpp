@@ -13,7 +13,7 @@ using C = Step1Clip;
 
 // At the frame, after a stop, Pemmy's next clip.
 void handsOver(C& c, int frame, const char* key) {
-    c.endAt<K>(frame, [key](K& s) { s.addNewPemmy(key); });
+    c.endAt<K>(frame, [key](K& s) { s.addNew("pemmy", key); });
 }
 
 const ClipScript kitchenClips[] = {
@@ -27,10 +27,10 @@ const ClipScript kitchenClips[] = {
      [](C& c) {
          c.cue<K>(10, "ball");
          c.on<K>(15, [&c](K& s) {
-             if (++s.loopCntH >= 4) {
-                 s.loopCntH = 0;
+             if (++s.counts.loopCntH >= 4) {
+                 s.counts.loopCntH = 0;
                  s.playEffects("balldrop");
-                 s.addNewPemmy("pemmyThrowBall");
+                 s.addNew("pemmy", "pemmyThrowBall");
              } else {
                  c.gotoAndPlay(2);
              }
@@ -38,21 +38,21 @@ const ClipScript kitchenClips[] = {
      }},
     {"PemmyThrowBall_Step1", [](C& c) { handsOver(c, 13, "pemmyFeelThirsty"); }},
     {"PemmyFeelThirsty_Step1",
-     [](C& c) { c.countAt<K>(9, 2, &K::loopCntH, [](K& s) { s.addNewPemmy("pemmySearchWater"); }); }},
+     [](C& c) { c.countAt<K>(9, 2, &ScriptCounts::loopCntH, [](K& s) { s.addNew("pemmy", "pemmySearchWater"); }); }},
     {"PemmySearchWater_Step1",
      [](C& c) {
          c.endAt<K>(20, [](K& s) {
              s.playEffects("tense");
-             s.addNewPemmy("pemmyTense2");
+             s.addNew("pemmy", "pemmyTense2");
          });
      }},
-    {"PemmyTense2_Step1", [](C& c) { c.countAt<K>(10, 2, &K::loopCntH, [](K& s) { s.pemmyAskForMom(); }); }},
+    {"PemmyTense2_Step1", [](C& c) { c.countAt<K>(10, 2, &ScriptCounts::loopCntH, [](K& s) { s.pemmyAskForMom(); }); }},
     {"PemmySaysMom_Step1",
      [](C& c) {
          c.cue<K>(4, "mom");
          c.endAt<K>(20, [](K& s) { s.pemmySaidThirsty(); });
      }},
-    {"PemmyDrink_Step1", [](C& c) { c.countAt<K>(18, 3, &K::loopCntH, [](K& s) { s.afterDrink(); }); }},
+    {"PemmyDrink_Step1", [](C& c) { c.countAt<K>(18, 3, &ScriptCounts::loopCntH, [](K& s) { s.afterDrink(); }); }},
     {"PemmyThankYou_Step1",
      [](C& c) {
          c.cue<K>(4, "thanksmom");
@@ -61,7 +61,7 @@ const ClipScript kitchenClips[] = {
     {"PemmyLookAtCooking_Step1",
      [](C& c) {
          c.on<K>(10, [&c](K& s) {
-             if (++s.loopCntH == 2) {
+             if (++s.counts.loopCntH == 2) {
                  if (auto smell = s.part("smell")) smell->gotoAndPlay(2);
              } else {
                  c.gotoAndPlay(2);
@@ -79,9 +79,9 @@ const ClipScript kitchenClips[] = {
      }},
     {"PemmyHurray_Step1",
      [](C& c) {
-         c.countAt<K>(13, 2, &K::loopCntH, [](K& s) {
+         c.countAt<K>(13, 2, &ScriptCounts::loopCntH, [](K& s) {
              if (auto& sc = Step1::soundController) sc->stopSound(SC::SOUND_HURRAY);
-             s.addNewPemmy("pemmyaskhelp");
+             s.addNew("pemmy", "pemmyaskhelp");
          });
      }},
     {"PemmyAskHelp_Step1",
@@ -90,8 +90,8 @@ const ClipScript kitchenClips[] = {
          c.silence(44, SC::SOUND_TALK);
          c.silence(46, SC::SOUND_MIX);
          c.endAt<K>(46, [](K& s) {
-             s.addNewChar("momsure");
-             s.addNewPemmy("pemmylookmom");
+             s.addNew("char", "momsure");
+             s.addNew("pemmy", "pemmylookmom");
          });
      }},
     {"PemmyPickBowl_Step1",
@@ -112,8 +112,8 @@ const ClipScript kitchenClips[] = {
          c.atFrame(7, [&c] {
              auto* s = c.scene<K>();
              if (!s) return;
-             if (++s->loopCntH >= 2) {
-                 s->loopCntH = 0;
+             if (++s->counts.loopCntH >= 2) {
+                 s->counts.loopCntH = 0;
                  s->afterPemmyShock();
              } else {
                  c.gotoAndPlay(2);
@@ -128,13 +128,13 @@ const ClipScript kitchenClips[] = {
          c.atFrame(27, [&c] {
              c.stop();
              if (auto* s = c.scene<K>())
-                 if (++s->loopCntH == 3) s->ratStartJumping();
+                 if (++s->counts.loopCntH == 3) s->ratStartJumping();
              // It eats on until the rat's jump replaces it.
              if (c.parent()) c.gotoAndPlay(2);
          });
      }},
     {"PemmyPointing_Step1", [](C& c) { handsOver(c, 15, "pemmyratthink"); }},
-    {"PemmyRatThink_Step1", [](C& c) { c.countAt<K>(9, 4, &K::loopCntH, [](K& s) { s.pemmyAskForRat(); }); }},
+    {"PemmyRatThink_Step1", [](C& c) { c.countAt<K>(9, 4, &ScriptCounts::loopCntH, [](K& s) { s.pemmyAskForRat(); }); }},
     {"PemmyFeedRat_Step1",
      [](C& c) {
          c.cue<K>(4, "rateat");
@@ -143,16 +143,16 @@ const ClipScript kitchenClips[] = {
              c.stop();
              auto* s = c.scene<K>();
              if (!s) return;
-             if (++s->loopCntH >= 3) {
-                 s->loopCntH = 0;
+             if (++s->counts.loopCntH >= 3) {
+                 s->counts.loopCntH = 0;
                  c.play();
              } else {
                  c.gotoAndPlay("ani1");
              }
          });
          c.endAt<K>(18, [](K& s) {
-             ++s.loopCntH;
-             s.addNewPemmy("pemmyRatJump");
+             ++s.counts.loopCntH;
+             s.addNew("pemmy", "pemmyRatJump");
          });
      }},
     {"PemmyRatJump_Step1",
@@ -163,17 +163,17 @@ const ClipScript kitchenClips[] = {
          });
          c.on<K>(13, [](K& s) { s.ratRun(); });
          c.endAt<K>(16, [](K& s) {
-             s.loopCntH = 0;
+             s.counts.loopCntH = 0;
              s.playEffects("clap");
-             s.addNewPemmy("pemmyClap");
+             s.addNew("pemmy", "pemmyClap");
          });
      }},
-    {"PemmyClap_Step1", [](C& c) { c.countAt<K>(9, 4, &K::loopCntH, [](K& s) { s.afterClap(); }); }},
+    {"PemmyClap_Step1", [](C& c) { c.countAt<K>(9, 4, &ScriptCounts::loopCntH, [](K& s) { s.afterClap(); }); }},
     {"PemmyAskUser_Step1",
      [](C& c) {
-         c.on<K>(2, [](K& s) { s.loopCntH = 0; });
+         c.on<K>(2, [](K& s) { s.counts.loopCntH = 0; });
          c.cue<K>(4, "talk");
-         c.passAt<K>(52, 3, &K::loopCntH, "playA6");
+         c.passAt<K>(52, 3, &ScriptCounts::loopCntH, "playA6");
          c.silence(53, SC::SOUND_TALK);
          c.endAt<K>(55, [](K& s) { s.afterAskUser(); });
      }},
@@ -197,25 +197,25 @@ const ClipScript kitchenClips[] = {
      }},
     {"MomCookingSpecial_Step1",
      [](C& c) {
-         c.on<K>(2, [](K& s) { s.loopCntM = 0; });
-         c.passAt<K>(57, 3, &K::loopCntM, "play4");
+         c.on<K>(2, [](K& s) { s.counts.loopCntM = 0; });
+         c.passAt<K>(57, 3, &ScriptCounts::loopCntM, "play4");
          c.endAt<K>(60, [](K& s) { s.pemmyDoesHurray(); });
      }},
     {"MomSure_Step1",
      [](C& c) {
-         c.on<K>(2, [](K& s) { s.loopCntM = 0; });
-         c.passAt<K>(62, 3, &K::loopCntM, "playA3");
+         c.on<K>(2, [](K& s) { s.counts.loopCntM = 0; });
+         c.passAt<K>(62, 3, &ScriptCounts::loopCntM, "playA3");
          c.endAt<K>(65, [](K& s) { s.afterMomSure(); });
      }},
     {"MomPemmyTense_Step1",
-     [](C& c) { c.countAt<K>(11, 2, &K::loopCntM, [](K& s) { s.addNewChar("momDontScared"); }); }},
+     [](C& c) { c.countAt<K>(11, 2, &ScriptCounts::loopCntM, [](K& s) { s.addNew("char", "momDontScared"); }); }},
     {"MomDontScared_Step1",
      [](C& c) {
-         c.on<K>(2, [](K& s) { s.loopCntM = 0; });
-         c.passAt<K>(47, 2, &K::loopCntM, "playA5");
+         c.on<K>(2, [](K& s) { s.counts.loopCntM = 0; });
+         c.passAt<K>(47, 2, &ScriptCounts::loopCntM, "playA5");
          c.endAt<K>(50, [](K& s) { s.momAskForChoco(); });
      }},
-    {"MomLaughSpatuala_Step1", [](C& c) { c.countAt<K>(9, 4, &K::loopCntM, [](K& s) { s.turnMom(); }); }},
+    {"MomLaughSpatuala_Step1", [](C& c) { c.countAt<K>(9, 4, &ScriptCounts::loopCntM, [](K& s) { s.turnMom(); }); }},
     {"MomDropSoup_Step1",
      [](C& c) {
          c.on<K>(74, [](K& s) {
@@ -235,10 +235,10 @@ const ClipScript kitchenClips[] = {
              c.stop();
              auto* s = c.scene<K>();
              if (!s) return;
-             if (++s->loopCntR >= 2) {
-                 s->loopCntH = 0;
+             if (++s->counts.loopCntR >= 2) {
+                 s->counts.loopCntH = 0;
                  s->playEffects("haha");
-                 s->addNewPemmy("pemmyPointing");
+                 s->addNew("pemmy", "pemmyPointing");
                  s->addNormalHamster();
              } else {
                  c.gotoAndPlay(2);

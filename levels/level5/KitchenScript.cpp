@@ -14,39 +14,37 @@ constexpr int STIRS_BEFORE_PEMMY = 4;
 void Step1A_Spinnet2::afterMomStir() {
     if (++stirCount != STIRS_BEFORE_PEMMY) return;
     playEffects("appear");
-    addNewPemmy("pemmycome");
+    addNew("pemmy", "pemmycome");
 }
 
 void Step1A_Spinnet2::pemmyAskToClickToBall() {
     stopSound(SC::SOUND_APPEAR);
-    addNewPemmy("pemmyBallNormal");
-    isWaitingH = false;
-    responseTime = 0;
-    showHint("h_ball");
-    setHintPos(725, 185);
+    addNew("pemmy", "pemmyBallNormal");
+    waits().ask("H");
+    demands().show(Bubble::Pemmy, "h_ball");
+    demands().place(725, 185);
 }
 
 void Step1A_Spinnet2::pemmyAskForMom() {
-    addNewPemmy("pemmynormal");
-    showHint("h_mom");
-    responseTime = 0;
-    isWaitingH = false;
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_mom");
+    waits().ask("H");
 }
 
 void Step1A_Spinnet2::pemmySaidThirsty() {
     stoveShown(true);
     show({"pot.soup.soup2"}, false);
     stopSound(SC::SOUND_MIX);
-    addNewChar("momOK");
-    addNewPemmy("pemmylookmom");
+    addNew("char", "momOK");
+    addNew("pemmy", "pemmylookmom");
 }
 
 void Step1A_Spinnet2::momAskWater() {
-    loopCntH = 0;
-    addNewChar("momNormalSpatula");
-    addNewPemmy("pemmylookmom");
-    showMHint("h_water");
-    responseTimeM = 0;
+    counts.loopCntH = 0;
+    addNew("char", "momNormalSpatula");
+    addNew("pemmy", "pemmylookmom");
+    demands().show(Bubble::Other, "h_water");
+    waits().restart("M");
 }
 
 void Step1A_Spinnet2::afterWaterFill() {
@@ -55,9 +53,9 @@ void Step1A_Spinnet2::afterWaterFill() {
     frameOf("fridge.DGjug", 1);
     playEffects("fridgeclose");
     frameOf("fridge", 1);
-    addNewChar("momNormalSpatula");
-    showMHint("h_water2");
-    responseTimeM = 0;
+    addNew("char", "momNormalSpatula");
+    demands().show(Bubble::Other, "h_water2");
+    waits().restart("M");
 }
 
 // ---- she drinks, smells the cooking and wants to help ---------------------------------------------
@@ -66,7 +64,7 @@ void Step1A_Spinnet2::afterDrink() {
     stopSound(SC::SOUND_DRINK);
     Step1::isSweating = false;
     frameOf("DGglass", 1);
-    addNewPemmy("pemmyThankYou");
+    addNew("pemmy", "pemmyThankYou");
     if (auto c = character("pemmy").shown)
         if (auto head = c->child<rt::MovieClip>("head")) head->gotoAndStop(1);
 }
@@ -74,40 +72,39 @@ void Step1A_Spinnet2::afterDrink() {
 void Step1A_Spinnet2::afterThanku() {
     stoveShown(false);
     playEffects("mix");
-    addNewChar("momStearing");
-    addNewPemmy("pemmyLookAtCooking");
-    loopCntH = 0;
+    addNew("char", "momStearing");
+    addNew("pemmy", "pemmyLookAtCooking");
+    counts.loopCntH = 0;
 }
 
 void Step1A_Spinnet2::smellReached() {
-    loopCntH = 0;
+    counts.loopCntH = 0;
     playEffects("smell");
-    addNewPemmy("pemmySmell");
+    addNew("pemmy", "pemmySmell");
 }
 
 void Step1A_Spinnet2::momSaysSomethingF() {
     stopSound(SC::SOUND_MIX);
-    addNewChar("momCookingSpecial");
-    addNewPemmy("pemmylookmom");
-    loopCntH = 0;
+    addNew("char", "momCookingSpecial");
+    addNew("pemmy", "pemmylookmom");
+    counts.loopCntH = 0;
 }
 
 void Step1A_Spinnet2::pemmyDoesHurray() {
     playEffects("hurray");
     playEffects("mix");
-    addNewChar("momStearing");
-    addNewPemmy("pemmyHurray");
-    loopCntH = 0;
+    addNew("char", "momStearing");
+    addNew("pemmy", "pemmyHurray");
+    counts.loopCntH = 0;
 }
 
 void Step1A_Spinnet2::afterMomSure() {
     playEffects("mix");
-    addNewChar("momstir");
-    addNewPemmy("pemmynormal");
-    showHint("h_wantdrawer");
-    setHintPos(700, 240);
-    responseTime = 0;
-    isWaitingH = false;
+    addNew("char", "momstir");
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_wantdrawer");
+    demands().place(700, 240);
+    waits().ask("H");
 }
 
 // ---- the bowl, the hamster's fright and the chocolate -----------------------------------------------
@@ -116,7 +113,7 @@ void Step1A_Spinnet2::afterBowlPick() {
     addHamster("hamstercome");
     playEffects("rat");
     playEffects("jump");
-    addNewPemmy("pemmybowlshock");
+    addNew("pemmy", "pemmybowlshock");
 }
 
 void Step1A_Spinnet2::addNormalHamster() { addHamster("hamsternormal"); }
@@ -126,34 +123,34 @@ void Step1A_Spinnet2::afterBowlShock() {
     show({"bowl"}, true);
     frameOf("bowl", 2);
     setHolder("pemmy", "pemmy4");
-    addNewPemmy("pemmyshock");
+    addNew("pemmy", "pemmyshock");
 }
 
 void Step1A_Spinnet2::afterPemmyShock() {
-    addNewPemmy("pemmySobbing");
+    addNew("pemmy", "pemmySobbing");
     playEffects("sobbing");
     empty("mom1");
     stopSound(SC::SOUND_MIX);
     setHolder("char", "mom2");
-    addNewChar("mompemmytense");
+    addNew("char", "mompemmytense");
     frameOf("bowl", 2);
     show({"pot.soup.soup2"}, false);
     stoveShown(true);
 }
 
 void Step1A_Spinnet2::momAskForChoco() {
-    addNewChar("momNormalSpatula");
-    showMHint("h_chocolate");
-    responseTimeM = 0;
+    addNew("char", "momNormalSpatula");
+    demands().show(Bubble::Other, "h_chocolate");
+    waits().restart("M");
 }
 
 void Step1A_Spinnet2::turnMom() {
     stopSound(SC::SOUND_MOMLAUGH);
     taps("mom2", true, false);
-    addNewChar("momNormalSpatula");
-    showMHint("h_clickMom");
-    loopCntM = 0;
-    responseTimeM = 0;
+    addNew("char", "momNormalSpatula");
+    demands().show(Bubble::Other, "h_clickMom");
+    counts.loopCntM = 0;
+    waits().restart("M");
 }
 
 // ---- the hamster jumps, is fed and runs away ----------------------------------------------------------
@@ -164,11 +161,10 @@ void Step1A_Spinnet2::ratStartJumping() {
 }
 
 void Step1A_Spinnet2::pemmyAskForRat() {
-    addNewPemmy("pemmychoconormal");
-    showHint("h_rat");
-    setHintPos(200, 190);
-    isWaitingH = false;
-    responseTime = 0;
+    addNew("pemmy", "pemmychoconormal");
+    demands().show(Bubble::Pemmy, "h_rat");
+    demands().place(200, 190);
+    waits().ask("H");
 }
 
 void Step1A_Spinnet2::ratRun() {
@@ -186,10 +182,10 @@ void Step1A_Spinnet2::afterClap() {
     stopSound(SC::SOUND_CLAP);
     stopSound(SC::SOUND_MIX);
     empty("mom1");
-    loopCntH = 0;
+    counts.loopCntH = 0;
     setHolder("char", "mom2");
-    addNewPemmy("pemmyLookAtMom2");
-    addNewChar("momnormal");
+    addNew("pemmy", "pemmyLookAtMom2");
+    addNew("char", "momnormal");
     show({"pot.soup.soup2"}, false);
     stoveShown(true);
     momAskForSpatula();
@@ -198,33 +194,31 @@ void Step1A_Spinnet2::afterClap() {
 void Step1A_Spinnet2::momAskForSpatula() {
     show({"DGspoon"}, true);
     frameOf("DGspoon", 1);
-    addNewPemmy("pemmynormal");
-    addNewChar("momnormal");
-    showMHint("h_spatula");
-    responseTimeM = 0;
+    addNew("pemmy", "pemmynormal");
+    addNew("char", "momnormal");
+    demands().show(Bubble::Other, "h_spatula");
+    waits().restart("M");
 }
 
 void Step1A_Spinnet2::soupPourDone() {
-    addNewChar("momnormal");
-    addNewPemmy("pemmynormal");
+    addNew("char", "momnormal");
+    addNew("pemmy", "pemmynormal");
     show({"pot.soup.soup2"}, false);
     stoveShown(true);
     for (const char* bowl : {"DGsoupbowl", "DGsoupbowl1"}) {
         show({bowl}, true);
         frameOf(bowl, 2);
     }
-    showHint("h_fallbowl");
-    isWaitingH = false;
-    responseTime = 0;
+    demands().show(Bubble::Pemmy, "h_fallbowl");
+    waits().ask("H");
 }
 
 // ---- Pemmy and Mom ask the player to choose breakfast ---------------------------------------------------
 
 void Step1A_Spinnet2::afterAskUser() {
-    addNewPemmy("pemmynormal");
-    addNewChar("momnormal");
-    isWaitingH = false;
-    responseTime = 0;
-    showHint("h_tray");
-    setHintPos(690, 225);
+    addNew("pemmy", "pemmynormal");
+    addNew("char", "momnormal");
+    waits().ask("H");
+    demands().show(Bubble::Pemmy, "h_tray");
+    demands().place(690, 225);
 }

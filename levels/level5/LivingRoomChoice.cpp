@@ -74,10 +74,9 @@ void Step1B_Spinnet2::glowOnly(rt::MovieClip& panel, const std::string& item, co
 // ---- songs --------------------------------------------------------------------------------------------
 
 void Step1B_Spinnet2::openSongPanel() {
-    resetHint();
-    isWaitingH = true;
-    responseTime = 0;
-    addNewPemmy("pemmyfrontnormal");
+    demands().close(Bubble::Pemmy);
+    waits().settle("H");
+    addNew("pemmy", "pemmyfrontnormal");
     setObjectPrice();
     openPanel(musicselection, "btnMusicDone");
 }
@@ -109,19 +108,18 @@ void Step1B_Spinnet2::confirmSong() {
     if (!item || item->currentLabel() != "unlocked") return;
     closePanel(musicselection);
     if (auto icon = part("musicIcon1")) icon->gotoAndPlay(2);
-    addNewPemmy("pemmyfrontnormal");
+    addNew("pemmy", "pemmyfrontnormal");
     playEffects(selectedMusic);
-    showHint("h_prop");
+    demands().show(Bubble::Pemmy, "h_prop");
     playSound(SC::SOUND_CLICK);
 }
 
 // ---- props --------------------------------------------------------------------------------------------
 
 void Step1B_Spinnet2::openPropPanel() {
-    resetHint();
-    isWaitingH = true;
-    responseTime = 0;
-    addNewPemmy("pemmyfrontnormal");
+    demands().close(Bubble::Pemmy);
+    waits().settle("H");
+    addNew("pemmy", "pemmyfrontnormal");
     openPanel(propsselection, "btnDone");
 }
 
@@ -146,10 +144,10 @@ void Step1B_Spinnet2::confirmProp() {
     if (!item || item->currentLabel() != "unlocked") return;
     closePanel(propsselection);
     labelOf("prop", selectedProp);
-    showHint(selectedProp);
-    setHintPos(370, 260);
+    demands().show(Bubble::Pemmy, selectedProp);
+    demands().place(370, 260);
     turn(Bubble::Pemmy, false);
-    addNewPemmy("pemmyfrontnormal");
+    addNew("pemmy", "pemmyfrontnormal");
     if (auto star = part("starAnim")) star->gotoAndPlay(2);
     playSound(SC::SOUND_SPARKLE);
     playSound(SC::SOUND_CLICK);
@@ -223,19 +221,19 @@ void Step1B_Spinnet2::afterDance() {
     }
     playEffects("laugh");
     playEffects("group_clap");
-    addNewPemmy("pemmyfrontlaugh");
-    addNewGranny("grannysitlaughgift");
-    addNewChar("momclap");
-    addNewGrandpa("grandpaclap");
+    addNew("pemmy", "pemmyfrontlaugh");
+    addNew("granny", "grannysitlaughgift");
+    addNew("char", "momclap");
+    addNew("grandpa", "grandpaclap");
 }
 
 void Step1B_Spinnet2::afterFrontLaugh() {
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_GROUP_CLAP);
-    addNewPemmy("pemmyfrontnormal");
-    addNewGranny("grannysitnormalgift");
-    addNewChar("momlookdoor");
-    addNewGrandpa("grandpasitnormal");
-    showHint("h_wantsofa");
-    setHintPos(370, 260);
+    addNew("pemmy", "pemmyfrontnormal");
+    addNew("granny", "grannysitnormalgift");
+    addNew("char", "momlookdoor");
+    addNew("grandpa", "grandpasitnormal");
+    demands().show(Bubble::Pemmy, "h_wantsofa");
+    demands().place(370, 260);
 }

@@ -52,30 +52,30 @@ const ClipScript livingRoomClips[] = {
          c.cue<L>(4, "lolly");
          c.silence(28, SC::SOUND_LOLLY);
          c.on<L>(34, [](L& s) {
-             if (++s.loopCntH == 2) s.momAskForPhone();
+             if (++s.counts.loopCntH == 2) s.momAskForPhone();
          });
          c.loopAt(34);
      }},
     {"MomPhoneTalk_Step1",
      [](C& c) {
          c.cue<L>(5, "teacher_hi");
-         c.passAt<L>(44, 3, &L::loopCntM, "playA");
-         c.passAt<L>(130, 3, &L::loopCntM, "playA1");
+         c.passAt<L>(44, 3, &ScriptCounts::loopCntM, "playA");
+         c.passAt<L>(130, 3, &ScriptCounts::loopCntM, "playA1");
          c.cue<L>(131, "mom_ok");
          c.on<L>(134, [](L& s) { s.doorIsKnocking(); });
          c.endAt<L>(160, [](L& s) {
              s.frameOf("DGphone", 1);
              s.show({"sofaside"}, true);
-             s.addNewChar("momsitnormal");
+             s.addNew("char", "momsitnormal");
          });
      }},
     {"KnockAnim_Step1",
      [](C& c) {
          c.standsOnScene();
          c.endAt<L>(31, [&c](L& s) {
-             if (++s.loopCntK == 1) {
-                 s.loopCntH = 0;
-                 s.addNewPemmy("pemmylookleft");
+             if (++s.counts.loopCntK == 1) {
+                 s.counts.loopCntH = 0;
+                 s.addNew("pemmy", "pemmylookleft");
              }
              s.playEffects("doorbell");
              c.gotoAndPlay(2);
@@ -88,7 +88,7 @@ const ClipScript livingRoomClips[] = {
              auto* s = c.scene<L>();
              if (!s) return;
              c.gotoAndStop(1);
-             if (++s->loopCntH >= 2) s->pemmyWantDoor();
+             if (++s->counts.loopCntH >= 2) s->pemmyWantDoor();
              else c.gotoAndPlay(2);
          });
      }},
@@ -124,9 +124,9 @@ const ClipScript livingRoomClips[] = {
      }},
     {"PemmySitPullGift_Step1",
      [](C& c) {
-         c.countAt<L>(12, 3, &L::actionCount, [](L& s) {
-             s.addNewGranny("grannyNo");
-             s.addNewPemmy("pemmysitlookup");
+         c.countAt<L>(12, 3, &ScriptCounts::actionCount, [](L& s) {
+             s.addNew("granny", "grannyNo");
+             s.addNew("pemmy", "pemmysitlookup");
          });
      }},
     {"GrannyNo_Step1", [](C& c) { handsOver(c, 15, {{"granny", "grannytalkpemmy"}}); }},
@@ -140,7 +140,7 @@ const ClipScript livingRoomClips[] = {
     {"PemmyPropRibbin_Step1", [](C& c) { c.endAt<L>(47, [](L& s) { s.afterDance(); }); }},
     {"PemmyPropFan_Step1", [](C& c) { c.endAt<L>(67, [](L& s) { s.afterDance(); }); }},
     {"PemmyPropDrum_Step1", [](C& c) { c.endAt<L>(66, [](L& s) { s.afterDance(); }); }},
-    {"PemmyFrontLaugh_Step1", [](C& c) { c.countAt<L>(5, 6, &L::loopCntH, [](L& s) { s.afterFrontLaugh(); }); }},
+    {"PemmyFrontLaugh_Step1", [](C& c) { c.countAt<L>(5, 6, &ScriptCounts::loopCntH, [](L& s) { s.afterFrontLaugh(); }); }},
     {"PemmyOpenGift_Step1", [](C& c) { handsOver(c, 7, {{"pemmy", "pemmygiftwow"}}); }},
     {"PemmyGiftWow_Step1",
      [](C& c) {
@@ -190,8 +190,8 @@ const ClipScript livingRoomClips[] = {
      [](C& c) {
          c.endAt<L>(60, [](L& s) {
              s.playEffects("hurray");
-             s.addNewPemmy("pemmysithurray");
-             s.addNewChar("momsitnormal");
+             s.addNew("pemmy", "pemmysithurray");
+             s.addNew("char", "momsitnormal");
          });
      }},
     {"PemmySitHurray_Step1", [](C& c) { c.endAt<L>(13, [](L& s) { s.afterHurray(); }); }},

@@ -16,10 +16,10 @@ void Step1B_Spinnet2::momAskForPhone() {
     playEffects("ring");
     frameOf("DGphone", 2);
     taps("mom2", true, false);
-    responseTimeM = 0;
+    waits().restart("M");
     frameOf("DGmagzine", 1);
-    addNewChar("momsitnormal");
-    showMHint("h_phone");
+    addNew("char", "momsitnormal");
+    demands().show(Bubble::Other, "h_phone");
 }
 
 void Step1B_Spinnet2::doorIsKnocking() {
@@ -34,9 +34,9 @@ void Step1B_Spinnet2::doorIsKnocking() {
 }
 
 void Step1B_Spinnet2::pemmyWantDoor() {
-    loopCntH = 0;
-    addNewPemmy("pemmysitnormal");
-    showHint("h_wantdoor");
+    counts.loopCntH = 0;
+    addNew("pemmy", "pemmysitnormal");
+    demands().show(Bubble::Pemmy, "h_wantdoor");
 }
 
 // ---- the grandparents come in ------------------------------------------------------------------------
@@ -48,58 +48,58 @@ void Step1B_Spinnet2::afterGrandparentsCome() {
     frameOf("door", 3);
     setHolder("grandpa", "grandpa1");
     setHolder("granny", "granny1");
-    addNewGrandpa("grandpagiftnormal");
-    addNewGranny("grannynormal");
-    addNewPemmy("pemmyhigrandparents");
-    addNewChar("momlookdoor");
+    addNew("grandpa", "grandpagiftnormal");
+    addNew("granny", "grannynormal");
+    addNew("pemmy", "pemmyhigrandparents");
+    addNew("char", "momlookdoor");
     frameOf("DGphone", 1);
 }
 
 void Step1B_Spinnet2::afterPemmyHi() {
     empty("granny1");
-    addNewGranny("grannynormal");
-    addNewGrandpa("grandpahi");
-    addNewPemmy("pemmylookup");
+    addNew("granny", "grannynormal");
+    addNew("grandpa", "grandpahi");
+    addNew("pemmy", "pemmylookup");
 }
 
 void Step1B_Spinnet2::afterGrandParentsHi() {
-    addNewPemmy("pemmyaskforgift");
-    addNewGrandpa("grandpagiftlookpemmy");
-    addNewGranny("grannylookpemmy");
+    addNew("pemmy", "pemmyaskforgift");
+    addNew("grandpa", "grandpagiftlookpemmy");
+    addNew("granny", "grannylookpemmy");
 }
 
 void Step1B_Spinnet2::clickOnGift() {
-    addNewGrandpa("grandpagiftnormal");
-    showMHint("h_gwantsofa");
+    addNew("grandpa", "grandpagiftnormal");
+    demands().show(Bubble::Other, "h_gwantsofa");
     turn(Bubble::Other, false);
-    setHintPos(345, 115);
+    demands().place(345, 115);
 }
 
 void Step1B_Spinnet2::afterOk2() {
-    addNewPemmy("pemmysitnormal");
-    showHint("h_wantfloor");
-    setHintPos(560, 115);
+    addNew("pemmy", "pemmysitnormal");
+    demands().show(Bubble::Pemmy, "h_wantfloor");
+    demands().place(560, 115);
 }
 
 // ---- the gift ----------------------------------------------------------------------------------------
 
 void Step1B_Spinnet2::afterMyGift() {
-    addNewPemmy("pemmysitnormal");
-    addNewGranny("grannysitnormalgift");
+    addNew("pemmy", "pemmysitnormal");
+    addNew("granny", "grannysitnormalgift");
     frameOf("hitgift", 1);
-    showMHint("h_gift");
+    demands().show(Bubble::Other, "h_gift");
     turn(Bubble::Other, true);
-    setHintPos(490, 115);
+    demands().place(490, 115);
 }
 
 void Step1B_Spinnet2::afterThanks() {
-    addNewPemmy("pemmySittingLookMomGift");
-    addNewChar("momletshavebreakfast");
+    addNew("pemmy", "pemmySittingLookMomGift");
+    addNew("char", "momletshavebreakfast");
 }
 
 void Step1B_Spinnet2::afterMomBreakfastDiag() {
-    addNewPemmy("pemmynormalgift");
-    addNewChar("momsitnormal");
+    addNew("pemmy", "pemmynormalgift");
+    addNew("char", "momsitnormal");
     // The serving begins: the hand's frame tells what the tray gives next.
     handTo(18);
 }
@@ -107,8 +107,8 @@ void Step1B_Spinnet2::afterMomBreakfastDiag() {
 // ---- breakfast for all -----------------------------------------------------------------------------------
 
 void Step1B_Spinnet2::afterSoupEat() {
-    addNewGranny("grannysitnormal");
-    addNewGrandpa("grandpasitnormal");
+    addNew("granny", "grannysitnormal");
+    addNew("grandpa", "grandpasitnormal");
     frameOf("breakfastplate.soupbowl", 3);
     frameOf("breakfastplate.soupbowl1", 3);
     frameOf("breakfastplate.trayspoon", 1);
@@ -118,24 +118,24 @@ void Step1B_Spinnet2::afterSoupEat() {
 
 void Step1B_Spinnet2::afterEatFood() {
     if (hasPastry()) {
-        showHint("h_grandpapastry");
+        demands().show(Bubble::Pemmy, "h_grandpapastry");
         turn(Bubble::Pemmy, false);
-        setHintPos(560, 117);
+        demands().place(560, 117);
         pemmyWaitsForPastry();
-        addNewGrandpa("grandpasitnormal");
-        addNewGranny("grannysitnormal");
+        addNew("grandpa", "grandpasitnormal");
+        addNew("granny", "grannysitnormal");
         return;
     }
     afterPemmyEat();
-    addNewGranny("grannysitnormal");
-    addNewGrandpa("grandpasitnormal");
+    addNew("granny", "grannysitnormal");
+    addNew("grandpa", "grandpasitnormal");
 }
 
 void Step1B_Spinnet2::afterGrandPThanks() {
     playEffects("laugh");
-    addNewPemmy(oat(Step1::selFoodpemmy) ? "pemmyOatLaugh" : "pemmyfoodlaugh");
-    addNewGrandpa("grandpasitnormal");
-    addNewGranny("grannysitnormal");
+    addNew("pemmy", oat(Step1::selFoodpemmy) ? "pemmyOatLaugh" : "pemmyfoodlaugh");
+    addNew("grandpa", "grandpasitnormal");
+    addNew("granny", "grannysitnormal");
 }
 
 void Step1B_Spinnet2::afterFoodLaugh() {
@@ -146,18 +146,18 @@ void Step1B_Spinnet2::afterFoodLaugh() {
 }
 
 void Step1B_Spinnet2::afterPemmyEat() {
-    addNewPemmy("pemmysitnormal");
-    showMHint("h_askmom");
+    addNew("pemmy", "pemmysitnormal");
+    demands().show(Bubble::Other, "h_askmom");
     turn(Bubble::Other, true);
-    setHintPos(570, 100);
-    addNewChar("momsitnormal");
+    demands().place(570, 100);
+    addNew("char", "momsitnormal");
 }
 
 void Step1B_Spinnet2::afterHurray() {
     stopSound(SC::SOUND_HURRAY);
     for (const char* key : {"laugh", "momlaugh", "grandpalaugh", "granny_laugh"}) playEffects(key);
-    addNewPemmy("pemmyhappy");
-    addNewGranny("grannysitlaugh");
-    addNewGrandpa("grandpasitlaugh");
-    addNewChar("momlaugh");
+    addNew("pemmy", "pemmyhappy");
+    addNew("granny", "grannysitlaugh");
+    addNew("grandpa", "grandpasitlaugh");
+    addNew("char", "momlaugh");
 }

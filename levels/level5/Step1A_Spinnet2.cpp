@@ -21,14 +21,14 @@ SceneConfig kitchenConfig() {
                     FrameStep::FirstDemand,  FrameStep::HappyCounter,  FrameStep::Ladders};
     c.hintClass = "Hint_Step1";
     c.otherHintClass = "MomHint_Step1";
-    c.otherHintName = "mhint";
-    c.moodByLabel = true;
-    c.moodStopsInStep = false;
+    c.demands.otherName = "mhint";
+    c.moods.byLabel = true;
+    c.moods.stopsInStep = false;
     c.home = HomeRoute::CreateScreen;
-    c.resetHintHidesHandAlways = true;
-    c.resetOHintKeepsHand = true;
-    c.taskUpFrames = LAUGH_FRAMES;
-    c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH};
+    c.demands.closingPemmysHidesHandAlways = true;
+    c.demands.closingOtherKeepsHand = true;
+    c.end.taskUpFrames = LAUGH_FRAMES;
+    c.end.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH};
     c.objectArray = {"hitMom1",           "droppemmy2",       "droppemmy3",         "dropbowl",
                      "DGtray.grandpafood", "DGtray.grannyfood", "DGtray.momfood",      "DGtray.pemmyfood",
                      "DGtray.soupbowl",    "DGtray.trayspoon",  "DGtray.soupbowl1",    "DGtray.trayspoon1",
@@ -135,16 +135,16 @@ void Step1A_Spinnet2::prepareClips() {
             {"dragtray", "DragTray_Step1", true},
         });
 
-    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES,
-              [this] { return !isWaitingH && bubbleAtEnd(Bubble::Pemmy); });
-    addLadder("char", MoodKind::GrownUp, responseTimeM, MOOD_FRAMES, [this] { return charHintCalled; });
-    addFamily("pemmy", {"pemmynormal", "pemmyWatch", "pemmytense", "pemmySobbing"});
-    addFamily("pemmy", {"pemmyBallNormal", "", "pemmyBallTense", "pemmyBallSobbing"});
-    addFamily("pemmy", {"pemmychoconormal", "", "pemmychocotense", "pemmychocosobbing"});
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES,
+              [this] { return waits().isOpen("H") && demands().atEnd(Bubble::Pemmy); });
+    moods().addLadder("char", MoodKind::GrownUp, waits().frames("M"), MOOD_FRAMES, [this] { return demands().isOpen(Bubble::Other); });
+    moods().addFamily("pemmy", {"pemmynormal", "pemmyWatch", "pemmytense", "pemmySobbing"});
+    moods().addFamily("pemmy", {"pemmyBallNormal", "", "pemmyBallTense", "pemmyBallSobbing"});
+    moods().addFamily("pemmy", {"pemmychoconormal", "", "pemmychocotense", "pemmychocosobbing"});
     // Her upset clip while she looks for water keeps the tense sound going; it takes no step.
-    addFamily("pemmy", {"", "", "pemmyTense2", ""});
-    addFamily("char", {"momnormal", "", "momTense", ""});
-    addFamily("char", {"momNormalSpatula", "", "momTenseSpatula", ""});
+    moods().addFamily("pemmy", {"", "", "pemmyTense2", ""});
+    moods().addFamily("char", {"momnormal", "", "momTense", ""});
+    moods().addFamily("char", {"momNormalSpatula", "", "momTenseSpatula", ""});
     currentChar = "char";
 }
 
@@ -160,13 +160,13 @@ void Step1A_Spinnet2::setUpScene() {
 
 void Step1A_Spinnet2::setUpFirstVisit() {
     setHolder("pemmy", "pemmy1");
-    addNewChar("momnormal");
+    addNew("char", "momnormal");
 }
 
 void Step1A_Spinnet2::setUpSecondVisit() {
     setHolder("pemmy", "pemmy2");
-    addNewChar("momnormal");
-    addNewPemmy("pemmynormal");
+    addNew("char", "momnormal");
+    addNew("pemmy", "pemmynormal");
     taps("mom1", true, false);
     frameOf("DGtray", 2);
     labelOf("DGtray.grandpafood", Step1::selFoodgrandpa);
@@ -183,35 +183,33 @@ void Step1A_Spinnet2::setUpSecondVisit() {
 }
 
 void Step1A_Spinnet2::firstDemand() {
-    showMHint(secondVisit ? "h_tray" : "h_spoon");
-    setHintPos(553, 135);
+    demands().show(Bubble::Other, secondVisit ? "h_tray" : "h_spoon");
+    demands().place(553, 135);
 }
 
 void Step1A_Spinnet2::onDemandOpened(Bubble which) {
-    Step1Scene::onDemandOpened(which);
-    if (which == Bubble::Pemmy && bubbleAtEnd(Bubble::Pemmy, "h_pastryplate")) frameOf("droppemmy2", 1);
-    if (which == Bubble::Other && bubbleAtEnd(Bubble::Other, "h_tray")) frameOf("hitMom1", 1);
-    if (which == Bubble::Other && bubbleAtEnd(Bubble::Other, "h_water2")) frameOf("droppemmy2", 1);
+    if (which == Bubble::Pemmy && demands().atEnd(Bubble::Pemmy, "h_pastryplate")) frameOf("droppemmy2", 1);
+    if (which == Bubble::Other && demands().atEnd(Bubble::Other, "h_tray")) frameOf("hitMom1", 1);
+    if (which == Bubble::Other && demands().atEnd(Bubble::Other, "h_water2")) frameOf("droppemmy2", 1);
 }
 
 void Step1A_Spinnet2::missStep() {
-    if (charHintCalled) moodStepNow("char", MoodKind::GrownUp);
+    if (demands().isOpen(Bubble::Other)) moods().stepNow("char", MoodKind::GrownUp);
 }
 
 // ---- taps and carrying ------------------------------------------------------------------------------
 
 void Step1A_Spinnet2::carryPemmy(const std::string& holder, const std::string& zone) {
     carry("Dbaby");
-    if (hint) hint->visible = false;
+    if (demands().clip(Bubble::Pemmy)) demands().clip(Bubble::Pemmy)->visible = false;
     empty(holder);
     frameOf(zone, 1);
-    responseTime = 0;
-    isWaitingH = true;
+    waits().settle("H");
     stopBabySound();
 }
 
 bool Step1A_Spinnet2::pickUp(const std::string& name) {
-    auto pemmyOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Pemmy, label); };
+    auto pemmyOpen = [this](const char* label) { return demands().atEnd(Bubble::Pemmy, label); };
     if (name == "pemmy1" && pemmyOpen("h_mom")) {
         carryPemmy("pemmy1", "droppemmy2");
         return true;
@@ -221,7 +219,7 @@ bool Step1A_Spinnet2::pickUp(const std::string& name) {
         return true;
     }
     if (name == "pemmy4" && pemmyOpen("h_pickMe")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         carryPemmy("pemmy4", "droppemmy2");
         return true;
     }
@@ -245,7 +243,7 @@ bool Step1A_Spinnet2::pickUp(const std::string& name) {
         {"DGspoon", Bubble::Other, "h_spoon", "dragspoon"},
     };
     for (const auto& t : things) {
-        if (name != t.name || !bubbleAtEnd(t.bubble, t.demand)) continue;
+        if (name != t.name || !demands().atEnd(t.bubble, t.demand)) continue;
         if (name == "pastryplate")
             if (auto plate = dragImage("dragpastryplate"))
                 for (const char* p : {"pastry1", "pastry2"})
@@ -260,7 +258,7 @@ bool Step1A_Spinnet2::genericRuleAllows(const std::string& name) {
     if (name == "DGspoon" || name == "DGchocolate" || name == "DGwoodenspoon") return false;
     // The jug is taken by its own rule, from the open fridge.
     if (name == "DGjug") return false;
-    if (demandLabel(Bubble::Other) == "h_water") return false;
+    if (demands().label(Bubble::Other) == "h_water") return false;
     if (name == "DGglass") {
         auto glass = part("DGglass");
         return glass && glass->currentFrame() == 3;
@@ -269,7 +267,7 @@ bool Step1A_Spinnet2::genericRuleAllows(const std::string& name) {
 }
 
 void Step1A_Spinnet2::afterPickUpStep(const std::string& name) {
-    if (name != "DGjug" || !bubbleAtEnd(Bubble::Other, "h_jug")) return;
+    if (name != "DGjug" || !demands().atEnd(Bubble::Other, "h_jug")) return;
     auto jug = part("fridge.DGjug");
     carryOutside("dragjug", jug, 8, true);
     if (jug) jug->gotoAndStop(2);
@@ -280,7 +278,7 @@ void Step1A_Spinnet2::afterPickUpStep(const std::string& name) {
 bool Step1A_Spinnet2::keepsOnFinger() {
     for (const char* image : {"dragspoon", "dragchocolate", "dragwoodenspoon", "dragbowl", "dragglass", "dragjug",
                               "dragrat"})
-        if (attachDrag == image) return true;
+        if (carrying().imageName() == image) return true;
     return false;
 }
 
@@ -295,15 +293,15 @@ void Step1A_Spinnet2::restoreSource(rt::MovieClip& source) {
 }
 
 int Step1A_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string pemmy = demands().label(Bubble::Pemmy);
     if (carried.empty()) {
-        if (bubbleAtEnd(Bubble::Other)) {
-            const std::string mom = demandLabel(Bubble::Other);
+        if (demands().atEnd(Bubble::Other)) {
+            const std::string mom = demands().label(Bubble::Other);
             if (mom == "h_water") return 7;
             if (mom == "h_jug") return 16;
             if (mom == "h_chocolate") return 1;
-        } else if (bubbleAtEnd(Bubble::Pemmy)) {
+        } else if (demands().atEnd(Bubble::Pemmy)) {
             if (pemmy == "h_tray" && !secondVisit) return 11;
             if (pemmy == "h_fallbowl") return 14;
         }
@@ -314,19 +312,19 @@ int Step1A_Spinnet2::handFrame() {
         if (pemmy == "h_wantdrawer") return 3;
         return 0;
     }
-    if (attachDrag == "dragspoon") return 1;
-    if (attachDrag == "dragjug" && bubbleAtEnd(Bubble::Other, "h_jug")) return 8;
-    if (attachDrag == "dragbowl" && bubbleAtEnd(Bubble::Pemmy, "h_fallbowl")) {
+    if (carrying().imageName() == "dragspoon") return 1;
+    if (carrying().imageName() == "dragjug" && demands().atEnd(Bubble::Other, "h_jug")) return 8;
+    if (carrying().imageName() == "dragbowl" && demands().atEnd(Bubble::Pemmy, "h_fallbowl")) {
         frameOf("dropbowl", 1);
         return 12;
     }
-    if (attachDrag == "dragchocolate" && bubbleAtEnd(Bubble::Other, "h_chocolate")) return 15;
-    if (attachDrag == "dragglass") {
+    if (carrying().imageName() == "dragchocolate" && demands().atEnd(Bubble::Other, "h_chocolate")) return 15;
+    if (carrying().imageName() == "dragglass") {
         // Mom is back at the stove while Pemmy is given her water.
         empty("mom2");
-        loopCntH = 0;
+        counts.loopCntH = 0;
         setHolder("char", "mom1");
-        addNewChar("momNormalSpatula");
+        addNew("char", "momNormalSpatula");
         frameOf("droppemmy2", 1);
         return 13;
     }
@@ -334,45 +332,45 @@ int Step1A_Spinnet2::handFrame() {
 }
 
 bool Step1A_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
+    const std::string proxy = carrying().proxy()->name();
     auto on = [this](const char* target) {
         auto t = part(target);
-        return t && hitBoxes(*t);
+        return t && carrying().proxyOverlaps(*t);
     };
     auto pointerIn = [this](const char* target) {
         auto t = part(target);
-        return t && pointerInside(*t);
+        return t && Carrying::pointerInside(*t);
     };
     if (proxy == "Dbaby") {
-        const std::string pemmy = demandLabel(Bubble::Pemmy);
+        const std::string pemmy = demands().label(Bubble::Pemmy);
         if (pemmy == "h_mom" && on("droppemmy2")) {
             blank("droppemmy2");
-            resetHint();
+            demands().close(Bubble::Pemmy);
             removeDragObject();
             setHolder("pemmy", "pemmy2");
-            addNewPemmy("pemmySaysMom");
+            addNew("pemmy", "pemmySaysMom");
             return true;
         }
         if (pemmy == "h_pickMe" && on("droppemmy2")) {
             blank("droppemmy2");
-            resetHint();
+            demands().close(Bubble::Pemmy);
             removeDragObject();
             setHolder("pemmy", "pemmy2");
-            addNewChar("momnormal");
-            addNewPemmy("pemmynormal");
+            addNew("char", "momnormal");
+            addNew("pemmy", "pemmynormal");
             taps("mom2", true, false);
-            showHint("h_clickPemmy");
+            demands().show(Bubble::Pemmy, "h_clickPemmy");
             turn(Bubble::Pemmy, false);
-            setHintPos(690, 225);
-            responseTimeM = 0;
+            demands().place(690, 225);
+            waits().restart("M");
             return true;
         }
         if (pemmy == "h_wantdrawer" && on("droppemmy3")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy3");
             removeDragObject();
             setHolder("pemmy", "pemmy3");
-            addNewPemmy("pemmynormal");
+            addNew("pemmy", "pemmynormal");
             handTo(9);
             taps("desk.shelf", true, true);
             return true;
@@ -380,99 +378,99 @@ bool Step1A_Spinnet2::dropTests() {
         return false;
     }
     if (proxy != "Dobject") return false;
-    if (bubbleAtEnd(Bubble::Other)) {
-        const std::string mom = demandLabel(Bubble::Other);
-        if (attachDrag == "dragspoon" && mom == "h_spoon" && on("mom1")) {
-            resetOHint();
+    if (demands().atEnd(Bubble::Other)) {
+        const std::string mom = demands().label(Bubble::Other);
+        if (carrying().imageName() == "dragspoon" && mom == "h_spoon" && on("mom1")) {
+            demands().close(Bubble::Other);
             handTo(1);
             removeDragObject();
             playEffects("mix");
-            addNewChar("momstir");
+            addNew("char", "momstir");
             stoveShown(false);
             return true;
         }
-        if (attachDrag == "dragjug" && mom == "h_jug" && on("DGglass")) {
-            resetOHint();
+        if (carrying().imageName() == "dragjug" && mom == "h_jug" && on("DGglass")) {
+            demands().close(Bubble::Other);
             removeDragObject();
             playEffects("pour");
-            addNewChar("momNormalSpatula");
-            addNewPemmy("pemmynormal");
+            addNew("char", "momNormalSpatula");
+            addNew("pemmy", "pemmynormal");
             frameOf("DGglass", 2);
             handTo(1);
             return true;
         }
-        if (attachDrag == "dragglass" && mom == "h_water2" && pointerIn("droppemmy2")) {
+        if (carrying().imageName() == "dragglass" && mom == "h_water2" && pointerIn("droppemmy2")) {
             blank("droppemmy2");
             playEffects("drink");
-            resetOHint();
+            demands().close(Bubble::Other);
             removeDragObject();
-            loopCntH = 0;
-            addNewChar("momLookAtPemmySpatuala");
-            addNewPemmy("pemmydrink");
+            counts.loopCntH = 0;
+            addNew("char", "momLookAtPemmySpatuala");
+            addNew("pemmy", "pemmydrink");
             handTo(1);
             return true;
         }
-        if (attachDrag == "dragchocolate" && mom == "h_chocolate" && on("pemmy4")) {
+        if (carrying().imageName() == "dragchocolate" && mom == "h_chocolate" && on("pemmy4")) {
             handTo(1);
-            resetOHint();
+            demands().close(Bubble::Other);
             removeDragObject();
             playEffects("momlaugh");
-            addNewChar("momLaughSpatuala");
-            loopCntH = 10;
-            addNewPemmy("pemmyeat");
-            responseTimeM = 0;
+            addNew("char", "momLaughSpatuala");
+            counts.loopCntH = 10;
+            addNew("pemmy", "pemmyeat");
+            waits().restart("M");
             return true;
         }
-        if (attachDrag == "dragwoodenspoon" && mom == "h_spatula" && on("mom2")) {
+        if (carrying().imageName() == "dragwoodenspoon" && mom == "h_spatula" && on("mom2")) {
             empty("mom2");
-            loopCntH = 0;
+            counts.loopCntH = 0;
             setHolder("char", "mom1");
-            resetOHint();
+            demands().close(Bubble::Other);
             removeDragObject();
-            addNewChar("momdropsoup");
+            addNew("char", "momdropsoup");
             show({"DGsoupbowl", "DGsoupbowl1"}, false);
             stoveShown(false);
             return true;
         }
-        if (attachDrag == "dragtray" && mom == "h_tray" && pointerIn("hitMom1")) {
-            resetOHint();
+        if (carrying().imageName() == "dragtray" && mom == "h_tray" && pointerIn("hitMom1")) {
+            demands().close(Bubble::Other);
             handTo(1);
             removeDragObject();
             blank("hitMom1");
             if (Step1::selectedPastry != "null") {
-                addNewPemmy("pemmynormal");
-                addNewChar("mombreakfastnormal");
-                showHint("h_pastryplate");
-                setHintPos(690, 225);
+                addNew("pemmy", "pemmynormal");
+                addNew("char", "mombreakfastnormal");
+                demands().show(Bubble::Pemmy, "h_pastryplate");
+                demands().place(690, 225);
             } else {
-                addNewChar("mombreakfastlaugh");
+                addNew("char", "mombreakfastlaugh");
                 startTheLaugh("pemmyLaugh");
             }
             return true;
         }
         return false;
     }
-    if (!bubbleAtEnd(Bubble::Pemmy)) return false;
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    if (attachDrag == "dragrat" && pemmy == "h_rat" && on("pemmy4")) {
-        resetHint();
+    if (!demands().atEnd(Bubble::Pemmy)) return false;
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    if (carrying().imageName() == "dragrat" && pemmy == "h_rat" && on("pemmy4")) {
+        demands().close(Bubble::Pemmy);
         removeDragObject();
-        addNewPemmy("pemmyfeedrat");
+        addNew("pemmy", "pemmyfeedrat");
         return true;
     }
-    if (attachDrag == "dragbowl" && pemmy == "h_fallbowl" && on("dropbowl")) {
+    if (carrying().imageName() == "dragbowl" && pemmy == "h_fallbowl" && on("dropbowl")) {
         blank("dropbowl");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         removeDragObject();
         frameOf("bowl", 1);
-        addNewPemmy("pemmynormal");
-        showHint("h_pickMe");
+        addNew("pemmy", "pemmynormal");
+        demands().show(Bubble::Pemmy, "h_pickMe");
         return true;
     }
-    if (attachDrag == "dragpastryplate" && pemmy == "h_pastryplate" && pointerIn("droppemmy2")) {
+    if (carrying().imageName() == "dragpastryplate" && pemmy == "h_pastryplate" && pointerIn("droppemmy2")) {
         blank("droppemmy2");
-        resetHint();
-        addNewChar("mombreakfastlaugh");
+        demands().close(Bubble::Pemmy);
+        addNew("char", "mombreakfastlaugh");
         removeDragObject();
         startTheLaugh("pemmyEndLaughplate");
         return true;
@@ -481,28 +479,28 @@ bool Step1A_Spinnet2::dropTests() {
 }
 
 void Step1A_Spinnet2::startTheLaugh(const std::string& pemmyKey) {
-    addNewPemmy(pemmyKey);
+    addNew("pemmy", pemmyKey);
     playEffects("laugh");
     playEffects("momlaugh");
-    isHappy = true;
+    happy().start();
 }
 
 void Step1A_Spinnet2::clickActivity(const std::string& name) {
-    auto pemmyOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Pemmy, label); };
-    auto momOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Other, label); };
+    auto pemmyOpen = [this](const char* label) { return demands().atEnd(Bubble::Pemmy, label); };
+    auto momOpen = [this](const char* label) { return demands().atEnd(Bubble::Other, label); };
     if (name == "pemmy1" && pemmyOpen("h_ball")) {
         // Her bubble goes without a reset: the demand is met by the game she starts.
-        hint->visible = false;
-        hint->gotoAndStop(1);
-        addNewPemmy("pemmyPlayBall");
+        demands().clip(Bubble::Pemmy)->visible = false;
+        demands().clip(Bubble::Pemmy)->gotoAndStop(1);
+        addNew("pemmy", "pemmyPlayBall");
     } else if (name == "fridge" && momOpen("h_water")) {
         playEffects("fridgeopen");
-        resetOHint();
+        demands().close(Bubble::Other);
         handTo(1);
         labelOf("fridge", "open");
         taps("fridge", false, true);
-        showMHint("h_jug");
-        addNewChar("momNormalSpatula");
+        demands().show(Bubble::Other, "h_jug");
+        addNew("char", "momNormalSpatula");
     } else if (name == "shelf" && handAt() == 9) {
         auto shelf = part("desk.shelf");
         if (!shelf || shelf->currentFrame() != 1) return;
@@ -510,32 +508,31 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
         handTo(1);
         playEffects("dooropen");
         shelf->gotoAndStop(2);
-        addNewPemmy("pemmynormal");
-        isWaitingH = false;
-        responseTime = 0;
-        showHint("h_clickMe");
+        addNew("pemmy", "pemmynormal");
+        waits().ask("H");
+        demands().show(Bubble::Pemmy, "h_clickMe");
         turn(Bubble::Pemmy, true);
-        setHintPos(140, 190);
+        demands().place(140, 190);
     } else if (name == "pemmy3" && pemmyOpen("h_clickMe")) {
-        resetHint();
-        addNewPemmy("pemmypickbowl");
+        demands().close(Bubble::Pemmy);
+        addNew("pemmy", "pemmypickbowl");
     } else if (name == "mom2" && momOpen("h_clickMom")) {
-        resetOHint();
-        mhint->visible = false;
+        demands().close(Bubble::Other);
+        demands().clip(Bubble::Other)->visible = false;
         empty("mom2");
-        loopCntH = 0;
+        counts.loopCntH = 0;
         setHolder("char", "mom1");
         playEffects("mix");
-        addNewChar("momStearing");
+        addNew("char", "momStearing");
         stoveShown(false);
     } else if (name == "pemmy2" && pemmyOpen("h_clickPemmy")) {
         taps("DGtray", false, true);
-        resetHint();
-        addNewPemmy("pemmyaskuser");
-        addNewChar("momaskuser");
+        demands().close(Bubble::Pemmy);
+        addNew("pemmy", "pemmyaskuser");
+        addNew("char", "momaskuser");
     } else if (name == "plate" && pemmyOpen("h_tray")) {
-        resetHint();
-        addNewPemmy("pemmynormal");
+        demands().close(Bubble::Pemmy);
+        addNew("pemmy", "pemmynormal");
         taps("DGtray", false, false);
         gameOver(0);
     }

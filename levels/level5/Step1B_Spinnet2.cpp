@@ -20,14 +20,14 @@ SceneConfig livingRoomConfig() {
                     FrameStep::BubbleDelays, FrameStep::FirstDemand, FrameStep::Refresh};
     c.hintClass = "Hint1B_Step1";
     c.otherHintClass = "MomHint1B_Step1";
-    c.otherHintName = "mhint";
-    c.moodByLabel = true;
-    c.moodStopsInStep = false;
+    c.demands.otherName = "mhint";
+    c.moods.byLabel = true;
+    c.moods.stopsInStep = false;
     c.home = HomeRoute::LoadRequiredGame;
     c.objectVideo = true;
-    c.resetHintHidesHandAlways = true;
-    c.levelEndFrames = END_FRAMES;
-    c.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_GRANDPALAUGH};
+    c.demands.closingPemmysHidesHandAlways = true;
+    c.end.levelEndFrames = END_FRAMES;
+    c.end.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_GRANDPALAUGH};
     c.objectArray = {"gift",        "dropmom2",   "breakfastplate", "pastryplate", "droppemmy2",
                      "dropgrandpa", "droppemmy5", "hitgift",        "droppemmy3"};
     c.soundKeys = {
@@ -51,7 +51,16 @@ SceneConfig livingRoomConfig() {
 
 } // namespace
 
-Step1B_Spinnet2::Step1B_Spinnet2() : Step1Scene("Step1B_Spinnet2", livingRoomConfig()) {}
+Step1B_Spinnet2::Step1B_Spinnet2() : Step1Scene("Step1B_Spinnet2", livingRoomConfig()) {
+    // The other bubble speaks for Granny when she holds out the gift, else for Mom; closing it
+    // settles Mom's wish.
+    demands().setWaiter([this](Bubble which, bool opens) -> std::string {
+        if (which == Bubble::Pemmy) return "H";
+        if (!opens) return "M";
+        if (which != Bubble::Other) return "";
+        return demands().label(Bubble::Other) == "h_gift" ? "GM" : "M";
+    });
+}
 
 void Step1B_Spinnet2::prepareClips() {
     prepareAll(
@@ -163,18 +172,18 @@ void Step1B_Spinnet2::prepareClips() {
     blackPatch = makeClip("BlackPatch", "blackPatch");
     knockAnim = makeClip("KnockAnim_Step1", "knockAnim");
 
-    auto pemmyWaits = [this] { return !isWaitingH && pemmyHintCalled; };
-    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES, pemmyWaits);
-    addLadder("char", MoodKind::GrownUp, responseTimeM, MOOD_FRAMES, [this] { return !isWaitingM; });
-    addLadder("granny", MoodKind::GrownUp, responseTimeGM, GRANNY_FRAMES, [this] { return !isWaitingGM; });
-    addFamily("pemmy", {"pemmysitnormal", "pemmysitwatch", "pemmysittense", "pemmysitsobbing"});
-    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
-    addFamily("pemmy", {"pemmyfrontnormal", "pemmyfrontwatch", "pemmyfronttense", "pemmyfrontsobbing"});
-    addFamily("pemmy", {"pemmyfoodnormal", "", "pemmyfoodtense", "pemmyfoodsobbing"});
-    addFamily("pemmy", {"pemmyOatNormal", "", "pemmyOatTense", "pemmyOatSobbing"});
-    addFamily("char", {"mombreakfastnormal", "", "mombreakfasttense", ""});
-    addFamily("char", {"momsitnormal", "", "momsittense", ""});
-    addFamily("granny", {"grannysitnormalgift", "", "grannysittensegift", ""});
+    auto pemmyWaits = [this] { return waits().isOpen("H") && demands().isOpen(Bubble::Pemmy); };
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, pemmyWaits);
+    moods().addLadder("char", MoodKind::GrownUp, waits().frames("M"), MOOD_FRAMES, [this] { return waits().isOpen("M"); });
+    moods().addLadder("granny", MoodKind::GrownUp, waits().frames("GM"), GRANNY_FRAMES, [this] { return waits().isOpen("GM"); });
+    moods().addFamily("pemmy", {"pemmysitnormal", "pemmysitwatch", "pemmysittense", "pemmysitsobbing"});
+    moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    moods().addFamily("pemmy", {"pemmyfrontnormal", "pemmyfrontwatch", "pemmyfronttense", "pemmyfrontsobbing"});
+    moods().addFamily("pemmy", {"pemmyfoodnormal", "", "pemmyfoodtense", "pemmyfoodsobbing"});
+    moods().addFamily("pemmy", {"pemmyOatNormal", "", "pemmyOatTense", "pemmyOatSobbing"});
+    moods().addFamily("char", {"mombreakfastnormal", "", "mombreakfasttense", ""});
+    moods().addFamily("char", {"momsitnormal", "", "momsittense", ""});
+    moods().addFamily("granny", {"grannysitnormalgift", "", "grannysittensegift", ""});
     currentChar = "char";
 }
 
@@ -188,36 +197,25 @@ void Step1B_Spinnet2::setUpScene() {
     taps("starAnim", false, false);
     taps("musicIcon1", false, false);
     setHolder("pemmy", "pemmy1");
-    addNewPemmy(hasPastry() ? "pemmybreakfastnormal" : "pemmynormal");
+    addNew("pemmy", hasPastry() ? "pemmybreakfastnormal" : "pemmynormal");
     setHolder("char", "mom1");
-    addNewChar("mombreakfastnormal");
+    addNew("char", "mombreakfastnormal");
     setHolder("granny", "granny1");
     setHolder("grandpa", "grandpa1");
     show({"door.both"}, false);
 }
 
 void Step1B_Spinnet2::firstDemand() {
-    showMHint("h_wantsofa");
-    setHintPos(350, 125);
+    demands().show(Bubble::Other, "h_wantsofa");
+    demands().place(350, 125);
 }
 
 bool Step1B_Spinnet2::hasPastry() const { return Step1::selectedPastry != "null"; }
 
-void Step1B_Spinnet2::onDemandOpened(Bubble which) {
-    Step1Scene::onDemandOpened(which);
-    if (which != Bubble::Other || !mhint || !mhint->visible || !bubbleAtEnd(Bubble::Other)) return;
-    if (demandLabel(Bubble::Other) == "h_gift") isWaitingGM = false;
-    else isWaitingM = false;
-}
-
-void Step1B_Spinnet2::onDemandClosed(Bubble which) {
-    if (which == Bubble::Pemmy) isWaitingH = true;
-    else isWaitingM = true;
-}
 
 void Step1B_Spinnet2::missStep() {
-    if (pemmyHintCalled) moodStepNow("pemmy", MoodKind::Pemmy);
-    if (charHintCalled) moodStepNow("char", MoodKind::GrownUp);
+    if (demands().isOpen(Bubble::Pemmy)) moods().stepNow("pemmy", MoodKind::Pemmy);
+    if (demands().isOpen(Bubble::Other)) moods().stepNow("char", MoodKind::GrownUp);
 }
 
 void Step1B_Spinnet2::extraLoopStops() {
@@ -225,21 +223,21 @@ void Step1B_Spinnet2::extraLoopStops() {
 }
 
 void Step1B_Spinnet2::refresh() {
-    if (!pastryWait || ++onenterCount < 40) return;
+    if (!pastryWait || ++counts.onenterCount < 40) return;
     pastryWait = false;
-    onenterCount = 0;
-    addNewGrandpa("grandpathanks");
-    addNewGranny("grannythanks");
+    counts.onenterCount = 0;
+    addNew("grandpa", "grandpathanks");
+    addNew("granny", "grannythanks");
 }
 
 // ---- hand --------------------------------------------------------------------------------------------
 
 int Step1B_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    const std::string other = demandLabel(Bubble::Other);
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    const std::string other = demands().label(Bubble::Other);
     if (carried.empty()) {
-        if (other == "h_gift" && mhint && mhint->parent() == this) return 1;
+        if (other == "h_gift" && demands().clip(Bubble::Other) && demands().clip(Bubble::Other)->parent() == this) return 1;
         int at = handAt();
         if (at == 11 || at == 13 || at == 15 || at == 17) return at - 1;
         return 0;
@@ -249,7 +247,7 @@ int Step1B_Spinnet2::handFrame() {
     if (carried == "Dbaby" && pemmy == "h_wantdoor") return 3;
     if (carried == "Dbaby" && pemmy == "h_wantfloor") return 5;
     if (carried == "Dbaby" && pemmy == "h_wantsofa") return 6;
-    if (attachDrag == "draggift") return 7;
+    if (carrying().imageName() == "draggift") return 7;
     // At the breakfast the hand follows the thing from the tray to the one who eats it.
     switch (servingFrom_) {
     case 18: case 10: return 11;
@@ -263,12 +261,11 @@ int Step1B_Spinnet2::handFrame() {
 // ---- taps and carrying ----------------------------------------------------------------------------------
 
 void Step1B_Spinnet2::carryPemmy(const std::string& holder, const std::string& zone) {
-    if (hint) hint->visible = false;
+    if (demands().clip(Bubble::Pemmy)) demands().clip(Bubble::Pemmy)->visible = false;
     carry("Dbaby");
     empty(holder);
     frameOf(zone, 1);
-    isWaitingH = true;
-    responseTime = 0;
+    waits().settle("H");
 }
 
 bool Step1B_Spinnet2::genericRuleAllows(const std::string& name) {
@@ -278,16 +275,16 @@ bool Step1B_Spinnet2::genericRuleAllows(const std::string& name) {
 
 bool Step1B_Spinnet2::pickUp(const std::string& name) {
     servingFrom_ = 0;
-    auto pemmyOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Pemmy, label); };
-    auto otherOpen = [this](const char* label) { return bubbleAtEnd(Bubble::Other, label); };
+    auto pemmyOpen = [this](const char* label) { return demands().atEnd(Bubble::Pemmy, label); };
+    auto otherOpen = [this](const char* label) { return demands().atEnd(Bubble::Other, label); };
     if ((name == "mom1" || name == "pemmy1") && otherOpen("h_wantsofa")) {
-        mhint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dboth");
-        if (dragObject) dragObject->gotoAndStop(hasPastry() ? 2 : 3);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(hasPastry() ? 2 : 3);
         empty("mom1");
         empty("pemmy1");
         frameOf("dropmom2", 1);
-        isWaitingM = true;
+        waits().setOpen("M", false);
         return true;
     }
     if (name == "DGcandy" && pemmyOpen("h_candy")) {
@@ -299,20 +296,20 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
         return true;
     }
     if ((name == "granny1" || name == "grandpa1") && otherOpen("h_gwantsofa")) {
-        mhint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dgrandparents");
         empty("granny1");
         empty("grandpa1");
         empty("pemmy3");
         frameOf("dropgrandpa", 1);
-        isWaitingM = true;
+        waits().setOpen("M", false);
         return true;
     }
     if (name == "pemmy2" && pemmyOpen("h_wantfloor")) {
         carryPemmy("pemmy2", "droppemmy5");
         return true;
     }
-    if (name == "prop" && bubbleAtEnd(Bubble::Pemmy) && demandLabel(Bubble::Pemmy) == selectedProp) {
+    if (name == "prop" && demands().atEnd(Bubble::Pemmy) && demands().label(Bubble::Pemmy) == selectedProp) {
         if (auto image = dragImage("dragprop")) image->gotoAndStop(selectedProp);
         carry("Dobject", "dragprop", part("prop"));
         return true;
@@ -323,11 +320,11 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
     }
     if (name == "hitgift" && otherOpen("h_gift")) {
         carry("Dobject", "draggift");
-        addNewGranny("grannysitnormal");
+        addNew("granny", "grannysitnormal");
         return true;
     }
     if (name == "pastryplate" && (pemmyOpen("h_grandpapastry") || pemmyOpen("h_grannypastry"))) {
-        bool grandpa = demandLabel(Bubble::Pemmy) == "h_grandpapastry";
+        bool grandpa = demands().label(Bubble::Pemmy) == "h_grandpapastry";
         carry("Dobject", "dragpastry");
         if (hasPastry()) dressCarried(Step1::selectedPastry);
         frameOf("pastryplate", grandpa ? 2 : 3);
@@ -381,7 +378,7 @@ std::string eatingKey(const std::string& eater, const std::string* dish) {
 
 void Step1B_Spinnet2::dressCarried(const std::string& label) {
     // A dish or pastry image is made anew at each pick: dress the one on the finger.
-    if (auto image = dragObject ? dragObject->child<rt::MovieClip>(attachDrag) : nullptr) image->gotoAndStop(label);
+    if (auto image = carrying().proxy() ? carrying().proxy()->child<rt::MovieClip>(carrying().imageName()) : nullptr) image->gotoAndStop(label);
 }
 
 bool Step1B_Spinnet2::serve() {
@@ -398,9 +395,9 @@ bool Step1B_Spinnet2::serve() {
 
 bool Step1B_Spinnet2::dropServed() {
     const Serving* s = servingAt(servingFrom_);
-    if (!s || attachDrag != s->image) return false;
+    if (!s || carrying().imageName() != s->image) return false;
     auto eater = part(s->eaterHolder);
-    if (!eater || !hitBoxes(*eater)) return false;
+    if (!eater || !carrying().proxyOverlaps(*eater)) return false;
     removeDragObject();
     servingFrom_ = 0;
     addNew(s->eater, eatingKey(s->eater, s->dish));
@@ -415,44 +412,44 @@ bool Step1B_Spinnet2::dropServed() {
 }
 
 bool Step1B_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    const std::string other = demandLabel(Bubble::Other);
+    const std::string proxy = carrying().proxy()->name();
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    const std::string other = demands().label(Bubble::Other);
     auto on = [this](const char* target) {
         auto t = part(target);
-        return t && hitBoxes(*t);
+        return t && carrying().proxyOverlaps(*t);
     };
     if (proxy == "Dboth" && other == "h_wantsofa" && on("dropmom2")) {
         blank("dropmom2");
-        resetOHint();
+        demands().close(Bubble::Other);
         removeDragObject();
         setHolder("pemmy", "pemmy2");
-        addNewPemmy("pemmysitnormal");
+        addNew("pemmy", "pemmysitnormal");
         setHolder("char", "mom2");
-        addNewChar("momsitnormal");
+        addNew("char", "momsitnormal");
         frameOf("breakfastplate", 1);
         if (hasPastry()) frameOf("pastryplate", 1);
-        responseTimeM = 0;
-        showMHint("h_magzine");
+        waits().restart("M");
+        demands().show(Bubble::Other, "h_magzine");
         turn(Bubble::Other, true);
-        setHintPos(560, 145);
+        demands().place(560, 145);
         return true;
     }
     if (proxy == "Dgrandparents" && other == "h_gwantsofa" && on("dropgrandpa")) {
         blank("dropgrandpa");
-        resetOHint();
+        demands().close(Bubble::Other);
         removeDragObject();
         Step1::PemmyHair = "normal_right";
         empty("pemmy3");
         setHolder("pemmy", "pemmy2");
-        addNewPemmy("pemmysitnormal");
+        addNew("pemmy", "pemmysitnormal");
         setHolder("granny", "granny2");
-        addNewGranny("grannysitlookpemmy");
+        addNew("granny", "grannysitlookpemmy");
         setHolder("grandpa", "grandpa2");
-        addNewGrandpa("grandpasitnormal");
-        showHint("h_wantgift");
+        addNew("grandpa", "grandpasitnormal");
+        demands().show(Bubble::Pemmy, "h_wantgift");
         turn(Bubble::Pemmy, false);
-        setHintPos(560, 115);
+        demands().place(560, 115);
         return true;
     }
     if (proxy == "Dbaby") {
@@ -470,18 +467,18 @@ bool Step1B_Spinnet2::dropTests() {
         for (const auto& m : moves) {
             if (pemmy != m.demand || !on(m.zone)) continue;
             blank(m.zone);
-            resetHint();
+            demands().close(Bubble::Pemmy);
             removeDragObject();
             setHolder("pemmy", m.holder);
             if (pemmy == "h_wantdoor") Step1::PemmyHair = "normal_left";
-            if (m.key) addNewPemmy(m.key);
+            if (m.key) addNew("pemmy", m.key);
             if (pemmy == "h_wantdoor") {
-                showHint("h_door");
+                demands().show(Bubble::Pemmy, "h_door");
                 turn(Bubble::Pemmy, false);
-                setHintPos(422, 215);
+                demands().place(422, 215);
             } else if (pemmy == "h_wantfloor") {
-                showHint("h_musicplayer");
-                setHintPos(370, 260);
+                demands().show(Bubble::Pemmy, "h_musicplayer");
+                demands().place(370, 260);
             } else {
                 afterMyGift();
             }
@@ -490,63 +487,62 @@ bool Step1B_Spinnet2::dropTests() {
         return false;
     }
     if (proxy != "Dobject") return false;
-    if (attachDrag == "dragmagzine" && bubbleAtEnd(Bubble::Other, "h_magzine") && on("mom2")) {
+    if (carrying().imageName() == "dragmagzine" && demands().atEnd(Bubble::Other, "h_magzine") && on("mom2")) {
         removeDragObject();
-        resetOHint();
-        addNewChar("momreadmagzine");
-        showHint("h_candy");
+        demands().close(Bubble::Other);
+        addNew("char", "momreadmagzine");
+        demands().show(Bubble::Pemmy, "h_candy");
         turn(Bubble::Pemmy, true);
-        setHintPos(395, 150);
+        demands().place(395, 150);
         return true;
     }
-    if (attachDrag == "dragcandy" && bubbleAtEnd(Bubble::Pemmy, "h_candy") && on("pemmy2")) {
+    if (carrying().imageName() == "dragcandy" && demands().atEnd(Bubble::Pemmy, "h_candy") && on("pemmy2")) {
         removeDragObject();
-        resetHint();
-        addNewPemmy("pemmyeatcandy");
+        demands().close(Bubble::Pemmy);
+        addNew("pemmy", "pemmyeatcandy");
         return true;
     }
-    if (attachDrag == "dragphone" && bubbleAtEnd(Bubble::Other, "h_phone") && on("mom2")) {
+    if (carrying().imageName() == "dragphone" && demands().atEnd(Bubble::Other, "h_phone") && on("mom2")) {
         removeDragObject();
         stopSound(SC::SOUND_RING);
         playEffects("popup");
-        resetOHint();
-        addNewChar("momphonetalk");
+        demands().close(Bubble::Other);
+        addNew("char", "momphonetalk");
         frameOf("DGmagzine", 1);
         taps("DGmagzine", false, false);
         show({"sofaside"}, false);
         return true;
     }
-    if (attachDrag == "dragprop" && bubbleAtEnd(Bubble::Pemmy) && pemmy == selectedProp && on("pemmy5")) {
-        resetHint();
+    if (carrying().imageName() == "dragprop" && demands().atEnd(Bubble::Pemmy) && pemmy == selectedProp && on("pemmy5")) {
+        demands().close(Bubble::Pemmy);
         removeDragObject();
-        addNewPemmy("pemmy" + selectedProp);
+        addNew("pemmy", "pemmy" + selectedProp);
         return true;
     }
-    if (attachDrag == "draggift" && bubbleAtEnd(Bubble::Other, "h_gift") && on("pemmy2")) {
+    if (carrying().imageName() == "draggift" && demands().atEnd(Bubble::Other, "h_gift") && on("pemmy2")) {
         removeDragObject();
-        resetOHint();
-        isWaitingGM = true;
-        responseTimeGM = 0;
+        demands().close(Bubble::Other);
+        waits().settle("GM");
         blank("hitgift");
-        addNewPemmy("pemmyopengift");
-        addNewGranny("grannysitnormal");
-        addNewGrandpa("grandpalookpemmy");
+        addNew("pemmy", "pemmyopengift");
+        addNew("granny", "grannysitnormal");
+        addNew("grandpa", "grandpalookpemmy");
         return true;
     }
-    if (attachDrag == "dragpastry" && bubbleAtEnd(Bubble::Pemmy)) {
+    if (carrying().imageName() == "dragpastry" && demands().atEnd(Bubble::Pemmy)) {
         bool grandpa = pemmy == "h_grandpapastry";
         if (!(grandpa || pemmy == "h_grannypastry") || !on(grandpa ? "grandpa2" : "granny2")) return false;
         removeDragObject();
         servingFrom_ = 0;
-        resetHint();
+        demands().close(Bubble::Pemmy);
         if (grandpa) {
             pemmyWaitsForPastry();
-            addNewGrandpa("grandpaeatpastry");
-            showHint("h_grannypastry");
+            addNew("grandpa", "grandpaeatpastry");
+            demands().show(Bubble::Pemmy, "h_grannypastry");
         } else {
             pemmyWaitsForPastry();
-            addNewGranny("grannyeatpastry");
-            onenterCount = 0;
+            addNew("granny", "grannyeatpastry");
+            counts.onenterCount = 0;
             pastryWait = true;
         }
         return true;
@@ -555,30 +551,30 @@ bool Step1B_Spinnet2::dropTests() {
 }
 
 void Step1B_Spinnet2::pemmyWaitsForPastry() {
-    addNewPemmy(oat(Step1::selFoodpemmy) ? "pemmyOatNormal" : "pemmyfoodnormal");
+    addNew("pemmy", oat(Step1::selFoodpemmy) ? "pemmyOatNormal" : "pemmyfoodnormal");
 }
 
 void Step1B_Spinnet2::clickActivity(const std::string& name) {
-    if (name == "door" && bubbleAtEnd(Bubble::Pemmy, "h_door")) {
-        resetHint();
+    if (name == "door" && demands().atEnd(Bubble::Pemmy, "h_door")) {
+        demands().close(Bubble::Pemmy);
         stopSound(SC::SOUND_DOORBELL);
         show({"door.both"}, false);
         if (knockAnim && knockAnim->parent() == this) removeChild(knockAnim);
         playEffects("dooropen");
         frameOf("door", 2);
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         playEffects("appear");
         if (auto both = part("BothGP")) both->gotoAndPlay(2);
-    } else if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantgift")) {
-        resetHint();
-        addNewPemmy("pemmysitpullgift");
-    } else if (name == "musicplayer" && bubbleAtEnd(Bubble::Pemmy, "h_musicplayer")) {
+    } else if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantgift")) {
+        demands().close(Bubble::Pemmy);
+        addNew("pemmy", "pemmysitpullgift");
+    } else if (name == "musicplayer" && demands().atEnd(Bubble::Pemmy, "h_musicplayer")) {
         openSongPanel();
-    } else if (name == "prop" && bubbleAtEnd(Bubble::Pemmy, "h_prop")) {
+    } else if (name == "prop" && demands().atEnd(Bubble::Pemmy, "h_prop")) {
         openPropPanel();
-    } else if (name == "mom2" && bubbleAtEnd(Bubble::Other, "h_askmom")) {
-        resetOHint();
-        addNewPemmy("pemmysitlookup");
-        addNewChar("momlasttalk");
+    } else if (name == "mom2" && demands().atEnd(Bubble::Other, "h_askmom")) {
+        demands().close(Bubble::Other);
+        addNew("pemmy", "pemmysitlookup");
+        addNew("char", "momlasttalk");
     }
 }

@@ -23,10 +23,8 @@ public:
     bool pickUp(const std::string& name) override;
     bool genericRuleAllows(const std::string& name) override;
     bool dropTests() override;
-    bool keepsOnFinger() override { return attachDrag == "dragcandy"; }
+    bool keepsOnFinger() override { return carrying().imageName() == "dragcandy"; }
     int handFrame() override;
-    void onDemandOpened(Bubble which) override;
-    void onDemandClosed(Bubble which) override;
     void missStep() override;
     void extraLoopStops() override;
     bool finalClipShown() override { return currentPemmy() == "pemmyhappy"; }

@@ -5,11 +5,13 @@
 #include <cmath>
 
 Step1Scene::Step1Scene(std::string symbolName, SceneConfig config)
-    : StoryScene(std::move(symbolName), Step1::statics, std::move(config)) {}
-
-void Step1Scene::onDemandOpened(Bubble which) {
-    if (which == Bubble::Pemmy && hint && hint->visible && bubbleAtEnd(Bubble::Pemmy)) isWaitingH = false;
+    : StoryScene(std::move(symbolName), Step1::statics, std::move(config)) {
+    // Pemmy's wish is open from her bubble's opening on.
+    demands().setWaiter([](Bubble which, bool opens) -> std::string {
+        return which == Bubble::Pemmy && opens ? "H" : "";
+    });
 }
+
 
 void Step1Scene::blank(const std::string& name) { labelOf(name, "blank"); }
 
@@ -43,7 +45,7 @@ int Step1Scene::handAt() const {
 }
 
 void Step1Scene::turn(Bubble which, bool mirrored) {
-    if (auto b = bubble(which)) b->scaleX = mirrored ? -std::abs(b->scaleX) : std::abs(b->scaleX);
+    if (auto b = demands().clip(which)) b->scaleX = mirrored ? -std::abs(b->scaleX) : std::abs(b->scaleX);
 }
 
 void Step1Scene::wholeHolders(std::initializer_list<const char*> holders) {

@@ -25,7 +25,6 @@ public:
 
 protected:
     // Pemmy's bubble opened: her ladder's gate (the kitchen adds that it stands open).
-    void onDemandOpened(Bubble which) override;
     // The holders take taps as a whole: a tap on a character names her holder.
     void wholeHolders(std::initializer_list<const char*> holders);
 };

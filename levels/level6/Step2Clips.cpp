@@ -16,7 +16,7 @@ using ClipScript = StoryClipScript<Step2Clip>;
 // ---- Pemmy --------------------------------------------------------------------------------------------
 
 const ClipScript pemmyClips[] = {
-    {"PemmyThink2_Step2", [](Step2Clip& c) { c.countAt(9, 5, &S::loopCntH, [](S& s) { s.afterThink(); }); }},
+    {"PemmyThink2_Step2", [](Step2Clip& c) { c.countAt(9, 5, &ScriptCounts::loopCntH, [](S& s) { s.afterThink(); }); }},
     {"PemmyPractiseWithProps_Step2",
      [](Step2Clip& c) {
          // Granny comes once, after the fourth pass; the practice ends at the first pass that finds
@@ -24,11 +24,11 @@ const ClipScript pemmyClips[] = {
          c.atFrame(17, [&c] {
              c.stop();
              if (auto* s = c.scene()) {
-                 if (++s->loopCntH == 4) s->afterDancePractice();
+                 if (++s->counts.loopCntH == 4) s->afterDancePractice();
                  if (s->currentDadi() == "grannynormalphotosit") {
                      if (s->DGprops) s->DGprops->gotoAndStop(1);
-                     s->loopCntH = 0;
-                     s->addNewPemmy("pemmylookgranny22");
+                     s->counts.loopCntH = 0;
+                     s->addNew("pemmy", "pemmylookgranny22");
                  }
              }
              c.gotoAndPlay(2);
@@ -40,40 +40,40 @@ const ClipScript pemmyClips[] = {
          c.cue(3, "yes");
          c.silence(21, SC::SOUND_YES);
          c.endAt(23, [](S& s) {
-             s.addNewGranny("guesswho");
-             s.addNewPemmy("pemmyLookAtGranny2");
+             s.addNew("granny", "guesswho");
+             s.addNew("pemmy", "pemmyLookAtGranny2");
          });
      }},
-    {"PemmyLookPhoto2_Step2", [](Step2Clip& c) { c.endAt(13, [](S& s) { s.addNewPemmy("pemmythinkphoto"); }); }},
-    {"PemmyThinkPhoto_Step2", [](Step2Clip& c) { c.countAt(11, 4, &S::loopCntH, [](S& s) { s.afterThinkPhoto(); }); }},
+    {"PemmyLookPhoto2_Step2", [](Step2Clip& c) { c.endAt(13, [](S& s) { s.addNew("pemmy", "pemmythinkphoto"); }); }},
+    {"PemmyThinkPhoto_Step2", [](Step2Clip& c) { c.countAt(11, 4, &ScriptCounts::loopCntH, [](S& s) { s.afterThinkPhoto(); }); }},
     {"PemmyGrannyIsThatYou_Step2",
      [](Step2Clip& c) {
-         c.talkLoop<S>(2, "playA1", 40, 2, &S::loopCntH);
+         c.talkLoop<S>(2, "playA1", 40, 2, &ScriptCounts::loopCntH);
          c.cue(3, "talk");
          c.silence(41, SC::SOUND_TALK);
          c.endAt(43, [](S& s) {
-             s.addNewGranny("grannyyesdear");
-             s.addNewPemmy("pemmylookgrannydance");
+             s.addNew("granny", "grannyyesdear");
+             s.addNew("pemmy", "pemmylookgrannydance");
          });
      }},
     {"PemmyOhReally_Step2",
      [](Step2Clip& c) {
-         c.talkLoop<S>(3, "playA2", 45, 2, &S::loopCntH);
+         c.talkLoop<S>(3, "playA2", 45, 2, &ScriptCounts::loopCntH);
          c.cue(4, "talk");
          c.silence(46, SC::SOUND_TALK);
          c.endAt(48, [](S& s) {
-             s.addNewGranny("grannyillteach");
-             s.addNewPemmy("pemmylookgrannydance");
+             s.addNew("granny", "grannyillteach");
+             s.addNew("pemmy", "pemmylookgrannydance");
          });
      }},
     {"PemmyHurray2_Step2", [](Step2Clip& c) { c.endAt(13, [](S& s) { s.afterPemmyHurray(); }); }},
     {"PemmySurprised_Step2",
      [](Step2Clip& c) {
          c.cue(6, "wow");
-         c.endAt(18, [](S& s) { s.addNewPemmy("pemmylookgrannydance"); });
+         c.endAt(18, [](S& s) { s.addNew("pemmy", "pemmylookgrannydance"); });
      }},
-    {"PemmyClap_Step2", [](Step2Clip& c) { c.countAt(5, 4, &S::loopCntH, [](S& s) { s.afterClap(); }); }},
-    {"PemmyThinkJuice_Step2", [](Step2Clip& c) { c.countAt(11, 4, &S::loopCntH, [](S& s) { s.pemmyAskToClick(); }); }},
+    {"PemmyClap_Step2", [](Step2Clip& c) { c.countAt(5, 4, &ScriptCounts::loopCntH, [](S& s) { s.afterClap(); }); }},
+    {"PemmyThinkJuice_Step2", [](Step2Clip& c) { c.countAt(11, 4, &ScriptCounts::loopCntH, [](S& s) { s.pemmyAskToClick(); }); }},
     {"PemmyOkGranny_Step2",
      [](Step2Clip& c) {
          c.cue(3, "ok");
@@ -92,14 +92,14 @@ const ClipScript pemmyClips[] = {
          });
          c.endAt(8, [](S& s) {
              s.playEffects("sobbing");
-             s.addNewPemmy("pemmySobbingFall");
+             s.addNew("pemmy", "pemmySobbingFall");
          });
      }},
     {"PemmySobbingFall_Step2",
      [](Step2Clip& c) {
-         c.countAt(7, 2, &S::loopCntH, [](S& s) {
-             s.addNewGranny("granyTryAgain");
-             s.addNewPemmy("pemmySobbingLookAtGrany");
+         c.countAt(7, 2, &ScriptCounts::loopCntH, [](S& s) {
+             s.addNew("granny", "granyTryAgain");
+             s.addNew("pemmy", "pemmySobbingLookAtGrany");
          });
      }},
     {"PemmyDanceAgain_Step2",
@@ -110,9 +110,9 @@ const ClipScript pemmyClips[] = {
     {"PemmyFrontLookButterfly_Step2",
      [](Step2Clip& c) {
          c.cue(3, "surprised");
-         c.endAt(15, [](S& s) { s.addNewPemmy("pemmyThinkButterfly"); });
+         c.endAt(15, [](S& s) { s.addNew("pemmy", "pemmyThinkButterfly"); });
      }},
-    {"PemmyThinkButterfly_Step2", [](Step2Clip& c) { c.countAt(9, 4, &S::loopCntH, [](S& s) { s.pickMeUp(); }); }},
+    {"PemmyThinkButterfly_Step2", [](Step2Clip& c) { c.countAt(9, 4, &ScriptCounts::loopCntH, [](S& s) { s.pickMeUp(); }); }},
     {"PemmyButterflyLaugh_Step2",
      [](Step2Clip& c) {
          // The scene counts the passes itself.
@@ -124,12 +124,12 @@ const ClipScript pemmyClips[] = {
      }},
     {"PemmyThinkToCatchButterfly_Step2",
      [](Step2Clip& c) {
-         c.countAt(11, 4, &S::loopCntH, [](S& s) { s.addNewPemmy("pemmyCatchButterfly"); });
+         c.countAt(11, 4, &ScriptCounts::loopCntH, [](S& s) { s.addNew("pemmy", "pemmyCatchButterfly"); });
      }},
     {"PemmyCatchButterfly_Step2",
      [](Step2Clip& c) {
-         c.on(10, [](S& s) { s.addNewGranny("granyNo"); });
-         c.endAt(25, [](S& s) { s.addNewPemmy("pemmyLookAtGrannyWithButterfly"); });
+         c.on(10, [](S& s) { s.addNew("granny", "granyNo"); });
+         c.endAt(25, [](S& s) { s.addNew("pemmy", "pemmyLookAtGrannyWithButterfly"); });
      }},
     {"PemmyOkWithButterfly_Step2",
      [](Step2Clip& c) {
@@ -143,7 +143,7 @@ const ClipScript pemmyClips[] = {
      }},
     {"PemmyThinkingChutki_Step2",
      [](Step2Clip& c) {
-         c.passAt(7, 2, &S::loopCntH, 2, nullptr);
+         c.passAt(7, 2, &ScriptCounts::loopCntH, 2, nullptr);
          c.cue(8, "chutaki");
          c.endAt(19, [](S& s) { s.afterPemmyBlanket(); });
      }},
@@ -161,8 +161,8 @@ const ClipScript grownUpClips[] = {
     {"GrannyAreUReady2_Step2",
      [](Step2Clip& c) {
          c.endAt(50, [](S& s) {
-             s.addNewPemmy("pemmyYesGranny");
-             s.addNewGranny("grannynormalphotosit");
+             s.addNew("pemmy", "pemmyYesGranny");
+             s.addNew("granny", "grannynormalphotosit");
          });
      }},
     {"GrannyGuessWho_Step2", [](Step2Clip& c) { c.endAt(45, [](S& s) { s.afterGrannyGuessWho(); }); }},
@@ -170,8 +170,8 @@ const ClipScript grownUpClips[] = {
      [](Step2Clip& c) {
          c.cue(3, "granny_yes");
          c.endAt(70, [](S& s) {
-             s.addNewPemmy("pemmyohreally");
-             s.addNewGranny("grannynormalsit");
+             s.addNew("pemmy", "pemmyohreally");
+             s.addNew("granny", "grannynormalsit");
          });
      }},
     {"GrannyIllTeach_Step2",
@@ -179,8 +179,8 @@ const ClipScript grownUpClips[] = {
          c.cue(4, "granny_yes");
          c.endAt(60, [](S& s) {
              s.playEffects("hurray");
-             s.addNewPemmy("pemmyhurray");
-             s.addNewGranny("grannynormalsit");
+             s.addNew("pemmy", "pemmyhurray");
+             s.addNew("granny", "grannynormalsit");
          });
      }},
     {"GrannyShowDanceStep_Step2",
@@ -192,14 +192,14 @@ const ClipScript grownUpClips[] = {
                  c.stop();
                  return;
              }
-             int pass = ++s->loopCntG;
+             int pass = ++s->counts.loopCntG;
              if (pass >= 4) {
                  c.stop();
-                 s->loopCntG = 0;
+                 s->counts.loopCntG = 0;
                  s->afterShowStep();
                  return;
              }
-             if (pass == 1) s->addNewPemmy("pemmysurprised");
+             if (pass == 1) s->addNew("pemmy", "pemmysurprised");
              else if (pass == 2) s->butterflyEntry();
              c.gotoAndPlay("ani1");
          });
@@ -207,21 +207,21 @@ const ClipScript grownUpClips[] = {
     {"GrannyTired_Step2",
      [](Step2Clip& c) {
          c.on(2, [](S& s) {
-             if (s.loopCntGM == 0) s.playEffects("granny_tired");
+             if (s.counts.loopCntGM == 0) s.playEffects("granny_tired");
          });
          c.atFrame(7, [&c] {
-             if (auto* s = c.scene()) ++s->loopCntGM;
+             if (auto* s = c.scene()) ++s->counts.loopCntGM;
              c.gotoAndPlay(2);
          });
      }},
     {"GrannyDrinkJuice_Step2",
      [](Step2Clip& c) {
-         c.passAt(9, 3, &S::loopCntG, 2, [](S& s) {
+         c.passAt(9, 3, &ScriptCounts::loopCntG, 2, [](S& s) {
              s.statics().isGrannySweating = false;
              if (auto& controller = Step2::soundController) controller->stopSound(SC::SOUND_DRINK);
-             s.loopCntG = 0;
-             s.addNewPemmy("pemmyLookAtGranny2");
-             s.addNewGranny("grannyjuicethanks");
+             s.counts.loopCntG = 0;
+             s.addNew("pemmy", "pemmyLookAtGranny2");
+             s.addNew("granny", "grannyjuicethanks");
          });
      }},
     {"GrannyJuiceThanks_Step2",
@@ -231,19 +231,19 @@ const ClipScript grownUpClips[] = {
      }},
     {"GrannyYouTryNow_Step2", [](Step2Clip& c) { c.endAt(50, [](S& s) { s.afterGrannyYouTry(); }); }},
     {"GranyTryAgain_Step2", [](Step2Clip& c) { c.endAt(35, [](S& s) { s.afterTryAgain(); }); }},
-    {"GrannyClap_Step2", [](Step2Clip& c) { c.countAt(7, 6, &S::loopCntH, [](S& s) { s.afterFrontLaugh(); }); }},
+    {"GrannyClap_Step2", [](Step2Clip& c) { c.countAt(7, 6, &ScriptCounts::loopCntH, [](S& s) { s.afterFrontLaugh(); }); }},
     {"GrannyNo_Step2",
      [](Step2Clip& c) {
          c.on(2, [](S& s) {
-             if (s.loopCntG == 0) s.playEffects("granny_no");
+             if (s.counts.loopCntG == 0) s.playEffects("granny_no");
          });
-         c.countAt(9, 2, &S::loopCntG, [](S& s) { s.addNewGranny("granyNoPemmy"); });
+         c.countAt(9, 2, &ScriptCounts::loopCntG, [](S& s) { s.addNew("granny", "granyNoPemmy"); });
      }},
     {"GranyNoPemmy_Step2",
      [](Step2Clip& c) {
          c.endAt(50, [](S& s) {
-             s.addNewPemmy("pemmyOkWithButterfly");
-             s.addNewGranny("grannynormalsit");
+             s.addNew("pemmy", "pemmyOkWithButterfly");
+             s.addNew("granny", "grannynormalsit");
          });
      }},
     {"GrannyJingle_Step2", [](Step2Clip& c) { c.endAt(30, [](S& s) { s.afterGrannyJingle(); }); }},
@@ -251,12 +251,12 @@ const ClipScript grownUpClips[] = {
     {"GrannyRub_Step2",
      [](Step2Clip& c) {
          c.atFrame(17, [&c] {
-             if (auto* s = c.scene(); s && ++s->actionCount >= 4) {
-                 s->actionCount = 0;
+             if (auto* s = c.scene(); s && ++s->counts.actionCount >= 4) {
+                 s->counts.actionCount = 0;
                  s->playEffects("sleep");
-                 s->addNewPemmy("pemmysleep");
-                 s->showDHint("h_wannaGo");
-                 s->addNewGranny("grannynormalsitblanket");
+                 s->addNew("pemmy", "pemmysleep");
+                 s->demands().show(Bubble::Grandpa, "h_wannaGo");
+                 s->addNew("granny", "grannynormalsitblanket");
              }
              c.gotoAndPlay(2);
          });
@@ -265,8 +265,8 @@ const ClipScript grownUpClips[] = {
     {"GrandpaBallerinaDress_Step2",
      [](Step2Clip& c) {
          c.endAt(40, [](S& s) {
-             s.addNewPemmy("pemmysleepwow");
-             s.addNewGrandpa("grandpaLookAtPemmy");
+             s.addNew("pemmy", "pemmysleepwow");
+             s.addNew("grandpa", "grandpaLookAtPemmy");
          });
      }},
 };
@@ -277,18 +277,18 @@ const ClipScript otherClips[] = {
     {"CatGoNearPemmy_Step2",
      [](Step2Clip& c) {
          c.cue(4, "jump");
-         c.endAt(19, [](S& s) { s.addNewKaty("catDance"); });
+         c.endAt(19, [](S& s) { s.addNew("katy", "catDance"); });
      }},
     {"CatGoBack_Step2",
      [](Step2Clip& c) {
          c.cue(5, "jump");
-         c.endAt(20, [](S& s) { s.addNewKaty("catNormal"); });
+         c.endAt(20, [](S& s) { s.addNew("katy", "catNormal"); });
      }},
-    {"CatSleepy_Step2", [](Step2Clip& c) { c.endAt(10, [](S& s) { s.addNewKaty("catSleep"); }); }},
+    {"CatSleepy_Step2", [](Step2Clip& c) { c.endAt(10, [](S& s) { s.addNew("katy", "catSleep"); }); }},
     {"ButterflyCome_Step2",
      [](Step2Clip& c) {
          c.on(24, [](S& s) {
-             s.loopCntH = 0;
+             s.counts.loopCntH = 0;
              s.butterflyComeToGranny();
          });
      }},
@@ -298,16 +298,16 @@ const ClipScript otherClips[] = {
     {"CatWakeup_Step2",
      [](Step2Clip& c) {
          c.endAt(15, [](S& s) {
-             s.loopCntK = 0;
+             s.counts.loopCntK = 0;
              if (s.boxMC) s.boxMC->visible = false;
-             s.addNewKaty("catscratchbox");
+             s.addNew("katy", "catscratchbox");
          });
      }},
     {"CatScratchBox_Step2",
      [](Step2Clip& c) {
          c.cue(3, "scratch");
          c.silence(8, SC::SOUND_SCRATCH);
-         c.countAt(8, 4, &S::loopCntK, [](S& s) { s.addNewKaty("catOpeningBox"); });
+         c.countAt(8, 4, &ScriptCounts::loopCntK, [](S& s) { s.addNew("katy", "catOpeningBox"); });
      }},
     {"CatOpeningBox_Step2",
      [](Step2Clip& c) {
@@ -319,7 +319,7 @@ const ClipScript otherClips[] = {
                  s.boxMC->visible = true;
              }
              if (s.hand) s.hand->gotoAndStop(14);
-             s.addNewKaty("catnormal1");
+             s.addNew("katy", "catnormal1");
          });
      }},
     {"CatPickDoll_Step2",
@@ -327,7 +327,7 @@ const ClipScript otherClips[] = {
          c.on(5, [](S& s) {
              if (s.boxMC) s.boxMC->gotoAndStop(3);
          });
-         c.endAt(8, [](S& s) { s.addNewKaty("catGoOut"); });
+         c.endAt(8, [](S& s) { s.addNew("katy", "catGoOut"); });
      }},
     {"CatGoOut_Step2",
      [](Step2Clip& c) {

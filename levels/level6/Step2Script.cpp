@@ -11,56 +11,53 @@ using SC = SoundController_Step2;
 // ---- props and music ------------------------------------------------------------------------------
 
 void Step2_Spinnet2::afterThink() {
-    resetHint();
-    actionCount = 0;
-    isWaitingH = false;
-    responseTime = 0;
-    addNewPemmy("pemmynormalfront");
-    showHint("h_props");
+    demands().close(Bubble::Pemmy);
+    counts.actionCount = 0;
+    waits().ask("H");
+    addNew("pemmy", "pemmynormalfront");
+    demands().show(Bubble::Pemmy, "h_props");
 }
 
 void Step2_Spinnet2::afterDancePractice() {
     playEffects("appear");
-    addNewGranny("grannycome");
+    addNew("granny", "grannycome");
 }
 
 void Step2_Spinnet2::afterGrannyCome() {
     stopSound(SC::SOUND_APPEAR);
-    addNewGranny("grannynormalphotostand");
-    showOHint("h_wantchair");
-    setHintPos(655, 135);
-    isWaitingG = false;
-    addNewKaty("catGoBack");
+    addNew("granny", "grannynormalphotostand");
+    demands().show(Bubble::Other, "h_wantchair");
+    demands().place(655, 135);
+    waits().setOpen("G", true);
+    addNew("katy", "catGoBack");
 }
 
 void Step2_Spinnet2::pemmyAskForGranny() {
-    addNewPemmy("pemmynormalfront");
-    showHint("h_wannaGranny");
-    isWaitingH = false;
+    addNew("pemmy", "pemmynormalfront");
+    demands().show(Bubble::Pemmy, "h_wannaGranny");
+    waits().setOpen("H", true);
 }
 
 // ---- the photo -----------------------------------------------------------------------------------------
 
 void Step2_Spinnet2::afterGrannyGuessWho() {
-    addNewPemmy("pemmynormal");
-    addNewGranny("grannynormalphotosit");
-    showHint("h_photo");
+    addNew("pemmy", "pemmynormal");
+    addNew("granny", "grannynormalphotosit");
+    demands().show(Bubble::Pemmy, "h_photo");
     mirror(Bubble::Pemmy);
-    setHintPos(435, 245);
-    isWaitingH = false;
-    responseTime = 0;
+    demands().place(435, 245);
+    waits().ask("H");
     showFrame1("hitphoto");
 }
 
-void Step2_Spinnet2::afterThinkPhoto() { addNewPemmy("pemmygrannyisthatyou"); }
+void Step2_Spinnet2::afterThinkPhoto() { addNew("pemmy", "pemmygrannyisthatyou"); }
 
 void Step2_Spinnet2::afterPemmyHurray() {
-    addNewPemmy("pemmynormal");
-    showOHint("h_wantfloor");
-    responseTimeG = 0;
-    isWaitingG = false;
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Other, "h_wantfloor");
+    waits().ask("G");
     mirror(Bubble::Other);
-    setHintPos(570, 175);
+    demands().place(570, 175);
 }
 
 // ---- Granny's spin and the juice -----------------------------------------------------------------------
@@ -79,95 +76,93 @@ void Step2_Spinnet2::butterflyEntry() {
 void Step2_Spinnet2::afterShowStep() {
     stopSound(SC::SOUND_SPIN);
     statics().isGrannySweating = true;
-    loopCntH = 0;
+    counts.loopCntH = 0;
     playEffects("clap");
-    addNewPemmy("pemmyclap");
+    addNew("pemmy", "pemmyclap");
     playEffects("grannybreath");
-    addNewGranny("grannytired");
+    addNew("granny", "grannytired");
 }
 
 void Step2_Spinnet2::afterClap() {
     stopSound(SC::SOUND_CLAP);
-    loopCntH = 0;
-    showHint("h_juice");
-    setHintPos(655, 250);
-    addNewPemmy("pemmyThinkJuice");
+    counts.loopCntH = 0;
+    demands().show(Bubble::Pemmy, "h_juice");
+    demands().place(655, 250);
+    addNew("pemmy", "pemmyThinkJuice");
 }
 
 void Step2_Spinnet2::pemmyAskToClick() {
-    resetHint();
-    loopCntH = 0;
-    addNewPemmy("pemmynormal");
-    showHint("h_clickPemmy");
-    isWaitingH = false;
+    demands().close(Bubble::Pemmy);
+    counts.loopCntH = 0;
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_clickPemmy");
+    waits().setOpen("H", true);
 }
 
 void Step2_Spinnet2::grannyWannaSeat() {
     if (isJuiceSelected) {
         stopSound(SC::SOUND_GRANNYBREATH);
-        addNewGranny("grannynormal");
+        addNew("granny", "grannynormal");
     }
-    showOHint("h_wantchair1");
-    responseTimeG = 0;
-    isWaitingG = false;
+    demands().show(Bubble::Other, "h_wantchair1");
+    waits().ask("G");
 }
 
 // ---- Pemmy's tries -------------------------------------------------------------------------------------
 
 void Step2_Spinnet2::afterGrannyYouTry() {
-    addNewGranny("grannynormalsit");
-    addNewPemmy("pemmyOkGranny");
+    addNew("granny", "grannynormalsit");
+    addNew("pemmy", "pemmyOkGranny");
 }
 
 void Step2_Spinnet2::pemmyWannaTry() {
-    addNewPemmy("pemmynormal");
-    showHint("h_wantfloor");
-    isWaitingH = false;
-    setHintPos(435, 245);
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_wantfloor");
+    waits().setOpen("H", true);
+    demands().place(435, 245);
     mirror(Bubble::Pemmy);
 }
 
 void Step2_Spinnet2::afterTryDance1() {
     stopSound(SC::SOUND_SPIN);
-    addNewPemmy("pemmyFalling");
+    addNew("pemmy", "pemmyFalling");
 }
 
 void Step2_Spinnet2::afterTryAgain() {
-    addNewGranny("grannynormalsit");
-    showOHint("h_clickPemmyAgain");
-    setHintPos(570, 180);
-    responseTimeG = 0;
-    isWaitingG = false;
+    addNew("granny", "grannynormalsit");
+    demands().show(Bubble::Other, "h_clickPemmyAgain");
+    demands().place(570, 180);
+    waits().ask("G");
 }
 
 void Step2_Spinnet2::afterTryDance2() {
     stopSound(SC::SOUND_SPIN);
-    addNewPemmy("pemmylookgranny");
+    addNew("pemmy", "pemmylookgranny");
     playEffects("grannyclap");
-    addNewGranny("grannyclap");
+    addNew("granny", "grannyclap");
 }
 
 void Step2_Spinnet2::afterFrontLaugh() {
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_GRANNYCLAP);
-    addNewPemmy("pemmyFrontLookButterfly");
-    addNewGranny("grannynormalsit");
+    addNew("pemmy", "pemmyFrontLookButterfly");
+    addNew("granny", "grannynormalsit");
 }
 
 void Step2_Spinnet2::pickMeUp() {
-    addNewPemmy("pemmynormalfront");
-    showHint("h_pickMeUp");
-    setHintPos(345, 245);
-    isWaitingH = false;
+    addNew("pemmy", "pemmynormalfront");
+    demands().show(Bubble::Pemmy, "h_pickMeUp");
+    demands().place(345, 245);
+    waits().setOpen("H", true);
 }
 
 // ---- the butterfly --------------------------------------------------------------------------------------
 
 void Step2_Spinnet2::pemmyAskForButterfly() {
-    addNewPemmy("pemmynormal");
-    showHint("h_wantButterfly");
-    setHintPos(435, 245);
-    isWaitingH = false;
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_wantButterfly");
+    demands().place(435, 245);
+    waits().setOpen("H", true);
 }
 
 void Step2_Spinnet2::butterflyComeToGranny() { addNew("butterfly", "butterflysit"); }
@@ -175,38 +170,38 @@ void Step2_Spinnet2::butterflyComeToGranny() { addNew("butterfly", "butterflysit
 void Step2_Spinnet2::afterButterflyGoesToPemmy() {
     empty(butterfly);
     playEffects("laugh");
-    addNewPemmy("pemmybutterflylaugh");
+    addNew("pemmy", "pemmybutterflylaugh");
 }
 
 void Step2_Spinnet2::afterButterflyLaugh() {
     if (++laughCount < 4) return;
     stopSound(SC::SOUND_LAUGH);
     laughCount = 0;
-    addNewPemmy("pemmyThinkToCatchButterfly");
+    addNew("pemmy", "pemmyThinkToCatchButterfly");
 }
 
 void Step2_Spinnet2::afterOk() {
-    addNewPemmy("pemmyNormalButterfly");
+    addNew("pemmy", "pemmyNormalButterfly");
     if (hand) hand->gotoAndStop(8);
     showFrame1("hitButterflyOut");
 }
 
 void Step2_Spinnet2::removeButterfly() {
     if (butterfly && butterfly->parent() == this) removeChild(butterfly);
-    addNewPemmy("pemmyyawn");
+    addNew("pemmy", "pemmyyawn");
 }
 
 void Step2_Spinnet2::afterYawn() {
     stopSound(SC::SOUND_YAWN);
-    addNewGranny("grannyjingle");
-    addNewPemmy("pemmyLookAtGranny2");
+    addNew("granny", "grannyjingle");
+    addNew("pemmy", "pemmyLookAtGranny2");
 }
 
 void Step2_Spinnet2::afterGrannyJingle() {
-    addNewPemmy("pemmynormal");
-    addNewGranny("grannynormalsit");
-    showHint("h_wantbed");
-    isWaitingH = false;
+    addNew("pemmy", "pemmynormal");
+    addNew("granny", "grannynormalsit");
+    demands().show(Bubble::Pemmy, "h_wantbed");
+    waits().setOpen("H", true);
 }
 
 // ---- bedtime ----------------------------------------------------------------------------------------------
@@ -221,57 +216,55 @@ void Step2_Spinnet2::windComeInside() {
 }
 
 void Step2_Spinnet2::afterWindCome() {
-    ++actionCount;
-    if (actionCount == 2) {
+    ++counts.actionCount;
+    if (counts.actionCount == 2) {
         playEffects("scared");
-        addNewPemmy("pemmyshiver");
-        addNewGranny("grannyshiver");
+        addNew("pemmy", "pemmyshiver");
+        addNew("granny", "grannyshiver");
     }
-    if (actionCount >= 8) {
-        actionCount = 0;
-        loopCntH = 0;
-        addNewPemmy("pemmyThinkingChutki");
+    if (counts.actionCount >= 8) {
+        counts.actionCount = 0;
+        counts.loopCntH = 0;
+        addNew("pemmy", "pemmyThinkingChutki");
         stopSound(SC::SOUND_AIR);
         if (wind && wind->parent() == this) removeChild(wind);
     }
 }
 
 void Step2_Spinnet2::afterPemmyBlanket() {
-    addNewPemmy("pemmysleepnormal");
-    showHint("h_cupboard");
-    setHintPos(390, 150);
+    addNew("pemmy", "pemmysleepnormal");
+    demands().show(Bubble::Pemmy, "h_cupboard");
+    demands().place(390, 150);
     mirror(Bubble::Pemmy);
-    isWaitingH = false;
+    waits().setOpen("H", true);
 }
 
 void Step2_Spinnet2::afterGrannyBlanketDiag() {
-    addNewGranny("grannynormalsitblanket");
+    addNew("granny", "grannynormalsitblanket");
     setHolder("grandpa", "grandpa1");
     playEffects("appear");
-    addNewGrandpa("grandpacome");
+    addNew("grandpa", "grandpacome");
 }
 
 void Step2_Spinnet2::pickGrandpa() {
-    addNewGrandpa("grandpadressnormal");
-    showDHint("h_pickGrandpa");
-    setHintPos(575, 122);
-    responseTimeD = 0;
-    isWaitingD = false;
+    addNew("grandpa", "grandpadressnormal");
+    demands().show(Bubble::Grandpa, "h_pickGrandpa");
+    demands().place(575, 122);
+    waits().ask("D");
 }
 
 void Step2_Spinnet2::afterPemmyGoodNight() {
-    addNewPemmy("pemmyrub");
-    showDHint("h_pickDress");
-    setHintPos(550, 140);
-    responseTimeD = 0;
-    isWaitingD = false;
+    addNew("pemmy", "pemmyrub");
+    demands().show(Bubble::Grandpa, "h_pickDress");
+    demands().place(550, 140);
+    waits().ask("D");
     if (auto dressPlace = part("pickDress")) dressPlace->mouseEnabled = true;
 }
 
 void Step2_Spinnet2::afterGrandparentsGoOut() {
     empty("grandpa1");
     playEffects("catsleep");
-    addNewKaty("catWakeup");
+    addNew("katy", "catWakeup");
 }
 
 void Step2_Spinnet2::afterCatGoOut() {
@@ -279,5 +272,5 @@ void Step2_Spinnet2::afterCatGoOut() {
     stopSound(SC::SOUND_SLEEP);
     empty("cat1");
     playEffects("laugh");
-    addNewPemmy("pemmyendlaugh");
+    addNew("pemmy", "pemmyendlaugh");
 }

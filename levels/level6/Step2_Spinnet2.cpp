@@ -22,16 +22,16 @@ SceneConfig levelConfig() {
     c.hintClass = "HintStep2";
     c.otherHintClass = "OtherHint2_Step2";
     c.grandpaHintClass = "GrandpaHint_Step2";
-    c.moodByLabel = true;
-    c.moodStopsInStep = false;
+    c.moods.byLabel = true;
+    c.moods.stopsInStep = false;
     c.busyGate = BusyGate::WithFlight;
     c.startsBusy = true;
-    c.sourceReturn = SourceReturn::FrameOneUnlessPhone;
+    c.miss.sourceReturn = SourceReturn::FrameOneUnlessPhone;
     c.objectVideo = true;
     c.pointerNoOps = false;
-    c.levelSixEnd = true;
-    c.levelEndFrames = END_FRAMES;
-    c.levelEndStops = {SC::SOUND_LAUGH};
+    c.end.setsIsLevelUp = true;
+    c.end.levelEndFrames = END_FRAMES;
+    c.end.levelEndStops = {SC::SOUND_LAUGH};
     c.objectArray = {"musicIcon2", "dress",           "dropgranny2", "droppemmy2", "hitphoto",  "dropgranny3",
                      "droppemmy1", "hitButterflyOut", "dropGrandpa", "dropDress",  "droppemmy4"};
     c.objectArray1 = {"dropGrandparents", "pickDress", "hitJuice", "granny4"};
@@ -211,7 +211,12 @@ constexpr const char* holders[] = {"pemmy1",  "pemmy2",  "pemmy3",   "pemmy4",  
 
 } // namespace
 
-Step2_Spinnet2::Step2_Spinnet2() : StoryScene("Step2_Spinnet2", Step2::statics, levelConfig()) {}
+Step2_Spinnet2::Step2_Spinnet2() : StoryScene("Step2_Spinnet2", Step2::statics, levelConfig()) {
+    // Each bubble speaks for one: Pemmy, Granny, Grandpa.
+    demands().setWaiter([](Bubble which, bool) -> std::string {
+        return which == Bubble::Pemmy ? "H" : which == Bubble::Other ? "G" : "D";
+    });
+}
 
 // ---- structure -------------------------------------------------------------------------------------
 
@@ -223,20 +228,20 @@ void Step2_Spinnet2::prepareClips() {
     darkpatch = makeClip("DarkPatch_Step2", "darkpatch");
 
     // Each waiting character's wait counts while its demand is open.
-    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES, [this] { return !isWaitingH; });
-    addLadder("granny", MoodKind::GrownUp, responseTimeG, MOOD_FRAMES, [this] { return !isWaitingG; });
-    addLadder("grandpa", MoodKind::GrownUp, responseTimeD, MOOD_FRAMES, [this] { return !isWaitingD; });
-    addFamily("pemmy", {"pemmynormalfront", "pemmywatchfront", "pemmytensefront", "pemmysobbingfront"});
-    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
-    addFamily("pemmy", {"pemmysleepnormal", "pemmysleepwatch", "pemmysleeptense", "pemmysleepsob"});
-    addFamily("pemmy", {"pemmyNormalJuice", "", "pemmyTenseJuice", "pemmySobbingJuice"});
-    addFamily("pemmy", {"pemmyFrontNormalWithProps", "", "pemmyFrontTenseWithProps", "pemmyFrontSobbingWithProps"});
-    addFamily("granny", {"grannynormal", "", "grannytense", ""});
-    addFamily("granny", {"grannynormalsit", "", "grannyTenseSit", ""});
-    addFamily("granny", {"grannynormalsitblanket", "", "grannytensesitblanket", ""});
-    addFamily("granny", {"grannynormalphotostand", "", "grannytensephotostand", ""});
-    addFamily("grandpa", {"grandpadressnormal", "", "grandpadresstense", ""});
-    addFamily("grandpa", {"grandpanormal", "", "grandpatense", ""});
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return waits().isOpen("H"); });
+    moods().addLadder("granny", MoodKind::GrownUp, waits().frames("G"), MOOD_FRAMES, [this] { return waits().isOpen("G"); });
+    moods().addLadder("grandpa", MoodKind::GrownUp, waits().frames("D"), MOOD_FRAMES, [this] { return waits().isOpen("D"); });
+    moods().addFamily("pemmy", {"pemmynormalfront", "pemmywatchfront", "pemmytensefront", "pemmysobbingfront"});
+    moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    moods().addFamily("pemmy", {"pemmysleepnormal", "pemmysleepwatch", "pemmysleeptense", "pemmysleepsob"});
+    moods().addFamily("pemmy", {"pemmyNormalJuice", "", "pemmyTenseJuice", "pemmySobbingJuice"});
+    moods().addFamily("pemmy", {"pemmyFrontNormalWithProps", "", "pemmyFrontTenseWithProps", "pemmyFrontSobbingWithProps"});
+    moods().addFamily("granny", {"grannynormal", "", "grannytense", ""});
+    moods().addFamily("granny", {"grannynormalsit", "", "grannyTenseSit", ""});
+    moods().addFamily("granny", {"grannynormalsitblanket", "", "grannytensesitblanket", ""});
+    moods().addFamily("granny", {"grannynormalphotostand", "", "grannytensephotostand", ""});
+    moods().addFamily("grandpa", {"grandpadressnormal", "", "grandpadresstense", ""});
+    moods().addFamily("grandpa", {"grandpanormal", "", "grandpatense", ""});
 }
 
 void Step2_Spinnet2::setUpScene() {
@@ -252,17 +257,17 @@ void Step2_Spinnet2::setUpScene() {
         hand->mouseChildren = false;
     }
     setHolder("pemmy", "pemmy1");
-    addNewPemmy("pemmynormalfront");
+    addNew("pemmy", "pemmynormalfront");
     setHolder("katy", "cat1");
-    addNewKaty("catNormal");
+    addNew("katy", "catNormal");
     setHolder("granny", "granny1");
     setHolder("butterfly", "butterfly");
 }
 
 void Step2_Spinnet2::firstDemand() {
-    showHint("h_think");
-    setHintPos(560, 240);
-    addNewPemmy("pemmythink");
+    demands().show(Bubble::Pemmy, "h_think");
+    demands().place(560, 240);
+    addNew("pemmy", "pemmythink");
 }
 
 void Step2_Spinnet2::afterAddNew(const std::string& who, const std::string&) {
@@ -277,7 +282,7 @@ bool Step2_Spinnet2::finalClipShown() { return currentPemmy() == "pemmyendlaugh"
 // ---- helpers -----------------------------------------------------------------------------------------
 
 void Step2_Spinnet2::mirror(Bubble which) {
-    if (auto b = bubble(which)) b->scaleX = -b->scaleX;
+    if (auto b = demands().clip(which)) b->scaleX = -b->scaleX;
 }
 
 void Step2_Spinnet2::blank(const std::string& name) {
@@ -303,27 +308,13 @@ void Step2_Spinnet2::raiseWidgets() {
 
 // ---- bubbles and hand ----------------------------------------------------------------------------------
 
-void Step2_Spinnet2::onDemandOpened(Bubble which) {
-    auto b = bubble(which);
-    if (b && b->visible && b->currentLabel() == "end") {
-        if (which == Bubble::Pemmy) isWaitingH = false;
-        else if (which == Bubble::Other) isWaitingG = false;
-        else isWaitingD = false;
-    }
-    busy = false;
-}
-
-void Step2_Spinnet2::onDemandClosed(Bubble which) {
-    if (which == Bubble::Pemmy) isWaitingH = true;
-    else if (which == Bubble::Other) isWaitingG = true;
-    else isWaitingD = true;
-}
+void Step2_Spinnet2::onDemandOpened(Bubble) { busy = false; }
 
 int Step2_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    const std::string granny = demandLabel(Bubble::Other);
-    const std::string grandpa = demandLabel(Bubble::Grandpa);
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    const std::string granny = demands().label(Bubble::Other);
+    const std::string grandpa = demands().label(Bubble::Grandpa);
     if (carried == "Dgranny" && (granny == "h_wantchair" || granny == "h_wantchair1")) return 2;
     if (carried == "Dgranny" && granny == "h_wantfloor") return 4;
     if (carried == "Dbaby" && (pemmy == "h_wannaGranny" || pemmy == "h_pickMeUp")) return 3;
@@ -332,10 +323,10 @@ int Step2_Spinnet2::handFrame() {
     if (carried == "Dgrandpa" && grandpa == "h_pickGrandpa") return 11;
     if (carried == "Dgrandparents" && grandpa == "h_wannaGo") return 13;
     if (!carried.empty()) return 0;
-    if (pemmy == "h_blanket" && bubbleAtEnd(Bubble::Pemmy)) return 15;
-    if (pemmy == "h_wannaGranny" && bubbleAtEnd(Bubble::Pemmy)) return 16;
-    if (grandpa == "h_wannaGo" && bubbleAtEnd(Bubble::Grandpa)) return 17;
-    if (granny == "h_clickPemmyAgain" && bubbleAtEnd(Bubble::Other)) return 18;
+    if (pemmy == "h_blanket" && demands().atEnd(Bubble::Pemmy)) return 15;
+    if (pemmy == "h_wannaGranny" && demands().atEnd(Bubble::Pemmy)) return 16;
+    if (grandpa == "h_wannaGo" && demands().atEnd(Bubble::Grandpa)) return 17;
+    if (granny == "h_clickPemmyAgain" && demands().atEnd(Bubble::Other)) return 18;
     return 0;
 }
 
@@ -346,9 +337,9 @@ void Step2_Spinnet2::extraLoopStops() {
 }
 
 void Step2_Spinnet2::missStep() {
-    if (pemmyHintCalled) moodStepNow("pemmy", MoodKind::Pemmy);
-    else if (!isWaitingG) moodStepNow("granny", MoodKind::GrownUp);
-    else if (!isWaitingD) moodStepNow("grandpa", MoodKind::GrownUp);
+    if (demands().isOpen(Bubble::Pemmy)) moods().stepNow("pemmy", MoodKind::Pemmy);
+    else if (waits().isOpen("G")) moods().stepNow("granny", MoodKind::GrownUp);
+    else if (waits().isOpen("D")) moods().stepNow("grandpa", MoodKind::GrownUp);
 }
 
 // ---- taps ---------------------------------------------------------------------------------------------------
@@ -360,35 +351,35 @@ bool Step2_Spinnet2::ownButton(const std::string& name) {
 }
 
 void Step2_Spinnet2::clickActivity(const std::string& name) {
-    if (name == "hitmusicplayer" && bubbleAtEnd(Bubble::Pemmy, "h_musicplayer")) {
-        resetHint();
+    if (name == "hitmusicplayer" && demands().atEnd(Bubble::Pemmy, "h_musicplayer")) {
+        demands().close(Bubble::Pemmy);
         if (auto* s = sound()) s->stopMusic();
         playEffects("dancemusic");
         if (auto icon = part("musicIcon2")) icon->gotoAndPlay(2);
         playEffects("cat");
-        addNewPemmy("pemmyPractiseWithProps");
-        addNewKaty("catGoNearPemmy");
-    } else if (name == "granny3" && bubbleAtEnd(Bubble::Other, "h_clickGranny")) {
-        resetOHint();
+        addNew("pemmy", "pemmyPractiseWithProps");
+        addNew("katy", "catGoNearPemmy");
+    } else if (name == "granny3" && demands().atEnd(Bubble::Other, "h_clickGranny")) {
+        demands().close(Bubble::Other);
         playEffects("spin");
-        addNewGranny("grannyshowdancestep");
-        responseTimeG = 0;
-    } else if (name == "pemmy3" && bubbleAtEnd(Bubble::Pemmy, "h_clickPemmy")) {
+        addNew("granny", "grannyshowdancestep");
+        waits().restart("G");
+    } else if (name == "pemmy3" && demands().atEnd(Bubble::Pemmy, "h_clickPemmy")) {
         openJuiceScreen();
     } else if (name == "btnNo" && juiceScreenShown()) {
         // A juice video on its way decides the answer.
         if (juiceVideoPending()) return;
         afterJuiceScreen();
         playSound(SC::SOUND_CLICK);
-    } else if (name == "pemmy1" && bubbleAtEnd(Bubble::Other, "h_clickPemmyAgain")) {
-        resetOHint();
-        addNewPemmy("pemmydanceagain");
-        addNewGranny("grannynormalsit");
-        responseTimeG = 0;
+    } else if (name == "pemmy1" && demands().atEnd(Bubble::Other, "h_clickPemmyAgain")) {
+        demands().close(Bubble::Other);
+        addNew("pemmy", "pemmydanceagain");
+        addNew("granny", "grannynormalsit");
+        waits().restart("G");
         addNew("butterfly", "butterflycome");
-    } else if (name == "butterfly" && bubbleAtEnd(Bubble::Pemmy, "h_wantButterfly")) {
-        resetHint();
-        addNewPemmy("pemmyLookComingButterFly");
+    } else if (name == "butterfly" && demands().atEnd(Bubble::Pemmy, "h_wantButterfly")) {
+        demands().close(Bubble::Pemmy);
+        addNew("pemmy", "pemmyLookComingButterFly");
         auto& b = character("butterfly");
         if (b.label == "butterflysit" && b.shown && b.shown->parent() == butterfly.get())
             addNew("butterfly", "butterflygotopemmy");
@@ -396,23 +387,23 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         blank("hitButterflyOut");
         if (hand) hand->gotoAndStop(1);
         addNew("butterfly", "butterflygoout");
-        addNewPemmy("pemmyLookGoingButterFly");
-    } else if (name == "cupboard" && bubbleAtEnd(Bubble::Pemmy, "h_cupboard")) {
-        resetHint();
+        addNew("pemmy", "pemmyLookGoingButterFly");
+    } else if (name == "cupboard" && demands().atEnd(Bubble::Pemmy, "h_cupboard")) {
+        demands().close(Bubble::Pemmy);
         playEffects("dooropen");
         if (auto cupboard = part("cupboard")) {
             cupboard->gotoAndStop(2);
             cupboard->mouseEnabled = false;
             cupboard->mouseChildren = true;
         }
-        addNewPemmy("pemmysleepnormal");
+        addNew("pemmy", "pemmysleepnormal");
         if (hand) hand->gotoAndStop(1);
-        showHint("h_blanket");
-    } else if (name == "granny4" && bubbleAtEnd(Bubble::Other, "h_rub")) {
-        resetOHint();
-        addNewGranny("grannyRub");
-        addNewPemmy("pemmyrub");
-        responseTimeG = 0;
+        demands().show(Bubble::Pemmy, "h_blanket");
+    } else if (name == "granny4" && demands().atEnd(Bubble::Other, "h_rub")) {
+        demands().close(Bubble::Other);
+        addNew("granny", "grannyRub");
+        addNew("pemmy", "pemmyrub");
+        waits().restart("G");
     } else if (name == "switchboard" && handAt() == 14) {
         if (hand) hand->gotoAndStop(1);
         if (auto sw = part("switchboard")) sw->gotoAndStop(2);
@@ -421,96 +412,91 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
             darkpatch->y = 240;
             addChild(darkpatch);
         }
-        addNewKaty("catPickDoll");
+        addNew("katy", "catPickDoll");
         playSound(SC::SOUND_CLICK);
         raiseWidgets();
     }
 }
 
 bool Step2_Spinnet2::pickUp(const std::string& name) {
-    if (name == "granny1" && bubbleAtEnd(Bubble::Other, "h_wantchair")) {
-        ohint->visible = false;
-        responseTimeG = 0;
-        isWaitingG = true;
+    if (name == "granny1" && demands().atEnd(Bubble::Other, "h_wantchair")) {
+        demands().clip(Bubble::Other)->visible = false;
+        waits().settle("G");
         carry("Dgranny");
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         empty("granny1");
         showFrame1("dropgranny2");
         return true;
     }
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_wannaGranny")) {
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_wannaGranny")) {
         carry("Dbaby");
         empty("pemmy1");
         showFrame1("droppemmy2");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         return true;
     }
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_pickMeUp")) {
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_pickMeUp")) {
         carry("Dbaby");
         empty("pemmy1");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         showFrame1("droppemmy2");
         return true;
     }
-    if (name == "hitphoto" && bubbleAtEnd(Bubble::Pemmy, "h_photo")) {
+    if (name == "hitphoto" && demands().atEnd(Bubble::Pemmy, "h_photo")) {
         blank("hitphoto");
         carry("Dobject", "dragphoto");
-        addNewGranny("grannynormalsit");
+        addNew("granny", "grannynormalsit");
         return true;
     }
-    if (name == "granny2" && bubbleAtEnd(Bubble::Other, "h_wantfloor")) {
-        ohint->visible = false;
+    if (name == "granny2" && demands().atEnd(Bubble::Other, "h_wantfloor")) {
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dgranny");
-        if (dragObject) dragObject->gotoAndStop(2);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         empty("granny2");
         showFrame1("dropgranny3");
-        isWaitingG = true;
-        responseTimeG = 0;
+        waits().settle("G");
         return true;
     }
-    if (name == "hitJuice" && bubbleAtEnd(Bubble::Pemmy, "h_giveJuice")) {
+    if (name == "hitJuice" && demands().atEnd(Bubble::Pemmy, "h_giveJuice")) {
         if (auto juice = part("hitJuice")) juice->mouseEnabled = false;
         carry("Dobject", "dragjuice");
-        addNewPemmy("pemmynormal");
-        isWaitingH = false;
-        responseTime = 0;
+        addNew("pemmy", "pemmynormal");
+        waits().ask("H");
         return true;
     }
-    if (name == "granny3" && bubbleAtEnd(Bubble::Other, "h_wantchair1")) {
+    if (name == "granny3" && demands().atEnd(Bubble::Other, "h_wantchair1")) {
         stopSound(SC::SOUND_GRANNYBREATH);
-        ohint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dgranny");
-        if (dragObject) {
-            dragObject->gotoAndStop(2);
+        if (carrying().proxy()) {
+            carrying().proxy()->gotoAndStop(2);
             if (statics().isGrannySweating)
-                if (auto face = dragObject->child<rt::MovieClip>("face")) face->gotoAndStop(2);
+                if (auto face = carrying().proxy()->child<rt::MovieClip>("face")) face->gotoAndStop(2);
         }
         empty("granny3");
         showFrame1("dropgranny2");
-        isWaitingG = true;
-        responseTimeG = 0;
-        addNewPemmy("pemmynormal");
+        waits().settle("G");
+        addNew("pemmy", "pemmynormal");
         return true;
     }
-    if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantfloor")) {
-        hint->visible = false;
+    if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantfloor")) {
+        demands().clip(Bubble::Pemmy)->visible = false;
         carry("Dbaby");
         empty("pemmy2");
         showFrame1("droppemmy1");
-        isWaitingH = true;
-        responseTime = 0;
+        waits().settle("H");
         return true;
     }
-    if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantbed")) {
-        hint->visible = false;
+    if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantbed")) {
+        demands().clip(Bubble::Pemmy)->visible = false;
         carry("Dboth");
         empty("pemmy2");
         empty("granny2");
         showFrame1("droppemmy4");
-        isWaitingH = true;
+        waits().setOpen("H", false);
         return true;
     }
-    if (name == "grannyblanket" && bubbleAtEnd(Bubble::Pemmy, "h_blanket")) {
+    if (name == "grannyblanket" && demands().atEnd(Bubble::Pemmy, "h_blanket")) {
         playEffects("doorclose");
         if (auto shelf = part("cupboard.grannyblanket")) shelf->nextFrame();
         showFrame1("cupboard");
@@ -519,90 +505,86 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         if (auto granny = part("granny4")) granny->mouseEnabled = true;
         return false;
     }
-    if (name == "grandpa1" && bubbleAtEnd(Bubble::Grandpa, "h_pickGrandpa")) {
-        grandpahint->visible = false;
-        responseTimeD = 0;
-        isWaitingD = true;
+    if (name == "grandpa1" && demands().atEnd(Bubble::Grandpa, "h_pickGrandpa")) {
+        demands().clip(Bubble::Grandpa)->visible = false;
+        waits().settle("D");
         carry("Dgrandpa");
         empty("grandpa1");
         showFrame1("dropGrandpa");
         return true;
     }
-    if (name == "pickDress" && bubbleAtEnd(Bubble::Grandpa, "h_pickDress")) {
+    if (name == "pickDress" && demands().atEnd(Bubble::Grandpa, "h_pickDress")) {
         if (auto dressPlace = part("pickDress")) dressPlace->mouseEnabled = false;
         carry("Dobject", "dragdress");
-        addNewGrandpa("grandpanormal");
-        responseTimeD = 0;
-        isWaitingD = false;
+        addNew("grandpa", "grandpanormal");
+        waits().ask("D");
         if (hand) hand->gotoAndStop(12);
         showFrame1("dropDress");
         return true;
     }
-    if (name == "grandpa2" && bubbleAtEnd(Bubble::Grandpa, "h_wannaGo")) {
-        grandpahint->visible = false;
-        responseTimeD = 0;
+    if (name == "grandpa2" && demands().atEnd(Bubble::Grandpa, "h_wannaGo")) {
+        demands().clip(Bubble::Grandpa)->visible = false;
+        waits().restart("D");
         carry("Dgrandparents");
         empty("grandpa2");
         empty("granny4");
-        resetDHint();
+        demands().close(Bubble::Grandpa);
         return true;
     }
     return false;
 }
 
 bool Step2_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    const std::string granny = demandLabel(Bubble::Other);
-    const std::string grandpa = demandLabel(Bubble::Grandpa);
+    const std::string proxy = carrying().proxy()->name();
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    const std::string granny = demands().label(Bubble::Other);
+    const std::string grandpa = demands().label(Bubble::Grandpa);
     auto on = [this](const std::string& target) {
         auto t = part(target);
-        return t && hitBoxes(*t);
+        return t && carrying().proxyOverlaps(*t);
     };
 
     if (proxy == "Dobject") {
-        if (attachDrag == "dragprops" && bubbleAtEnd(Bubble::Pemmy, "h_props") && on("pemmy1")) {
-            resetHint();
-            addNewPemmy("pemmyFrontNormalWithProps");
+        if (carrying().imageName() == "dragprops" && demands().atEnd(Bubble::Pemmy, "h_props") && on("pemmy1")) {
+            demands().close(Bubble::Pemmy);
+            addNew("pemmy", "pemmyFrontNormalWithProps");
             removeDragObject();
-            isWaitingH = false;
-            responseTime = 0;
-            showHint("h_musicplayer");
+            waits().ask("H");
+            demands().show(Bubble::Pemmy, "h_musicplayer");
             return true;
         }
-        if (attachDrag == "dragphoto" && bubbleAtEnd(Bubble::Pemmy, "h_photo") && on("pemmy2")) {
-            resetHint();
-            addNewPemmy("pemmylookphoto");
+        if (carrying().imageName() == "dragphoto" && demands().atEnd(Bubble::Pemmy, "h_photo") && on("pemmy2")) {
+            demands().close(Bubble::Pemmy);
+            addNew("pemmy", "pemmylookphoto");
             removeDragObject();
             return true;
         }
-        if (attachDrag == "dragjuice" && bubbleAtEnd(Bubble::Pemmy, "h_giveJuice") && on("granny3")) {
-            loopCntG = 0;
-            resetHint();
+        if (carrying().imageName() == "dragjuice" && demands().atEnd(Bubble::Pemmy, "h_giveJuice") && on("granny3")) {
+            counts.loopCntG = 0;
+            demands().close(Bubble::Pemmy);
             playEffects("drink");
-            addNewGranny("grannydrinkjuice");
-            addNewPemmy("pemmyLookAtGranny2");
+            addNew("granny", "grannydrinkjuice");
+            addNew("pemmy", "pemmyLookAtGranny2");
             removeDragObject();
             return true;
         }
-        if (attachDrag == "draggrannyblanket" && bubbleAtEnd(Bubble::Pemmy, "h_blanket") && on("granny4")) {
-            resetHint();
-            addNewPemmy("pemmysleepnormal");
-            addNewGranny("grannycaringchild");
+        if (carrying().imageName() == "draggrannyblanket" && demands().atEnd(Bubble::Pemmy, "h_blanket") && on("granny4")) {
+            demands().close(Bubble::Pemmy);
+            addNew("pemmy", "pemmysleepnormal");
+            addNew("granny", "grannycaringchild");
             removeDragObject();
             if (hand) hand->gotoAndStop(1);
             return true;
         }
-        if (attachDrag == "dragdress" && bubbleAtEnd(Bubble::Grandpa, "h_pickDress") && on("dropDress")) {
+        if (carrying().imageName() == "dragdress" && demands().atEnd(Bubble::Grandpa, "h_pickDress") && on("dropDress")) {
             blank("dropDress");
-            resetDHint();
-            addNewGrandpa("grandpanormal");
+            demands().close(Bubble::Grandpa);
+            addNew("grandpa", "grandpanormal");
             removeDragObject();
-            responseTimeD = 0;
-            showOHint("h_rub");
-            setHintPos(105, 195);
-            responseTimeG = 0;
-            isWaitingG = false;
+            waits().restart("D");
+            demands().show(Bubble::Other, "h_rub");
+            demands().place(105, 195);
+            waits().ask("G");
             showFrame1("dress");
             return true;
         }
@@ -610,41 +592,40 @@ bool Step2_Spinnet2::dropTests() {
     }
     if (proxy == "Dgranny" && granny == "h_wantchair" && on("dropgranny2")) {
         blank("dropgranny2");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("granny", "granny2");
-        addNewGranny("grannynormalphotosit");
-        loopCntK = 0;
+        addNew("granny", "grannynormalphotosit");
+        counts.loopCntK = 0;
         if (auto* s = sound()) s->playMusic(SC::MUSIC_INGAME1);
         stopSound(SC::SOUND_DANCEMUSIC);
         showFrame1("musicIcon2");
-        addNewKaty("catSleepy");
+        addNew("katy", "catSleepy");
         removeDragObject();
         return true;
     }
     if (proxy == "Dgranny" && granny == "h_wantfloor" && on("dropgranny3")) {
         blank("dropgranny3");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("granny", "granny3");
-        showOHint("h_clickGranny");
-        setHintPos(260, 175);
+        demands().show(Bubble::Other, "h_clickGranny");
+        demands().place(260, 175);
         mirror(Bubble::Pemmy);
-        addNewGranny("grannynormal");
+        addNew("granny", "grannynormal");
         empty("pemmy2");
         setHolder("pemmy", "pemmy3");
-        addNewPemmy("pemmylookgrannydance");
+        addNew("pemmy", "pemmylookgrannydance");
         removeDragObject();
-        responseTimeG = 0;
-        isWaitingG = false;
+        waits().ask("G");
         return true;
     }
     if (proxy == "Dgranny" && granny == "h_wantchair1" && on("dropgranny2")) {
         blank("dropgranny2");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("granny", "granny2");
-        addNewGranny("grannyyoutrynow");
+        addNew("granny", "grannyyoutrynow");
         empty("pemmy3");
         setHolder("pemmy", "pemmy2");
-        addNewPemmy("pemmylookgrannydance");
+        addNew("pemmy", "pemmylookgrannydance");
         removeDragObject();
         return true;
     }
@@ -652,17 +633,17 @@ bool Step2_Spinnet2::dropTests() {
         blank("droppemmy2");
         if (hand) hand->gotoAndStop(1);
         setHolder("pemmy", "pemmy2");
-        addNewPemmy("pemmyLookAtGranny2");
-        addNewGranny("areuready");
+        addNew("pemmy", "pemmyLookAtGranny2");
+        addNew("granny", "areuready");
         removeDragObject();
         return true;
     }
     if (proxy == "Dbaby" && pemmy == "h_wantfloor" && on("droppemmy1")) {
         blank("droppemmy1");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy1");
-        addNewPemmy("pemmytrydancestep");
-        addNewGranny("grannynormalsit");
+        addNew("pemmy", "pemmytrydancestep");
+        addNew("granny", "grannynormalsit");
         removeDragObject();
         return true;
     }
@@ -676,24 +657,24 @@ bool Step2_Spinnet2::dropTests() {
     }
     if (proxy == "Dboth" && pemmy == "h_wantbed" && on("droppemmy4")) {
         blank("droppemmy4");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy4");
-        addNewPemmy("pemmysleepnormal");
+        addNew("pemmy", "pemmysleepnormal");
         removeDragObject();
         if (auto blanket = part("blanket")) blanket->gotoAndStop(2);
         windComeInside();
         setHolder("granny", "granny4");
-        addNewGranny("grannynormalsit");
+        addNew("granny", "grannynormalsit");
         return true;
     }
     if (proxy == "Dgrandpa" && grandpa == "h_pickGrandpa" && handAt() == 11) {
         auto zone = part("dropGrandpa");
-        if (!zone || !pointInsideProxy(*zone)) return false;
+        if (!zone || !carrying().proxyCovers(*zone)) return false;
         blank("dropGrandpa");
-        resetDHint();
+        demands().close(Bubble::Grandpa);
         setHolder("grandpa", "grandpa2");
-        addNewGrandpa("grandpaballerinadress");
-        addNewPemmy("pemmylookgrandpa");
+        addNew("grandpa", "grandpaballerinadress");
+        addNew("pemmy", "pemmylookgrandpa");
         removeDragObject();
         return true;
     }
@@ -702,7 +683,7 @@ bool Step2_Spinnet2::dropTests() {
         if (hand) hand->gotoAndStop(1);
         playEffects("goout");
         setHolder("grandpa", "grandpa1");
-        addNewGrandpa("grandparentsGoOut");
+        addNew("grandpa", "grandparentsGoOut");
         removeDragObject();
         return true;
     }
@@ -720,10 +701,9 @@ bool Step2_Spinnet2::juiceVideoPending() const {
 
 void Step2_Spinnet2::openJuiceScreen() {
     busy = true;
-    resetHint();
-    addNewPemmy("pemmynormal");
-    responseTime = 0;
-    isWaitingH = true;
+    demands().close(Bubble::Pemmy);
+    addNew("pemmy", "pemmynormal");
+    waits().settle("H");
     playEffects("popup");
     if (blackPatch) {
         blackPatch->x = 401.1;
@@ -761,13 +741,12 @@ void Step2_Spinnet2::afterJuiceScreen() {
     removeChild(juiceScreen);
     if (blackPatch && blackPatch->parent() == this) removeChild(blackPatch);
     if (isJuiceSelected) {
-        addNewPemmy("pemmyNormalJuice");
-        showHint("h_giveJuice");
-        isWaitingH = false;
-        responseTime = 0;
+        addNew("pemmy", "pemmyNormalJuice");
+        demands().show(Bubble::Pemmy, "h_giveJuice");
+        waits().ask("H");
         if (auto juice = part("hitJuice")) juice->mouseEnabled = true;
     } else {
-        addNewPemmy("pemmyLookAtGranny2");
+        addNew("pemmy", "pemmyLookAtGranny2");
         grannyWannaSeat();
     }
 }

@@ -21,7 +21,6 @@ public:
     bool dropTests() override;
     int handFrame() override;
     void onDemandOpened(Bubble which) override;
-    void onDemandClosed(Bubble which) override;
     void afterAddNew(const std::string& who, const std::string& label) override;
     // The mood ladders of Pemmy, Granny and Grandpa (the frame step's ladder place).
     void extraLoopStops() override;

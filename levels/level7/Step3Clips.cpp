@@ -40,10 +40,10 @@ const Script pemmyClips[] = {
          c.cue(15, "appear");
          c.endAt(22, [](S& s) {
              s.playEffects("pemmyhi");
-             s.addNewPemmy("pemmyhimia");
+             s.addNew("pemmy", "pemmyhimia");
          });
      }},
-    {"PemmyDancePos3_Step3", [](Clip& c) { c.endAt(9, [](S& s) { s.addNewPemmy("pemmytakeround"); }); }},
+    {"PemmyDancePos3_Step3", [](Clip& c) { c.endAt(9, [](S& s) { s.addNew("pemmy", "pemmytakeround"); }); }},
     {"PemmyDollMove_Step3", [](Clip& c) { c.loopAt(17, [](S& s) { s.afterDollDance(); }, true, true); }},
     {"PemmyDollThink_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterThink(); }); }},
     {"PemmyDrinkMilk_Step3", [](Clip& c) { c.loopAt(13, [](S& s) { s.afterMilkDrink(); }); }},
@@ -54,19 +54,19 @@ const Script pemmyClips[] = {
              s.playEffects("pemmypain");
              s.stopSound(SC::SOUND_CLAP);
              s.playEffects("mialaugh");
-             s.addNewDuz("mialaugh");
+             s.addNew("duz", "mialaugh");
          });
          c.endAt(9, [](S& s) {
              s.playEffects("sobbing");
-             s.addNewPemmy("pemmyfallsob");
+             s.addNew("pemmy", "pemmyfallsob");
          });
      }},
     {"PemmyGotoBathroom_Step3", [](Clip& c) { c.endAt(6, [](S& s) { s.afterPemmyGotoBathroom(); }); }},
     {"PemmyHiDuz_Step3",
      [](Clip& c) {
          c.endAt(20, [](S& s) {
-             s.addNewDuz("miahipemmy");
-             s.addNewPemmy("pemmylookmia");
+             s.addNew("duz", "miahipemmy");
+             s.addNew("pemmy", "pemmylookmia");
          });
      }},
     {"PemmyLaughBathrob_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterPemmyLaughBathrob(); }); }},
@@ -85,14 +85,14 @@ const Script pemmyClips[] = {
          c.atFrame(9, [&c] {
              auto* s = c.scene();
              if (!s) return;
-             if (++s->loopCntH < 2) {
+             if (++s->counts.loopCntH < 2) {
                  c.gotoAndPlay(2);
                  return;
              }
              c.stop();
-             s->loopCntH = 0;
-             s->showOHint("h_emptytray");
-             s->addNewPemmy("pemmynormalbed");
+             s->counts.loopCntH = 0;
+             s->demands().show(Bubble::Other, "h_emptytray");
+             s->addNew("pemmy", "pemmynormalbed");
          });
      }},
     {"PemmyRubEye_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterEyeRub(); }, false, true); }},
@@ -111,8 +111,8 @@ const Script pemmyClips[] = {
              for (const char* n : {"bed", "blanket"})
                  if (auto p = s.part(n)) p->visible = true;
              frameOf(s, "blanket", 1);
-             s.addNewPemmy("pemmysleep");
-             s.addNewMom("momsleeplaugh");
+             s.addNew("pemmy", "pemmysleep");
+             s.addNew("mom", "momsleeplaugh");
          });
      }},
     {"PemmyTakeRound3_Step3", [](Clip& c) { c.loopAt(12, [](S& s) { s.afterStartDance(); }); }},
@@ -121,8 +121,8 @@ const Script pemmyClips[] = {
          c.cue(6, "yawn");
          c.endAt(16, [](S& s) {
              s.stopSound(SC::SOUND_YAWN);
-             s.addNewMom("momgetready");
-             s.addNewPemmy("pemmylookmombed");
+             s.addNew("mom", "momgetready");
+             s.addNew("pemmy", "pemmylookmombed");
          });
      }},
     // second half
@@ -136,11 +136,11 @@ const Script pemmyClips[] = {
      }},
     {"PemmyCatchCat_Step3",
      [](Clip& c) {
-         c.on(4, [](S& s) { s.addNewCat("catjump1"); });
+         c.on(4, [](S& s) { s.addNew("cat", "catjump1"); });
          c.cue(7, "tense");
          c.endAt(13, [](S& s) {
              if (auto h = s.part("pemmy6")) h->scaleX = -h->scaleX;
-             s.addNewPemmy("pemmylookdog");
+             s.addNew("pemmy", "pemmylookdog");
          });
      }},
     {"PemmyCatShock_Step3", [](Clip& c) { c.loopAt(11, [](S& s) { s.afterCatShock(); }, false, true); }},
@@ -158,8 +158,8 @@ const Script pemmyClips[] = {
          talkingPemmy(c, 45, [](S& s) {
              s.playEffects("sobbing");
              s.playEffects("miano");
-             s.addNewDuz("miano");
-             s.addNewPemmy("pemmysobbingblue");
+             s.addNew("duz", "miano");
+             s.addNew("pemmy", "pemmysobbingblue");
          });
      }},
     {"PemmyDogJump_Step3",
@@ -172,7 +172,7 @@ const Script pemmyClips[] = {
      [](Clip& c) {
          c.on(5, [](S& s) { frameOf(s, "cupboard.incloth", 2); });
          c.on(13, [](S& s) { frameOf(s, "cloth1", 1); });
-         c.endAt(15, [](S& s) { s.addNewPemmy("pemmydropcloth2"); });
+         c.endAt(15, [](S& s) { s.addNew("pemmy", "pemmydropcloth2"); });
      }},
     {"PemmyDropCloth2_Step3",
      [](Clip& c) {
@@ -185,37 +185,37 @@ const Script pemmyClips[] = {
     {"PemmyLookShoeBox_Step3",
      [](Clip& c) {
          c.endAt(30, [](S& s) {
-             s.showHint("h_shoebox");
-             s.addNewPemmy("pemmynormalblue");
+             s.demands().show(Bubble::Pemmy, "h_shoebox");
+             s.addNew("pemmy", "pemmynormalblue");
          });
      }},
     {"PemmyNotFindBellis_Step3",
      [](Clip& c) {
          talkingPemmy(c, 68, [](S& s) {
-             s.addNewMom("momdontworry");
-             s.addNewPemmy("pemmytenseblue");
+             s.addNew("mom", "momdontworry");
+             s.addNew("pemmy", "pemmytenseblue");
          });
      }},
     {"PemmyOkBlue_Step3",
      [](Clip& c) {
          c.endAt(22, [](S& s) {
-             s.showOHint("h_gooutshoe");
-             s.addNewPemmy("pemmynormalblue");
+             s.demands().show(Bubble::Other, "h_gooutshoe");
+             s.addNew("pemmy", "pemmynormalblue");
          });
      }},
     {"PemmyOpenShoeBox_Step3",
      [](Clip& c) {
          c.endAt(14, [](S& s) {
              s.playEffects("shock");
-             s.addNewPemmy("pemmyshoeboxshocked");
+             s.addNew("pemmy", "pemmyshoeboxshocked");
          });
      }},
     {"PemmyPamperDog_Step3", [](Clip& c) { c.loopAt(8, [](S& s) { s.afterPamperDog(); }, false, true); }},
     {"PemmyShoeBoxShocked_Step3",
      [](Clip& c) {
          c.endAt(13, [](S& s) {
-             s.addNewDuz("miatensepink");
-             s.addNewPemmy("pemmywhereismyshoe");
+             s.addNew("duz", "miatensepink");
+             s.addNew("pemmy", "pemmywhereismyshoe");
          });
      }},
     {"PemmyShoeShock_Step3", [](Clip& c) { c.loopAt(11, [](S& s) { s.afterShoeShock(); }, false, true); }},
@@ -227,13 +227,13 @@ const Script pemmyClips[] = {
      }},
     {"PemmyThanksUser_Step3",
      [](Clip& c) {
-         c.talk(3, "playA4", 37, 2, &S::loopCntH);
+         c.talk(3, "playA4", 37, 2, &ScriptCounts::loopCntH);
          c.cue(4, "thanks");
          c.endAt(40, [](S& s) { s.afterPemmyThanks(); });
      }},
     {"PemmyTryCatchCat_Step3", [](Clip& c) { c.endAt(5, [](S& s) { s.afterPemmyReachCat(); }); }},
     {"PemmyWearEarring_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterPemmyWearEarring(); }); }},
-    {"PemmyWhereIsMyShoe_Step3", [](Clip& c) { talkingPemmy(c, 60, [](S& s) { s.addNewPemmy("pemmyletsfind"); }); }},
+    {"PemmyWhereIsMyShoe_Step3", [](Clip& c) { talkingPemmy(c, 60, [](S& s) { s.addNew("pemmy", "pemmyletsfind"); }); }},
 };
 
 // ---- Duz --------------------------------------------------------------------------------------------
@@ -249,8 +249,8 @@ const Script duzClips[] = {
     {"DuzCatchCat_Step3",
      [](Clip& c) {
          c.silence(3, SC::SOUND_APPEAR);
-         c.on(7, [](S& s) { s.addNewCat("catjump2"); });
-         c.endAt(14, [](S& s) { s.addNewDuz("mianormalpink"); });
+         c.on(7, [](S& s) { s.addNew("cat", "catjump2"); });
+         c.endAt(14, [](S& s) { s.addNew("duz", "mianormalpink"); });
      }},
     {"DuzCombHair_Step3",
      [](Clip& c) {
@@ -262,7 +262,7 @@ const Script duzClips[] = {
     {"DuzCome3_Step3",
      [](Clip& c) {
          c.cue(2, "appear");
-         c.endAt(8, [](S& s) { s.addNewDuz("miahiaunty"); });
+         c.endAt(8, [](S& s) { s.addNew("duz", "miahiaunty"); });
      }},
     {"DuzDollLaugh_Step3",
      [](Clip& c) {
@@ -280,8 +280,8 @@ const Script duzClips[] = {
      [](Clip& c) {
          c.cue(4, "miahello");
          c.endAt(31, [](S& s) {
-             s.addNewMom("momhimia");
-             s.addNewDuz("mianormalbag");
+             s.addNew("mom", "momhimia");
+             s.addNew("duz", "mianormalbag");
          });
      }},
     {"DuzHiPemmy_Step3",
@@ -296,16 +296,16 @@ const Script duzClips[] = {
              s.stopSound(SC::SOUND_SOB);
              s.playEffects("laugh");
              s.playEffects("mialaugh");
-             s.addNewPemmy("pemmylaughbathrob");
-             s.addNewDuz("mialaugh");
+             s.addNew("pemmy", "pemmylaughbathrob");
+             s.addNew("duz", "mialaugh");
          });
      }},
     {"DuzNo_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterDuzNo(); }, false, true); }},
-    {"DuzOkPink_Step3", [](Clip& c) { c.endAt(27, [](S& s) { s.addNewDuz("mianormalpink"); }); }},
+    {"DuzOkPink_Step3", [](Clip& c) { c.endAt(27, [](S& s) { s.addNew("duz", "mianormalpink"); }); }},
     {"DuzOk_Step3",
      [](Clip& c) {
          c.cue(4, "miaok");
-         c.endAt(20, [](S& s) { s.addNewDuz("mianormalbed"); });
+         c.endAt(20, [](S& s) { s.addNew("duz", "mianormalbed"); });
      }},
     {"DuzSorryPemmy_Step3",
      [](Clip& c) {
@@ -323,8 +323,8 @@ const Script duzClips[] = {
          c.cue(3, "miawow");
          c.endAt(9, [](S& s) {
              s.playEffects("appear");
-             s.addNewDad("dadcome");
-             s.addNewDuz("mianormalpink");
+             s.addNew("dad", "dadcome");
+             s.addNew("duz", "mianormalpink");
          });
      }},
 };
@@ -334,13 +334,13 @@ const Script duzClips[] = {
 const Script momClips[] = {
     {"MomCanYouHelp_Step3",
      [](Clip& c) {
-         c.talk(3, "playA7", 47, 3, &S::loopCntM);
+         c.talk(3, "playA7", 47, 3, &ScriptCounts::loopCntM);
          c.endAt(50, [](S& s) {
              s.playEffects("miaok");
              s.playEffects("pemmyok");
-             s.addNewPemmy("pemmyokblue");
-             s.addNewDuz("miaokpink");
-             s.addNewMom("momnormalshoe");
+             s.addNew("pemmy", "pemmyokblue");
+             s.addNew("duz", "miaokpink");
+             s.addNew("mom", "momnormalshoe");
          });
      }},
     {"MomComeNoShoe_Step3",
@@ -353,22 +353,22 @@ const Script momClips[] = {
      [](Clip& c) {
          c.endAt(41, [](S& s) {
              s.playEffects("pemmyok");
-             s.addNewPemmy("pemmyok");
-             s.addNewDuz("miaok");
-             s.addNewMom("momsitnormal");
+             s.addNew("pemmy", "pemmyok");
+             s.addNew("duz", "miaok");
+             s.addNew("mom", "momsitnormal");
          });
      }},
     {"MomDontWorry_Step3",
      [](Clip& c) {
-         c.talk(3, "playA2", 37, 3, &S::loopCntM);
+         c.talk(3, "playA2", 37, 3, &ScriptCounts::loopCntM);
          c.endAt(40, [](S& s) { s.afterMomDontWorry(); });
      }},
     {"MomGetReady_Step3",
      [](Clip& c) {
-         c.talk(3, "playA1", 39, 2, &S::loopCntM);
+         c.talk(3, "playA1", 39, 2, &ScriptCounts::loopCntM);
          c.endAt(42, [](S& s) {
-             s.addNewPemmy("pemmyshakeheadbed");
-             s.addNewMom("momlooksleeppemmy");
+             s.addNew("pemmy", "pemmyshakeheadbed");
+             s.addNew("mom", "momlooksleeppemmy");
          });
      }},
     {"MomGoNoShoe_Step3", [](Clip& c) { c.endAt(6, [](S& s) { s.afterMomGo2(); }); }},
@@ -383,18 +383,18 @@ const Script momClips[] = {
      [](Clip& c) {
          c.endAt(65, [](S& s) {
              s.playEffects("shock");
-             s.addNewPemmy("pemmyshoeshock");
-             s.addNewMom("momnormalshoe");
+             s.addNew("pemmy", "pemmyshoeshock");
+             s.addNew("mom", "momnormalshoe");
          });
      }},
     {"MomPhoneTalkShop_Step3", [](Clip& c) { c.endAt(11, [](S& s) { s.afterMomPhoneTalk(); }); }},
-    {"MomRemoveBlanket_Step3", [](Clip& c) { c.endAt(7, [](S& s) { s.addNewMom("momwakeuppemmy"); }); }},
+    {"MomRemoveBlanket_Step3", [](Clip& c) { c.endAt(7, [](S& s) { s.addNew("mom", "momwakeuppemmy"); }); }},
     {"MomRubHand_Step3", [](Clip& c) { c.callAt(19, [](S& s) { s.afterMomHandRub(); }); }},
     {"MomSleepLaugh_Step3", [](Clip& c) { c.loopAt(11, [](S& s) { s.afterMomLaugh(); }); }},
     {"MomTakeOutPhone_Step3",
      [](Clip& c) {
          c.cue(13, "mobilekey");
-         c.endAt(20, [](S& s) { s.addNewMom("momphonetalkshoe"); });
+         c.endAt(20, [](S& s) { s.addNew("mom", "momphonetalkshoe"); });
      }},
     {"MomWakeupPemmy_Step3",
      [](Clip& c) {
@@ -402,17 +402,17 @@ const Script momClips[] = {
          c.endAt(76, [](S& s) {
              s.stopSound(SC::SOUND_SLEEP);
              s.playEffects("sleepexp");
-             s.addNewMom("pemmysleepno");
+             s.addNew("mom", "pemmysleepno");
          });
      }},
     {"MomWeOrderNew_Step3", [](Clip& c) { c.endAt(63, [](S& s) { s.afterMomDontWorry1(); }); }},
     {"MomWhatHappened_Step3",
      [](Clip& c) {
-         c.talk(3, "playA3", 37, 2, &S::loopCntM);
+         c.talk(3, "playA3", 37, 2, &ScriptCounts::loopCntM);
          c.endAt(40, [](S& s) {
              s.stopSound(SC::SOUND_SOB);
-             s.addNewPemmy("pemmynotfindbellis");
-             s.addNewMom("momnormal");
+             s.addNew("pemmy", "pemmynotfindbellis");
+             s.addNew("mom", "momnormal");
          });
      }},
 };
@@ -427,7 +427,7 @@ const Script animalClips[] = {
          c.on(4, [](S& s) {
              if (auto d = s.part("falldoll1")) d->gotoAndStop("blank");
          });
-         c.endAt(6, [](S& s) { s.addNewCat("catdollnormal"); });
+         c.endAt(6, [](S& s) { s.addNew("cat", "catdollnormal"); });
      }},
     {"CatJump1_Step3",
      [](Clip& c) {
@@ -441,7 +441,7 @@ const Script animalClips[] = {
          c.silence(9, SC::SOUND_JUMP);
          c.on(11, [](S& s) {
              s.playEffects("jump");
-             s.addNewDog("dogsleepup");
+             s.addNew("dog", "dogsleepup");
          });
          c.silence(19, SC::SOUND_JUMP);
          c.endAt(19, [](S& s) { s.afterCatJump2(); });
@@ -450,7 +450,7 @@ const Script animalClips[] = {
      [](Clip& c) {
          c.endAt(5, [](S& s) {
              s.playEffects("dogbark");
-             s.addNewDog("dogbark");
+             s.addNew("dog", "dogbark");
          });
      }},
     {"DogBark_Step3",
@@ -462,7 +462,7 @@ const Script animalClips[] = {
      [](Clip& c) {
          c.endAt(6, [](S& s) {
              frameOf(s, "falldoll2", 1);
-             s.addNewCat("catrunout");
+             s.addNew("cat", "catrunout");
          });
      }},
     {"CatRunOut_Step3",
@@ -486,8 +486,8 @@ const Script animalClips[] = {
          c.endAt(50, [](S& s) {
              if (s.mirror) s.mirror->gotoAndStop(1);
              s.playEffects("surprised");
-             s.addNewPemmy("pemmyshoesurprise");
-             s.addNewDad("dadlookpemmy");
+             s.addNew("pemmy", "pemmyshoesurprise");
+             s.addNew("dad", "dadlookpemmy");
          });
      }},
 };

@@ -109,7 +109,7 @@ std::shared_ptr<rt::MovieClip> Step3_Spinnet2::panelItem(const std::string& name
 bool Step3_Spinnet2::ownButton(const std::string& name) {
     if (name == "btnShoeDone") {
         auto done = shoesScreenShown() ? shoesScreen->child<rt::MovieClip>("btnShoeDone") : nullptr;
-        if (!done || dragObject || done->currentLabel() == "blank") return false;
+        if (!done || carrying().proxy() || done->currentLabel() == "blank") return false;
         removeShoesScreen();
         return true;
     }
@@ -183,7 +183,7 @@ bool Step3_Spinnet2::dollButton(const std::string& name) {
         if (next) next->gotoAndStop(to == "bag" ? "blank" : "arrow");
         return true;
     }
-    if (dragObject) return false;
+    if (carrying().proxy()) return false;
     if (name == "btnDDress" || name == "btnDShoe" || name == "btnDBag") {
         playSound(SC::SOUND_CLICK);
         showTab(name == "btnDDress" ? "dress" : name == "btnDShoe" ? "shoes" : "bag");
@@ -194,7 +194,7 @@ bool Step3_Spinnet2::dollButton(const std::string& name) {
         if (!done || done->currentLabel() == "blank") return false;
         playEffects("done");
         setDollVisiblility();
-        addNewPemmy("pemmynormaldoll");
+        addNew("pemmy", "pemmynormaldoll");
         setDollVisiblility();
         removeDollDressupScreen();
         return true;
@@ -204,14 +204,14 @@ bool Step3_Spinnet2::dollButton(const std::string& name) {
 
 void Step3_Spinnet2::removeDollDressupScreen() {
     closeScreen(dolldressupScreen);
-    addNewPemmy("pemmynormaldoll");
-    showHint("h_givedollmia");
+    addNew("pemmy", "pemmynormaldoll");
+    demands().show(Bubble::Pemmy, "h_givedollmia");
     setDollVisiblility();
 }
 
 void Step3_Spinnet2::dollItemTapped(const std::string& name) {
     auto item = panelItem(name);
-    if (!item || dragObject) return;
+    if (!item || carrying().proxy()) return;
     const std::string look = item->currentLabel();
     const Lockable* l = lockable(name);
     if (!l) return; // a free item is picked up by the pick-up step
@@ -227,8 +227,8 @@ void Step3_Spinnet2::dollItemTapped(const std::string& name) {
 
 bool Step3_Spinnet2::dollDrop() {
     auto doll = dolldressupScreen->child<rt::MovieClip>("doll");
-    if (!doll || attachDrag.rfind("dragdoll", 0) != 0 || !hitBoxes(*doll)) return false;
-    const std::string piece = attachDrag.substr(4); // "dolldresspurple"
+    if (!doll || carrying().imageName().rfind("dragdoll", 0) != 0 || !carrying().proxyOverlaps(*doll)) return false;
+    const std::string piece = carrying().imageName().substr(4); // "dolldresspurple"
     const std::string kind = pieceKind(piece);
     auto panel = dolldressupScreen->child<rt::MovieClip>("inpanel");
     playEffects("dolldressdrop");
@@ -248,15 +248,15 @@ bool Step3_Spinnet2::dollDrop() {
         putPiece(*doll, "shoe2", piece + "R");
     }
     removeDragObject();
-    targetObject.reset();
+    carrying().setSource(nullptr);
     if (auto done = dolldressupScreen->child<rt::MovieClip>("btnDollDone")) done->gotoAndStop(1);
     return true;
 }
 
 rt::Point Step3_Spinnet2::flightEnd(const rt::MovieClip& source) {
-    if (const PanelItem* p = panelEntry(source.name()); p && dollScreenShown() && dragObject) {
+    if (const PanelItem* p = panelEntry(source.name()); p && dollScreenShown() && carrying().proxy()) {
         rt::Point stage{p->x, p->y};
-        if (auto* holder = dragObject->parent()) return holder->globalToLocal(stage);
+        if (auto* holder = carrying().proxy()->parent()) return holder->globalToLocal(stage);
         return stage;
     }
     return StoryScene::flightEnd(source);
@@ -363,8 +363,8 @@ void Step3_Spinnet2::selectShoe(const std::string& name) {
 void Step3_Spinnet2::removeShoesScreen() {
     playEffects("done");
     closeScreen(shoesScreen);
-    addNewPemmy("pemmythanksuser");
-    addNewMom("momnormalshoe");
+    addNew("pemmy", "pemmythanksuser");
+    addNew("mom", "momnormalshoe");
     setDollVisiblility();
 }
 

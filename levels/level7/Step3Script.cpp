@@ -13,8 +13,8 @@ constexpr Bubble O = Bubble::Other;
 // ---- taps --------------------------------------------------------------------------------------------
 
 void Step3_Spinnet2::clickActivity(const std::string& name) {
-    auto wp = [this](const char* l) { return bubbleAtEnd(P, l); };
-    auto wo = [this](const char* l) { return bubbleAtEnd(O, l); };
+    auto wp = [this](const char* l) { return demands().atEnd(P, l); };
+    auto wo = [this](const char* l) { return demands().atEnd(O, l); };
     auto hideBed = [this] {
         for (const char* n : {"bed", "blanket"})
             if (auto c = part(n)) c->visible = false;
@@ -24,93 +24,93 @@ void Step3_Spinnet2::clickActivity(const std::string& name) {
     if (name.find("DGdoll") == 0 && name != "DGdoll" && dollScreenShown()) return dollItemTapped(name);
 
     if (name == "pemmy1" && wo("h_wakeuppemmy1")) {
-        resetOHint();
-        addNewMom("momremoveblanket");
+        demands().close(Bubble::Other);
+        addNew("mom", "momremoveblanket");
         hideBed();
     } else if (name == "pemmy1" && wo("h_wakeuppemmy2")) {
-        resetOHint();
-        addNewMom("momrubhand");
+        demands().close(Bubble::Other);
+        addNew("mom", "momrubhand");
         hideBed();
     } else if (name == "bathIcon" && wo("h_bathroomIcon")) {
         playSound(SC::SOUND_CLICK);
-        resetOHint();
+        demands().close(Bubble::Other);
         playEffects("appear");
-        addNewMom("momnormal");
-        addNewPemmy("pemmygotobathroom");
+        addNew("mom", "momnormal");
+        addNew("pemmy", "pemmygotobathroom");
         if (bathroomIcon && bathroomIcon->parent() == this) removeChild(bathroomIcon);
     } else if (name == "dancingdoll" && wp("h_dancingdoll")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("doll");
         if (auto d = part("dancingdoll")) d->gotoAndStop(2);
-        addNewPemmy("pemmydollmove");
-        addNewDuz("miadollmove");
+        addNew("pemmy", "pemmydollmove");
+        addNew("duz", "miadollmove");
     } else if (name == "duz2" && wp("h_turnmia")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("talk");
-        addNewPemmy("pemmylookatme");
+        addNew("pemmy", "pemmylookatme");
         flip("duz2");
         currentChar = "duz";
-        addNewDuz("mianormal");
+        addNew("duz", "mianormal");
     } else if (name == "pemmy3" && wp("h_clickfordance")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("spin");
         playEffects("clap");
-        addNewPemmy("pemmydancepose");
-        addNewDuz("miadollclap");
+        addNew("pemmy", "pemmydancepose");
+        addNew("duz", "miadollclap");
     } else if (name == "duz2" && wo("h_helppemmy")) {
-        resetOHint();
+        demands().close(Bubble::Other);
         empty("pemmy");
-        addNewDuz("miahelppemmy");
+        addNew("duz", "miahelppemmy");
     } else if (name == "pemmy3" && wp("h_givedollmia")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         empty("pemmy");
-        addNewDuz("miatakedoll");
+        addNew("duz", "miatakedoll");
         if (auto& d = character("duz").shown)
             if (auto inner = d->child<rt::MovieClip>("inpemmy")) inner->gotoAndPlay(2);
         setDollVisiblility();
     } else if (name == "pemmy3" && wp("h_catchcat")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("appear");
-        addNewPemmy("pemmytrycatchcat");
+        addNew("pemmy", "pemmytrycatchcat");
     } else if (name == "mom4" && wo("h_phone")) {
-        resetOHint();
-        addNewMom("momtakeoutphone");
+        demands().close(Bubble::Other);
+        addNew("mom", "momtakeoutphone");
     } else if (name == "drawer" && wp("h_drawer")) {
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("drawerclose");
-        addNewPemmy("pemmynormalblue");
+        addNew("pemmy", "pemmynormalblue");
         showFrame1("drawer");
         if (auto c = part("comb")) c->visible = false;
-        addNewDuz("mianormalpink");
-        showHint("h_wanttodomakeup");
+        addNew("duz", "mianormalpink");
+        demands().show(Bubble::Pemmy, "h_wanttodomakeup");
     } else if (name == "drawer" && handAt() == 16) {
         playEffects("drawer");
         setHand(1);
-        addNewDuz("mianormalsit");
+        addNew("duz", "mianormalsit");
         if (auto d = part("drawer")) d->gotoAndStop(2);
         if (auto c = part("comb")) c->visible = true;
         currentChar = "duz";
-        showOHint("h_comb");
-        setHintPos(580, 140);
+        demands().show(Bubble::Other, "h_comb");
+        demands().place(580, 140);
         flip(O);
     } else if (name == "pemmy8" && handAt() == 20) {
         setHand(1);
         playEffects("appear");
-        addNewPemmy("pemmychangepos");
+        addNew("pemmy", "pemmychangepos");
     } else if (name == "pemmy7" && wo("h_wantgirls")) {
-        resetOHint();
+        demands().close(Bubble::Other);
         if (mirror) mirror->gotoAndStop(1);
         flip("pemmy7");
-        addNewPemmy("pemmylookdadshoe");
+        addNew("pemmy", "pemmylookdadshoe");
         flip("duz5");
-        addNewDuz("mianormalpink");
-        addNewDad("dadshoediag");
+        addNew("duz", "mianormalpink");
+        addNew("dad", "dadshoediag");
     }
 }
 
 bool Step3_Spinnet2::pickUp(const std::string& name) {
-    auto wp = [this](const char* l) { return bubbleAtEnd(P, l); };
-    auto wo = [this](const char* l) { return bubbleAtEnd(O, l); };
+    auto wp = [this](const char* l) { return demands().atEnd(P, l); };
+    auto wo = [this](const char* l) { return demands().atEnd(O, l); };
     auto both = [this] {
         empty("pemmy");
         empty("duz");
@@ -122,7 +122,7 @@ bool Step3_Spinnet2::pickUp(const std::string& name) {
         if (!item || item->currentLabel() != "unlocked") return false;
         if (name == "DGdolldressblue" || name == "DGdollshoeblue" || name == "DGdollbagred") playEffects("shoeselect");
         carry("Dobject", "drag" + name.substr(2), item);
-        return dragObject != nullptr;
+        return carrying().proxy() != nullptr;
     }
     if (name == "pemmy1" && wp("h_bathroom")) {
         carryCharacter("Dbaby", "", P, "droppemmy2");
@@ -131,7 +131,7 @@ bool Step3_Spinnet2::pickUp(const std::string& name) {
     } else if (name == "hittray" && wo("h_tray")) {
         blank("hittray");
         carry("Dobject", "dragtray");
-        addNewMom("momnormal");
+        addNew("mom", "momnormal");
         showFrame1("droptray");
     } else if (name == "milktray" && (wo("h_pemmyglass") || wo("h_miaglass"))) {
         carry("Dobject", "dragmilkglass", part("milktray"));
@@ -174,11 +174,11 @@ bool Step3_Spinnet2::pickUp(const std::string& name) {
         blank("hitshoe");
         showFrame1("dropshoes");
         carry("Dobject", "dragshoe");
-        addNewDad("dadnormalsit");
+        addNew("dad", "dadnormalsit");
     } else if (name == "hitdogdoll" && wp("h_dogdoll")) {
         blank("hitdogdoll");
         carry("Dobject", "dragfalldoll2");
-        addNewPemmy("pemmynormaldog1");
+        addNew("pemmy", "pemmynormaldog1");
     } else if (name == "duz2" && wo("h_wantdrawer")) {
         carryCharacter("Dmia", "3", O, "droppemmy5");
         empty("duz");
@@ -215,13 +215,13 @@ bool Step3_Spinnet2::pickUp(const std::string& name) {
     } else if (name == "hitkaty" && wo("h_pickkaty")) {
         blank("hitkaty");
         carry("Dobject", "dragcat");
-        addNewMom("momnormal");
+        addNew("mom", "momnormal");
         showFrame1("droptablemia");
         setHand(13);
     } else {
         return false;
     }
-    return dragObject != nullptr;
+    return carrying().proxy() != nullptr;
 }
 
 bool Step3_Spinnet2::genericRuleAllows(const std::string& name) {
@@ -230,107 +230,107 @@ bool Step3_Spinnet2::genericRuleAllows(const std::string& name) {
 }
 
 bool Step3_Spinnet2::keepsOnFinger() {
-    return (attachDrag == "dragmilkglass" && (bubbleAtEnd(O, "h_pemmyglass") || bubbleAtEnd(O, "h_miaglass"))) ||
-           (attachDrag == "dragdoll" && bubbleAtEnd(P, "h_doll"));
+    return (carrying().imageName() == "dragmilkglass" && (demands().atEnd(O, "h_pemmyglass") || demands().atEnd(O, "h_miaglass"))) ||
+           (carrying().imageName() == "dragdoll" && demands().atEnd(P, "h_doll"));
 }
 
 void Step3_Spinnet2::beforeFlight() {
-    if ((attachDrag == "dragcloth2" && bubbleAtEnd(P, "h_cloth2")) ||
-        (attachDrag == "dragcloth1" && bubbleAtEnd(P, "h_cloth1")))
+    if ((carrying().imageName() == "dragcloth2" && demands().atEnd(P, "h_cloth2")) ||
+        (carrying().imageName() == "dragcloth1" && demands().atEnd(P, "h_cloth1")))
         setHand(1);
 }
 
 // ---- drops ---------------------------------------------------------------------------------------------
 
 bool Step3_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
-    auto wp = [this](const char* l) { return bubbleAtEnd(P, l); };
-    auto wo = [this](const char* l) { return bubbleAtEnd(O, l); };
+    const std::string proxy = carrying().proxy()->name();
+    auto wp = [this](const char* l) { return demands().atEnd(P, l); };
+    auto wo = [this](const char* l) { return demands().atEnd(O, l); };
     auto done = [this] {
         removeDragObject();
         return true;
     };
-    auto is = [this](const char* image) { return attachDrag == image; };
+    auto is = [this](const char* image) { return carrying().imageName() == image; };
 
     if (proxy == "Dobject") {
         if (dollScreenShown()) return dollDrop();
         if (is("dragtray") && wo("h_tray") && on("droptray")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             blank("droptray");
             showFrame1("milktray");
             removeDragObject();
-            showOHint("h_wakeuppemmy1");
-            addNewMom("momnormal");
+            demands().show(Bubble::Other, "h_wakeuppemmy1");
+            addNew("mom", "momnormal");
             return true;
         }
         if (is("dragmilkglass") && wo("h_miaglass") && on("bedmia")) {
-            resetOHint();
-            addNewDuz("miadrinkmilk");
-            addNewMom("momsitnormal");
-            showOHint("h_pemmyglass");
+            demands().close(Bubble::Other);
+            addNew("duz", "miadrinkmilk");
+            addNew("mom", "momsitnormal");
+            demands().show(Bubble::Other, "h_pemmyglass");
             return done();
         }
         if (is("dragmilkglass") && wo("h_pemmyglass") && on("bedpemmy")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("drink");
-            addNewPemmy("pemmydrinkmilk");
-            addNewMom("momsitnormal");
+            addNew("pemmy", "pemmydrinkmilk");
+            addNew("mom", "momsitnormal");
             return done();
         }
         if (is("dragemptytray") && wo("h_emptytray") && on("tablemom")) {
-            resetOHint();
-            addNewMom("momnormalemptytray");
-            showOHint("h_momtraygoout");
+            demands().close(Bubble::Other);
+            addNew("mom", "momnormalemptytray");
+            demands().show(Bubble::Other, "h_momtraygoout");
             return done();
         }
         if (is("dragdoll") && wp("h_doll") && on("pemmy3")) {
-            resetHint();
-            addNewPemmy("pemmynormaldoll");
+            demands().close(Bubble::Pemmy);
+            addNew("pemmy", "pemmynormaldoll");
             removeDragObject();
             openDollDressupScreen();
             return true;
         }
         if (is("dragpemmydress") && wp("h_dress") && on("pemmy3")) {
-            resetHint();
-            addNewPemmy("pemmynormalblue");
+            demands().close(Bubble::Pemmy);
+            addNew("pemmy", "pemmynormalblue");
             currentChar = "duz";
             removeDragObject();
-            showOHint("h_miadress");
-            setHintPos(685, 170);
+            demands().show(Bubble::Other, "h_miadress");
+            demands().place(685, 170);
             return true;
         }
         if (is("dragmiadress") && wo("h_miadress") && on("duz2")) {
-            resetOHint();
-            addNewDuz("mianormalpink");
+            demands().close(Bubble::Other);
+            addNew("duz", "mianormalpink");
             removeDragObject();
-            showOHint("h_miashoes");
+            demands().show(Bubble::Other, "h_miashoes");
             return true;
         }
         if (is("dragmiashoes") && wo("h_miashoes") && on("duz2")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             isDuzShoe = true;
-            addNewDuz("mianormalpink");
-            addNewPemmy("pemmylookshoebox");
+            addNew("duz", "mianormalpink");
+            addNew("pemmy", "pemmylookshoebox");
             return done();
         }
         if (is("dragshoebox") && wp("h_shoebox") && on("pemmy3")) {
-            resetHint();
-            addNewPemmy("pemmyopenshoebox");
+            demands().close(Bubble::Pemmy);
+            addNew("pemmy", "pemmyopenshoebox");
             return done();
         }
         if (is("dragcat") && wo("h_pickkaty") && on("droptablemia")) {
             blank("droptablemia");
-            resetOHint();
-            addNewMom("momnormal");
+            demands().close(Bubble::Other);
+            addNew("mom", "momnormal");
             moveHolder("cat1", 640.5, 287.9);
-            addNewCat("catnormal");
+            addNew("cat", "catnormal");
             removeDragObject();
-            showOHint("h_wantpemmy");
+            demands().show(Bubble::Other, "h_wantpemmy");
             return true;
         }
         if (is("dragdog") && wp("h_dog") && on("pemmy6")) {
-            resetHint();
-            addNewPemmy("pemmypamperdog");
+            demands().close(Bubble::Pemmy);
+            addNew("pemmy", "pemmypamperdog");
             return done();
         }
         if (is("dragfalldoll2") && wp("h_dogdoll") && on("hitFallDoll2")) {
@@ -342,180 +342,180 @@ bool Step3_Spinnet2::dropTests() {
             }
             tappable("dancingdoll1", false);
             tappable("dancingdoll", false);
-            resetHint();
-            addNewPemmy("pemmydogjump");
+            demands().close(Bubble::Pemmy);
+            addNew("pemmy", "pemmydogjump");
             return done();
         }
         if (is("dragcloth2") && wp("h_cloth2") && on("dropcloth")) {
             blank("dropcloth");
-            resetHint();
-            addNewPemmy("pemmynormalblue");
+            demands().close(Bubble::Pemmy);
+            addNew("pemmy", "pemmynormalblue");
             if (auto in = part("cupboard.incloth")) in->gotoAndStop(2);
             removeDragObject();
-            showHint("h_cloth1");
+            demands().show(Bubble::Pemmy, "h_cloth1");
             return true;
         }
         if (is("dragcloth1") && wp("h_cloth1") && on("dropcloth")) {
             blank("dropcloth");
-            resetHint();
+            demands().close(Bubble::Pemmy);
             playEffects("doorclose");
-            addNewPemmy("pemmynormalblue");
+            addNew("pemmy", "pemmynormalblue");
             if (auto in = part("cupboard.incloth")) in->gotoAndStop(1);
             showFrame1("cupboard");
             removeDragObject();
-            showHint("h_drawer");
+            demands().show(Bubble::Pemmy, "h_drawer");
             return true;
         }
         if (is("dragcomb") && wo("h_comb") && on("duz4")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("comb");
-            addNewDuz("miacombhair");
+            addNew("duz", "miacombhair");
             return done();
         }
         if (is("dragmiahairband") && wo("h_miahairband") && on("duz4")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             ishairband = true;
-            addNewDuz("mianormalsit");
+            addNew("duz", "mianormalsit");
             removeDragObject();
-            showOHint("h_makeupbox");
+            demands().show(Bubble::Other, "h_makeupbox");
             return true;
         }
         if (is("dragmakeupbox") && wo("h_makeupbox") && on("duz4")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("brush");
-            addNewDuz("miaapplymakeup");
+            addNew("duz", "miaapplymakeup");
             return done();
         }
         if (is("dragmiaearring") && wo("h_miaearring") && on("duz4")) {
-            resetOHint();
-            addNewDuz("miawearearring");
+            demands().close(Bubble::Other);
+            addNew("duz", "miawearearring");
             return done();
         }
         if (is("dragcomb") && wp("h_comb") && on("pemmy7")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             playEffects("comb");
-            addNewPemmy("pemmycombhair");
+            addNew("pemmy", "pemmycombhair");
             return done();
         }
         if (is("dragpemmybow") && wp("h_bow") && on("pemmy7")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             ispemmycombdone = false;
             isbowdone = true;
-            addNewPemmy("pemmynormalsitblue");
+            addNew("pemmy", "pemmynormalsitblue");
             setVisibility();
             removeDragObject();
-            showHint("h_makeupbox");
+            demands().show(Bubble::Pemmy, "h_makeupbox");
             return true;
         }
         if (is("dragmakeupbox") && wp("h_makeupbox") && on("pemmy7")) {
-            resetHint();
-            addNewPemmy("pemmyapplymakeup");
+            demands().close(Bubble::Pemmy);
+            addNew("pemmy", "pemmyapplymakeup");
             return done();
         }
         if (is("dragearring") && wp("h_earring") && on("pemmy7")) {
-            resetHint();
-            addNewPemmy("pemmywearearring");
+            demands().close(Bubble::Pemmy);
+            addNew("pemmy", "pemmywearearring");
             return done();
         }
         if (is("dragshoe") && wp("h_shoe") && on("pemmy7")) {
             blank("dropshoes");
-            resetHint();
+            demands().close(Bubble::Pemmy);
             isshoedrop = true;
             playEffects("laugh");
             playEffects("mialaugh");
             playEffects("dadlaugh");
-            addNewPemmy("pemmyhappy");
-            addNewDuz("mialaughpink");
+            addNew("pemmy", "pemmyhappy");
+            addNew("duz", "mialaughpink");
             setVisibility();
-            addNewDad("dadlaugh");
+            addNew("dad", "dadlaugh");
             return done();
         }
         return false;
     }
     if (proxy == "Dbaby") {
         if (wp("h_bathroom") && on("droppemmy2")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy2");
             setHolder("pemmy", "pemmy2");
-            addNewPemmy("pemmynormal");
+            addNew("pemmy", "pemmynormal");
             removeDragObject();
-            showOHint("h_bathroomIcon");
+            demands().show(Bubble::Other, "h_bathroomIcon");
             return true;
         }
         if (wp("h_wantbed") && on("dropbedpemmy")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("dropbedpemmy");
             setHolder("pemmy", "bedpemmy");
-            addNewPemmy("pemmynormalbed");
+            addNew("pemmy", "pemmynormalbed");
             currentChar = "mom";
             removeDragObject();
-            showOHint("h_miaglass");
+            demands().show(Bubble::Other, "h_miaglass");
             return true;
         }
         if (wp("h_wantdoll") && on("droppemmy5")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy5");
             setHolder("pemmy", "pemmy5");
             setHolder("duz", "duz2");
-            addNewPemmy("pemmylookdoll");
-            addNewDuz("mianormal");
+            addNew("pemmy", "pemmylookdoll");
+            addNew("duz", "mianormal");
             return done();
         }
         if (wp("h_wanttodance") && on("droppemmy31")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy31");
             setHolder("pemmy", "pemmy3");
             moveHolder("pemmy3", 461.15, 306.25);
-            addNewPemmy("pemmynormalbathrob");
+            addNew("pemmy", "pemmynormalbathrob");
             removeDragObject();
-            showHint("h_turnmia");
-            setHintPos(355, 220);
+            demands().show(Bubble::Pemmy, "h_turnmia");
+            demands().place(355, 220);
             return true;
         }
         if (wp("h_wantcupboard") && on("droppemmy4")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy4");
             if (auto c = part("cupboard")) c->gotoAndStop(2);
             setHolder("pemmy", "pemmy4");
             playEffects("dooropen");
-            addNewPemmy("pemmysearchcupboard");
+            addNew("pemmy", "pemmysearchcupboard");
             currentChar = "duz";
             removeDragObject();
-            showOHint("h_wantdrawer");
+            demands().show(Bubble::Other, "h_wantdrawer");
             return true;
         }
         if (wp("h_comecenter") && on("droppemmy3")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy3");
             setHolder("pemmy", "pemmy3");
             moveHolder("pemmy3", 378.15, 315.25);
-            addNewPemmy("pemmydidufindit");
+            addNew("pemmy", "pemmydidufindit");
             setHolder("duz", "duz1");
-            addNewDuz("miasobbingpink");
+            addNew("duz", "miasobbingpink");
             return done();
         }
         if (wp("h_wanttodomakeup") && on("droppemmy5")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droppemmy5");
             setHolder("pemmy", "pemmy8");
-            addNewPemmy("pemmywait");
+            addNew("pemmy", "pemmywait");
             setHolder("duz", "duz4");
             if (mirror) mirror->gotoAndStop("duz");
-            addNewDuz("mianormalsit");
+            addNew("duz", "mianormalsit");
             setHand(16);
             return done();
         }
         if (wp("h_wanttable") && on("droptablemia")) {
-            resetHint();
+            demands().close(Bubble::Pemmy);
             blank("droptablemia");
             setHolder("pemmy", "pemmy7");
             stopBabySound();
             if (mirror) mirror->gotoAndStop("pemmy");
-            addNewPemmy("pemmynormalsitblue");
+            addNew("pemmy", "pemmynormalsitblue");
             removeDragObject();
-            showHint("h_comb");
-            setHintPos(560, 150);
-            addNewDuz("miawait");
+            demands().show(Bubble::Pemmy, "h_comb");
+            demands().place(560, 150);
+            addNew("duz", "miawait");
             return true;
         }
         return false;
@@ -523,9 +523,9 @@ bool Step3_Spinnet2::dropTests() {
     if (proxy == "Dmom") {
         if (wo("h_momwantchair") && on("droptablemia")) {
             blank("droptablemia");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("mom", "tablemom");
-            addNewMom("momsitwait");
+            addNew("mom", "momsitwait");
             // Duz knocks 30 frames later, whatever happens meanwhile.
             oneShot(30, [this] { onMomWait(); });
             setHolder("duz", "doormia");
@@ -533,41 +533,41 @@ bool Step3_Spinnet2::dropTests() {
         }
         if (wo("h_momtraygoout") && on("dropmom3")) {
             blank("dropmom3");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("mom", "mom3");
             playEffects("appear");
-            addNewMom("momgoout");
+            addNew("mom", "momgoout");
             return done();
         }
         if (wo("h_wantpemmy") && on("dropmom2")) {
             blank("dropmom2");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("mom", "mom2");
-            addNewMom("momwhathappened");
+            addNew("mom", "momwhathappened");
             return done();
         }
         if (wo("h_momgoshoe") && on("dropmom3")) {
             blank("dropmom3");
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("appear");
             setHolder("mom", "mom3");
-            addNewMom("momgonoshoe");
+            addNew("mom", "momgonoshoe");
             return done();
         }
         if (wo("h_wantpemmy1") && on("droppemmy3")) {
             blank("droppemmy3");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("mom", "mom4");
-            addNewMom("momifoundbellis");
-            addNewPemmy("pemmylookmom");
+            addNew("mom", "momifoundbellis");
+            addNew("pemmy", "pemmylookmom");
             return done();
         }
         if (wo("h_gooutshoe") && on("dropmom3")) {
             blank("dropmom3");
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("appear");
             setHolder("mom", "mom3");
-            addNewMom("momgoshoe");
+            addNew("mom", "momgoshoe");
             return done();
         }
         return false;
@@ -575,49 +575,49 @@ bool Step3_Spinnet2::dropTests() {
     if (proxy == "Dmia") {
         if (wo("h_momcallmia") && on("dropmia1")) {
             blank("dropmia1");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("duz", "bedmia");
-            addNewDuz("mianormalbed");
+            addNew("duz", "mianormalbed");
             for (const char* n : {"DGmiashoes", "DGmiahairband", "DGmiaearring", "bag"}) showFrame1(n);
             setHolder("pemmy", "pemmy3");
-            addNewPemmy("pemmycomeoutbathroom");
+            addNew("pemmy", "pemmycomeoutbathroom");
             return done();
         }
         if (wo("h_wantdrawer") && on("droppemmy5")) {
-            resetOHint();
+            demands().close(Bubble::Other);
             blank("droppemmy5");
             if (auto d = part("drawer")) d->gotoAndStop(2);
             if (auto c = part("comb")) c->visible = true;
             setHolder("duz", "duz3");
             playEffects("drawer");
-            addNewDuz("miasearchdrawer");
+            addNew("duz", "miasearchdrawer");
             if (auto d = part("dancingdoll")) d->gotoAndStop("dollfall");
             playEffects("removecloth");
-            addNewPemmy("pemmydropcloth1");
+            addNew("pemmy", "pemmydropcloth1");
             return done();
         }
         if (wo("h_miacenter") && on("dropmia1")) {
             blank("dropmia1");
-            resetOHint();
+            demands().close(Bubble::Other);
             setHolder("duz", "duz5");
-            addNewDuz("mianormalpink");
+            addNew("duz", "mianormalpink");
             removeDragObject();
-            showHint("h_wanttable");
+            demands().show(Bubble::Pemmy, "h_wanttable");
             flip(P);
-            setHintPos(606, 160);
-            addNewPemmy("pemmynormalblue");
+            demands().place(606, 160);
+            addNew("pemmy", "pemmynormalblue");
             return true;
         }
         return false;
     }
     if (proxy == "Ddad" && wo("h_pickdad") && on("dropdad")) {
         blank("dropdad");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("dad", "dad2");
-        addNewDad("dadnormalshoe");
+        addNew("dad", "dadnormalshoe");
         removeDragObject();
-        showOHint("h_wantgirls");
-        setHintPos(523, 115);
+        demands().show(Bubble::Other, "h_wantgirls");
+        demands().place(523, 115);
         return true;
     }
     return false;
@@ -628,15 +628,15 @@ bool Step3_Spinnet2::dropTests() {
 void Step3_Spinnet2::afterMomCome() {
     currentChar = "mom";
     showFrame1("hittray");
-    showOHint("h_tray");
-    setHintPos(485, 98);
+    demands().show(Bubble::Other, "h_tray");
+    demands().place(485, 98);
 }
 
 void Step3_Spinnet2::afterMomLaugh() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
-    addNewMom("momnormal");
-    showOHint("h_wakeuppemmy2");
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
+    addNew("mom", "momnormal");
+    demands().show(Bubble::Other, "h_wakeuppemmy2");
     stopSound(SC::SOUND_MOMLAUGH);
 }
 
@@ -644,14 +644,14 @@ void Step3_Spinnet2::afterMomHandRub() {
     stopSound(SC::SOUND_SLEEP);
     for (const char* n : {"bed", "blanket"})
         if (auto c = part(n)) c->visible = true;
-    addNewPemmy("pemmyrubeye");
-    addNewMom("momlooksleeppemmy");
+    addNew("pemmy", "pemmyrubeye");
+    addNew("mom", "momlooksleeppemmy");
 }
 
 void Step3_Spinnet2::afterEyeRub() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
-    addNewPemmy("pemmywakeup");
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
+    addNew("pemmy", "pemmywakeup");
 }
 
 void Step3_Spinnet2::afterPemmyShakeHead() {
@@ -665,116 +665,116 @@ void Step3_Spinnet2::afterPemmyShakeHead() {
         else addChild(bathroomIcon);
         bathroomIcon->gotoAndPlay(2);
     }
-    addNewPemmy("pemmysleepnormal");
-    addNewMom("momnormal");
+    addNew("pemmy", "pemmysleepnormal");
+    addNew("mom", "momnormal");
 }
 
 void Step3_Spinnet2::afterBathroomIcon() {
-    showHint("h_bathroom");
-    setHintPos(195, 195);
+    demands().show(Bubble::Pemmy, "h_bathroom");
+    demands().place(195, 195);
     flip(P);
 }
 
-void Step3_Spinnet2::afterPemmyGotoBathroom() { showOHint("h_momwantchair"); }
+void Step3_Spinnet2::afterPemmyGotoBathroom() { demands().show(Bubble::Other, "h_momwantchair"); }
 
 void Step3_Spinnet2::onMomWait() { addNew("duz", "miacome"); }
 
 void Step3_Spinnet2::afterMomHi() {
     currentChar = "mom";
-    showOHint("h_momcallmia");
-    setHintPos(550, 125);
+    demands().show(Bubble::Other, "h_momcallmia");
+    demands().place(550, 125);
     flip(O);
-    addNewMom("momsitnormal");
+    addNew("mom", "momsitnormal");
 }
 
 void Step3_Spinnet2::afterDuzHi() {
-    addNewDuz("mianormalbed");
-    addNewPemmy("pemmynormalbathrob");
-    showHint("h_wantbed");
-    setHintPos(275, 235);
+    addNew("duz", "mianormalbed");
+    addNew("pemmy", "pemmynormalbathrob");
+    demands().show(Bubble::Pemmy, "h_wantbed");
+    demands().place(275, 235);
 }
 
 void Step3_Spinnet2::afterMilkDrink() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_DRINK);
     if (auto t = part("milktray")) t->gotoAndStop("emptyglass");
-    addNewPemmy("pemmymombed");
-    addNewDuz("mianormalbed");
-    addNewMom("momdailychores");
+    addNew("pemmy", "pemmymombed");
+    addNew("duz", "mianormalbed");
+    addNew("mom", "momdailychores");
 }
 
 void Step3_Spinnet2::afterMomGo() {
     empty("mom");
-    showHint("h_wantdoll");
-    setHintPos(300, 175);
-    addNewPemmy("pemmynormalbed");
+    demands().show(Bubble::Pemmy, "h_wantdoll");
+    demands().place(300, 175);
+    addNew("pemmy", "pemmynormalbed");
 }
 
 void Step3_Spinnet2::afterDollSurprise() {
-    addNewPemmy("pemmynormalbathrob");
-    showHint("h_dancingdoll");
-    setHintPos(585, 160);
+    addNew("pemmy", "pemmynormalbathrob");
+    demands().show(Bubble::Pemmy, "h_dancingdoll");
+    demands().place(585, 160);
 }
 
 void Step3_Spinnet2::afterDollDance() {
-    if (++actionCount < 6) return;
-    actionCount = 0;
+    if (++counts.actionCount < 6) return;
+    counts.actionCount = 0;
     playEffects("clap");
-    addNewPemmy("pemmyclapdoll");
-    addNewDuz("miadollclap");
+    addNew("pemmy", "pemmyclapdoll");
+    addNew("duz", "miadollclap");
     showFrame1("dancingdoll");
 }
 
 void Step3_Spinnet2::afterDollClap() {
-    if (++clapCount < 4) return;
-    clapCount = 0;
-    addNewPemmy("pemmydollthink");
-    addNewDuz("mianormal");
+    if (++counts.clapCount < 4) return;
+    counts.clapCount = 0;
+    addNew("pemmy", "pemmydollthink");
+    addNew("duz", "mianormal");
     stopSound(SC::SOUND_CLAP);
 }
 
 void Step3_Spinnet2::afterThink() {
-    if (++actionCount < 7) return;
-    actionCount = 0;
-    resetHint();
-    addNewPemmy("pemmynormalbathrob");
-    showHint("h_wanttodance");
-    loopCntH = 0;
+    if (++counts.actionCount < 7) return;
+    counts.actionCount = 0;
+    demands().close(Bubble::Pemmy);
+    addNew("pemmy", "pemmynormalbathrob");
+    demands().show(Bubble::Pemmy, "h_wanttodance");
+    counts.loopCntH = 0;
 }
 
 void Step3_Spinnet2::afterLookAtMe() {
     stopSound(SC::SOUND_TALK);
-    showHint("h_clickfordance");
-    addNewPemmy("pemmynormalbathrob");
+    demands().show(Bubble::Pemmy, "h_clickfordance");
+    addNew("pemmy", "pemmynormalbathrob");
 }
 
 void Step3_Spinnet2::afterStartDance() {
-    if (++actionCount < 5) return;
-    actionCount = 0;
+    if (++counts.actionCount < 5) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_TWIST);
     stopSound(SC::SOUND_SPIN);
-    addNewPemmy("pemmyfall");
+    addNew("pemmy", "pemmyfall");
 }
 
 void Step3_Spinnet2::afterDuzLaugh() {
     if (currentPemmy() != "pemmyfallsob") return;
-    if (++actionCount < 5) return;
-    actionCount = 0;
-    addNewDuz("miasorrypemmy");
+    if (++counts.actionCount < 5) return;
+    counts.actionCount = 0;
+    addNew("duz", "miasorrypemmy");
     stopSound(SC::SOUND_MIALAUGH);
 }
 
 void Step3_Spinnet2::afterDuzSorry() {
-    addNewDuz("mianormal");
-    showOHint("h_helppemmy");
-    setHintPos(700, 195);
+    addNew("duz", "mianormal");
+    demands().show(Bubble::Other, "h_helppemmy");
+    demands().place(700, 195);
     flip(O);
 }
 
 void Step3_Spinnet2::afterDuzHelpPemmy() {
-    addNewPemmy("pemmysobbingbathrob");
-    addNewDuz("mialetsdressupdoll");
+    addNew("pemmy", "pemmysobbingbathrob");
+    addNew("duz", "mialetsdressupdoll");
 }
 
 void Step3_Spinnet2::afterPemmyLaughBathrob() {
@@ -782,24 +782,24 @@ void Step3_Spinnet2::afterPemmyLaughBathrob() {
     laughCount = 0;
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_MIALAUGH);
-    addNewPemmy("pemmynormalbathrob");
-    addNewDuz("mianormal");
-    showHint("h_doll");
+    addNew("pemmy", "pemmynormalbathrob");
+    addNew("duz", "mianormal");
+    demands().show(Bubble::Pemmy, "h_doll");
 }
 
 void Step3_Spinnet2::pemmyGaveDollToDuz() {
-    addNewPemmy("pemmylookmia");
-    addNewDuz("miadollwow");
+    addNew("pemmy", "pemmylookmia");
+    addNew("duz", "miadollwow");
     setDollVisiblility();
 }
 
 void Step3_Spinnet2::duzSaidWowDoll() {
     playEffects("laugh");
     playEffects("mialaugh");
-    addNewPemmy("pemmyshakedoll");
-    addNewDuz("miadolllaugh");
+    addNew("pemmy", "pemmyshakedoll");
+    addNew("duz", "miadolllaugh");
     setDollVisiblility();
-    isHappy = true;
+    happy().start();
 }
 
 // ---- second half -------------------------------------------------------------------------------------
@@ -807,133 +807,133 @@ void Step3_Spinnet2::duzSaidWowDoll() {
 void Step3_Spinnet2::afterPemmyGetReadyDiag() {
     Step3::isTaskUp = false;
     stopSound(SC::SOUND_TALK);
-    addNewPemmy("pemmynormalbathrob");
-    showHint("h_dress");
-    setHintPos(360, 220);
+    addNew("pemmy", "pemmynormalbathrob");
+    demands().show(Bubble::Pemmy, "h_dress");
+    demands().place(360, 220);
     flip(P);
 }
 
 void Step3_Spinnet2::afterOpenShoeBox() {
     stopSound(SC::SOUND_SHOCK);
-    addNewPemmy("pemmytenseshoebox");
-    addNewDuz("miatensepink");
+    addNew("pemmy", "pemmytenseshoebox");
+    addNew("duz", "miatensepink");
     setVisibility();
-    showHint("h_wantcupboard");
+    demands().show(Bubble::Pemmy, "h_wantcupboard");
 }
 
 void Step3_Spinnet2::afterCupboardSearch() {
     stopSound(SC::SOUND_REMOVECLOTH);
-    addNewPemmy("pemmytenseblue");
-    addNewDuz("miatensepink");
-    showHint("h_comecenter");
-    setHintPos(430, 120);
+    addNew("pemmy", "pemmytenseblue");
+    addNew("duz", "miatensepink");
+    demands().show(Bubble::Pemmy, "h_comecenter");
+    demands().place(430, 120);
 }
 
 void Step3_Spinnet2::afterDuzNo() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     setHolder("mom", "mom3");
-    addNewMom("momcomenoshoe");
-    addNewDuz("miasobbingpink");
+    addNew("mom", "momcomenoshoe");
+    addNew("duz", "miasobbingpink");
 }
 
 void Step3_Spinnet2::afterMomCome2() {
-    showOHint("h_pickkaty");
-    setHintPos(550, 100);
+    demands().show(Bubble::Other, "h_pickkaty");
+    demands().place(550, 100);
     currentChar = "mom";
-    addNewMom("momnormalcat");
+    addNew("mom", "momnormalcat");
     stopSound(SC::SOUND_APPEAR);
 }
 
 void Step3_Spinnet2::afterMomDontWorry() {
-    addNewMom("momnormal");
-    addNewPemmy("pemmynormalblue");
-    addNewDuz("mianormalpink");
-    showOHint("h_momgoshoe");
-    setHintPos(720, 160);
+    addNew("mom", "momnormal");
+    addNew("pemmy", "pemmynormalblue");
+    addNew("duz", "mianormalpink");
+    demands().show(Bubble::Other, "h_momgoshoe");
+    demands().place(720, 160);
 }
 
 void Step3_Spinnet2::afterMomGo2() {
     empty("mom");
-    addNewCat("catjumpchair");
+    addNew("cat", "catjumpchair");
     stopSound(SC::SOUND_APPEAR);
 }
 
 void Step3_Spinnet2::afterCatJumpFromChair() {
     moveHolder("cat1", 726.5, 387.9);
-    addNewCat("catscratchdoll");
+    addNew("cat", "catscratchdoll");
 }
 
 void Step3_Spinnet2::afterScratch() {
     if (++scratchCount != 2) return;
     playEffects("shock");
-    addNewPemmy("pemmycatshock");
-    addNewCat("catpickdoll");
+    addNew("pemmy", "pemmycatshock");
+    addNew("cat", "catpickdoll");
 }
 
 void Step3_Spinnet2::afterCatShock() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_SHOCK);
-    showHint("h_catchcat");
-    setHintPos(270, 235);
-    addNewPemmy("pemmynormalblue");
-    addNewCat("catdollnormal");
+    demands().show(Bubble::Pemmy, "h_catchcat");
+    demands().place(270, 235);
+    addNew("pemmy", "pemmynormalblue");
+    addNew("cat", "catdollnormal");
 }
 
 void Step3_Spinnet2::afterPemmyReachCat() {
     stopSound(SC::SOUND_APPEAR);
     empty("pemmy");
     setHolder("pemmy", "pemmy6");
-    addNewPemmy("pemmycatchcat");
+    addNew("pemmy", "pemmycatchcat");
 }
 
 void Step3_Spinnet2::afterCatJump1() {
     iscatjump1 = true;
-    addNewCat("catdollnormal");
+    addNew("cat", "catdollnormal");
     playEffects("appear");
-    addNewDuz("miacatchcat");
+    addNew("duz", "miacatchcat");
 }
 
 void Step3_Spinnet2::afterCatJump2() {
     iscatjump2 = true;
-    addNewCat("catdollnormal");
+    addNew("cat", "catdollnormal");
 }
 
 void Step3_Spinnet2::afterDogBark() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_DOGBARK);
     playEffects("cattense");
-    addNewCat("catdropdoll");
-    addNewDog("dogtense");
+    addNew("cat", "catdropdoll");
+    addNew("dog", "dogtense");
 }
 
 void Step3_Spinnet2::afterCatRunOut() {
     empty("cat");
-    addNewDog("dogpickdoll");
+    addNew("dog", "dogpickdoll");
 }
 
 void Step3_Spinnet2::afterDogPickDoll() {
-    addNewDog("dogdollnormal");
-    showHint("h_dog");
-    setHintPos(565, 200);
-    addNewPemmy("pemmynormalblue");
+    addNew("dog", "dogdollnormal");
+    demands().show(Bubble::Pemmy, "h_dog");
+    demands().place(565, 200);
+    addNew("pemmy", "pemmynormalblue");
 }
 
 void Step3_Spinnet2::afterPamperDog() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
-    addNewPemmy("pemmynormaldog");
-    showHint("h_dogdoll");
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
+    addNew("pemmy", "pemmynormaldog");
+    demands().show(Bubble::Pemmy, "h_dogdoll");
 }
 
 void Step3_Spinnet2::afterDogGo() {
     stopSound(SC::SOUND_JUMP);
     playEffects("laugh");
     playEffects("mialaugh");
-    addNewPemmy("pemmylaughblue");
-    addNewDuz("mialaughpink");
+    addNew("pemmy", "pemmylaughblue");
+    addNew("duz", "mialaughpink");
     setVisibility();
     // The laugh lasts 60 frames, pauses included.
     oneShot(60, [this] { onDogLaugh(); });
@@ -942,41 +942,41 @@ void Step3_Spinnet2::afterDogGo() {
 void Step3_Spinnet2::onDogLaugh() {
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_MIALAUGH);
-    addNewPemmy("pemmynormalblue");
-    addNewDuz("mianormalpink");
+    addNew("pemmy", "pemmynormalblue");
+    addNew("duz", "mianormalpink");
     playEffects("appear");
-    addNewMom("momcomeshoe");
+    addNew("mom", "momcomeshoe");
 }
 
 void Step3_Spinnet2::afterMomCome3() {
     currentChar = "mom";
-    showOHint("h_wantpemmy1");
-    setHintPos(555, 105);
-    addNewMom("momnormalshoe");
+    demands().show(Bubble::Other, "h_wantpemmy1");
+    demands().place(555, 105);
+    addNew("mom", "momnormalshoe");
     stopSound(SC::SOUND_APPEAR);
 }
 
 void Step3_Spinnet2::afterShoeShock() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
-    addNewMom("momweordernew");
-    addNewPemmy("pemmytenseblue");
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
+    addNew("mom", "momweordernew");
+    addNew("pemmy", "pemmytenseblue");
 }
 
 void Step3_Spinnet2::afterMomDontWorry1() {
-    addNewMom("momnormalshoe");
-    showOHint("h_phone");
-    setHintPos(490, 119);
+    addNew("mom", "momnormalshoe");
+    demands().show(Bubble::Other, "h_phone");
+    demands().place(490, 119);
 }
 
 void Step3_Spinnet2::afterPemmyThanks() {
     playEffects("laugh");
     playEffects("mialaugh");
     playEffects("momlaugh");
-    addNewPemmy("pemmylaughblue");
-    addNewDuz("mialaughpink");
+    addNew("pemmy", "pemmylaughblue");
+    addNew("duz", "mialaughpink");
     setVisibility();
-    addNewMom("momlaughshoe");
+    addNew("mom", "momlaughshoe");
     oneShot(60, [this] { onShoeLaugh(); });
 }
 
@@ -984,23 +984,23 @@ void Step3_Spinnet2::onShoeLaugh() {
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_MIALAUGH);
     stopSound(SC::SOUND_MOMLAUGH);
-    addNewPemmy("pemmynormalblue");
-    addNewMom("momcanyouhelp");
-    addNewDuz("mianormalpink");
+    addNew("pemmy", "pemmynormalblue");
+    addNew("mom", "momcanyouhelp");
+    addNew("duz", "mianormalpink");
 }
 
 void Step3_Spinnet2::afterMomGoShoe() {
     empty("mom");
-    showHint("h_cloth2");
-    setHintPos(735, 200);
+    demands().show(Bubble::Pemmy, "h_cloth2");
+    demands().place(735, 200);
     flip(P);
-    addNewPemmy("pemmynormalblue");
+    addNew("pemmy", "pemmynormalblue");
 }
 
 void Step3_Spinnet2::afterDuzComb() {
-    showOHint("h_miahairband");
+    demands().show(Bubble::Other, "h_miahairband");
     isDuzCombDone = true;
-    addNewDuz("mianormalsit");
+    addNew("duz", "mianormalsit");
     if (auto c = part("comb")) {
         c->visible = true;
         c->gotoAndStop(1);
@@ -1008,75 +1008,75 @@ void Step3_Spinnet2::afterDuzComb() {
 }
 
 void Step3_Spinnet2::afterDuzMakeup() {
-    showOHint("h_miaearring");
-    addNewDuz("mianormalsit");
+    demands().show(Bubble::Other, "h_miaearring");
+    addNew("duz", "mianormalsit");
     showFrame1("DGmakeupbox");
     tappable("DGmakeupbox", false);
 }
 
 void Step3_Spinnet2::afterDuzEarring() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     playEffects("clap");
-    addNewPemmy("pemmyclapblue");
+    addNew("pemmy", "pemmyclapblue");
     isDuzEarring = true;
-    addNewDuz("mianormalsit");
+    addNew("duz", "mianormalsit");
 }
 
 void Step3_Spinnet2::afterPemmyClapForDuz() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_CLAP);
-    addNewPemmy("pemmynormalblue");
+    addNew("pemmy", "pemmynormalblue");
     setHand(20);
 }
 
 void Step3_Spinnet2::afterPemmyChangePos() {
-    showOHint("h_miacenter");
+    demands().show(Bubble::Other, "h_miacenter");
     empty("pemmy");
     setHolder("pemmy", "pemmy9");
-    addNewPemmy("pemmynormalblue");
+    addNew("pemmy", "pemmynormalblue");
 }
 
 void Step3_Spinnet2::afterPemmyComb() {
-    showHint("h_bow");
+    demands().show(Bubble::Pemmy, "h_bow");
     ispemmycombdone = true;
-    addNewPemmy("pemmynormalsitblue");
+    addNew("pemmy", "pemmynormalsitblue");
     setVisibility();
     if (auto c = part("comb")) c->visible = true;
     showFrame1("drawer");
 }
 
 void Step3_Spinnet2::afterPemmyMakeup() {
-    showHint("h_earring");
-    addNewPemmy("pemmynormalsitblue");
+    demands().show(Bubble::Pemmy, "h_earring");
+    addNew("pemmy", "pemmynormalsitblue");
     setVisibility();
     showFrame1("DGmakeupbox");
     tappable("DGmakeupbox", false);
 }
 
 void Step3_Spinnet2::afterPemmyWearEarring() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     isearringdone = true;
-    addNewPemmy("pemmylookmirror");
-    addNewDuz("miawow");
+    addNew("pemmy", "pemmylookmirror");
+    addNew("duz", "miawow");
     setVisibility();
 }
 
 void Step3_Spinnet2::afterDadCome() {
     stopSound(SC::SOUND_APPEAR);
     currentChar = "dad";
-    showOHint("h_pickdad");
-    setHintPos(560, 100);
+    demands().show(Bubble::Other, "h_pickdad");
+    demands().place(560, 100);
     flip(O);
-    addNewDad("dadnormal");
+    addNew("dad", "dadnormal");
 }
 
-void Step3_Spinnet2::afterPemmyShoeSurprised() { addNewPemmy("pemmythanksdad"); }
+void Step3_Spinnet2::afterPemmyShoeSurprised() { addNew("pemmy", "pemmythanksdad"); }
 
 void Step3_Spinnet2::afterPemmyThanksDad() {
-    addNewPemmy("pemmynormalsitblue");
-    showHint("h_shoe");
+    addNew("pemmy", "pemmynormalsitblue");
+    demands().show(Bubble::Pemmy, "h_shoe");
     showFrame1("hitshoe");
 }

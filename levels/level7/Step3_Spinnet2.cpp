@@ -20,19 +20,19 @@ SceneConfig levelConfig() {
                     FrameStep::FirstDemand, FrameStep::HappyCounter, FrameStep::Refresh,       FrameStep::LoopStops};
     c.hintClass = "HintStep3_Step3";
     c.otherHintClass = "OtherHint3_Step3";
-    c.babySoundBeforeNoWatchTense = true;
+    c.moods.babySoundBeforeNoWatchTense = true;
     c.home = HomeRoute::LoadRequiredGame;
     c.objectVideo = true;
     c.saveFlagsAfterUnlock = true;
     c.setUpWhenMade = true;
     c.raiseWidgets = true;
-    c.sourceChildrenAfterFlight = false;
+    c.miss.sourceChildrenAfterFlight = false;
     c.countdownsEndWithScene = true;
-    c.saveShoeAtEnd = true;
-    c.taskUpFrames = TASKUP_FRAMES;
-    c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_MIALAUGH, SC::SOUND_MOMLAUGH};
-    c.levelEndFrames = END_FRAMES;
-    c.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_MIALAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_DADLAUGH};
+    c.end.savesShoe = true;
+    c.end.taskUpFrames = TASKUP_FRAMES;
+    c.end.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_MIALAUGH, SC::SOUND_MOMLAUGH};
+    c.end.levelEndFrames = END_FRAMES;
+    c.end.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_MIALAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_DADLAUGH};
     c.objectArray = {"DGmiahairband", "DGmiaearring", "DGmiashoes", "hittray",      "droptray",  "milktray",
                      "droppemmy2",    "droppemmy4",   "cloth1",     "cloth2",       "droppemmy5", "droppemmy3",
                      "dropcloth",     "falldoll1",    "falldoll2",  "droptablemia", "dropmia1",  "hitshoe",
@@ -163,13 +163,13 @@ void Step3_Spinnet2::prepareClips() {
     for (const char* who : {"mom", "duz", "dad"}) {
         std::string w = who;
         MoodKind kind = w == "duz" ? MoodKind::Friend : MoodKind::GrownUp;
-        addLadder(w, kind, charresponseTime, MOOD_FRAMES, [this, w] { return charHintCalled && currentChar == w; });
+        moods().addLadder(w, kind, waits().frames("other"), MOOD_FRAMES, [this, w] { return demands().isOpen(Bubble::Other) && currentChar == w; });
     }
-    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES, [this] { return pemmyHintCalled; });
-    for (const auto& f : pemmyFamilies) addFamily("pemmy", f);
-    for (const auto& f : duzFamilies) addFamily("duz", f);
-    for (const auto& f : momFamilies) addFamily("mom", f);
-    for (const auto& f : dadFamilies) addFamily("dad", f);
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return demands().isOpen(Bubble::Pemmy); });
+    for (const auto& f : pemmyFamilies) moods().addFamily("pemmy", f);
+    for (const auto& f : duzFamilies) moods().addFamily("duz", f);
+    for (const auto& f : momFamilies) moods().addFamily("mom", f);
+    for (const auto& f : dadFamilies) moods().addFamily("dad", f);
 }
 
 void Step3_Spinnet2::setUpScene() {
@@ -182,13 +182,13 @@ void Step3_Spinnet2::setUpScene() {
         hand->mouseChildren = false;
     }
     setHolder("dog", "dog1");
-    addNewDog("dogsleep");
+    addNew("dog", "dogsleep");
     if (!secondHalf_) {
         setHolder("pemmy", "pemmy1");
         playEffects("sleep");
-        addNewPemmy("pemmysleep");
+        addNew("pemmy", "pemmysleep");
         setHolder("mom", "mom1");
-        addNewMom("momnormalmilk");
+        addNew("mom", "momnormalmilk");
         currentDDress1 = currentDShoe1 = currentDBag1 = "null";
         currentDDress = currentDShoe = currentDBag = "null";
         setDollVisiblility();
@@ -199,9 +199,9 @@ void Step3_Spinnet2::setUpScene() {
     moveHolder("pemmy3", 461.15, 306.25);
     setHolder("duz", "duz2");
     flip("duz2");
-    addNewPemmy("pemmynormalbathrob");
+    addNew("pemmy", "pemmynormalbathrob");
     setDollVisiblility();
-    addNewDuz("mianormal");
+    addNew("duz", "mianormal");
     setHolder("cat", "cat1");
     setHolder("dad", "dad1");
     showFrame1("DGdoll");
@@ -312,8 +312,8 @@ void Step3_Spinnet2::setVisibility() {
 // ---- bubbles and hand ----------------------------------------------------------------------------
 
 void Step3_Spinnet2::onDemandOpened(Bubble which) {
-    if (!bubbleAtEnd(which)) return;
-    const std::string wish = demandLabel(which);
+    if (!demands().atEnd(which)) return;
+    const std::string wish = demands().label(which);
     if (which == Bubble::Pemmy) {
         if (wish == "h_earring") tappable("DGearring", true);
         else if (wish == "h_makeupbox") tappable("DGmakeupbox", true);
@@ -330,16 +330,16 @@ void Step3_Spinnet2::onDemandOpened(Bubble which) {
 
 void Step3_Spinnet2::onDemandClosed(Bubble which) {
     if (which == Bubble::Pemmy) stopBabySound();
-    else stopDuzSound();
+    else stopFriendSound("duz");
 }
 
 int Step3_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
-    const std::string pemmy = bubbleAtEnd(Bubble::Pemmy) ? demandLabel(Bubble::Pemmy) : "";
-    const std::string other = bubbleAtEnd(Bubble::Other) ? demandLabel(Bubble::Other) : "";
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string pemmy = demands().atEnd(Bubble::Pemmy) ? demands().label(Bubble::Pemmy) : "";
+    const std::string other = demands().atEnd(Bubble::Other) ? demands().label(Bubble::Other) : "";
     // While carried, the proxy's bubble is hidden but its wish still waits.
-    const std::string pemmyWish = hint && hint->currentLabel() == "end" ? demandLabel(Bubble::Pemmy) : "";
-    const std::string otherWish = ohint && ohint->currentLabel() == "end" ? demandLabel(Bubble::Other) : "";
+    const std::string pemmyWish = demands().clip(Bubble::Pemmy) && demands().clip(Bubble::Pemmy)->currentLabel() == "end" ? demands().label(Bubble::Pemmy) : "";
+    const std::string otherWish = demands().clip(Bubble::Other) && demands().clip(Bubble::Other)->currentLabel() == "end" ? demands().label(Bubble::Other) : "";
     if (carried == "Dbaby") {
         static const std::map<std::string, int> frames{{"h_bathroom", 3},     {"h_wantdoll", 8},  {"h_wanttodance", 9},
                                                        {"h_wantcupboard", 12}, {"h_comecenter", 9}, {"h_wanttable", 13},
@@ -362,18 +362,18 @@ int Step3_Spinnet2::handFrame() {
     }
     if (carried == "Ddad") return otherWish == "h_pickdad" ? 17 : 0;
     if (carried == "Dobject") {
-        if (attachDrag == "dragtray" && other == "h_tray") return 2;
-        if (attachDrag == "dragmilkglass" && other == "h_pemmyglass") return 4;
-        if (attachDrag == "dragmilkglass" && other == "h_miaglass") return 5;
-        if ((attachDrag == "dragcloth1" && pemmy == "h_cloth1") || (attachDrag == "dragcloth2" && pemmy == "h_cloth2"))
+        if (carrying().imageName() == "dragtray" && other == "h_tray") return 2;
+        if (carrying().imageName() == "dragmilkglass" && other == "h_pemmyglass") return 4;
+        if (carrying().imageName() == "dragmilkglass" && other == "h_miaglass") return 5;
+        if ((carrying().imageName() == "dragcloth1" && pemmy == "h_cloth1") || (carrying().imageName() == "dragcloth2" && pemmy == "h_cloth2"))
             return 14;
-        if (attachDrag == "dragfalldoll2" && pemmy == "h_dogdoll") {
+        if (carrying().imageName() == "dragfalldoll2" && pemmy == "h_dogdoll") {
             showFrame1("hitFallDoll2");
             return 29;
         }
-        if ((attachDrag == "dragdoll" && pemmy == "h_doll") || (attachDrag == "dragmiadress" && other == "h_miadress"))
+        if ((carrying().imageName() == "dragdoll" && pemmy == "h_doll") || (carrying().imageName() == "dragmiadress" && other == "h_miadress"))
             return 1;
-        if (attachDrag == "dragmiahairband" && other == "h_miahairband") return 1;
+        if (carrying().imageName() == "dragmiahairband" && other == "h_miahairband") return 1;
         return 0;
     }
     if (!other.empty()) {
@@ -419,7 +419,7 @@ void Step3_Spinnet2::empty(const std::string& who) {
 }
 
 void Step3_Spinnet2::flip(Bubble which) {
-    if (auto b = bubble(which)) b->scaleX = -b->scaleX;
+    if (auto b = demands().clip(which)) b->scaleX = -b->scaleX;
 }
 
 void Step3_Spinnet2::flip(const std::string& holderName) {
@@ -448,21 +448,21 @@ void Step3_Spinnet2::moveHolder(const std::string& holderName, double x, double 
 
 bool Step3_Spinnet2::on(const std::string& target) const {
     auto t = getByPath(target);
-    return t && hitBoxes(*t);
+    return t && carrying().proxyOverlaps(*t);
 }
 
 void Step3_Spinnet2::carryCharacter(const std::string& proxy, const std::string& at, Bubble which,
                                     const std::string& zone) {
     carry(proxy);
-    if (dragObject && !at.empty()) {
-        if (at[0] >= '0' && at[0] <= '9') dragObject->gotoAndStop(std::stoi(at));
-        else dragObject->gotoAndStop(at);
+    if (carrying().proxy() && !at.empty()) {
+        if (at[0] >= '0' && at[0] <= '9') carrying().proxy()->gotoAndStop(std::stoi(at));
+        else carrying().proxy()->gotoAndStop(at);
     }
-    if (auto b = bubble(which)) b->visible = false;
+    if (auto b = demands().clip(which)) b->visible = false;
     if (!zone.empty()) showFrame1(zone);
 }
 
-void Step3_Spinnet2::oneShot(int frames, std::function<void()> step) { addCountdown(onenterCount, frames, std::move(step)); }
+void Step3_Spinnet2::oneShot(int frames, std::function<void()> step) { countdowns().add(counts.onenterCount, frames, std::move(step)); }
 
 void Step3_Spinnet2::raiseWidgets() {
     for (const char* name : {"circleLogo", "btnSetting", "Coins"})

@@ -157,7 +157,7 @@ private:
     // Carries a character's proxy (at a frame or label when given), hides the bubble, shows the zone.
     void carryCharacter(const std::string& proxy, const std::string& at, Bubble bubble, const std::string& zone);
     bool on(const std::string& target) const;
-    // A one-shot wait of that many frames, sharing onenterCount; it counts under the pause screen
+    // A one-shot wait of that many frames, sharing counts.onenterCount; it counts under the pause screen
     // too and ends with the scene.
     void oneShot(int frames, std::function<void()> step);
     // The ends of the three one-shot waits: Duz at the door, the laugh after the dog, the laugh

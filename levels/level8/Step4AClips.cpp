@@ -18,11 +18,11 @@ const StoryClipScript<C> eveningClips[] = {
     {"DadLaugh_Step4", [](C& c) { c.loopAt(7, [](S& s) { s.afterDadLaugh(); }, false, true); }},
     {"DadLetMeBringSomeFood_Step4",
      [](C& c) {
-         c.talk(3, "playA1", 29, 3, &S::loopCntD);
+         c.talk(3, "playA1", 29, 3, &ScriptCounts::loopCntD);
          c.endAt(33, [](S& s) {
              s.playEffects("hurray");
-             s.addNewPemmy("pemmyhurraysit");
-             s.addNewDad("dadlookpemmy");
+             s.addNew("pemmy", "pemmyhurraysit");
+             s.addNew("dad", "dadlookpemmy");
          });
      }},
     {"GrannyClap4_Step4", [](C& c) { c.loopAt(7, [](S& s) { s.afterAllClap(); }, false, true); }},
@@ -61,13 +61,13 @@ const StoryClipScript<C> eveningClips[] = {
          c.on(6, [](S& s) { s.tvPicture("performanceorder"); });
          c.endAt(14, [](S& s) {
              if (auto remote = s.part("DGremote")) remote->gotoAndStop(1);
-             s.addNewMam("mamkidsorder");
+             s.addNew("mam", "mamkidsorder");
          });
      }},
     {"MamKidsOrder_Step4",
      [](C& c) {
          c.cue(3, "teacher_listen");
-         c.talk(3, "playA2", 27, 3, &S::loopCntMam);
+         c.talk(3, "playA2", 27, 3, &ScriptCounts::loopCntMam);
          c.endAt(28, [](S& s) { s.afterMamAllDBest(); });
      }},
     {"MamGo4_Step4", [](C& c) { c.endAt(5, [](S& s) { s.afterMamGo(); }); }},

@@ -19,19 +19,19 @@ void Step4A_Spinnet2::afterPemmyHungry() {
 }
 
 void Step4A_Spinnet2::afterHurray() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_HURRAY);
     playEffects("dadlaugh");
-    addNewDad("dadlaugh");
-    addNewPemmy("pemmynormalsitblue");
+    addNew("dad", "dadlaugh");
+    addNew("pemmy", "pemmynormalsitblue");
 }
 
 void Step4A_Spinnet2::afterDadLaugh() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_DADLAUGH);
-    addNewDad("dadnormalsit");
+    addNew("dad", "dadnormalsit");
     openOther("h_door", 600, 175);
 }
 
@@ -42,7 +42,7 @@ void Step4A_Spinnet2::afterDadGo() {
     if (teacher) mamIndex = getChildIndex(teacher.get());
     teacherBehindSofa();
     setHolder("mam", "teacher");
-    addNewMam("mamcome");
+    addNew("mam", "mamcome");
 }
 
 void Step4A_Spinnet2::setMamIndex() {
@@ -55,34 +55,34 @@ void Step4A_Spinnet2::afterMamCome() {
     stopSound(SC::SOUND_EAT);
     currentChar = "mam";
     openOther("h_clickmam", 690, 175);
-    addNewVez("jasnormalsit");
-    addNewRose("rosenormalsit");
-    addNewMam("mamnormal");
-    addNewDuz("mianormalsit");
+    addNew("vez", "jasnormalsit");
+    addNew("rose", "rosenormalsit");
+    addNew("mam", "mamnormal");
+    addNew("duz", "mianormalsit");
     showFrame1("DGchips");
-    addNewMom("momlooktv");
-    addNewPemmy("pemmylooktv");
+    addNew("mom", "momlooktv");
+    addNew("pemmy", "pemmylooktv");
 }
 
 void Step4A_Spinnet2::afterMamAllDBest() {
     playEffects("groupclap");
-    addNewMam("mamnormal");
-    addNewGranny("grannyclap");
-    addNewGrandpa("grandpaclap");
-    addNewMom("momlaughsit");
-    addNewPemmy("pemmyclapsit");
-    addNewDuz("miaclapsit");
-    addNewVez("jasclapsit");
-    addNewRose("roseclapsit");
+    addNew("mam", "mamnormal");
+    addNew("granny", "grannyclap");
+    addNew("grandpa", "grandpaclap");
+    addNew("mom", "momlaughsit");
+    addNew("pemmy", "pemmyclapsit");
+    addNew("duz", "miaclapsit");
+    addNew("vez", "jasclapsit");
+    addNew("rose", "roseclapsit");
 }
 
 void Step4A_Spinnet2::afterAllClap() {
-    if (++actionCount < 6) return;
-    actionCount = 0;
+    if (++counts.actionCount < 6) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_GROUPCLAP);
-    addNewDuz("mianormalsit");
+    addNew("duz", "mianormalsit");
     allSeated();
-    addNewPemmy("pemmynormalsitblue");
+    addNew("pemmy", "pemmynormalsitblue");
     aunty("normal");
     openOther("h_mamwantdoor", 480, 175);
 }
@@ -90,52 +90,52 @@ void Step4A_Spinnet2::afterAllClap() {
 void Step4A_Spinnet2::afterMamGo() {
     stopSound(SC::SOUND_APPEAR);
     empty("mam");
-    showHint("h_guitar");
-    setHintPos(300, 190);
+    demands().show(Bubble::Pemmy, "h_guitar");
+    demands().place(300, 190);
 }
 
 void Step4A_Spinnet2::afterPlayGuitar() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_GUITAR);
-    addNewPemmy("pemmynormalsitblue");
+    addNew("pemmy", "pemmynormalsitblue");
     showFrame1("DGguitar");
     playEffects("groupclap");
-    addNewGranny("grannyclappemmy");
-    addNewGrandpa("grandpaclap");
+    addNew("granny", "grannyclappemmy");
+    addNew("grandpa", "grandpaclap");
     setHolder("duz", "aunty.inaunty.duz1");
-    addNewDuz("miaclapsit");
-    addNewVez("jasclapsit");
-    addNewRose("roseclapsit");
+    addNew("duz", "miaclapsit");
+    addNew("vez", "jasclapsit");
+    addNew("rose", "roseclapsit");
     // The clapping has its own count, which runs on under the pause screen.
-    addCountdown(enterCount, CLAP_FRAMES, [this] { onPlayGuitar(); });
+    countdowns().add(counts.enterCount, CLAP_FRAMES, [this] { onPlayGuitar(); });
 }
 
 void Step4A_Spinnet2::onPlayGuitar() {
     stopSound(SC::SOUND_GROUPCLAP);
     allSeated();
     aunty("normal");
-    addNewDuz("mianormalsit");
+    addNew("duz", "mianormalsit");
     setHolder("dad", "dad2");
     playEffects("appear");
-    addNewDad("dadcome");
+    addNew("dad", "dadcome");
 }
 
 void Step4A_Spinnet2::afterDadCome() {
     stopSound(SC::SOUND_APPEAR);
     currentChar = "dad";
     openOther("h_pickdad", 690, 175);
-    addNewDad("dadnormalfood");
+    addNew("dad", "dadnormalfood");
 }
 
 void Step4A_Spinnet2::afterDuzEatCookie() {
-    if (++actionCount < 3) return;
+    if (++counts.actionCount < 3) return;
     stopSound(SC::SOUND_EAT);
-    actionCount = 0;
-    addNewDuz("mianormalsit");
-    addNewPemmy("pemmynormalsitblue");
-    addNewVez("jasnormalsit");
-    addNewRose("rosenormalsit");
+    counts.actionCount = 0;
+    addNew("duz", "mianormalsit");
+    addNew("pemmy", "pemmynormalsitblue");
+    addNew("vez", "jasnormalsit");
+    addNew("rose", "rosenormalsit");
     tvPicture("blink");
     openOther("h_dadtv", 600, 175);
 }
@@ -150,6 +150,6 @@ void Step4A_Spinnet2::afterMamCallAll() {
         else addChild(stageIcon);
         stageIcon->gotoAndPlay(2);
     }
-    showHint("h_stageIcon");
-    setHintPos(300, 190);
+    demands().show(Bubble::Pemmy, "h_stageIcon");
+    demands().place(300, 190);
 }

@@ -21,11 +21,11 @@ SceneConfig levelConfig() {
     c.otherHintClass = "OtherHint4_Step4";
     c.busyGate = BusyGate::BeforeEverything;
     // Nothing flies back here: a missed thing stays on the finger, with no sound and no mood step.
-    c.missFlies = false;
-    c.missMoodStep = false;
+    c.miss.flies = false;
+    c.miss.movesMoods = false;
     c.countdownsEndWithScene = true;
-    c.taskUpFrames = LAUGH_FRAMES;
-    c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_GROUPCLAP};
+    c.end.taskUpFrames = LAUGH_FRAMES;
+    c.end.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_GROUPCLAP};
     c.objectArray = {"dropdad2", "dropmam", "dropdad1", "food", "dropmam1"};
     c.soundKeys = {
         {"click", SC::SOUND_CLICK},     {"watch", SC::SOUND_WATCH},
@@ -142,17 +142,17 @@ void Step4A_Spinnet2::prepareClips() {
         }
 
     // A ladder runs only while its demand's bubble stands open.
-    addLadder("pemmy", MoodKind::Pemmy, responseTime, MOOD_FRAMES, [this] { return pemmyHintCalled; });
+    moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return demands().isOpen(Bubble::Pemmy); });
     for (const char* who : {"duz", "dad", "mam"}) {
         std::string w = who;
-        addLadder(w, w == "duz" ? MoodKind::Friend : MoodKind::GrownUp, charresponseTime, MOOD_FRAMES,
-                  [this, w] { return charHintCalled && currentChar == w; });
+        moods().addLadder(w, w == "duz" ? MoodKind::Friend : MoodKind::GrownUp, waits().frames("other"), MOOD_FRAMES,
+                  [this, w] { return demands().isOpen(Bubble::Other) && currentChar == w; });
     }
-    addFamily("pemmy", {"pemmynormalsitblue", "pemmywatchsitblue", "pemmytensesitblue", "pemmysobbingsitblue"});
-    addFamily("duz", {"mianormalsit", "", "miatensesit", "miasobbingsit"});
-    addFamily("dad", {"dadnormalsit", "", "dadtensesit", ""});
-    addFamily("dad", {"dadnormalfood", "", "dadtensefood", ""});
-    addFamily("mam", {"mamnormal", "", "mamtense", ""});
+    moods().addFamily("pemmy", {"pemmynormalsitblue", "pemmywatchsitblue", "pemmytensesitblue", "pemmysobbingsitblue"});
+    moods().addFamily("duz", {"mianormalsit", "", "miatensesit", "miasobbingsit"});
+    moods().addFamily("dad", {"dadnormalsit", "", "dadtensesit", ""});
+    moods().addFamily("dad", {"dadnormalfood", "", "dadtensefood", ""});
+    moods().addFamily("mam", {"mamnormal", "", "mamtense", ""});
 }
 
 void Step4A_Spinnet2::setUpScene() {
@@ -169,21 +169,21 @@ void Step4A_Spinnet2::setUpScene() {
     }
     if (auto hit = part("aunty.inaunty.miahit")) hit->mouseEnabled = false;
     setHolder("granny", "granny");
-    addNewGranny("grannynormalsit");
+    addNew("granny", "grannynormalsit");
     setHolder("grandpa", "grandpa");
-    addNewGrandpa("grandpanormalsit");
+    addNew("grandpa", "grandpanormalsit");
     setHolder("dad", "dad1");
-    addNewDad("dadnormalsit");
+    addNew("dad", "dadnormalsit");
     setHolder("mom", "mom");
-    addNewMom("momnormalsit");
+    addNew("mom", "momnormalsit");
     setHolder("mam", "teacher");
     setHolder("vez", "vez1");
-    addNewVez("jasnormalsit");
+    addNew("vez", "jasnormalsit");
     setHolder("duz", "aunty.inaunty.duz1");
-    addNewDuz("mianormalsit");
+    addNew("duz", "mianormalsit");
     setHolder("rose", "rose1");
-    addNewRose("rosenormalsit");
-    addNewPemmy("pemmynormalsitblue");
+    addNew("rose", "rosenormalsit");
+    addNew("pemmy", "pemmynormalsitblue");
 }
 
 void Step4A_Spinnet2::afterAddNew(const std::string& who, const std::string&) {
@@ -217,8 +217,8 @@ void Step4A_Spinnet2::empty(const std::string& who) {
 }
 
 void Step4A_Spinnet2::openOther(const std::string& label, double x, double y) {
-    showOHint(label);
-    setHintPos(x, y);
+    demands().show(Bubble::Other, label);
+    demands().place(x, y);
 }
 
 void Step4A_Spinnet2::aunty(const std::string& label) {
@@ -242,25 +242,25 @@ void Step4A_Spinnet2::teacherBehindSofa() {
 }
 
 void Step4A_Spinnet2::allSeated() {
-    addNewVez("jasnormalsit");
-    addNewRose("rosenormalsit");
-    addNewGranny("grannynormalsit");
-    addNewGrandpa("grandpanormalsit");
-    addNewMom("momnormalsit");
+    addNew("vez", "jasnormalsit");
+    addNew("rose", "rosenormalsit");
+    addNew("granny", "grannynormalsit");
+    addNew("grandpa", "grandpanormalsit");
+    addNew("mom", "momnormalsit");
 }
 
 // ---- hand --------------------------------------------------------------------------------------------
 
 int Step4A_Spinnet2::handFrame() {
-    if (!bubbleAtEnd(Bubble::Other)) return 0;
-    const std::string label = demandLabel(Bubble::Other);
-    const std::string carried = dragObject ? dragObject->name() : "";
+    if (!demands().atEnd(Bubble::Other)) return 0;
+    const std::string label = demands().label(Bubble::Other);
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
     if (carried == "Ddad") return label == "h_door" ? 15 : label == "h_pickdad" ? 16 : 0;
     if (carried == "Dmam") return label == "h_mamwantdoor" ? 15 : label == "h_clickmam" ? 26 : 0;
     for (int i = 0; i < 4; ++i)
         if (label == cookieDemands[i]) {
             if (carried.empty()) return 21;
-            return carried == "Dobject" && attachDrag == "dragcookie" ? 17 + i : 0;
+            return carried == "Dobject" && carrying().imageName() == "dragcookie" ? 17 + i : 0;
         }
     if (carried.empty() && label == "h_dadtv") return 2;
     return 0;
@@ -271,75 +271,75 @@ int Step4A_Spinnet2::handFrame() {
 bool Step4A_Spinnet2::ownButton(const std::string& name) {
     if (name != "btnStageIcon") return false;
     if (!stageIcon || stageIcon->parent() != this || stageIcon->currentLabel() != "end") return true;
-    if (dragObject || !bubbleAtEnd(Bubble::Pemmy, "h_stageIcon")) return true;
+    if (carrying().proxy() || !demands().atEnd(Bubble::Pemmy, "h_stageIcon")) return true;
     busy = true;
-    resetHint();
+    demands().close(Bubble::Pemmy);
     removeChild(stageIcon);
     playEffects("laugh");
     playEffects("groupclap");
-    addNewPemmy("pemmylaughsit");
-    addNewGranny("grannyclappemmy");
-    addNewGrandpa("grandpaclap");
+    addNew("pemmy", "pemmylaughsit");
+    addNew("granny", "grannyclappemmy");
+    addNew("grandpa", "grandpaclap");
     setHolder("duz", "aunty.inaunty.duz1");
-    addNewDuz("miaclapsit");
-    addNewVez("jasclapsit");
-    addNewRose("roseclapsit");
+    addNew("duz", "miaclapsit");
+    addNew("vez", "jasclapsit");
+    addNew("rose", "roseclapsit");
     playSound(SC::SOUND_CLICK);
-    isHappy = true;
+    happy().start();
     return true;
 }
 
 void Step4A_Spinnet2::clickActivity(const std::string& name) {
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Other, "h_clickdad")) {
-        resetOHint();
-        addNewDad("dadletmebringsomefood");
-    } else if (name == "tv" && bubbleAtEnd(Bubble::Other, "h_dadtv")) {
-        resetOHint();
-        addNewDad("dadnormalsit");
+    if (name == "pemmy1" && demands().atEnd(Bubble::Other, "h_clickdad")) {
+        demands().close(Bubble::Other);
+        addNew("dad", "dadletmebringsomefood");
+    } else if (name == "tv" && demands().atEnd(Bubble::Other, "h_dadtv")) {
+        demands().close(Bubble::Other);
+        addNew("dad", "dadnormalsit");
         tvPicture("mammsg");
     }
 }
 
 bool Step4A_Spinnet2::pickUp(const std::string& name) {
     auto carryCharacter = [this](const char* proxy, const char* zone, const char* who) {
-        ohint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry(proxy);
         showFrame1(zone);
         empty(who);
     };
-    if (name == "DGchips" && bubbleAtEnd(Bubble::Other, "h_chips")) {
+    if (name == "DGchips" && demands().atEnd(Bubble::Other, "h_chips")) {
         carry("Dobject", "dragchips", part("DGchips"));
         return true;
     }
-    if (name == "dad1" && bubbleAtEnd(Bubble::Other, "h_door")) {
+    if (name == "dad1" && demands().atEnd(Bubble::Other, "h_door")) {
         carryCharacter("Ddad", "dropdad2", "dad");
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         return true;
     }
-    if (name == "teacher" && bubbleAtEnd(Bubble::Other, "h_clickmam")) {
+    if (name == "teacher" && demands().atEnd(Bubble::Other, "h_clickmam")) {
         carryCharacter("Dmam", "dropmam1", "mam");
         return true;
     }
-    if (name == "DGremote" && bubbleAtEnd(Bubble::Other, "h_remote")) {
+    if (name == "DGremote" && demands().atEnd(Bubble::Other, "h_remote")) {
         carry("Dobject", "dragremote", part("DGremote"));
         return true;
     }
-    if (name == "teacher1" && bubbleAtEnd(Bubble::Other, "h_mamwantdoor")) {
+    if (name == "teacher1" && demands().atEnd(Bubble::Other, "h_mamwantdoor")) {
         carryCharacter("Dmam", "dropmam", "mam");
         return true;
     }
-    if (name == "DGguitar" && bubbleAtEnd(Bubble::Pemmy, "h_guitar")) {
+    if (name == "DGguitar" && demands().atEnd(Bubble::Pemmy, "h_guitar")) {
         carry("Dobject", "dragguitar", part("DGguitar"));
         return true;
     }
-    if (name == "dad2" && bubbleAtEnd(Bubble::Other, "h_pickdad")) {
+    if (name == "dad2" && demands().atEnd(Bubble::Other, "h_pickdad")) {
         carryCharacter("Ddad", "dropdad1", "dad");
-        if (dragObject) dragObject->gotoAndStop(2);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         return true;
     }
-    if (name == "food" && bubbleAtEnd(Bubble::Other))
+    if (name == "food" && demands().atEnd(Bubble::Other))
         for (const char* demand : cookieDemands)
-            if (demandLabel(Bubble::Other) == demand) {
+            if (demands().label(Bubble::Other) == demand) {
                 carry("Dobject", "dragcookie");
                 return true;
             }
@@ -347,76 +347,76 @@ bool Step4A_Spinnet2::pickUp(const std::string& name) {
 }
 
 bool Step4A_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
-    const std::string label = demandLabel(Bubble::Other);
-    auto on = [this](const std::shared_ptr<rt::MovieClip>& target) { return target && hitBoxes(*target); };
+    const std::string proxy = carrying().proxy()->name();
+    const std::string label = demands().label(Bubble::Other);
+    auto on = [this](const std::shared_ptr<rt::MovieClip>& target) { return target && carrying().proxyOverlaps(*target); };
     auto zone = [this, &on](const char* name) { return on(part(name)); };
     auto putDown = [this] {
         removeDragObject();
-        targetObject.reset();
+        carrying().setSource(nullptr);
     };
 
     if (proxy == "Dobject") {
         auto pemmySeat = character("pemmy").holder;
-        if (attachDrag == "dragchips" && bubbleAtEnd(Bubble::Other, "h_chips") && zone("aunty.inaunty.miahit")) {
-            resetOHint();
+        if (carrying().imageName() == "dragchips" && demands().atEnd(Bubble::Other, "h_chips") && zone("aunty.inaunty.miahit")) {
+            demands().close(Bubble::Other);
             aunty("normal");
-            addNewDuz("miaeatchips");
+            addNew("duz", "miaeatchips");
             playEffects("stomach");
-            addNewPemmy("pemmyhungry");
+            addNew("pemmy", "pemmyhungry");
             putDown();
             return true;
         }
-        if (attachDrag == "dragremote" && bubbleAtEnd(Bubble::Other, "h_remote") && zone("teacher1")) {
-            resetOHint();
-            addNewMam("mamswitchontv");
+        if (carrying().imageName() == "dragremote" && demands().atEnd(Bubble::Other, "h_remote") && zone("teacher1")) {
+            demands().close(Bubble::Other);
+            addNew("mam", "mamswitchontv");
             putDown();
             return true;
         }
-        if (attachDrag == "dragguitar" && bubbleAtEnd(Bubble::Pemmy, "h_guitar") && on(pemmySeat)) {
-            resetHint();
+        if (carrying().imageName() == "dragguitar" && demands().atEnd(Bubble::Pemmy, "h_guitar") && on(pemmySeat)) {
+            demands().close(Bubble::Pemmy);
             playEffects("guitar");
-            addNewPemmy("pemmyplayguitar");
-            addNewGranny("grannylookpemmy");
-            addNewGrandpa("grandpalookpemmy");
+            addNew("pemmy", "pemmyplayguitar");
+            addNew("granny", "grannylookpemmy");
+            addNew("grandpa", "grandpalookpemmy");
             aunty("lookpemmy");
-            addNewDuz("mialookpemmy");
-            addNewVez("jaslookrosesit");
-            addNewRose("roselookpemmy");
+            addNew("duz", "mialookpemmy");
+            addNew("vez", "jaslookrosesit");
+            addNew("rose", "roselookpemmy");
             putDown();
             return true;
         }
-        if (attachDrag != "dragcookie" || !bubbleAtEnd(Bubble::Other)) return false;
+        if (carrying().imageName() != "dragcookie" || !demands().atEnd(Bubble::Other)) return false;
         if (label == "h_pemmycookie" && on(pemmySeat)) {
-            resetOHint();
+            demands().close(Bubble::Other);
             playEffects("eat");
-            addNewDad("dadnormalsit");
-            addNewPemmy("pemmyeatcookie");
+            addNew("dad", "dadnormalsit");
+            addNew("pemmy", "pemmyeatcookie");
             putDown();
             openOther("h_rosecookie", 600, 180);
             return true;
         }
         if (label == "h_rosecookie" && zone("rose1")) {
-            resetOHint();
-            addNewDad("dadnormalsit");
-            addNewRose("roseeatcookie");
+            demands().close(Bubble::Other);
+            addNew("dad", "dadnormalsit");
+            addNew("rose", "roseeatcookie");
             putDown();
             openOther("h_jascookie", 600, 180);
             return true;
         }
         if (label == "h_jascookie" && zone("vez1")) {
-            resetOHint();
-            addNewDad("dadnormalsit");
-            addNewVez("jaseatcookie");
+            demands().close(Bubble::Other);
+            addNew("dad", "dadnormalsit");
+            addNew("vez", "jaseatcookie");
             putDown();
             openOther("h_miacookie", 600, 180);
             return true;
         }
         if (label == "h_miacookie" && zone("aunty.inaunty.miahit")) {
-            resetOHint();
-            addNewDad("dadnormalsit");
+            demands().close(Bubble::Other);
+            addNew("dad", "dadnormalsit");
             setHolder("duz", "aunty.inaunty.duz1");
-            addNewDuz("miaeatcookie");
+            addNew("duz", "miaeatcookie");
             putDown();
             return true;
         }
@@ -424,37 +424,37 @@ bool Step4A_Spinnet2::dropTests() {
     }
     if (proxy == "Ddad" && label == "h_door" && zone("dropdad2")) {
         blank("dropdad2");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("dad", "dad2");
         playEffects("appear");
-        addNewDad("dadgo");
+        addNew("dad", "dadgo");
         putDown();
         return true;
     }
     if (proxy == "Dmam" && label == "h_clickmam" && zone("dropmam1")) {
         blank("dropmam1");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("mam", "teacher1");
-        addNewMam("mamnormal");
+        addNew("mam", "mamnormal");
         putDown();
         openOther("h_remote", 480, 175);
         return true;
     }
     if (proxy == "Dmam" && label == "h_mamwantdoor" && zone("dropmam")) {
         blank("dropmam");
-        resetOHint();
+        demands().close(Bubble::Other);
         playEffects("appear");
         setHolder("mam", "teacher");
         teacherBehindSofa();
-        addNewMam("mamgo");
+        addNew("mam", "mamgo");
         putDown();
         return true;
     }
     if (proxy == "Ddad" && label == "h_pickdad" && zone("dropdad1")) {
         blank("dropdad1");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("dad", "dad1");
-        addNewDad("dadnormalsit");
+        addNew("dad", "dadnormalsit");
         putDown();
         showFrame1("food");
         openOther("h_pemmycookie", 600, 180);

@@ -11,25 +11,25 @@ using C = Step4Clip<S>;
 using SC = SoundController_Step4;
 
 // A stretch from frame 2 to `frame`, played `passes` times counted in `counter`; then `fn`.
-void passes(C& c, int frame, int count, int S::*counter, void (*fn)(S&)) {
+void passes(C& c, int frame, int count, PassCounter<S> counter, void (*fn)(S&)) {
     c.atFrame(frame, [&c, count, counter, fn] {
         c.stop();
         auto* s = c.scene();
         if (!s) return;
-        if (++(s->*counter) < count) {
+        if (++(counter.in(*s)) < count) {
             c.gotoAndPlay(2);
             return;
         }
-        s->*counter = 0;
+        counter.in(*s) = 0;
         fn(*s);
     });
 }
 
 const StoryClipScript<C> competitionClips[] = {
     // Pemmy
-    {"PemmyDancePos14_Step4", [](C& c) { c.endAt(13, [](S& s) { s.addNewPemmy("pemmydancepos2"); }); }},
+    {"PemmyDancePos14_Step4", [](C& c) { c.endAt(13, [](S& s) { s.addNew("pemmy", "pemmydancepos2"); }); }},
     {"PemmyDancePos24_Step4",
-     [](C& c) { passes(c, 31, 2, &S::actionCount, [](S& s) { s.addNewPemmy("pemmydancepos3"); }); }},
+     [](C& c) { passes(c, 31, 2, &ScriptCounts::actionCount, [](S& s) { s.addNew("pemmy", "pemmydancepos3"); }); }},
     {"PemmyDancePos34_Step4",
      [](C& c) {
          c.cue(5, "ohh");
@@ -41,21 +41,21 @@ const StoryClipScript<C> competitionClips[] = {
          c.cue(3, "talk");
          c.silence(44, SC::SOUND_TALK);
          c.endAt(47, [](S& s) {
-             s.addNewMom("momdontworry");
-             s.addNewPemmy("pemmylooksad");
+             s.addNew("mom", "momdontworry");
+             s.addNew("pemmy", "pemmylooksad");
          });
      }},
-    {"PemmyLookRose_Step4", [](C& c) { passes(c, 7, 3, &S::loopCntH, [](S& s) { s.afterSadLook(); }); }},
+    {"PemmyLookRose_Step4", [](C& c) { passes(c, 7, 3, &ScriptCounts::loopCntH, [](S& s) { s.afterSadLook(); }); }},
     {"PemmyTalkRose_Step4",
      [](C& c) {
          c.cue(3, "talk");
-         c.talk(3, "playA7", 34, 2, &S::loopCntH);
+         c.talk(3, "playA7", 34, 2, &ScriptCounts::loopCntH);
          c.silence(35, SC::SOUND_TALK);
          c.endAt(37, [](S& s) { s.afterPemmyTalkRose(); });
      }},
     // Vez
-    {"VezDancePos14_Step4", [](C& c) { c.endAt(3, [](S& s) { s.addNewVez("jasdancepos2"); }); }},
-    {"VezDancePos24_Step4", [](C& c) { c.endAt(5, [](S& s) { s.addNewVez("jasdancepos3"); }); }},
+    {"VezDancePos14_Step4", [](C& c) { c.endAt(3, [](S& s) { s.addNew("vez", "jasdancepos2"); }); }},
+    {"VezDancePos24_Step4", [](C& c) { c.endAt(5, [](S& s) { s.addNew("vez", "jasdancepos3"); }); }},
     {"VezDancePos34_Step4", [](C& c) { c.loopAt(25, [](S& s) { s.afterVezDance(); }, false, true); }},
     {"VezThanksAudience4_Step4",
      [](C& c) {
@@ -63,7 +63,7 @@ const StoryClipScript<C> competitionClips[] = {
          c.endAt(21, [](S& s) { s.afterVezThanks(); });
      }},
     // Rose
-    {"RoseDancePos14_Step4", [](C& c) { c.endAt(3, [](S& s) { s.addNewRose("rosedancepos2"); }); }},
+    {"RoseDancePos14_Step4", [](C& c) { c.endAt(3, [](S& s) { s.addNew("rose", "rosedancepos2"); }); }},
     {"RoseDancePos24_Step4",
      [](C& c) {
          c.cue(23, "fall");
@@ -74,14 +74,14 @@ const StoryClipScript<C> competitionClips[] = {
          c.endAt(32, [](S& s) { s.afterRoseDance(); });
      }},
     // Duz
-    {"DuzDancePos14_Step4", [](C& c) { c.endAt(6, [](S& s) { s.addNewDuz("miadancepos2"); }); }},
-    {"DuzDancePos24_Step4", [](C& c) { c.endAt(23, [](S& s) { s.addNewDuz("miadancepos3"); }); }},
+    {"DuzDancePos14_Step4", [](C& c) { c.endAt(6, [](S& s) { s.addNew("duz", "miadancepos2"); }); }},
+    {"DuzDancePos24_Step4", [](C& c) { c.endAt(23, [](S& s) { s.addNew("duz", "miadancepos3"); }); }},
     {"DuzDancePos34_Step4",
      [](C& c) {
          c.endAt(6, [](S& s) {
              s.playEffects("ohh");
              s.playEffects("crowdhurray");
-             s.addNewDuz("miadancepos4");
+             s.addNew("duz", "miadancepos4");
          });
      }},
     {"DuzDancePos44_Step4", [](C& c) { c.loopAt(21, [](S& s) { s.afterDuzDance(); }, false, true); }},
@@ -94,22 +94,22 @@ const StoryClipScript<C> competitionClips[] = {
     // Mom
     {"MomDontWorry_Step4",
      [](C& c) {
-         c.talk(2, "playA3", 27, 3, &S::loopCntM);
+         c.talk(2, "playA3", 27, 3, &ScriptCounts::loopCntM);
          c.endAt(29, [](S& s) { s.afterMomDontWorry(); });
      }},
     // the teacher
     {"MamWelcomeAll_Step4",
      [](C& c) {
-         c.talk(3, "playA5", 32, 2, &S::loopCntMam);
+         c.talk(3, "playA5", 32, 2, &ScriptCounts::loopCntMam);
          c.cue(4, "teacher_welcome");
          c.on(23, [](S& s) {
-             if (s.loopCntMam == 0) s.playEffects("groupclap");
+             if (s.counts.loopCntMam == 0) s.playEffects("groupclap");
          });
-         c.endAt(36, [](S& s) { s.addNewMam("mamipresentyou"); });
+         c.endAt(36, [](S& s) { s.addNew("mam", "mamipresentyou"); });
      }},
     {"MamIPresentYou_Step4",
      [](C& c) {
-         c.talk(3, "playA5", 35, 2, &S::loopCntMam);
+         c.talk(3, "playA5", 35, 2, &ScriptCounts::loopCntMam);
          c.cue(4, "teacher_letsStart");
          c.endAt(39, [](S& s) { s.afterMamIPresentYou(); });
      }},
@@ -122,25 +122,25 @@ const StoryClipScript<C> competitionClips[] = {
     {"MamDontWorryRose_Step4", [](C& c) { c.endAt(45, [](S& s) { s.afterRoseDontWorry(); }); }},
     {"MamItsOkPemmy_Step4",
      [](C& c) {
-         c.talk(2, "playA4", 27, 2, &S::loopCntMam);
+         c.talk(2, "playA4", 27, 2, &ScriptCounts::loopCntMam);
          c.endAt(30, [](S& s) { s.afterMamOkPemmy(); });
      }},
     {"MamLookPad_Step4", [](C& c) { c.endAt(9, [](S& s) { s.afterLookPad(); }); }},
     {"MamAnnouncePemmy_Step4",
      [](C& c) {
-         c.talk(3, "playA7", 30, 3, &S::loopCntMam);
+         c.talk(3, "playA7", 30, 3, &ScriptCounts::loopCntMam);
          c.cue(4, "teacher_listen");
          c.endAt(34, [](S& s) { s.afterMamAnnoucePemmy(); });
      }},
     {"MamAnnounceDuz_Step4", [](C& c) { c.endAt(37, [](S& s) { s.afterMamAnnouceDuz(); }); }},
     {"MamAnnounceWinner_Step4",
      [](C& c) {
-         c.talk(3, "playA6", 32, 3, &S::loopCntMam);
+         c.talk(3, "playA6", 32, 3, &ScriptCounts::loopCntMam);
          c.endAt(35, [](S& s) { s.afterMamAnnouce(); });
      }},
     {"MamSecondRound_Step4",
      [](C& c) {
-         c.talk(3, "playA3", 31, 2, &S::loopCntMam);
+         c.talk(3, "playA3", 31, 2, &ScriptCounts::loopCntMam);
          c.endAt(34, [](S& s) { s.afterSecondRound(); });
      }},
 };

@@ -13,17 +13,17 @@ constexpr int ENTRANCE_FRAMES = 35;
 // ---- drops ----------------------------------------------------------------------------------------
 
 bool Step4B_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
-    const std::string other = demandLabel(Bubble::Other);
-    const bool otherOpen = bubbleAtEnd(Bubble::Other);
+    const std::string proxy = carrying().proxy()->name();
+    const std::string other = demands().label(Bubble::Other);
+    const bool otherOpen = demands().atEnd(Bubble::Other);
     auto on = [this](const char* zone) {
         auto z = part(zone);
-        return z && hitBoxes(*z);
+        return z && carrying().proxyOverlaps(*z);
     };
     // Every success closes the bubble, puts the zone back and puts the proxy down.
     auto met = [this](const char* zone, bool pemmys = false) {
-        if (pemmys) resetHint();
-        else resetOHint();
+        if (pemmys) demands().close(Bubble::Pemmy);
+        else demands().close(Bubble::Other);
         if (*zone) blank(zone);
         removeDragObject();
     };
@@ -31,14 +31,14 @@ bool Step4B_Spinnet2::dropTests() {
     if (proxy == "Dmam" && other == "h_mam2" && on("dropleftmom")) {
         met("dropleftmom");
         setHolder("mam", "teacher");
-        addNewMam("mamwrite");
+        addNew("mam", "mamwrite");
         isWrite1 = true;
         return true;
     }
     if (proxy == "Dmam" && other == "h_mam5" && on("dropchar")) {
         met("dropchar");
         setHolder("mam", "teacher1");
-        addNewMam("mamnormal");
+        addNew("mam", "mamnormal");
         showFrame1("pickall");
         openOther("h_pickall");
         return true;
@@ -46,26 +46,26 @@ bool Step4B_Spinnet2::dropTests() {
     if (proxy == "Dmam" && other == "h_mam6" && on("dropleftmom")) {
         met("dropleftmom");
         setHolder("mam", "teacher");
-        addNewMam("mamwrite");
+        addNew("mam", "mamwrite");
         afterJudgeGone();
         return true;
     }
-    if (proxy == "Dbaby" && bubbleAtEnd(Bubble::Pemmy, "h_pemmy1") && on("dropchar")) {
+    if (proxy == "Dbaby" && demands().atEnd(Bubble::Pemmy, "h_pemmy1") && on("dropchar")) {
         entrance("pemmy");
         return true;
     }
-    if (proxy == "Dbaby" && bubbleAtEnd(Bubble::Pemmy, "h_wantrose") && on("dropchar")) {
+    if (proxy == "Dbaby" && demands().atEnd(Bubble::Pemmy, "h_wantrose") && on("dropchar")) {
         met("dropchar", true);
         setHolder("pemmy", "pemmy2");
         setLabel("miamom1", "normal");
-        addNewPemmy("pemmytalkrose");
+        addNew("pemmy", "pemmytalkrose");
         return true;
     }
-    if (proxy == "Dobject" && attachDrag == "dragwritingpad" && bubbleAtEnd(Bubble::Other, "h_pad") &&
+    if (proxy == "Dobject" && carrying().imageName() == "dragwritingpad" && demands().atEnd(Bubble::Other, "h_pad") &&
         on("teacher1")) {
         met("");
         ++lookpadCount;
-        addNewMam("mamlookpad");
+        addNew("mam", "mamlookpad");
         return true;
     }
     if (!otherOpen) return false;
@@ -77,42 +77,42 @@ bool Step4B_Spinnet2::dropTests() {
         // Vez has gone back: her exit takes no more presses (Duz's drop there is tested by its box).
         if (auto exit = part("dropchar1")) exit->mouseEnabled = false;
         setHolder("vez", "vez1");
-        addNewVez("jasnormal");
-        addNewMam("mamcallrose");
+        addNew("vez", "jasnormal");
+        addNew("mam", "mamcallrose");
     } else if (proxy == "Drose" && other == "h_rose" && on("droprose")) {
         met("droprose");
         setHolder("rose", "rose1");
-        addNewRose("rosenormal");
-        addNewMam("mamcallmia");
+        addNew("rose", "rosenormal");
+        addNew("mam", "mamcallmia");
     } else if (proxy == "Dmia" && other == "h_duz" && on("dropchar1")) {
         met("dropchar1");
         setHolder("duz", "duz1");
-        addNewDuz("mianormal");
-        addNewMam("mamcallpemmy");
+        addNew("duz", "mianormal");
+        addNew("mam", "mamcallpemmy");
     } else if (proxy == "Dbaby" && other == "h_wantpemmy" && on("droppemmy")) {
         met("droppemmy");
         setHolder("pemmy", "pemmy3");
-        addNewPemmy("pemmymybellytorn");
-        addNewMom("momlookdown");
-        addNewMam("mamwrite");
+        addNew("pemmy", "pemmymybellytorn");
+        addNew("mom", "momlookdown");
+        addNew("mam", "mamwrite");
     } else if (proxy == "Dall" && other == "h_pickall" && on("dropchar")) {
         met("dropchar");
         setHolder("pemmy", "pemmy4");
         setHolder("duz", "duz3");
         setHolder("vez", "vez3");
         setHolder("rose", "rose3");
-        addNewMam("mamnormal");
-        addNewPemmy("pemmylooksad");
-        addNewDuz("mianormal");
-        addNewVez("jasnormal");
-        addNewRose("rosetense");
+        addNew("mam", "mamnormal");
+        addNew("pemmy", "pemmylooksad");
+        addNew("duz", "mianormal");
+        addNew("vez", "jasnormal");
+        addNew("rose", "rosetense");
         openOther("h_pad");
     } else if (proxy == "Dmiamom" && other == "h_miamom" && on("droppemmy")) {
         met("droppemmy");
         setLabel("miamom1", "talk");
-        addNewMom("momnormal");
+        addNew("mom", "momnormal");
         playEffects("tense");
-        addNewPemmy("pemmylookrose");
+        addNew("pemmy", "pemmylookrose");
     } else {
         return false;
     }
@@ -122,8 +122,8 @@ bool Step4B_Spinnet2::dropTests() {
 // ---- the performances ------------------------------------------------------------------------------
 
 void Step4B_Spinnet2::entrance(const std::string& who) {
-    if (who == "pemmy") resetHint();
-    else resetOHint();
+    if (who == "pemmy") demands().close(Bubble::Pemmy);
+    else demands().close(Bubble::Other);
     blank("dropchar");
     removeDragObject();
     currentPerformer = who + "2";
@@ -140,14 +140,14 @@ void Step4B_Spinnet2::entrance(const std::string& who) {
         playEffects("crowdhurray");
         playEffects("cheer");
     }
-    if (who != "vez") addNewVez("jascheer");
-    if (who != "rose") addNewRose("rosecheer");
-    if (who != "duz") addNewDuz("miacheer");
-    addNewMom("momclap");
-    addNewMam("mamclap");
+    if (who != "vez") addNew("vez", "jascheer");
+    if (who != "rose") addNew("rose", "rosecheer");
+    if (who != "duz") addNew("duz", "miacheer");
+    addNew("mom", "momclap");
+    addNew("mam", "mamclap");
     if (who != "pemmy") setLabel("pemmy1", "cheer");
     setLabel("miamom", "clap");
-    addCountdown(clapCount, ENTRANCE_FRAMES, [this] { onPerformanceStart(); });
+    countdowns().add(counts.clapCount, ENTRANCE_FRAMES, [this] { onPerformanceStart(); });
 }
 
 void Step4B_Spinnet2::onPerformanceStart() {
@@ -155,7 +155,7 @@ void Step4B_Spinnet2::onPerformanceStart() {
     stopSound(SC::SOUND_GROUPCLAP);
     stopSound(SC::SOUND_CROWDHURRAY);
     plain({"vez", "mom", "duz", "rose"});
-    addNewMam("mamlookleft");
+    addNew("mam", "mamlookleft");
     setLabel("miamom", "normal");
     if (currentPerformer == "vez2") {
         setLabel("pemmy1", "lookleft");
@@ -177,36 +177,36 @@ void Step4B_Spinnet2::afterMamIPresentYou() {
     stopSound(SC::SOUND_GROUPCLAP);
     currentChar = "mam";
     openOther("h_mam2");
-    addNewMam("mamnormal");
+    addNew("mam", "mamnormal");
 }
 
 void Step4B_Spinnet2::afterWrite() {
     // Only the first writing turn calls anybody; the later ones only count.
-    if (++actionCount < 2 || !isWrite1) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2 || !isWrite1) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_WRITE);
     isWrite1 = false;
-    addNewMam("mamcalljas");
+    addNew("mam", "mamcalljas");
 }
 
 void Step4B_Spinnet2::afterCallVez() {
     currentChar = "vez";
     openOther("h_vez1");
-    addNewMam("mamnormal");
+    addNew("mam", "mamnormal");
 }
 
 void Step4B_Spinnet2::afterVezDance() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     stopSound(SC::MUSIC_JASBG);
     stopSound(SC::SOUND_CHEER);
     playEffects("cheer");
     playEffects("groupclap");
-    addNewDuz("miaclap");
-    addNewRose("roseclap");
-    addNewMom("momclap");
-    addNewMam("mamclap");
-    addNewVez("jasthanks");
+    addNew("duz", "miaclap");
+    addNew("rose", "roseclap");
+    addNew("mom", "momclap");
+    addNew("mam", "mamclap");
+    addNew("vez", "jasthanks");
     setLabel("miamom", "clap");
     AudienceClap();
 }
@@ -231,10 +231,10 @@ void Step4B_Spinnet2::afterMamVezGood() {
         plain({"duz", "rose", "mom", "mam"});
         setLabel("miamom", "normal");
     });
-    addNewDuz("miaclap");
-    addNewRose("roseclap");
-    addNewMom("momclap");
-    addNewMam("mamclap");
+    addNew("duz", "miaclap");
+    addNew("rose", "roseclap");
+    addNew("mom", "momclap");
+    addNew("mam", "mamclap");
     setLabel("miamom", "clap");
 }
 
@@ -242,21 +242,21 @@ void Step4B_Spinnet2::afterCallRose() {
     currentChar = "rose";
     mirror(Bubble::Other);
     openOther("h_rose1");
-    addNewMam("mamnormal");
+    addNew("mam", "mamnormal");
 }
 
 void Step4B_Spinnet2::afterRoseDance() {
     stopSound(SC::MUSIC_ROSEBG);
     playEffects("rosesobbing");
-    addNewRose("rosefalltense");
+    addNew("rose", "rosefalltense");
     // The hand points at Rose with no bubble: nobody's mood moves until she is tapped.
     if (hand) hand->gotoAndStop(8);
-    addNewDuz("miatense");
+    addNew("duz", "miatense");
     setLabel("pemmy1", "tense");
 }
 
 void Step4B_Spinnet2::afterRoseDontWorry() {
-    addNewRose("rosenormal");
+    addNew("rose", "rosenormal");
     playEffects("groupclap");
     pause([this] {
         openOther("h_rose");
@@ -265,10 +265,10 @@ void Step4B_Spinnet2::afterRoseDontWorry() {
         setLabel("pemmy1", "normal");
         setLabel("miamom", "normal");
     });
-    addNewMom("momclap");
-    addNewMam("mamclap");
-    addNewDuz("miaclap");
-    addNewVez("jasclap");
+    addNew("mom", "momclap");
+    addNew("mam", "mamclap");
+    addNew("duz", "miaclap");
+    addNew("vez", "jasclap");
     setLabel("pemmy1", "clap");
     setLabel("miamom", "clap");
 }
@@ -276,21 +276,21 @@ void Step4B_Spinnet2::afterRoseDontWorry() {
 void Step4B_Spinnet2::afterCallDuz() {
     currentChar = "duz";
     openOther("h_duz1");
-    addNewMam("mamnormal");
+    addNew("mam", "mamnormal");
 }
 
 void Step4B_Spinnet2::afterDuzDance() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     stopSound(SC::MUSIC_MIABG);
     stopSound(SC::SOUND_CHEER);
     playEffects("cheer");
     playEffects("groupclap");
-    addNewVez("jasclap");
-    addNewDuz("miathanks");
-    addNewRose("roseclap");
-    addNewMom("momclap");
-    addNewMam("mamclap");
+    addNew("vez", "jasclap");
+    addNew("duz", "miathanks");
+    addNew("rose", "roseclap");
+    addNew("mom", "momclap");
+    addNew("mam", "mamclap");
     setLabel("pemmy1", "clap");
     setLabel("miamom", "clap");
     AudienceClap();
@@ -310,7 +310,7 @@ void Step4B_Spinnet2::afterDuzThanks() {
 void Step4B_Spinnet2::afterCallPemmy() {
     mirror(Bubble::Pemmy);
     openPemmys("h_pemmy1");
-    addNewMam("mamnormal");
+    addNew("mam", "mamnormal");
 }
 
 void Step4B_Spinnet2::afterPemmyDance() {
@@ -318,11 +318,11 @@ void Step4B_Spinnet2::afterPemmyDance() {
     stopSound(SC::SOUND_CHEER);
     playEffects("aww");
     playEffects("sobbing");
-    addNewPemmy("pemmysobbingsit");
-    addNewMom("momtense");
+    addNew("pemmy", "pemmysobbingsit");
+    addNew("mom", "momtense");
     currentChar = "mam";
     openOther("h_pemmymam");
-    addNewMam("mamnormal");
+    addNew("mam", "mamnormal");
     danceVolume(90);
 }
 
@@ -337,34 +337,34 @@ void Step4B_Spinnet2::afterMamOkPemmy() {
         stopSound(SC::SOUND_CHEER);
         plain({"vez", "mom", "mam", "rose", "duz"});
         setLabel("miamom", "normal");
-        addNewPemmy("pemmyfallnormal");
+        addNew("pemmy", "pemmyfallnormal");
     });
-    addNewVez("jasclap");
-    addNewMom("momclap");
-    addNewMam("mamclap");
-    addNewRose("roseclap");
-    addNewDuz("miaclap");
+    addNew("vez", "jasclap");
+    addNew("mom", "momclap");
+    addNew("mam", "mamclap");
+    addNew("rose", "roseclap");
+    addNew("duz", "miaclap");
     setLabel("miamom", "clap");
     playEffects("laugh");
-    addNewPemmy("pemmyfalllaugh");
+    addNew("pemmy", "pemmyfalllaugh");
     stopSound(SC::SOUND_SOB);
 }
 
 // ---- the results and the ending ----------------------------------------------------------------------
 
 void Step4B_Spinnet2::afterMomDontWorry() {
-    addNewMom("momnormal");
-    addNewPemmy("pemmylooksad");
+    addNew("mom", "momnormal");
+    addNew("pemmy", "pemmylooksad");
     currentChar = "mam";
-    addNewMam("mamnormal");
+    addNew("mam", "mamnormal");
     mirror(Bubble::Other);
     openOther("h_mam5");
 }
 
 void Step4B_Spinnet2::afterLookPad() {
-    if (lookpadCount == 1) addNewMam("mamannouncepemmy");
-    else if (lookpadCount == 2) addNewMam("mamannouncemia");
-    else if (lookpadCount == 3) addNewMam("mamannouncewinner");
+    if (lookpadCount == 1) addNew("mam", "mamannouncepemmy");
+    else if (lookpadCount == 2) addNew("mam", "mamannouncemia");
+    else if (lookpadCount == 3) addNew("mam", "mamannouncewinner");
 }
 
 namespace {
@@ -373,27 +373,27 @@ constexpr bool BEFORE_STEP = true;
 } // namespace
 
 void Step4B_Spinnet2::afterMamAnnoucePemmy() {
-    addNewMam("mamnormalpad");
+    addNew("mam", "mamnormalpad");
     playEffects("laugh");
     playEffects("groupclap");
-    addNewPemmy("pemmylaugh");
-    addNewDuz("miaclap");
-    addNewVez("jasclap");
-    addNewRose("roseclap");
-    addNewMom("momclap");
+    addNew("pemmy", "pemmylaugh");
+    addNew("duz", "miaclap");
+    addNew("vez", "jasclap");
+    addNew("rose", "roseclap");
+    addNew("mom", "momclap");
     setLabel("miamom", "clap");
     pause([this] { onResultAnnounce(); }, BEFORE_STEP);
 }
 
 void Step4B_Spinnet2::afterMamAnnouceDuz() {
-    addNewMam("mamnormalpad");
+    addNew("mam", "mamnormalpad");
     playEffects("mialaugh");
     playEffects("groupclap");
-    addNewPemmy("pemmyclap");
-    addNewDuz("mialaugh");
-    addNewVez("jasclap");
-    addNewRose("roseclap");
-    addNewMom("momclap");
+    addNew("pemmy", "pemmyclap");
+    addNew("duz", "mialaugh");
+    addNew("vez", "jasclap");
+    addNew("rose", "roseclap");
+    addNew("mom", "momclap");
     setLabel("miamom", "clap");
     pause([this] { onResultAnnounce(); }, BEFORE_STEP);
 }
@@ -409,18 +409,18 @@ void Step4B_Spinnet2::afterMamAnnouce() {
     playEffects("groupclap");
     playEffects("jaslaugh");
     playEffects("rosesobbing");
-    addNewPemmy("pemmyclap");
-    addNewDuz("miaclap");
-    addNewVez("jaslaugh");
-    addNewRose("rosesobbing");
-    addNewMom("momclap");
-    addNewMam("mamclap");
+    addNew("pemmy", "pemmyclap");
+    addNew("duz", "miaclap");
+    addNew("vez", "jaslaugh");
+    addNew("rose", "rosesobbing");
+    addNew("mom", "momclap");
+    addNew("mam", "mamclap");
     setLabel("miamom", "clap");
     pause(
         [this] {
             plain({"pemmy", "duz", "vez", "mom"});
             setLabel("miamom", "normal");
-            addNewMam("mamsecondround");
+            addNew("mam", "mamsecondround");
             for (int id : {SC::SOUND_LAUGH, SC::SOUND_MIALAUGH, SC::SOUND_GROUPCLAP, SC::SOUND_CHEER}) stopSound(id);
         },
         BEFORE_STEP);
@@ -428,7 +428,7 @@ void Step4B_Spinnet2::afterMamAnnouce() {
 }
 
 void Step4B_Spinnet2::afterSecondRound() {
-    addNewMam("mamnormal");
+    addNew("mam", "mamnormal");
     openOther("h_mam6");
 }
 
@@ -440,16 +440,16 @@ void Step4B_Spinnet2::afterJudgeGone() {
 void Step4B_Spinnet2::afterSadLook() {
     openPemmys("h_wantrose");
     playEffects("tense");
-    addNewPemmy("pemmytense");
+    addNew("pemmy", "pemmytense");
 }
 
 void Step4B_Spinnet2::afterPemmyTalkRose() {
     playEffects("laugh");
     playEffects("alllaugh");
-    addNewRose("roselaugh");
-    addNewPemmy("pemmyhappy");
-    addNewVez("jaslaugh");
-    addNewDuz("mialaugh1");
-    addNewMom("momlaugh");
+    addNew("rose", "roselaugh");
+    addNew("pemmy", "pemmyhappy");
+    addNew("vez", "jaslaugh");
+    addNew("duz", "mialaugh1");
+    addNew("mom", "momlaugh");
     setLabel("miamom1", "laugh");
 }

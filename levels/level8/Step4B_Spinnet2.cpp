@@ -33,10 +33,10 @@ SceneConfig levelConfig() {
     c.hintClass = "HintStep4_Step4";
     c.otherHintClass = "OtherHint4_Step4";
     // Nothing flies back here: a missed character stays on the finger.
-    c.missFlies = false;
-    c.missMoodStep = false;
+    c.miss.flies = false;
+    c.miss.movesMoods = false;
     c.countdownsEndWithScene = true;
-    c.levelEndFrames = END_FRAMES;
+    c.end.levelEndFrames = END_FRAMES;
     c.objectArray = {"dropchar", "dropchar1", "droppemmy", "pickall", "droprose", "dropmom1", "miamom1", "dropleftmom"};
     c.soundKeys = {
         {"click", SC::SOUND_CLICK},
@@ -204,11 +204,11 @@ void Step4B_Spinnet2::prepareClips() {
     MoodLadder pemmy;
     pemmy.who = "pemmy";
     pemmy.kind = MoodKind::Pemmy;
-    pemmy.counter = &responseTime;
+    pemmy.counter = &waits().frames("H");
     pemmy.threshold = MOOD_FRAMES;
-    pemmy.counts = [this] { return pemmyHintCalled; };
+    pemmy.counts = [this] { return demands().isOpen(Bubble::Pemmy); };
     pemmy.labelClip = "pemmy1";
-    addLadder(pemmy);
+    moods().addLadder(pemmy);
     const std::pair<const char*, MoodKind> others[] = {{"mam", MoodKind::GrownUp}, {"vez", MoodKind::Friend},
                                                        {"rose", MoodKind::Friend}, {"duz", MoodKind::Friend},
                                                        {"mom", MoodKind::GrownUp}, {"miamom", MoodKind::GrownUp}};
@@ -216,23 +216,23 @@ void Step4B_Spinnet2::prepareClips() {
         MoodLadder l;
         l.who = who;
         l.kind = kind;
-        l.counter = &charresponseTime;
+        l.counter = &waits().frames("other");
         l.threshold = MOOD_FRAMES;
         std::string w = who;
-        l.counts = [this, w] { return charHintCalled && currentChar == w; };
+        l.counts = [this, w] { return demands().isOpen(Bubble::Other) && currentChar == w; };
         if (w == "miamom") {
             l.labelClip = "miamom";
             l.labelClipOnly = true;
         }
-        addLadder(l);
+        moods().addLadder(l);
     }
-    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
-    addFamily("mam", {"mamnormal", "", "mamtense", ""});
-    addFamily("mam", {"mamnormalpad", "", "mamtensepad", ""});
-    addFamily("vez", {"jasnormal", "", "jastense", "jassobbing"});
-    addFamily("rose", {"rosenormal", "", "rosetense", "rosesobbing"});
-    addFamily("duz", {"mianormal", "", "miatense", "miasobbing"});
-    addFamily("mom", {"momnormal", "", "momtense", ""});
+    moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    moods().addFamily("mam", {"mamnormal", "", "mamtense", ""});
+    moods().addFamily("mam", {"mamnormalpad", "", "mamtensepad", ""});
+    moods().addFamily("vez", {"jasnormal", "", "jastense", "jassobbing"});
+    moods().addFamily("rose", {"rosenormal", "", "rosetense", "rosesobbing"});
+    moods().addFamily("duz", {"mianormal", "", "miatense", "miasobbing"});
+    moods().addFamily("mom", {"momnormal", "", "momtense", ""});
 }
 
 void Step4B_Spinnet2::setUpScene() {
@@ -248,11 +248,11 @@ void Step4B_Spinnet2::setUpScene() {
     setHolder("vez", "vez1");
     setHolder("duz", "duz1");
     setHolder("rose", "rose1");
-    addNewMom("momnormal");
-    addNewVez("jasnormal");
-    addNewDuz("mianormal");
-    addNewRose("rosenormal");
-    addNewMam("mamnormal");
+    addNew("mom", "momnormal");
+    addNew("vez", "jasnormal");
+    addNew("duz", "mianormal");
+    addNew("rose", "rosenormal");
+    addNew("mam", "mamnormal");
     playEffects("ambience");
 }
 
@@ -287,17 +287,17 @@ void Step4B_Spinnet2::setLabel(const std::string& placed, const std::string& lab
 }
 
 void Step4B_Spinnet2::openOther(const std::string& label) {
-    showOHint(label);
-    if (auto it = bubbleAt.find(label); it != bubbleAt.end()) setHintPos(it->second.first, it->second.second);
+    demands().show(Bubble::Other, label);
+    if (auto it = bubbleAt.find(label); it != bubbleAt.end()) demands().place(it->second.first, it->second.second);
 }
 
 void Step4B_Spinnet2::openPemmys(const std::string& label) {
-    showHint(label);
-    if (auto it = bubbleAt.find(label); it != bubbleAt.end()) setHintPos(it->second.first, it->second.second);
+    demands().show(Bubble::Pemmy, label);
+    if (auto it = bubbleAt.find(label); it != bubbleAt.end()) demands().place(it->second.first, it->second.second);
 }
 
 void Step4B_Spinnet2::mirror(Bubble which) {
-    auto b = bubble(which);
+    auto b = demands().clip(which);
     if (!b) return;
     b->scaleX = -b->scaleX;
     // The bubble turns toward the other side; its picture keeps reading the right way round.
@@ -312,7 +312,7 @@ void Step4B_Spinnet2::plain(std::initializer_list<const char*> who) {
 }
 
 void Step4B_Spinnet2::pause(std::function<void()> atEnd, bool beforeFrameStep) {
-    addCountdown(onenterCounter, 30, std::move(atEnd), beforeFrameStep ? 1 : 0);
+    countdowns().add(counts.onenterCounter, 30, std::move(atEnd), beforeFrameStep ? 1 : 0);
 }
 
 void Step4B_Spinnet2::danceVolume(int volume) {
@@ -340,82 +340,82 @@ void Step4B_Spinnet2::AudienceClap() {
 // ---- hand --------------------------------------------------------------------------------------------
 
 int Step4B_Spinnet2::handFrame() {
-    const std::string other = demandLabel(Bubble::Other);
-    const std::string pemmys = demandLabel(Bubble::Pemmy);
+    const std::string other = demands().label(Bubble::Other);
+    const std::string pemmys = demands().label(Bubble::Pemmy);
     const int at = handAt();
-    if (dragObject) {
-        const std::string carried = dragObject->name();
+    if (carrying().proxy()) {
+        const std::string carried = carrying().proxy()->name();
         if (carried == "Djas") return at == 4 ? 5 : other == "h_vez" ? 6 : 0;
         if (carried == "Drose") return at == 7 ? 5 : other == "h_rose" ? 9 : 0;
         if (carried == "Dmia") return at == 10 ? 5 : other == "h_duz" ? 11 : 0;
         if (carried == "Dbaby") return at == 12 || pemmys == "h_wantrose" ? 5 : other == "h_wantpemmy" ? 13 : 0;
-        if (carried == "Dall") return bubbleAtEnd(Bubble::Other, "h_pickall") ? 23 : 0;
+        if (carried == "Dall") return demands().atEnd(Bubble::Other, "h_pickall") ? 23 : 0;
         if (carried == "Dmam") {
-            if (bubbleAtEnd(Bubble::Other, "h_mam2") || bubbleAtEnd(Bubble::Other, "h_mam6")) return 22;
-            return bubbleAtEnd(Bubble::Other, "h_mam5") ? 5 : 0;
+            if (demands().atEnd(Bubble::Other, "h_mam2") || demands().atEnd(Bubble::Other, "h_mam6")) return 22;
+            return demands().atEnd(Bubble::Other, "h_mam5") ? 5 : 0;
         }
         if (carried == "Dmiamom") return other == "h_miamom" ? 13 : 0;
         return 0;
     }
     const std::pair<const char*, int> waiting[] = {{"h_vez1", 4}, {"h_rose1", 7}, {"h_duz1", 10}};
     for (const auto& [demand, frame] : waiting)
-        if (bubbleAtEnd(Bubble::Other, demand)) return frame;
-    if (bubbleAtEnd(Bubble::Pemmy, "h_pemmy1")) return 12;
-    if (bubbleAtEnd(Bubble::Other, "h_pickall")) return 14;
-    if (bubbleAtEnd(Bubble::Other, "h_pad")) return 25;
+        if (demands().atEnd(Bubble::Other, demand)) return frame;
+    if (demands().atEnd(Bubble::Pemmy, "h_pemmy1")) return 12;
+    if (demands().atEnd(Bubble::Other, "h_pickall")) return 14;
+    if (demands().atEnd(Bubble::Other, "h_pad")) return 25;
     return 0;
 }
 
 // ---- taps ------------------------------------------------------------------------------------------------
 
 void Step4B_Spinnet2::clickActivity(const std::string& name) {
-    auto open = [this](const char* demand) { return bubbleAtEnd(Bubble::Other, demand); };
+    auto open = [this](const char* demand) { return demands().atEnd(Bubble::Other, demand); };
     if (name == "teacher1" && open("h_mam1")) {
-        resetOHint();
-        addNewMam("mamwelcomeall");
+        demands().close(Bubble::Other);
+        addNew("mam", "mamwelcomeall");
     } else if (name == "teacher" && open("h_mam3")) {
-        resetOHint();
-        addNewMam("mamgoodjas");
+        demands().close(Bubble::Other);
+        addNew("mam", "mamgoodjas");
     } else if (name == "teacher" && open("h_pemmymam")) {
-        resetOHint();
-        addNewMam("mamitsokpemmy");
+        demands().close(Bubble::Other);
+        addNew("mam", "mamitsokpemmy");
     } else if (name == "vez2" && open("h_dancejas")) {
-        resetOHint();
-        addNewVez("jasdancepos1");
+        demands().close(Bubble::Other);
+        addNew("vez", "jasdancepos1");
         playEffects("JASBG");
         danceVolume(30);
     } else if (name == "rose2" && handAt() == 8) {
         if (hand) hand->gotoAndStop(1);
-        addNewRose("rosetense");
-        addNewMam("mamdontworryrose");
+        addNew("rose", "rosetense");
+        addNew("mam", "mamdontworryrose");
     } else if (name == "rose2" && open("h_dancerose")) {
-        resetOHint();
-        addNewRose("rosedancepos1");
+        demands().close(Bubble::Other);
+        addNew("rose", "rosedancepos1");
         playEffects("ROSEBG");
     } else if (name == "duz2" && open("h_dancemia")) {
-        resetOHint();
-        addNewDuz("miadancepos1");
+        demands().close(Bubble::Other);
+        addNew("duz", "miadancepos1");
         playEffects("MIABG");
-    } else if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_dancepemmy")) {
-        resetHint();
-        addNewPemmy("pemmydancepos1");
+    } else if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_dancepemmy")) {
+        demands().close(Bubble::Pemmy);
+        addNew("pemmy", "pemmydancepos1");
         playEffects("PEMMYBG");
     } else if (name == "teacher1" && open("h_pad1")) {
-        resetOHint();
+        demands().close(Bubble::Other);
         ++lookpadCount;
-        addNewMam("mamlookpad");
+        addNew("mam", "mamlookpad");
     }
 }
 
 bool Step4B_Spinnet2::pickUp(const std::string& name) {
     // A character lifted from its holder; the zone it goes to is shown.
     auto lift = [this](const char* proxy, const char* zone, const char* who, bool hideBubble) {
-        if (hideBubble) ohint->visible = false;
+        if (hideBubble) demands().clip(Bubble::Other)->visible = false;
         carry(proxy);
         if (*zone) showFrame1(zone);
         if (*who) empty(who);
     };
-    auto open = [this](const char* demand) { return bubbleAtEnd(Bubble::Other, demand); };
+    auto open = [this](const char* demand) { return demands().atEnd(Bubble::Other, demand); };
     if (name == "teacher1" && open("h_mam2")) lift("Dmam", "dropleftmom", "mam", true);
     else if (name == "vez1" && open("h_vez1")) lift("Djas", "dropchar", "vez", true);
     else if (name == "vez2" && open("h_vez")) lift("Djas", "dropchar1", "vez", true);
@@ -423,8 +423,8 @@ bool Step4B_Spinnet2::pickUp(const std::string& name) {
     else if (name == "rose2" && open("h_rose")) lift("Drose", "droprose", "rose", true);
     else if (name == "duz1" && open("h_duz1")) lift("Dmia", "dropchar", "duz", true);
     else if (name == "duz2" && open("h_duz")) lift("Dmia", "dropchar1", "duz", true);
-    else if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_pemmy1")) {
-        hint->visible = false;
+    else if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_pemmy1")) {
+        demands().clip(Bubble::Pemmy)->visible = false;
         lift("Dbaby", "dropchar", "", false);
         setLabel("pemmy1", "blank");
     } else if (name == "pemmy2" && open("h_wantpemmy")) lift("Dbaby", "droppemmy", "pemmy", false);
@@ -441,11 +441,11 @@ bool Step4B_Spinnet2::pickUp(const std::string& name) {
     else if (name == "miamom" && open("h_miamom")) {
         lift("Dmiamom", "droppemmy", "", true);
         setLabel("miamom", "blank");
-    } else if (name == "pemmy4" && bubbleAtEnd(Bubble::Pemmy, "h_wantrose")) {
-        hint->visible = false;
+    } else if (name == "pemmy4" && demands().atEnd(Bubble::Pemmy, "h_wantrose")) {
+        demands().clip(Bubble::Pemmy)->visible = false;
         lift("Dbaby", "dropchar", "pemmy", false);
     } else {
         return false;
     }
-    return dragObject != nullptr;
+    return carrying().proxy() != nullptr;
 }

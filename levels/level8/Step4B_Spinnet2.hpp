@@ -79,7 +79,7 @@ private:
     void entrance(const std::string& who);
     void onPerformanceStart();
     void onResultAnnounce();
-    // The pauses between wishes: 30 frames on `onenterCounter`, counting on under the pause screen.
+    // The pauses between wishes: 30 frames on `counts.onenterCounter`, counting on under the pause screen.
     void pause(std::function<void()> atEnd, bool beforeFrameStep = false);
     void plain(std::initializer_list<const char*> who);
 };

@@ -23,13 +23,13 @@ const ClipScript pemmyClips[] = {
      [](C& c) {
          c.endAt(9, [](S& s) {
              s.playEffects("talk");
-             s.addNewPemmy("pemmyphoneplay");
+             s.addNew("pemmy", "pemmyphoneplay");
          });
      }},
     {"PemmyPhonePlay_Step5", [](C& c) { c.reportAt(15, [](S& s) { s.afterPhonePlay(); }); }},
     {"PemmyThink_Step5", [](C& c) { c.reportAt(15, [](S& s) { s.afterThink(); }); }},
     {"PemmyClap_Step5", [](C& c) { c.reportAt(11, [](S& s) { s.afterClap(); }); }},
-    {"PemmyStartDance_Step5", [](C& c) { c.endAt(8, [](S& s) { s.addNewPemmy("dancemove"); }); }},
+    {"PemmyStartDance_Step5", [](C& c) { c.endAt(8, [](S& s) { s.addNew("pemmy", "dancemove"); }); }},
     {"DanceMove_Step5", [](C& c) { c.reportAt(30, [](S& s) { s.afterDanceMove(); }); }},
     {"PemmyLookShoes_Step5",
      [](C& c) {
@@ -39,16 +39,16 @@ const ClipScript pemmyClips[] = {
              s.playEffects("sobbing");
              s.playEffects("cattense");
              s.playEffects("dogtense");
-             s.addNewCat("cattense");
-             s.addNewDog("dogtense");
-             s.addNewPemmy("pemmysobbing");
+             s.addNew("cat", "cattense");
+             s.addNew("dog", "dogtense");
+             s.addNew("pemmy", "pemmysobbing");
          });
      }},
     {"PemmyLookPets_Step5",
      [](C& c) {
          c.endAt(61, [](S& s) {
              s.playEffects("clap");
-             s.addNewPemmy("pemmypetclap");
+             s.addNew("pemmy", "pemmypetclap");
          });
      }},
     {"PemmyPetClap_Step5", [](C& c) { c.reportAt(7, [](S& s) { s.afterPetClap(); }); }},
@@ -70,18 +70,18 @@ const ClipScript pemmyClips[] = {
      [](C& c) {
          c.endAt(35, [](S& s) {
              s.playEffects("momlaugh");
-             s.addNewMom("mompemmylaugh");
-             s.addNewPemmy("pemmydancewithshoes");
+             s.addNew("mom", "mompemmylaugh");
+             s.addNew("pemmy", "pemmydancewithshoes");
          });
      }},
     {"PemmyDanceWithShoes_Step5",
      [](C& c) {
          c.on(37, [](S& s) {
-             s.addNewMom("momlookpemmy");
+             s.addNew("mom", "momlookpemmy");
              s.playEffects("pemmyjump1");
          });
          c.cue(64, "pemmyjump2");
-         c.endAt(67, [](S& s) { s.addNewPemmy("pemmythanksmom"); });
+         c.endAt(67, [](S& s) { s.addNew("pemmy", "pemmythanksmom"); });
      }},
     {"PemmyThanksMom_Step5",
      [](C& c) {
@@ -89,8 +89,8 @@ const ClipScript pemmyClips[] = {
          c.silence(40, SC::SOUND_PEMMYTHANKS);
          c.endAt(42, [](S& s) {
              s.playEffects("momlaugh");
-             s.addNewMom("momlaugh");
-             s.addNewPemmy("pemmynormal");
+             s.addNew("mom", "momlaugh");
+             s.addNew("pemmy", "pemmynormal");
          });
      }},
     {"PemmyOk_Step5",
@@ -98,9 +98,9 @@ const ClipScript pemmyClips[] = {
          c.cue(5, "okmom");
          c.silence(24, SC::SOUND_OKMOM);
          c.endAt(28, [](S& s) {
-             s.showOHint("h_momwanttogo");
-             s.addNewMom("momnormal");
-             s.addNewPemmy("pemmynormal");
+             s.demands().show(Bubble::Other, "h_momwanttogo");
+             s.addNew("mom", "momnormal");
+             s.addNew("pemmy", "pemmynormal");
          });
      }},
     {"PemmyComb_Step5",
@@ -112,8 +112,8 @@ const ClipScript pemmyClips[] = {
          c.on(81, [](S& s) { s.showFrame1("DGcomb"); });
          c.endAt(82, [](S& s) {
              s.isHairStyle = true;
-             s.showHint("h_bow");
-             s.addNewPemmy("pemmynormal");
+             s.demands().show(Bubble::Pemmy, "h_bow");
+             s.addNew("pemmy", "pemmynormal");
          });
      }},
     {"PemmyBowClap_Step5", [](C& c) { c.reportAt(11, [](S& s) { s.afterBowClap(); }); }},
@@ -128,7 +128,7 @@ const ClipScript pemmyClips[] = {
 
 const ClipScript petClips[] = {
     {"CatThrowBall_Step5", [](C& c) { c.endAt(19, [](S& s) { s.afterCatThrowBall(); }); }},
-    {"CatTense_Step5", [](C& c) { c.endAt(13, [](S& s) { s.addNewCat("catjumpnearcasio"); }); }},
+    {"CatTense_Step5", [](C& c) { c.endAt(13, [](S& s) { s.addNew("cat", "catjumpnearcasio"); }); }},
     {"CatJumpNearCasio_Step5",
      [](C& c) {
          c.cue(4, "jump");
@@ -146,26 +146,26 @@ const ClipScript momClips[] = {
     {"MomIHaveSomething_Step5",
      [](C& c) {
          c.cue(2, "mom_sweetie");
-         c.talkLoop<S>(3, "playA8", 20, 4, &S::loopCntM);
+         c.talkLoop<S>(3, "playA8", 20, 4, &ScriptCounts::loopCntM);
          c.endAt(24, [](S& s) {
-             s.addNewPemmy("pemmythink1");
-             s.addNewMom("momhideshoelookpemmy");
+             s.addNew("pemmy", "pemmythink1");
+             s.addNew("mom", "momhideshoelookpemmy");
          });
      }},
     {"MomShowShoes_Step5",
      [](C& c) {
          c.endAt(13, [](S& s) {
-             s.addNewPemmy("pemmyhurray");
-             s.addNewMom("momshoenormal");
+             s.addNew("pemmy", "pemmyhurray");
+             s.addNew("mom", "momshoenormal");
          });
      }},
     {"MomLaugh_Step5", [](C& c) { c.reportAt(9, [](S& s) { s.afterMomLaugh(); }); }},
     {"MomLetsGo_Step5",
      [](C& c) {
-         c.talkLoop<S>(3, "playA9", 32, 3, &S::loopCntM);
+         c.talkLoop<S>(3, "playA9", 32, 3, &ScriptCounts::loopCntM);
          c.endAt(35, [](S& s) {
-             s.addNewPemmy("pemmyok");
-             s.addNewMom("momnormal");
+             s.addNew("pemmy", "pemmyok");
+             s.addNew("mom", "momnormal");
          });
      }},
     {"MomGo_Step5", [](C& c) { c.endAt(7, [](S& s) { s.afterMomGo(); }); }},

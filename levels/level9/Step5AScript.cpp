@@ -11,47 +11,47 @@ using SC = SoundController_Step5;
 // ---- the first tasks: phone, swing, ball --------------------------------------------------------------
 
 void Step5A_Spinnet2::afterPhonePlay() {
-    if (++actionCount < 5) return;
-    actionCount = 0;
+    if (++counts.actionCount < 5) return;
+    counts.actionCount = 0;
     showFrame1("phone");
-    addNewPemmy("pemmynormal");
-    showHint("h_wantfloor1");
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_wantfloor1");
     stopSound(SC::SOUND_TALK);
 }
 
 void Step5A_Spinnet2::afterPemmySwing() {
-    if (++actionCount < 5) return;
+    if (++counts.actionCount < 5) return;
     stopSound(SC::SOUND_SWING);
-    actionCount = 0;
+    counts.actionCount = 0;
     if (auto swing = part("swing")) swing->gotoAndStop("normal");
-    showHint("h_wantfloor");
+    demands().show(Bubble::Pemmy, "h_wantfloor");
     showFrame1("hitswingpemmy");
 }
 
 void Step5A_Spinnet2::afterPemmyThrowBallDog() {
     playEffects("ball1");
-    addNewCat("catthrowball");
-    addNewPemmy("pemmyNormal_Steplookpet");
+    addNew("cat", "catthrowball");
+    addNew("pemmy", "pemmyNormal_Steplookpet");
 }
 
 void Step5A_Spinnet2::afterCatThrowBall() {
     playEffects("ball1");
     emptyHolder("cat");
     emptyHolder("dog");
-    addNewPemmy("pemmycatchball");
+    addNew("pemmy", "pemmycatchball");
 }
 
 void Step5A_Spinnet2::afterPemmyCatchBall() {
-    if (++actionCount < 3) {
-        addNewPemmy("pemmythrowballdog");
-        addNewCat("catnormal");
+    if (++counts.actionCount < 3) {
+        addNew("pemmy", "pemmythrowballdog");
+        addNew("cat", "catnormal");
         emptyHolder("dog");
         return;
     }
-    actionCount = 0;
-    addNewPemmy("pemmynormal");
-    addNewCat("catnormal");
-    addNewDog("dognormal");
+    counts.actionCount = 0;
+    addNew("pemmy", "pemmynormal");
+    addNew("cat", "catnormal");
+    addNew("dog", "dognormal");
     showFrame1("DGball");
     checkAct();
 }
@@ -59,25 +59,25 @@ void Step5A_Spinnet2::afterPemmyCatchBall() {
 // ---- the doll and the worn shoes -------------------------------------------------------------------------
 
 void Step5A_Spinnet2::afterThink() {
-    if (++actionCount < 5) return;
-    actionCount = 0;
-    addNewPemmy("pemmynormal");
+    if (++counts.actionCount < 5) return;
+    counts.actionCount = 0;
+    addNew("pemmy", "pemmynormal");
     showFrame1("dropdoll");
-    showHint("h_doll");
+    demands().show(Bubble::Pemmy, "h_doll");
 }
 
 void Step5A_Spinnet2::afterClap() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
-    addNewPemmy("pemmynormal");
-    showHint("h_wanttodance");
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_wanttodance");
     stopSound(SC::SOUND_CLAP);
 }
 
 void Step5A_Spinnet2::afterDanceMove() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
-    addNewPemmy("pemmylookdown");
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
+    addNew("pemmy", "pemmylookdown");
 }
 
 void Step5A_Spinnet2::afterCatJumpPiano() {
@@ -86,8 +86,8 @@ void Step5A_Spinnet2::afterCatJumpPiano() {
     setHolder("cat", "cat1");
     playEffects("piano");
     if (auto casio = part("casio")) casio->gotoAndStop(3);
-    addNewCat("catplaycasio");
-    addNewDog("dogjumpnearball");
+    addNew("cat", "catplaycasio");
+    addNew("dog", "dogjumpnearball");
     if (auto toy = part("toy1")) toy->gotoAndStop(3);
 }
 
@@ -95,22 +95,22 @@ void Step5A_Spinnet2::afterDogJumpNearBall() {
     if (auto ball = part("DGball")) ball->visible = false;
     emptyHolder("dog");
     setHolder("dog", "dog1");
-    addNewDog("dogjumpball");
+    addNew("dog", "dogjumpball");
 }
 
 void Step5A_Spinnet2::afterCatPlayCasio() {
     // Counted once: later passes of the cat's play change nothing.
     if (++catpianoCount != 4) return;
-    addNewPemmy("pemmylookpets");
+    addNew("pemmy", "pemmylookpets");
     stopSound(SC::SOUND_SOB);
 }
 
 void Step5A_Spinnet2::afterPetClap() {
-    if (++clapCount < 4) return;
-    clapCount = 0;
+    if (++counts.clapCount < 4) return;
+    counts.clapCount = 0;
     stopSound(SC::SOUND_CLAP);
-    addNewPemmy("pemmynormal");
-    showHint("h_piano");
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_piano");
 }
 
 // ---- the keyboard and Mom's surprise -----------------------------------------------------------------------
@@ -118,73 +118,73 @@ void Step5A_Spinnet2::afterPetClap() {
 void Step5A_Spinnet2::afterPemmyPlayCasio() {
     if (++pianoCount != 4) return;
     playEffects("appear");
-    addNewMom("momcome");
+    addNew("mom", "momcome");
 }
 
 void Step5A_Spinnet2::afterMomCome() {
     stopSound(SC::SOUND_APPEAR);
-    addNewMom("momlookpemmypiano");
+    addNew("mom", "momlookpemmypiano");
 }
 
 void Step5A_Spinnet2::afterLookingAtPemmyPiano() {
-    addNewMom("momhideshoenormal");
-    showOHint("h_pickmom");
+    addNew("mom", "momhideshoenormal");
+    demands().show(Bubble::Other, "h_pickmom");
 }
 
 void Step5A_Spinnet2::afterThink1() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     playEffects("sayno");
-    addNewPemmy("pemmyno");
+    addNew("pemmy", "pemmyno");
 }
 
 void Step5A_Spinnet2::afterPemmyNo() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_NO);
-    addNewPemmy("pemmypleasetellme");
+    addNew("pemmy", "pemmypleasetellme");
 }
 
 void Step5A_Spinnet2::afterPleaseTellMe() {
-    addNewPemmy("pemmylookmom");
-    addNewMom("momhideshoenormal");
-    showOHint("h_revelshoes");
+    addNew("pemmy", "pemmylookmom");
+    addNew("mom", "momhideshoenormal");
+    demands().show(Bubble::Other, "h_revelshoes");
 }
 
 void Step5A_Spinnet2::afterPemmyHurray() {
-    addNewPemmy("pemmynormal");
-    showHint("h_shoes");
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_shoes");
     showFrame1("hitshoes");
 }
 
 void Step5A_Spinnet2::afterMomLaugh() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_MOMLAUGH);
-    addNewMom("momletsgo");
-    addNewPemmy("pemmylookmom");
+    addNew("mom", "momletsgo");
+    addNew("pemmy", "pemmylookmom");
 }
 
 void Step5A_Spinnet2::afterMomGo() {
     stopSound(SC::SOUND_APPEAR);
     emptyHolder("mom1");
-    showHint("h_dress");
+    demands().show(Bubble::Pemmy, "h_dress");
 }
 
 // ---- dressed and ready ------------------------------------------------------------------------------------
 
 void Step5A_Spinnet2::afterBowClap() {
-    if (++clapCount < 4) return;
+    if (++counts.clapCount < 4) return;
     stopSound(SC::SOUND_CLAP);
-    clapCount = 0;
-    addNewPemmy("pemmyiamready");
+    counts.clapCount = 0;
+    addNew("pemmy", "pemmyiamready");
 }
 
 void Step5A_Spinnet2::afterPemmyReady() {
     playEffects("laugh");
     playEffects("jump");
-    addNewPemmy("pemmylaugh");
-    addNewCat("catjump");
-    addNewDog("dogjump");
-    isHappy = true;
+    addNew("pemmy", "pemmylaugh");
+    addNew("cat", "catjump");
+    addNew("dog", "dogjump");
+    happy().start();
 }

@@ -25,9 +25,9 @@ SceneConfig levelConfig() {
     c.hintClass = "HintStep5_Step5";
     c.otherHintClass = "OtherHint5_Step5";
     c.busyGate = BusyGate::WithFlight;
-    c.sourceReturn = SourceReturn::FrameOneUnlessPhone;
-    c.taskUpFrames = HAPPY_FRAMES;
-    c.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_JUMP};
+    c.miss.sourceReturn = SourceReturn::FrameOneUnlessPhone;
+    c.end.taskUpFrames = HAPPY_FRAMES;
+    c.end.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_JUMP};
     c.objectArray = {"hitswingpemmy", "droppemmy1", "hitshoes", "dropdoll",
                      "dancingdoll1",  "shoebox",    "dropmom",  "dropmom1"};
     // The shared rows, then this scene's own.
@@ -152,17 +152,17 @@ void Step5A_Spinnet2::prepareClips() {
     MoodLadder pemmy;
     pemmy.who = "pemmy";
     pemmy.kind = MoodKind::Pemmy;
-    pemmy.counter = &responseTime;
+    pemmy.counter = &waits().frames("H");
     pemmy.threshold = MOOD_FRAMES;
-    pemmy.counts = [this] { return pemmyHintCalled; };
+    pemmy.counts = [this] { return demands().isOpen(Bubble::Pemmy); };
     pemmy.labelClip = "swing";
     pemmy.labelClipQuietFrames = {1, 2};
-    addLadder(std::move(pemmy));
+    moods().addLadder(std::move(pemmy));
     // Mom turns tense once.
-    addLadder("mom", MoodKind::GrownUp, charresponseTime, MOOD_FRAMES, [this] { return charHintCalled; });
-    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
-    addFamily("mom", {"momhideshoenormal", "", "momhideshoetense", ""});
-    addFamily("mom", {"momnormal", "", "momtense", ""});
+    moods().addLadder("mom", MoodKind::GrownUp, waits().frames("other"), MOOD_FRAMES, [this] { return demands().isOpen(Bubble::Other); });
+    moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    moods().addFamily("mom", {"momhideshoenormal", "", "momhideshoetense", ""});
+    moods().addFamily("mom", {"momnormal", "", "momtense", ""});
 }
 
 void Step5A_Spinnet2::setUpScene() {
@@ -176,11 +176,11 @@ void Step5A_Spinnet2::setUpScene() {
     currentChar = "mom";
     orderArray = {"h_phone", "h_swing", "h_ball"};
     setHolder("pemmy", "pemmy1");
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     setHolder("cat", "cat");
-    addNewCat("catnormal");
+    addNew("cat", "catnormal");
     setHolder("dog", "dog");
-    addNewDog("dognormal");
+    addNew("dog", "dognormal");
     setHolder("mom", "mom1");
 }
 
@@ -195,24 +195,24 @@ void Step5A_Spinnet2::getOrder() {
     auto n = static_cast<double>(orderArray.size());
     auto index = static_cast<std::size_t>(std::floor(rt::runtime().random() * n));
     if (index >= orderArray.size()) index = orderArray.size() - 1;
-    showHint(orderArray[index]);
+    demands().show(Bubble::Pemmy, orderArray[index]);
     orderArray.erase(orderArray.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void Step5A_Spinnet2::checkAct() {
     if (++toyCount < 3) getOrder();
-    else addNewPemmy("pemmythink");
+    else addNew("pemmy", "pemmythink");
 }
 
 // ---- the costume rule ----------------------------------------------------------------------------------
 
 void Step5A_Spinnet2::setVisibility() {
     // The bubble waiting to open stands where its demand's layout puts it.
-    for (auto [pending, which] : {std::pair{hintBubble, Bubble::Pemmy}, std::pair{ohintBubble, Bubble::Other}}) {
+    for (auto [pending, which] : {std::pair{demands().pending(Bubble::Pemmy), Bubble::Pemmy}, std::pair{demands().pending(Bubble::Other), Bubble::Other}}) {
         if (!pending) continue;
-        auto it = bubblePlaces.find(demandLabel(which));
+        auto it = bubblePlaces.find(demands().label(which));
         if (it != bubblePlaces.end()) {
-            auto b = bubble(which);
+            auto b = demands().clip(which);
             b->x = it->second.first;
             b->y = it->second.second;
         }
@@ -247,13 +247,13 @@ void Step5A_Spinnet2::setVisibility() {
 // ---- taps -------------------------------------------------------------------------------------------------
 
 void Step5A_Spinnet2::clickActivity(const std::string& name) {
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_wanttodance")) {
-        resetHint();
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_wanttodance")) {
+        demands().close(Bubble::Pemmy);
         playEffects("humming");
-        addNewPemmy("pemmystartdance");
-    } else if (name == "mom" && bubbleAtEnd(Bubble::Other, "h_revelshoes")) {
-        resetOHint();
-        addNewMom("momshowshoes");
+        addNew("pemmy", "pemmystartdance");
+    } else if (name == "mom" && demands().atEnd(Bubble::Other, "h_revelshoes")) {
+        demands().close(Bubble::Other);
+        addNew("mom", "momshowshoes");
     } else if (name == "toy1") {
         if (auto toy = part("toy1")) toy->gotoAndStop(2);
     }
@@ -261,57 +261,57 @@ void Step5A_Spinnet2::clickActivity(const std::string& name) {
 
 bool Step5A_Spinnet2::pickUp(const std::string& name) {
     auto carryPemmy = [this](const std::string& from) {
-        hint->visible = false;
+        demands().clip(Bubble::Pemmy)->visible = false;
         carry("Dbaby");
         emptyHolder(from);
     };
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_swing")) {
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_swing")) {
         carryPemmy("pemmy1");
         return true;
     }
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_phone")) {
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_phone")) {
         carryPemmy("pemmy1");
         showFrame1("dropmom1");
         return true;
     }
-    if (name == "pemmy2" && bubbleAtEnd(Bubble::Pemmy, "h_wantfloor1")) {
+    if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantfloor1")) {
         carryPemmy("pemmy2");
         showFrame1("droppemmy1");
         return true;
     }
-    if (name == "hitswingpemmy" && bubbleAtEnd(Bubble::Pemmy, "h_wantfloor")) {
+    if (name == "hitswingpemmy" && demands().atEnd(Bubble::Pemmy, "h_wantfloor")) {
         blank("hitswingpemmy");
-        hint->visible = false;
+        demands().clip(Bubble::Pemmy)->visible = false;
         carry("Dbaby");
         showFrame1("swing");
         showFrame1("droppemmy1");
         return true;
     }
-    if (name == "hitshoes" && bubbleAtEnd(Bubble::Pemmy, "h_shoes")) {
+    if (name == "hitshoes" && demands().atEnd(Bubble::Pemmy, "h_shoes")) {
         blank("hitshoes");
         carry("Dobject", "dragoldshoes");
-        addNewMom("momnormal");
+        addNew("mom", "momnormal");
         return true;
     }
-    if (name == "mom1" && bubbleAtEnd(Bubble::Other, "h_pickmom")) {
+    if (name == "mom1" && demands().atEnd(Bubble::Other, "h_pickmom")) {
         showFrame1("dropmom");
-        ohint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dmom");
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         emptyHolder("mom1");
         return true;
     }
-    if (name == "casio" && bubbleAtEnd(Bubble::Pemmy, "h_piano")) {
+    if (name == "casio" && demands().atEnd(Bubble::Pemmy, "h_piano")) {
         carry("Dobject", "dragcasio", part("casio"));
-        addNewCat("catnormal");
+        addNew("cat", "catnormal");
         stopSound(SC::SOUND_PIANO);
         return true;
     }
-    if (name == "mom" && bubbleAtEnd(Bubble::Other, "h_momwanttogo")) {
+    if (name == "mom" && demands().atEnd(Bubble::Other, "h_momwanttogo")) {
         showFrame1("dropmom1");
-        ohint->visible = false;
+        demands().clip(Bubble::Other)->visible = false;
         carry("Dmom");
-        if (dragObject) dragObject->gotoAndStop(2);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         emptyHolder("mom");
         return true;
     }
@@ -320,37 +320,37 @@ bool Step5A_Spinnet2::pickUp(const std::string& name) {
 
 bool Step5A_Spinnet2::keepsOnFinger() {
     // The keyboard has a source but no flight: it stays on the finger until it reaches Pemmy.
-    return attachDrag == "dragcasio" && demandLabel(Bubble::Pemmy) == "h_piano";
+    return carrying().imageName() == "dragcasio" && demands().label(Bubble::Pemmy) == "h_piano";
 }
 
 // ---- drops ---------------------------------------------------------------------------------------------------
 
 bool Step5A_Spinnet2::on(const std::string& target) const {
     auto t = part(target);
-    return t && hitBoxes(*t);
+    return t && carrying().proxyOverlaps(*t);
 }
 
 bool Step5A_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
-    if (proxy == "Dbaby") return dropBaby(demandLabel(Bubble::Pemmy));
-    if (proxy == "Dmom") return dropMom(demandLabel(Bubble::Other));
+    const std::string proxy = carrying().proxy()->name();
+    if (proxy == "Dbaby") return dropBaby(demands().label(Bubble::Pemmy));
+    if (proxy == "Dmom") return dropMom(demands().label(Bubble::Other));
     // While Mom waits no thing is ever accepted.
-    if (proxy == "Dobject" && !bubbleAtEnd(Bubble::Other)) return dropThing(demandLabel(Bubble::Pemmy));
+    if (proxy == "Dobject" && !demands().atEnd(Bubble::Other)) return dropThing(demands().label(Bubble::Pemmy));
     return false;
 }
 
 bool Step5A_Spinnet2::dropBaby(const std::string& pemmy) {
     if (pemmy == "h_swing" && on("swing")) {
         playEffects("swing");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         if (auto swing = part("swing")) swing->gotoAndStop(2);
         removeDragObject();
         return true;
     }
     if (pemmy == "h_wantfloor" && on("droppemmy1")) {
         blank("droppemmy1");
-        resetHint();
-        addNewPemmy("pemmynormal");
+        demands().close(Bubble::Pemmy);
+        addNew("pemmy", "pemmynormal");
         removeDragObject();
         checkAct();
         return true;
@@ -358,17 +358,17 @@ bool Step5A_Spinnet2::dropBaby(const std::string& pemmy) {
     if (pemmy == "h_phone" && on("dropmom1")) {
         if (auto phone = part("phone")) phone->gotoAndStop(2);
         blank("dropmom1");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy2");
-        addNewPemmy("pemmypickphone");
+        addNew("pemmy", "pemmypickphone");
         removeDragObject();
         return true;
     }
     if (pemmy == "h_wantfloor1" && on("droppemmy1")) {
         blank("droppemmy1");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         setHolder("pemmy", "pemmy1");
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         removeDragObject();
         checkAct();
         return true;
@@ -377,18 +377,18 @@ bool Step5A_Spinnet2::dropBaby(const std::string& pemmy) {
 }
 
 bool Step5A_Spinnet2::dropMom(const std::string& mom) {
-    if (!bubbleAtEnd(Bubble::Other)) return false;
+    if (!demands().atEnd(Bubble::Other)) return false;
     if (mom == "h_pickmom" && on("dropmom")) {
         stopSound(SC::SOUND_PIANO);
         if (auto* s = sound()) s->playMusic(SC::MUSIC_INGAME1);
         blank("dropmom");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("mom", "mom");
-        addNewMom("momihavesomething");
-        addNewPemmy("pemmylookmom");
+        addNew("mom", "momihavesomething");
+        addNew("pemmy", "pemmylookmom");
         if (auto ball = part("DGball")) ball->visible = true;
-        addNewDog("dognormal");
-        addNewCat("catnormal");
+        addNew("dog", "dognormal");
+        addNew("cat", "catnormal");
         if (auto casio = part("casio")) casio->gotoAndStop(5);
         showFrame1("dancingdoll1");
         showFrame1("toy1");
@@ -397,10 +397,10 @@ bool Step5A_Spinnet2::dropMom(const std::string& mom) {
     }
     if (mom == "h_momwanttogo" && on("dropmom1")) {
         blank("dropmom1");
-        resetOHint();
+        demands().close(Bubble::Other);
         setHolder("mom", "mom1");
         playEffects("appear");
-        addNewMom("momgo");
+        addNew("mom", "momgo");
         removeDragObject();
         return true;
     }
@@ -408,19 +408,19 @@ bool Step5A_Spinnet2::dropMom(const std::string& mom) {
 }
 
 bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
-    if (!bubbleAtEnd(Bubble::Pemmy)) return false;
-    if (attachDrag == "dragball" && pemmy == "h_ball" && on("pemmy1")) {
-        resetHint();
-        addNewPemmy("pemmythrowballdog");
+    if (!demands().atEnd(Bubble::Pemmy)) return false;
+    if (carrying().imageName() == "dragball" && pemmy == "h_ball" && on("pemmy1")) {
+        demands().close(Bubble::Pemmy);
+        addNew("pemmy", "pemmythrowballdog");
         emptyHolder("dog");
         removeDragObject();
         return true;
     }
-    if (attachDrag == "dragdancingdoll" && pemmy == "h_doll" && on("dropdoll")) {
+    if (carrying().imageName() == "dragdancingdoll" && pemmy == "h_doll" && on("dropdoll")) {
         blank("dropdoll");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         playEffects("clap");
-        addNewPemmy("pemmyclap");
+        addNew("pemmy", "pemmyclap");
         playEffects("doll");
         // The music goes down while the doll dances, and stays so for the rest of the run.
         statics().BGVolume = 20;
@@ -430,46 +430,46 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
         removeDragObject();
         return true;
     }
-    if (attachDrag == "dragcasio" && pemmy == "h_piano") {
+    if (carrying().imageName() == "dragcasio" && pemmy == "h_piano") {
         auto place = part("pemmy1");
-        if (!place || !pointerInside(*place)) return false;
-        resetHint();
+        if (!place || !Carrying::pointerInside(*place)) return false;
+        demands().close(Bubble::Pemmy);
         if (auto* s = sound()) s->stopMusic();
         playEffects("piano");
-        addNewPemmy("pemmyplaycasio");
-        addNewCat("catjump");
+        addNew("pemmy", "pemmyplaycasio");
+        addNew("cat", "catjump");
         removeDragObject();
         return true;
     }
-    if (attachDrag == "dragoldshoes" && pemmy == "h_shoes" && on("pemmy1")) {
-        resetHint();
+    if (carrying().imageName() == "dragoldshoes" && pemmy == "h_shoes" && on("pemmy1")) {
+        demands().close(Bubble::Pemmy);
         if (auto box = part("shoebox")) box->gotoAndStop(3);
         isShoe = true;
-        addNewPemmy("pemmywearshoes");
+        addNew("pemmy", "pemmywearshoes");
         removeDragObject();
         return true;
     }
-    if (attachDrag == "dragdress" && pemmy == "h_dress" && on("pemmy1")) {
-        resetHint();
+    if (carrying().imageName() == "dragdress" && pemmy == "h_dress" && on("pemmy1")) {
+        demands().close(Bubble::Pemmy);
         isNewDress = true;
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         removeDragObject();
-        showHint("h_comb");
+        demands().show(Bubble::Pemmy, "h_comb");
         return true;
     }
-    if (attachDrag == "dragcomb" && pemmy == "h_comb" && on("pemmy1")) {
-        resetHint();
+    if (carrying().imageName() == "dragcomb" && pemmy == "h_comb" && on("pemmy1")) {
+        demands().close(Bubble::Pemmy);
         playEffects("comb");
-        addNewPemmy("pemmycomb");
+        addNew("pemmy", "pemmycomb");
         removeDragObject();
         return true;
     }
-    if (attachDrag == "dragpemmybow" && pemmy == "h_bow" && on("pemmy1")) {
+    if (carrying().imageName() == "dragpemmybow" && pemmy == "h_bow" && on("pemmy1")) {
         busy = true;
-        resetHint();
+        demands().close(Bubble::Pemmy);
         isbow = true;
         playEffects("clap");
-        addNewPemmy("pemmybowclap");
+        addNew("pemmy", "pemmybowclap");
         removeDragObject();
         return true;
     }
@@ -479,11 +479,11 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
 // ---- the pointing hand ----------------------------------------------------------------------------------------
 
 int Step5A_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
-    const bool pemmyOpen = bubbleAtEnd(Bubble::Pemmy);
-    const bool momOpen = bubbleAtEnd(Bubble::Other);
-    const std::string pemmy = pemmyOpen ? demandLabel(Bubble::Pemmy) : "";
-    const std::string mom = momOpen ? demandLabel(Bubble::Other) : "";
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const bool pemmyOpen = demands().atEnd(Bubble::Pemmy);
+    const bool momOpen = demands().atEnd(Bubble::Other);
+    const std::string pemmy = pemmyOpen ? demands().label(Bubble::Pemmy) : "";
+    const std::string mom = momOpen ? demands().label(Bubble::Other) : "";
     if (carried == "Dbaby") {
         if (pemmy == "h_swing") return 15;
         if (pemmy == "h_wantfloor" || pemmy == "h_wantfloor1") return 16;
@@ -496,7 +496,7 @@ int Step5A_Spinnet2::handFrame() {
         return 0;
     }
     if (carried == "Dobject") {
-        if (attachDrag == "dragdancingdoll" && pemmy == "h_doll") return 18;
+        if (carrying().imageName() == "dragdancingdoll" && pemmy == "h_doll") return 18;
         if (pemmy == "h_bow") return 1;
         return 0;
     }

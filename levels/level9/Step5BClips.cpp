@@ -45,7 +45,7 @@ const ClipScript teacherClips[] = {
     {"MamWelcome_Step5",
      [](C& c) {
          c.cue(4, "teacher_letsStart");
-         c.endAt(50, [](S& s) { s.addNewMam("mamletsbegin"); });
+         c.endAt(50, [](S& s) { s.addNew("mam", "mamletsbegin"); });
      }},
     {"MamLetsBegin_Step5", [](C& c) { c.endAt(44, [](S& s) { s.afterMamLetsBegin(); }); }},
     {"MamPemmyChooseProp_Step5", [](C& c) { c.endAt(47, [](S& s) { s.afterMamChoosePemmy(); }); }},
@@ -72,7 +72,7 @@ const ClipScript teacherClips[] = {
     {"MamStartFinalRound1_Step5", [](C& c) { c.endAt(45, [](S& s) { s.afterMamStartRound1(); }); }},
     {"MamStartFinalRound2_Step5",
      [](C& c) {
-         c.talkLoop<S>(3, "playA1", 31, 2, &S::loopCntT);
+         c.talkLoop<S>(3, "playA1", 31, 2, &ScriptCounts::loopCntT);
          c.endAt(34, [](S& s) { s.afterMamStartRound2(); });
      }},
     {"MamCallJudge_Step5",
@@ -85,7 +85,7 @@ const ClipScript teacherClips[] = {
 const ClipScript pemmyClips[] = {
     {"PemmyCanUChoose_Step5",
      [](C& c) {
-         c.talkLoop<S>(5, "playA1", 28, 2, &S::loopCntH);
+         c.talkLoop<S>(5, "playA1", 28, 2, &ScriptCounts::loopCntH);
          c.cue(6, "talk");
          c.silence(29, SC::SOUND_TALK);
          c.endAt(31, [](S& s) { s.afterPemmyCanUChoose(); });
@@ -105,17 +105,17 @@ const ClipScript pemmyClips[] = {
      [](C& c) {
          c.endAt(8, [](S& s) {
              s.playEffects("ohh");
-             s.addNewPemmy("pemmydance2loop");
+             s.addNew("pemmy", "pemmydance2loop");
          });
      }},
     {"PemmyDance2Loop_Step5", [](C& c) { c.reportAt(6, [](S& s) { s.afterPemmyDance2(); }); }},
     {"PemmyChallangeVez_Step5", [](C& c) { c.endAt(16, [](S& s) { s.afterPemmyChallenge(); }); }},
-    {"PemmyDance3_Step5", [](C& c) { c.endAt(10, [](S& s) { s.addNewPemmy("pemmydance3loop"); }); }},
+    {"PemmyDance3_Step5", [](C& c) { c.endAt(10, [](S& s) { s.addNew("pemmy", "pemmydance3loop"); }); }},
     {"PemmyBackToNormal1_Step5",
      [](C& c) {
          c.endAt(37, [](S& s) {
              s.playEffects("appear");
-             s.addNewPemmy("pemmygotojas");
+             s.addNew("pemmy", "pemmygotojas");
          });
      }},
     {"PemmyGotoVez_Step5", [](C& c) { c.endAt(4, [](S& s) { s.afterPemmyGotoVez(); }); }},
@@ -123,8 +123,8 @@ const ClipScript pemmyClips[] = {
     {"PemmyHelpVez_Step5",
      [](C& c) {
          c.endAt(9, [](S& s) {
-             s.addNewVez("jasthankspemmy");
-             s.addNewPemmy("pemmylookjas");
+             s.addNew("vez", "jasthankspemmy");
+             s.addNew("pemmy", "pemmylookjas");
          });
      }},
     // Pemmy on Mom's lap, in Mom's holder.
@@ -132,7 +132,7 @@ const ClipScript pemmyClips[] = {
      [](C& c) {
          c.endAt(11, [](S& s) {
              s.playEffects("pemmythanks");
-             s.addNewMom("mompemmythanks");
+             s.addNew("mom", "mompemmythanks");
          });
      }},
     {"PemmyLookGranny_Step5",
@@ -140,7 +140,7 @@ const ClipScript pemmyClips[] = {
          c.endAt(17, [](S& s) {
              if (auto hand = s.part("hand")) hand->gotoAndStop(22);
              s.showFrame1("hitgrandparents");
-             s.addNewMom("mompemmytrophy");
+             s.addNew("mom", "mompemmytrophy");
          });
      }},
     {"MomPemmyLaughNew_Step5", [](C& c) { c.reportAt(7, [](S& s) { s.afterPemmyJump(); }); }},
@@ -179,13 +179,13 @@ const ClipScript girlClips[] = {
          c.atFrame(39, [&c] {
              auto* s = c.scene();
              if (!s) return;
-             if (++s->loopCntJ >= 1) s->loopCntJ = 0;
+             if (++s->counts.loopCntJ >= 1) s->counts.loopCntJ = 0;
              else c.gotoAndPlay("playA9");
          });
          c.endAt(43, [](S& s) {
              s.playEffects("grr");
-             s.addNewPemmy("pemmyangry");
-             s.addNewVez("jasnormal");
+             s.addNew("pemmy", "pemmyangry");
+             s.addNew("vez", "jasnormal");
          });
      }},
     {"VezDance1_Step5", [](C& c) { c.reportAt(67, [](S& s) { s.afterDance1(); }); }},
@@ -193,11 +193,11 @@ const ClipScript girlClips[] = {
     {"VezChallengePemmy_Step5",
      [](C& c) {
          c.endAt(25, [](S& s) {
-             s.addNewPemmy("pemmydance3");
-             s.addNewVez("jasdance3");
+             s.addNew("pemmy", "pemmydance3");
+             s.addNew("vez", "jasdance3");
          });
      }},
-    {"VezDance3_Step5", [](C& c) { c.endAt(9, [](S& s) { s.addNewVez("jasdance3loop"); }); }},
+    {"VezDance3_Step5", [](C& c) { c.endAt(9, [](S& s) { s.addNew("vez", "jasdance3loop"); }); }},
     {"VezDance3Loop_Step5", [](C& c) { c.reportAt(5, [](S& s) { s.afterVezDance3(); }); }},
     {"VezFall_Step5",
      [](C& c) {
@@ -231,7 +231,7 @@ const ClipScript placedClips[] = {
     {"mamgivetrophy_Step5",
      [](C& c) {
          c.noRest();
-         c.on(4, [](S& s) { s.addNewMom("pemmytaketrophy"); });
+         c.on(4, [](S& s) { s.addNew("mom", "pemmytaketrophy"); });
          c.endAt(11, [](S& s) { s.afterTrophyGiven(); });
      }},
     {"Mc_Gmhappyd1_796",

@@ -25,91 +25,91 @@ void Step5B_Spinnet2::clickActivity(const std::string& name) {
         return;
     }
     const bool box = name == "propbox" || name == "propbox1";
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_askprop")) {
-        resetHint();
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_askprop")) {
+        demands().close(Bubble::Pemmy);
         currentPerformer = "pemmy";
-        addNewPemmy("pemmycanuchoose");
-    } else if (box && bubbleAtEnd(Bubble::Pemmy, "h_propbox")) {
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmycanuchoose");
+    } else if (box && demands().atEnd(Bubble::Pemmy, "h_propbox")) {
+        addNew("pemmy", "pemmynormal");
         openPropsSelection();
-    } else if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_pemmyaskdance")) {
-        resetHint();
+    } else if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_pemmyaskdance")) {
+        demands().close(Bubble::Pemmy);
         playEffects("PEMMYBG");
         setBGVolume(40);
-        addNewPemmy("pemmydance" + selectedProp);
+        addNew("pemmy", "pemmydance" + selectedProp);
     } else if (name == "pemmy3" && handAt() == 19) {
         if (auto hand = part("hand")) hand->gotoAndStop(1);
         playEffects("FUSIONBG");
-        addNewMam("mamnormal");
-        addNewVez("jasdance1");
-        addNewPemmy("pemmydance1");
-    } else if (name == "pemmy3" && bubbleAtEnd(Bubble::Pemmy, "h_pemmyround2")) {
-        resetHint();
+        addNew("mam", "mamnormal");
+        addNew("vez", "jasdance1");
+        addNew("pemmy", "pemmydance1");
+    } else if (name == "pemmy3" && demands().atEnd(Bubble::Pemmy, "h_pemmyround2")) {
+        demands().close(Bubble::Pemmy);
         playEffects("cheer");
-        addNewMam("mamnormal");
-        addNewPemmy("pemmydance2");
-        addNewVez("jaswait");
-        addNewDuz("miacheer");
-    } else if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_askjas")) {
-        resetHint();
+        addNew("mam", "mamnormal");
+        addNew("pemmy", "pemmydance2");
+        addNew("vez", "jaswait");
+        addNew("duz", "miacheer");
+    } else if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_askjas")) {
+        demands().close(Bubble::Pemmy);
         emptyHolder("vez1");
-        addNewPemmy("pemmyhelpjas");
-    } else if (bubbleAtEnd(Bubble::Other)) {
-        if (box && (demandLabel(Bubble::Other) == "h_miaaskprop" || demandLabel(Bubble::Other) == "h_jasaskprop")) {
-            if (currentPerformer == "duz") addNewDuz("mianormal");
-            else addNewVez("jasnormal");
+        addNew("pemmy", "pemmyhelpjas");
+    } else if (demands().atEnd(Bubble::Other)) {
+        if (box && (demands().label(Bubble::Other) == "h_miaaskprop" || demands().label(Bubble::Other) == "h_jasaskprop")) {
+            if (currentPerformer == "duz") addNew("duz", "mianormal");
+            else addNew("vez", "jasnormal");
             openPropsSelection();
             return;
         }
-        tapOther(name, demandLabel(Bubble::Other));
+        tapOther(name, demands().label(Bubble::Other));
     }
 }
 
 void Step5B_Spinnet2::tapOther(const std::string& name, const std::string& other) {
     if (name == "teacher1" && other == "h_mamwelcome") {
-        resetOHint();
-        addNewMam("mamwelcome");
+        demands().close(Bubble::Other);
+        addNew("mam", "mamwelcome");
     } else if (name == "teacher" && other == "h_afterp") {
-        resetOHint();
+        demands().close(Bubble::Other);
         if (currentPerformer == "pemmy") {
-            addNewMam("mampemmycompliment");
-            addNewPemmy("pemmylookmam");
+            addNew("mam", "mampemmycompliment");
+            addNew("pemmy", "pemmylookmam");
         } else if (currentPerformer == "duz") {
-            addNewMam("mammiacompliment");
-            addNewDuz("mialookmam");
+            addNew("mam", "mammiacompliment");
+            addNew("duz", "mialookmam");
         } else {
-            addNewMam("mamjascompliment");
-            addNewVez("jaslookmam");
+            addNew("mam", "mamjascompliment");
+            addNew("vez", "jaslookmam");
         }
     } else if (name == "duz3" && other == "h_miaaskdance") {
-        resetOHint();
+        demands().close(Bubble::Other);
         playEffects("MIABG");
-        addNewDuz("miadance" + selectedProp);
+        addNew("duz", "miadance" + selectedProp);
     } else if (name == "vez3" && other == "h_jasaskdance") {
-        resetOHint();
+        demands().close(Bubble::Other);
         playEffects("JASBG");
-        addNewVez("jasdance" + selectedProp);
+        addNew("vez", "jasdance" + selectedProp);
     } else if (name == "teacher2" && other == "h_announce11") {
-        resetOHint();
-        addNewMam("mamannounce11");
+        demands().close(Bubble::Other);
+        addNew("mam", "mamannounce11");
     } else if (name == "teacher2" && other == "h_announce12") {
-        resetOHint();
-        addNewMam("mamannounce12");
+        demands().close(Bubble::Other);
+        addNew("mam", "mamannounce12");
     } else if (name == "teacher2" && other == "h_consolemia") {
-        resetOHint();
-        addNewMam("mamconsolemia");
-        addNewDuz("mialookmamsad");
+        demands().close(Bubble::Other);
+        addNew("mam", "mamconsolemia");
+        addNew("duz", "mialookmamsad");
     } else if (name == "teacher" && other == "h_round2") {
-        resetOHint();
-        addNewMam("mamstartfinalround2");
+        demands().close(Bubble::Other);
+        addNew("mam", "mamstartfinalround2");
     } else if (name == "vez1" && other == "h_jasdance2") {
-        resetOHint();
-        addNewVez("jasdance2");
+        demands().close(Bubble::Other);
+        addNew("vez", "jasdance2");
     } else if (name == "judge" && other == "h_clickjudge") {
-        resetOHint();
+        demands().close(Bubble::Other);
         label("judge", "movepaper");
     } else if (name == "judge" && other == "h_givetrophy") {
-        resetOHint();
+        demands().close(Bubble::Other);
         label("judge", "givetrophy");
     }
 }
@@ -117,9 +117,9 @@ void Step5B_Spinnet2::tapOther(const std::string& name, const std::string& other
 // ---- pick-ups ------------------------------------------------------------------------------------------
 
 bool Step5B_Spinnet2::pickUp(const std::string& name) {
-    if (bubbleAtEnd(Bubble::Other) && pickOther(name, demandLabel(Bubble::Other))) return true;
-    if (name == "pemmy1" && bubbleAtEnd(Bubble::Pemmy, "h_wantgoback")) {
-        hint->visible = false;
+    if (demands().atEnd(Bubble::Other) && pickOther(name, demands().label(Bubble::Other))) return true;
+    if (name == "pemmy1" && demands().atEnd(Bubble::Pemmy, "h_wantgoback")) {
+        demands().clip(Bubble::Pemmy)->visible = false;
         carry("Dbaby");
         emptyHolder("pemmy1");
         showFrame1("dropall");
@@ -139,8 +139,8 @@ bool Step5B_Spinnet2::pickUp(const std::string& name) {
     }
     if (name == "hitmompemmy" && handAt() == 33) {
         carry("Dbaby");
-        if (dragObject) dragObject->gotoAndStop(2);
-        addNewMom("momlookmiamom");
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
+        addNew("mom", "momlookmiamom");
         return true;
     }
     return false;
@@ -149,7 +149,7 @@ bool Step5B_Spinnet2::pickUp(const std::string& name) {
 bool Step5B_Spinnet2::pickOther(const std::string& name, const std::string& other) {
     // The lifted one's bubble hides for those carried back or aside; it stays for those carried in.
     auto lift = [this](const char* proxy, const char* holder, bool hide) {
-        if (hide) ohint->visible = false;
+        if (hide) demands().clip(Bubble::Other)->visible = false;
         carry(proxy);
         if (holder) emptyHolder(holder);
     };
@@ -164,13 +164,13 @@ bool Step5B_Spinnet2::pickOther(const std::string& name, const std::string& othe
         showFrame1("dropchar");
     } else if (name == "duz2" && other == "h_callmia") {
         lift("Dmia", "duz2", false);
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         showFrame1("dropchar");
         stopSound(SC::SOUND_MIATENSE);
         stopSound(SC::SOUND_MIASOBBING);
     } else if (name == "duz3" && other == "h_miawantgoback") {
         lift("Dmia", "duz3", true);
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         showFrame1("dropmia");
     } else if (name == "vez2" && other == "h_calljas") {
         lift("Djas", "vez2", false);
@@ -190,7 +190,7 @@ bool Step5B_Spinnet2::pickOther(const std::string& name, const std::string& othe
         showFrame1("dropmam");
     } else if (name == "duz1" && other == "h_miawantgoback1") {
         lift("Dmia", "duz1", true);
-        if (dragObject) dragObject->gotoAndStop(2);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         showFrame1("dropmia4");
         blank("miamom");
         stopSound(SC::SOUND_MIATENSE);
@@ -198,17 +198,17 @@ bool Step5B_Spinnet2::pickOther(const std::string& name, const std::string& othe
     } else if (name == "vez3" && other == "h_clickjas") {
         lift("Dboth", "vez3", true);
         emptyHolder("pemmy3");
-        if (dragObject) dragObject->gotoAndStop("jaspemmy");
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop("jaspemmy");
         showFrame1("dropmia");
     } else if (name == "hitjaspemmy" && other == "h_clickjaspemmy") {
         lift("Dboth", "vez1", false);
         emptyHolder("pemmy3");
-        if (dragObject) dragObject->gotoAndStop("jaspemmy");
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop("jaspemmy");
         blank("hitjaspemmy");
         showFrame1("dropchar");
     } else if (name == "pemmy1" && other == "h_pickpemmy") {
         lift("Dbaby", "pemmy1", true);
-        if (dragObject) dragObject->gotoAndStop(1);
+        if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
     } else if (name == "judge1" && other == "h_askjudge") {
         carry("Djudge");
         if (auto j = part("judge1")) j->visible = false;
@@ -227,27 +227,27 @@ bool Step5B_Spinnet2::pickOther(const std::string& name, const std::string& othe
 
 bool Step5B_Spinnet2::on(const std::string& target) const {
     auto t = part(target);
-    return t && hitBoxes(*t);
+    return t && carrying().proxyOverlaps(*t);
 }
 
 bool Step5B_Spinnet2::dropTests() {
-    const std::string proxy = dragObject->name();
-    if (bubbleAtEnd(Bubble::Other) && dropOther(proxy, demandLabel(Bubble::Other))) return true;
-    if (dropPemmy(proxy, demandLabel(Bubble::Pemmy))) return true;
+    const std::string proxy = carrying().proxy()->name();
+    if (demands().atEnd(Bubble::Other) && dropOther(proxy, demands().label(Bubble::Other))) return true;
+    if (dropPemmy(proxy, demands().label(Bubble::Pemmy))) return true;
     if (proxy == "Dmom" && handAt() == 30 && on("droppemmy3")) {
         blank("droppemmy3");
         if (auto hand = part("hand")) hand->gotoAndStop(1);
         removeDragObject();
         setHolder("mom", "mom2");
-        addNewMom("momnormal");
-        showOHint("h_pickpemmy");
-        setHintPos(390, 100);
+        addNew("mom", "momnormal");
+        demands().show(Bubble::Other, "h_pickpemmy");
+        demands().place(390, 100);
         return true;
     }
     if (proxy == "Dgrandparents" && on("dropgrandparents")) {
         blank("dropgrandparents");
         removeDragObject();
-        resetHint();
+        demands().close(Bubble::Pemmy);
         for (const char* who : {"grandpa1", "granny1", "dad1", "judge"}) label(who, "normal");
         if (auto hand = part("hand")) hand->gotoAndStop(33);
         showFrame1("hitmompemmy");
@@ -255,7 +255,7 @@ bool Step5B_Spinnet2::dropTests() {
     }
     if (proxy == "Dbaby" && handAt() == 23 && on("granny1")) {
         removeDragObject();
-        resetHint();
+        demands().close(Bubble::Pemmy);
         label("granny1", "thisisforyou");
         if (auto hand = part("hand")) hand->gotoAndStop(1);
         return true;
@@ -264,13 +264,13 @@ bool Step5B_Spinnet2::dropTests() {
 }
 
 bool Step5B_Spinnet2::dropPemmy(const std::string& proxy, const std::string& pemmy) {
-    if (proxy == "Dbaby" && pemmy == "h_wantgoback" && bubbleAtEnd(Bubble::Pemmy) && on("dropall")) {
+    if (proxy == "Dbaby" && pemmy == "h_wantgoback" && demands().atEnd(Bubble::Pemmy) && on("dropall")) {
         blank("dropall");
-        resetHint();
+        demands().close(Bubble::Pemmy);
         removeDragObject();
         playEffects("shortlaugh");
         label("pemmy2", "lookmom");
-        addNewMom("momlookpemmysmile");
+        addNew("mom", "momlookpemmysmile");
         return true;
     }
     return false;
@@ -279,132 +279,132 @@ bool Step5B_Spinnet2::dropPemmy(const std::string& proxy, const std::string& pem
 bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& other) {
     auto done = [this](const char* zone) {
         if (zone) blank(zone);
-        resetOHint();
+        demands().close(Bubble::Other);
         removeDragObject();
     };
     if (proxy == "Dmam" && other == "h_pickmam" && on("dropmam")) {
         done("dropmam");
         setHolder("mam", "teacher");
-        addNewMam("mamnormal");
-        showOHint("h_propbox");
-        setHintPos(180, 145);
-    } else if (proxy == "Dobject" && attachDrag == "dragpropbox" && other == "h_propbox" && on("propbox")) {
+        addNew("mam", "mamnormal");
+        demands().show(Bubble::Other, "h_propbox");
+        demands().place(180, 145);
+    } else if (proxy == "Dobject" && carrying().imageName() == "dragpropbox" && other == "h_propbox" && on("propbox")) {
         done(nullptr);
         showFrame1("propbox");
-        addNewMam("mamnormal");
-        showOHint("h_callpemmy");
+        addNew("mam", "mamnormal");
+        demands().show(Bubble::Other, "h_callpemmy");
     } else if (proxy == "Dbaby" && other == "h_callpemmy" && on("dropchar")) {
         done("dropchar");
         currentPerformer = "pemmy";
         setHolder("pemmy", "pemmy1");
         playEffects("groupclap");
-        addNewDuz("miaclap");
-        addNewMom("momclap");
+        addNew("duz", "miaclap");
+        addNew("mom", "momclap");
         label("miamom", "clap");
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         pause15(&Step5B_Spinnet2::OnHPerformance1);
     } else if (proxy == "Dmia" && other == "h_callmia" && on("dropchar")) {
         done("dropchar");
         currentPerformer = "duz";
         setHolder("duz", "duz3");
         playEffects("groupclap");
-        addNewDuz("mianormal");
-        addNewVez("jasclap");
+        addNew("duz", "mianormal");
+        addNew("vez", "jasclap");
         label("pemmy1", "clap");
-        addNewMom("momclap");
-        addNewMam("mamnormal");
+        addNew("mom", "momclap");
+        addNew("mam", "mamnormal");
         label("miamom", "clap");
         pause15(&Step5B_Spinnet2::OnMPerformance1);
     } else if (proxy == "Dmia" && other == "h_miawantgoback" && on("dropmia")) {
         done("dropmia");
         setHolder("duz", "duz2");
-        addNewDuz("mianormal");
+        addNew("duz", "mianormal");
         currentChar = "mam";
-        showOHint("h_calljas");
-        setHintPos(180, 145);
+        demands().show(Bubble::Other, "h_calljas");
+        demands().place(180, 145);
     } else if (proxy == "Djas" && other == "h_calljas" && on("dropchar")) {
         done("dropchar");
         currentPerformer = "vez";
         setHolder("vez", "vez3");
-        addNewVez("jasnormal");
-        addNewMam("mamnormal");
+        addNew("vez", "jasnormal");
+        addNew("mam", "mamnormal");
         currentChar = "vez";
         playEffects("groupclap");
-        addNewDuz("miaclap");
+        addNew("duz", "miaclap");
         label("pemmy1", "clap");
-        addNewMom("momclap");
+        addNew("mom", "momclap");
         label("miamom", "clap");
         pause15(&Step5B_Spinnet2::OnJPerformance1);
     } else if (proxy == "Dmiapemmy" && other == "h_askmiapemmy" && on("dropchar")) {
         done("dropchar");
         setHolder("duz", "duz1");
-        addNewDuz("mianormal");
+        addNew("duz", "mianormal");
         setHolder("pemmy", "pemmy3");
-        addNewPemmy("pemmynormal");
-        addNewMam("mamwrite");
+        addNew("pemmy", "pemmynormal");
+        addNew("mam", "mamwrite");
         pause15(&Step5B_Spinnet2::onMamWrite);
     } else if (proxy == "Dmam" && other == "h_wantstage" && on("dropmam1")) {
         done("dropmam1");
         setHolder("mam", "teacher2");
-        addNewMam("mamnormal");
-        showOHint("h_writingpad");
-        setHintPos(340, 100);
-    } else if (proxy == "Dobject" && attachDrag == "dragwritingpad" && other == "h_writingpad" && on("teacher2")) {
+        addNew("mam", "mamnormal");
+        demands().show(Bubble::Other, "h_writingpad");
+        demands().place(340, 100);
+    } else if (proxy == "Dobject" && carrying().imageName() == "dragwritingpad" && other == "h_writingpad" && on("teacher2")) {
         done(nullptr);
-        addNewMam("mamlookpad");
+        addNew("mam", "mamlookpad");
     } else if (proxy == "Dmam" && other == "h_mamgoback1" && on("dropmam")) {
         done("dropmam");
         setHolder("mam", "teacher");
-        addNewMam("mamwrite");
+        addNew("mam", "mamwrite");
         currentChar = "duz";
-        showOHint("h_miawantgoback1");
+        demands().show(Bubble::Other, "h_miawantgoback1");
         mirrorOther();
-        setHintPos(240, 135);
+        demands().place(240, 135);
     } else if (proxy == "Dmia" && other == "h_miawantgoback1" && on("dropmia4")) {
         done("dropmia4");
         setHolder("duz", "duz4");
-        addNewDuz("mianormal");
+        addNew("duz", "mianormal");
         currentChar = "vez";
-        addNewVez("jasnormal");
-        showOHint("h_clickjas");
-        setHintPos(315, 130);
+        addNew("vez", "jasnormal");
+        demands().show(Bubble::Other, "h_clickjas");
+        demands().place(315, 130);
         label("miamom1", "talk");
-        addNewMom("momlookmiamom");
+        addNew("mom", "momlookmiamom");
     } else if (proxy == "Dboth" && other == "h_clickjas" && on("dropmia")) {
         done("dropmia");
         setHolder("vez", "vez1");
         moveTo("vez1", 330, 235);
-        addNewVez("jasnoonecandefeatme");
+        addNew("vez", "jasnoonecandefeatme");
         setHolder("pemmy", "pemmy3");
         moveTo("pemmy3", 450, 235);
-        addNewPemmy("pemmylookjas");
+        addNew("pemmy", "pemmylookjas");
     } else if (proxy == "Dboth" && other == "h_clickjaspemmy" && on("dropchar")) {
         done("dropchar");
         moveTo("vez1", 330, 215);
-        addNewVez("jasnormal");
-        addNewMam("mamclap");
+        addNew("vez", "jasnormal");
+        addNew("mam", "mamclap");
         moveTo("pemmy3", 470, 215);
-        addNewPemmy("pemmynormal");
+        addNew("pemmy", "pemmynormal");
         playEffects("groupclap");
-        addNewDuz("miaclap");
-        addNewMom("momclap");
+        addNew("duz", "miaclap");
+        addNew("mom", "momclap");
         label("miamom1", "clap");
         pause15(&Step5B_Spinnet2::OnJHPerformance);
     } else if (proxy == "Dbaby" && other == "h_pickpemmy" && on("mom2")) {
         done(nullptr);
-        addNewMom("momnormalpemmy");
-        addNewMam("mamcalljudge");
+        addNew("mom", "momnormalpemmy");
+        addNew("mam", "mamcalljudge");
     } else if (proxy == "Djudge" && other == "h_askjudge" && on("dropjudge")) {
         done("dropjudge");
         label("judge", "normal");
         currentChar = "judge";
-        if (ohint->scaleX > 0) mirrorOther();
-        showOHint("h_clickjudge");
-        setHintPos(310, 100);
-    } else if (proxy == "Dobject" && attachDrag == "dragtropy" && other == "h_trophy" && on("judge")) {
+        if (demands().clip(Bubble::Other)->scaleX > 0) mirrorOther();
+        demands().show(Bubble::Other, "h_clickjudge");
+        demands().place(310, 100);
+    } else if (proxy == "Dobject" && carrying().imageName() == "dragtropy" && other == "h_trophy" && on("judge")) {
         done(nullptr);
         label("judge", "normaltropy");
-        showOHint("h_givetrophy");
+        demands().show(Bubble::Other, "h_givetrophy");
     } else {
         return false;
     }
@@ -414,10 +414,10 @@ bool Step5B_Spinnet2::dropOther(const std::string& proxy, const std::string& oth
 // ---- the pointing hand -----------------------------------------------------------------------------------
 
 int Step5B_Spinnet2::handFrame() {
-    const std::string carried = dragObject ? dragObject->name() : "";
-    const std::string pemmy = demandLabel(Bubble::Pemmy);
-    const std::string other = demandLabel(Bubble::Other);
-    const bool otherOpen = bubbleAtEnd(Bubble::Other);
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    const std::string other = demands().label(Bubble::Other);
+    const bool otherOpen = demands().atEnd(Bubble::Other);
     const int shown = handAt();
     if (carried == "Dbaby") {
         if (pemmy == "h_wantgoback") return 5;
@@ -447,9 +447,9 @@ int Step5B_Spinnet2::handFrame() {
         return 0;
     }
     if (carried == "Dobject") {
-        if (attachDrag == "dragpropbox" && otherOpen && other == "h_propbox") return 25;
-        if (attachDrag == "dragwritingpad") return 1;
-        if (attachDrag == "dragtropy") return 32;
+        if (carrying().imageName() == "dragpropbox" && otherOpen && other == "h_propbox") return 25;
+        if (carrying().imageName() == "dragwritingpad") return 1;
+        if (carrying().imageName() == "dragtropy") return 32;
         return 0;
     }
     if (carried == "Dmom") {

@@ -13,90 +13,90 @@ using SC = SoundController_Step5;
 
 void Step5B_Spinnet2::afterMamLetsBegin() {
     playEffects("groupclap");
-    addNewMom("momclap");
-    addNewDuz("miaclap");
-    addNewVez("jasclap");
+    addNew("mom", "momclap");
+    addNew("duz", "miaclap");
+    addNew("vez", "jasclap");
     label("pemmy2", "clap");
-    addNewMam("mamnormal");
+    addNew("mam", "mamnormal");
     // The opening applause: the same pause as the others, with its own counter.
-    addCountdown(clapCount, 15, [this] {
+    countdowns().add(counts.clapCount, 15, [this] {
         if (takenDown) return;
-        addNewVez("jasnormal");
-        addNewMom("momnormal");
-        addNewMam("mamnormal");
-        addNewDuz("mianormal");
+        addNew("vez", "jasnormal");
+        addNew("mom", "momnormal");
+        addNew("mam", "mamnormal");
+        addNew("duz", "mianormal");
         label("pemmy2", "normal");
-        showOHint("h_pickmam");
+        demands().show(Bubble::Other, "h_pickmam");
         stopSound(SC::SOUND_GROUPCLAP);
     });
 }
 
 void Step5B_Spinnet2::OnHPerformance1() {
     stopSound(SC::SOUND_GROUPCLAP);
-    addNewMam("pemmychooseprop");
-    addNewDuz("mianormal");
-    addNewMom("momnormal");
+    addNew("mam", "pemmychooseprop");
+    addNew("duz", "mianormal");
+    addNew("mom", "momnormal");
     label("miamom", "normal");
 }
 
 void Step5B_Spinnet2::afterMamChoosePemmy() {
-    showHint("h_askprop");
-    setHintPos(495, 145);
-    addNewPemmy("pemmynormal");
-    addNewMam("mamnormal");
+    demands().show(Bubble::Pemmy, "h_askprop");
+    demands().place(495, 145);
+    addNew("pemmy", "pemmynormal");
+    addNew("mam", "mamnormal");
 }
 
 void Step5B_Spinnet2::afterPemmyCanUChoose() {
-    addNewPemmy("pemmynormal");
-    showHint("h_propbox");
-    setHintPos(495, 145);
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_propbox");
+    demands().place(495, 145);
 }
 
 void Step5B_Spinnet2::afterPemmyDance1() {
     stopDanceTracks();
     playEffects("cheer");
     playEffects("groupclap");
-    addNewDuz("miacheer");
-    addNewVez("jascheer");
-    addNewMom("momclap");
-    addNewMam("mamclap");
+    addNew("duz", "miacheer");
+    addNew("vez", "jascheer");
+    addNew("mom", "momclap");
+    addNew("mam", "mamclap");
     label("miamom", "clap");
     AudienceClap();
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     pause15(&Step5B_Spinnet2::OnHPerformance2);
 }
 
 void Step5B_Spinnet2::OnHPerformance2() {
     stopSound(SC::SOUND_GROUPCLAP);
     stopSound(SC::SOUND_CHEER);
-    addNewPemmy("pemmynormal");
+    addNew("pemmy", "pemmynormal");
     currentChar = "mam";
-    showOHint("h_afterp");
-    setHintPos(180, 145);
+    demands().show(Bubble::Other, "h_afterp");
+    demands().place(180, 145);
     allNormal();
 }
 
 void Step5B_Spinnet2::afterMamPemmyComp() {
     playEffects("groupclap");
-    addNewPemmy("pemmythanksaudience");
-    addNewMam("mamclap");
-    addNewDuz("miaclap");
-    addNewVez("jasclap");
-    addNewMom("momclap");
+    addNew("pemmy", "pemmythanksaudience");
+    addNew("mam", "mamclap");
+    addNew("duz", "miaclap");
+    addNew("vez", "jasclap");
+    addNew("mom", "momclap");
     label("miamom", "clap");
 }
 
 void Step5B_Spinnet2::afterPemmyThanks() {
     stopSound(SC::SOUND_GROUPCLAP);
-    addNewPemmy("pemmynormal");
-    showHint("h_wantgoback");
-    setHintPos(495, 145);
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_wantgoback");
+    demands().place(495, 145);
     allNormal();
 }
 
 void Step5B_Spinnet2::afterPemmyBackInSeat() {
-    showOHint("h_callmia");
-    addNewMom("momnormal");
+    demands().show(Bubble::Other, "h_callmia");
+    addNew("mom", "momnormal");
     label("pemmy2", "normal");
 }
 
@@ -104,31 +104,31 @@ void Step5B_Spinnet2::afterPemmyBackInSeat() {
 
 void Step5B_Spinnet2::OnMPerformance1() {
     stopSound(SC::SOUND_GROUPCLAP);
-    addNewDuz("mialookmam");
-    addNewMam("miachooseprop");
-    addNewMom("momnormal");
-    addNewVez("jasnormal");
+    addNew("duz", "mialookmam");
+    addNew("mam", "miachooseprop");
+    addNew("mom", "momnormal");
+    addNew("vez", "jasnormal");
     label("miamom", "normal");
     label("pemmy1", "normal");
 }
 
 void Step5B_Spinnet2::afterMamChooseDuz() {
     currentChar = "duz";
-    showOHint("h_miaaskprop");
-    setHintPos(495, 145);
-    addNewMam("mamnormal");
-    addNewDuz("mianormal");
+    demands().show(Bubble::Other, "h_miaaskprop");
+    demands().place(495, 145);
+    addNew("mam", "mamnormal");
+    addNew("duz", "mianormal");
 }
 
 void Step5B_Spinnet2::afterDuzDance1() {
     stopDanceTracks();
     playEffects("cheer");
     playEffects("groupclap");
-    addNewDuz("mianormal");
+    addNew("duz", "mianormal");
     label("pemmy2", "cheer");
-    addNewVez("jascheer");
-    addNewMom("momclap");
-    addNewMam("mamclap");
+    addNew("vez", "jascheer");
+    addNew("mom", "momclap");
+    addNew("mam", "mamclap");
     label("miamom", "clap");
     pause15(&Step5B_Spinnet2::OnMJPerformance2);
 }
@@ -138,43 +138,43 @@ void Step5B_Spinnet2::OnMJPerformance2() {
     stopSound(SC::SOUND_CHEER);
     label("pemmy2", "normal");
     currentChar = "mam";
-    showOHint("h_afterp");
-    setHintPos(180, 145);
+    demands().show(Bubble::Other, "h_afterp");
+    demands().place(180, 145);
     allNormal();
 }
 
 void Step5B_Spinnet2::afterMamDuzComp() {
     playEffects("groupclap");
     label("pemmy1", "clap");
-    addNewMam("mamclap");
-    addNewVez("jasclap");
-    addNewMom("momclap");
+    addNew("mam", "mamclap");
+    addNew("vez", "jasclap");
+    addNew("mom", "momclap");
     label("miamom", "clap");
-    addNewDuz("miathanksaudience");
+    addNew("duz", "miathanksaudience");
 }
 
 void Step5B_Spinnet2::afterDuzThanks() {
     stopSound(SC::SOUND_GROUPCLAP);
-    addNewDuz("mianormal");
-    addNewMam("mamnormal");
+    addNew("duz", "mianormal");
+    addNew("mam", "mamnormal");
     currentChar = "duz";
-    showOHint("h_miawantgoback");
-    setHintPos(495, 145);
-    addNewVez("jasnormal");
-    addNewMom("momnormal");
+    demands().show(Bubble::Other, "h_miawantgoback");
+    demands().place(495, 145);
+    addNew("vez", "jasnormal");
+    addNew("mom", "momnormal");
     label("miamom", "normal");
     label("pemmy1", "normal");
 }
 
 void Step5B_Spinnet2::OnJPerformance1() {
     stopSound(SC::SOUND_GROUPCLAP);
-    addNewDuz("mialookmam");
-    addNewMam("mamnormal");
-    addNewMom("momnormal");
+    addNew("duz", "mialookmam");
+    addNew("mam", "mamnormal");
+    addNew("mom", "momnormal");
     label("miamom", "normal");
     label("pemmy1", "normal");
-    showOHint("h_jasaskprop");
-    setHintPos(495, 145);
+    demands().show(Bubble::Other, "h_jasaskprop");
+    demands().place(495, 145);
 }
 
 void Step5B_Spinnet2::afterVezDance1() {
@@ -184,9 +184,9 @@ void Step5B_Spinnet2::afterVezDance1() {
     playEffects("cheer");
     playEffects("groupclap");
     label("pemmy2", "cheer");
-    addNewVez("jasnormal");
-    addNewMom("momclap");
-    addNewMam("mamclap");
+    addNew("vez", "jasnormal");
+    addNew("mom", "momclap");
+    addNew("mam", "mamclap");
     label("miamom", "clap");
     pause15(&Step5B_Spinnet2::OnMJPerformance2);
 }
@@ -194,55 +194,55 @@ void Step5B_Spinnet2::afterVezDance1() {
 void Step5B_Spinnet2::afterMamVezComp() {
     playEffects("groupclap");
     label("pemmy1", "clap");
-    addNewMam("mamclap");
-    addNewDuz("miaclap");
-    addNewMom("momclap");
+    addNew("mam", "mamclap");
+    addNew("duz", "miaclap");
+    addNew("mom", "momclap");
     label("miamom", "clap");
-    addNewVez("jasthanksaudience");
+    addNew("vez", "jasthanksaudience");
 }
 
 void Step5B_Spinnet2::afterVezThanks() {
     stopSound(SC::SOUND_GROUPCLAP);
-    addNewVez("jasnormal");
-    showOHint("h_askmiapemmy");
-    setHintPos(180, 145);
+    addNew("vez", "jasnormal");
+    demands().show(Bubble::Other, "h_askmiapemmy");
+    demands().place(180, 145);
     label("pemmy1", "normal");
-    addNewMam("mamnormal");
-    addNewDuz("mianormal");
-    addNewMom("momnormal");
+    addNew("mam", "mamnormal");
+    addNew("duz", "mianormal");
+    addNew("mom", "momnormal");
     label("miamom", "normal");
 }
 
 // ---- the results --------------------------------------------------------------------------------------------
 
 void Step5B_Spinnet2::onMamWrite() {
-    addNewMam("mamnormal");
-    showOHint("h_wantstage");
+    addNew("mam", "mamnormal");
+    demands().show(Bubble::Other, "h_wantstage");
 }
 
 void Step5B_Spinnet2::afterLookPad() {
-    addNewMam("mamnormalpad");
-    showOHint("h_announce11");
+    addNew("mam", "mamnormalpad");
+    demands().show(Bubble::Other, "h_announce11");
 }
 
 void Step5B_Spinnet2::afterMamResultAnnouce11() {
     playEffects("groupclap");
-    addNewMam("mamnormalpad");
-    addNewVez("jasyes");
-    addNewDuz("miaclap");
-    addNewPemmy("pemmyclapred");
-    addNewMom("momclap");
+    addNew("mam", "mamnormalpad");
+    addNew("vez", "jasyes");
+    addNew("duz", "miaclap");
+    addNew("pemmy", "pemmyclapred");
+    addNew("mom", "momclap");
     label("miamom", "clap");
 }
 
 void Step5B_Spinnet2::afterVezYes() {
     stopSound(SC::SOUND_GROUPCLAP);
-    addNewVez("jasnormal");
-    addNewMam("mamnormalpad");
-    showOHint("h_announce12");
-    addNewDuz("mianormal");
-    addNewPemmy("pemmynormal");
-    addNewMom("momnormal");
+    addNew("vez", "jasnormal");
+    addNew("mam", "mamnormalpad");
+    demands().show(Bubble::Other, "h_announce12");
+    addNew("duz", "mianormal");
+    addNew("pemmy", "pemmynormal");
+    addNew("mom", "momnormal");
     label("miamom", "normal");
 }
 
@@ -250,42 +250,42 @@ void Step5B_Spinnet2::afterMamResultAnnouce12() {
     playEffects("groupclap");
     playEffects("laugh");
     playEffects("momlaugh");
-    addNewMam("mamnormalpad");
-    addNewPemmy("pemmylaugh");
-    addNewMom("momlaugh");
-    addNewDuz("miaclap");
+    addNew("mam", "mamnormalpad");
+    addNew("pemmy", "pemmylaugh");
+    addNew("mom", "momlaugh");
+    addNew("duz", "miaclap");
     label("miamom", "clap");
-    addNewVez("jasclap");
+    addNew("vez", "jasclap");
 }
 
 void Step5B_Spinnet2::afterPemmyLaugh() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     for (int id : {SC::SOUND_CHEER, SC::SOUND_GROUPCLAP, SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_MIALAUGH})
         stopSound(id);
-    addNewPemmy("pemmynormal");
-    addNewMom("momnormal");
-    addNewMam("mamnormal");
+    addNew("pemmy", "pemmynormal");
+    addNew("mom", "momnormal");
+    addNew("mam", "mamnormal");
     // One callback serves three steps: the other bubble's last demand tells which.
-    const std::string last = demandLabel(Bubble::Other);
+    const std::string last = demands().label(Bubble::Other);
     if (last == "h_consolemia") {
-        addNewDuz("mianormal");
-        showOHint("h_mamgoback1");
+        addNew("duz", "mianormal");
+        demands().show(Bubble::Other, "h_mamgoback1");
     } else if (last == "h_clickjaspemmy") {
-        showOHint("h_round2");
-        addNewVez("jasnormal");
-        addNewMom("momnormal");
+        demands().show(Bubble::Other, "h_round2");
+        addNew("vez", "jasnormal");
+        addNew("mom", "momnormal");
         label("miamom1", "normal");
-        addNewDuz("mianormal");
+        addNew("duz", "mianormal");
     } else {
         playEffects("miasobbing");
         playEffects("tense");
-        addNewMam("mamnormal");
-        addNewPemmy("pemmylookmiatense");
-        addNewDuz("miasobbing");
-        addNewMom("momtense");
-        addNewVez("jasnormal");
-        showOHint("h_consolemia");
+        addNew("mam", "mamnormal");
+        addNew("pemmy", "pemmylookmiatense");
+        addNew("duz", "miasobbing");
+        addNew("mom", "momtense");
+        addNew("vez", "jasnormal");
+        demands().show(Bubble::Other, "h_consolemia");
         label("miamom", "tense");
         if (auto pad = part("writingpad")) pad->visible = true;
     }
@@ -294,97 +294,97 @@ void Step5B_Spinnet2::afterPemmyLaugh() {
 void Step5B_Spinnet2::afterMamConsoleDuz() {
     playEffects("mialaugh");
     playEffects("laugh");
-    addNewMam("mamnormal");
-    addNewDuz("mialaugh");
-    addNewPemmy("pemmylaugh");
+    addNew("mam", "mamnormal");
+    addNew("duz", "mialaugh");
+    addNew("pemmy", "pemmylaugh");
     label("miamom", "laugh");
 }
 
 // ---- Vez's challenge --------------------------------------------------------------------------------------
 
 void Step5B_Spinnet2::afterPemmyAngry() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_WRITE);
     stopSound(SC::SOUND_PEMMYGRR);
-    addNewPemmy("pemmylookmam");
-    addNewMam("mamstartfinalround1");
+    addNew("pemmy", "pemmylookmam");
+    addNew("mam", "mamstartfinalround1");
     label("miamom1", "normal");
-    addNewMom("momnormal");
+    addNew("mom", "momnormal");
 }
 
 void Step5B_Spinnet2::afterMamStartRound1() {
-    addNewMam("mamnormal");
-    addNewPemmy("pemmynormal");
+    addNew("mam", "mamnormal");
+    addNew("pemmy", "pemmynormal");
     currentChar = "mam";
     mirrorOther();
-    showOHint("h_clickjaspemmy");
-    setHintPos(180, 145);
+    demands().show(Bubble::Other, "h_clickjaspemmy");
+    demands().place(180, 145);
 }
 
 void Step5B_Spinnet2::OnJHPerformance() {
     stopSound(SC::SOUND_GROUPCLAP);
-    addNewDuz("mialookmam");
-    addNewMam("mamnormal");
-    addNewMom("momnormal");
+    addNew("duz", "mialookmam");
+    addNew("mam", "mamnormal");
+    addNew("mom", "momnormal");
     label("miamom1", "normal");
     if (auto hand = part("hand")) hand->gotoAndStop(19);
 }
 
 void Step5B_Spinnet2::afterDance1() {
-    if (++actionCount < 1) return;
-    actionCount = 0;
+    if (++counts.actionCount < 1) return;
+    counts.actionCount = 0;
     playEffects("groupclap");
     playEffects("jaslaugh");
     playEffects("laugh");
-    addNewVez("jaslaugh");
-    addNewPemmy("pemmylaugh");
-    addNewMom("momclap");
+    addNew("vez", "jaslaugh");
+    addNew("pemmy", "pemmylaugh");
+    addNew("mom", "momclap");
     label("miamom1", "clap");
-    addNewDuz("miaclap");
+    addNew("duz", "miaclap");
 }
 
 void Step5B_Spinnet2::afterMamStartRound2() {
-    addNewMam("mamnormal");
-    showHint("h_pemmyround2");
-    setHintPos(580, 145);
+    addNew("mam", "mamnormal");
+    demands().show(Bubble::Pemmy, "h_pemmyround2");
+    demands().place(580, 145);
 }
 
 void Step5B_Spinnet2::afterPemmyDance2() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
-    addNewPemmy("pemmychallangejas");
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
+    addNew("pemmy", "pemmychallangejas");
 }
 
 void Step5B_Spinnet2::afterPemmyChallenge() {
     mirrorOther();
     currentChar = "vez";
-    addNewVez("jasnormal");
-    showOHint("h_jasdance2");
-    setHintPos(230, 135);
-    addNewPemmy("pemmyjaswait");
+    addNew("vez", "jasnormal");
+    demands().show(Bubble::Other, "h_jasdance2");
+    demands().place(230, 135);
+    addNew("pemmy", "pemmyjaswait");
 }
 
 void Step5B_Spinnet2::afterVezDance2() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
-    addNewVez("jaschallengepemmy");
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
+    addNew("vez", "jaschallengepemmy");
 }
 
 void Step5B_Spinnet2::afterVezDance3() {
-    if (++actionCount < 4) return;
-    actionCount = 0;
-    addNewVez("jasfall");
+    if (++counts.actionCount < 4) return;
+    counts.actionCount = 0;
+    addNew("vez", "jasfall");
 }
 
 void Step5B_Spinnet2::afterVezFall() {
     stopSound(SC::SOUND_CHEER);
     stopSound(SC::SOUND_GROUPCLAP);
     playEffects("aww");
-    addNewPemmy("pemmybacktonormal");
+    addNew("pemmy", "pemmybacktonormal");
     playEffects("jastense");
-    addNewVez("jasfallnormal");
-    addNewDuz("mianormal");
+    addNew("vez", "jasfallnormal");
+    addNew("duz", "mianormal");
 }
 
 void Step5B_Spinnet2::afterPemmyGotoVez() {
@@ -393,18 +393,18 @@ void Step5B_Spinnet2::afterPemmyGotoVez() {
     stopSound(SC::SOUND_APPEAR);
     emptyHolder("pemmy3");
     setHolder("pemmy", "pemmy1");
-    addNewPemmy("pemmylookfalljas");
+    addNew("pemmy", "pemmylookfalljas");
 }
 
 void Step5B_Spinnet2::afterPemmyLookFallVez() {
-    addNewPemmy("pemmynormal");
-    showHint("h_askjas");
-    setHintPos(500, 160);
+    addNew("pemmy", "pemmynormal");
+    demands().show(Bubble::Pemmy, "h_askjas");
+    demands().place(500, 160);
 }
 
 void Step5B_Spinnet2::afterVezThanksPemmy() {
-    addNewVez("jasnormal");
-    addNewPemmy("pemmynormal");
+    addNew("vez", "jasnormal");
+    addNew("pemmy", "pemmynormal");
     currentChar = "mom";
     if (auto hand = part("hand")) hand->gotoAndStop(29);
 }
@@ -413,10 +413,10 @@ void Step5B_Spinnet2::afterVezThanksPemmy() {
 
 void Step5B_Spinnet2::afterMamCallJudge() {
     currentChar = "mam";
-    addNewMam("mamnormal");
-    showOHint("h_askjudge");
+    addNew("mam", "mamnormal");
+    demands().show(Bubble::Other, "h_askjudge");
     mirrorOther();
-    setHintPos(180, 145);
+    demands().place(180, 145);
 }
 
 void Step5B_Spinnet2::afterJudgeAnnouce() {
@@ -424,10 +424,10 @@ void Step5B_Spinnet2::afterJudgeAnnouce() {
     playEffects("groupclap");
     playEffects("laugh");
     playEffects("momlaugh");
-    addNewDuz("miaclap");
-    addNewMom("mompemmylaughnew");
-    addNewVez("jasclap");
-    addNewMam("mamclap");
+    addNew("duz", "miaclap");
+    addNew("mom", "mompemmylaughnew");
+    addNew("vez", "jasclap");
+    addNew("mam", "mamclap");
     label("judge", "laugh");
     label("miamom1", "clap");
     for (const char* launcher : {"conffeti1", "conffeti2"})
@@ -441,38 +441,38 @@ void Step5B_Spinnet2::afterConfetti() {
 }
 
 void Step5B_Spinnet2::afterConfettiAnim() {
-    if (++actionCount < 2) return;
-    actionCount = 0;
+    if (++counts.actionCount < 2) return;
+    counts.actionCount = 0;
     if (confettiAnim && confettiAnim->parent() == this) removeChild(confettiAnim);
 }
 
 void Step5B_Spinnet2::afterPemmyJump() {
-    if (++actionCount < 3) return;
-    actionCount = 0;
+    if (++counts.actionCount < 3) return;
+    counts.actionCount = 0;
     stopSound(SC::SOUND_LAUGH);
     stopSound(SC::SOUND_MOMLAUGH);
-    addNewDuz("mianormal");
-    addNewVez("jasnormal");
-    addNewMam("mamnormal");
-    addNewMom("momnormalpemmy");
+    addNew("duz", "mianormal");
+    addNew("vez", "jasnormal");
+    addNew("mam", "mamnormal");
+    addNew("mom", "momnormalpemmy");
     label("miamom1", "normal");
     label("judge", "normal");
-    showOHint("h_trophy");
+    demands().show(Bubble::Other, "h_trophy");
 }
 
 void Step5B_Spinnet2::afterTrophyGiven() {
     playEffects("groupclap");
     playEffects("cheer");
-    addNewMam("mamclap");
-    addNewDuz("miaclap");
-    addNewVez("jasclap");
+    addNew("mam", "mamclap");
+    addNew("duz", "miaclap");
+    addNew("vez", "jasclap");
     label("miamom1", "clap");
     label("judge", "normal");
 }
 
 void Step5B_Spinnet2::afterPemmyThanksJudge() {
     playEffects("haha");
-    addNewMom("pemmylookgranny");
+    addNew("mom", "pemmylookgranny");
 }
 
 void Step5B_Spinnet2::afterThisIsForYou() {
@@ -481,10 +481,10 @@ void Step5B_Spinnet2::afterThisIsForYou() {
     label("granny1", "happy");
     label("grandpa1", "laugh");
     label("dad1", "laugh");
-    addNewMom("momlaugh");
+    addNew("mom", "momlaugh");
     label("judge", "laugh");
-    addNewMam("mamlaugh");
-    addNewVez("jaslaugh");
+    addNew("mam", "mamlaugh");
+    addNew("vez", "jaslaugh");
     label("miamom1", "laugh");
-    addNewDuz("mialaugh");
+    addNew("duz", "mialaugh");
 }

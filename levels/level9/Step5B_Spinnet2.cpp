@@ -34,10 +34,10 @@ SceneConfig levelConfig() {
     c.otherHintClass = "OtherHint5_Step5";
     c.objectVideo = true;
     c.scoreOnlyWhenPlain = true;
-    c.missFlies = false;
-    c.missMoodStep = false;
-    c.levelEndFrames = END_FRAMES;
-    c.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_ALLLAUGH};
+    c.miss.flies = false;
+    c.miss.movesMoods = false;
+    c.end.levelEndFrames = END_FRAMES;
+    c.end.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_ALLLAUGH};
     c.objectArray = {"dropmam",  "dropmam1", "dropall",      "dropmia",          "dropchar",    "pickall",
                      "hitdoll",  "droppemmy3", "dropjudge",  "judge",            "hittropy",    "hitpemmytropy",
                      "granny1",  "grandpa1", "dad1",         "dropgrandparents", "miamom1",     "dropmia4",
@@ -246,42 +246,42 @@ void Step5B_Spinnet2::prepareClips() {
     MoodLadder pemmy;
     pemmy.who = "pemmy";
     pemmy.kind = MoodKind::Pemmy;
-    pemmy.counter = &responseTime;
+    pemmy.counter = &waits().frames("H");
     pemmy.threshold = MOOD_FRAMES;
-    pemmy.counts = [this] { return pemmyHintCalled; };
+    pemmy.counts = [this] { return demands().isOpen(Bubble::Pemmy); };
     pemmy.labelClip = "pemmy1";
-    addLadder(std::move(pemmy));
+    moods().addLadder(std::move(pemmy));
     // The other bubble's ladder moves whoever currentChar names; one of them counts at a time.
     for (auto [who, kind] : {std::pair{"mam", MoodKind::GrownUp}, std::pair{"mom", MoodKind::GrownUp},
                              std::pair{"duz", MoodKind::Friend}, std::pair{"vez", MoodKind::Friend}}) {
         std::string name = who;
-        addLadder(name, kind, charresponseTime, MOOD_FRAMES,
-                  [this, name] { return charHintCalled && currentChar == name; });
+        moods().addLadder(name, kind, waits().frames("other"), MOOD_FRAMES,
+                  [this, name] { return demands().isOpen(Bubble::Other) && currentChar == name; });
     }
-    addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+    moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
     for (const char* p : props) {
         const std::string prop = p;
-        addFamily("pemmy", {"pemmynormal" + prop, "", "pemmytense" + prop, "pemmysobbing" + prop});
-        addFamily("vez", {"jasnormal" + prop, "", "jastense" + prop, "jassobbing" + prop});
-        addFamily("duz", {"mianormal" + prop, "", "miatense" + prop, "miasobbing" + prop});
+        moods().addFamily("pemmy", {"pemmynormal" + prop, "", "pemmytense" + prop, "pemmysobbing" + prop});
+        moods().addFamily("vez", {"jasnormal" + prop, "", "jastense" + prop, "jassobbing" + prop});
+        moods().addFamily("duz", {"mianormal" + prop, "", "miatense" + prop, "miasobbing" + prop});
     }
-    addFamily("vez", {"jasnormal", "", "jastense", "jassobbing"});
-    addFamily("duz", {"mianormal", "", "miatense", "miasobbing"});
-    addFamily("mam", {"mamnormal", "", "mamtense", ""});
-    addFamily("mam", {"mamnormalpad", "", "mamtensepad", ""});
-    addFamily("mom", {"momnormal", "", "momtense", ""});
+    moods().addFamily("vez", {"jasnormal", "", "jastense", "jassobbing"});
+    moods().addFamily("duz", {"mianormal", "", "miatense", "miasobbing"});
+    moods().addFamily("mam", {"mamnormal", "", "mamtense", ""});
+    moods().addFamily("mam", {"mamnormalpad", "", "mamtensepad", ""});
+    moods().addFamily("mom", {"momnormal", "", "momtense", ""});
     // The judge's moods are her placed clip's labels.
     MoodLadder judge;
     judge.who = "judge";
     judge.kind = MoodKind::GrownUp;
-    judge.counter = &charresponseTime;
+    judge.counter = &waits().frames("other");
     judge.threshold = MOOD_FRAMES;
-    judge.counts = [this] { return charHintCalled && currentChar == "judge"; };
+    judge.counts = [this] { return demands().isOpen(Bubble::Other) && currentChar == "judge"; };
     judge.labelClip = "judge";
     judge.labelClipOnly = true;
-    addLadder(std::move(judge));
-    addFamily("judge", {"normal", "", "tense", ""});
-    addFamily("judge", {"normaltropy", "", "tensetropy", ""});
+    moods().addLadder(std::move(judge));
+    moods().addFamily("judge", {"normal", "", "tense", ""});
+    moods().addFamily("judge", {"normaltropy", "", "tensetropy", ""});
 }
 
 void Step5B_Spinnet2::setUpScene() {
@@ -293,20 +293,20 @@ void Step5B_Spinnet2::setUpScene() {
     }
     setHolder("pemmy", "pemmy1");
     setHolder("duz", "duz2");
-    addNewDuz("mianormal");
+    addNew("duz", "mianormal");
     setHolder("vez", "vez2");
-    addNewVez("jasnormal");
+    addNew("vez", "jasnormal");
     setHolder("mam", "teacher1");
-    addNewMam("mamnormal");
+    addNew("mam", "mamnormal");
     setHolder("mom", "mom1");
-    addNewMom("momnormal");
+    addNew("mom", "momnormal");
     playEffects("ambience");
 }
 
 void Step5B_Spinnet2::firstDemand() {
     currentChar = "mam";
-    showOHint("h_mamwelcome");
-    setHintPos(495, 105);
+    demands().show(Bubble::Other, "h_mamwelcome");
+    demands().place(495, 105);
 }
 
 bool Step5B_Spinnet2::finalClipShown() {
@@ -316,8 +316,8 @@ bool Step5B_Spinnet2::finalClipShown() {
 
 void Step5B_Spinnet2::stopCarriedSounds(const std::string& proxy) {
     if (proxy == "Dbaby" || proxy == "Dmiapemmy" || proxy == "Dboth") stopBabySound();
-    if (proxy == "Dmia" || proxy == "Dboth" || proxy == "Dmiapemmy") stopDuzSound();
-    if (proxy == "Djas" || proxy == "Dboth") stopVezSound();
+    if (proxy == "Dmia" || proxy == "Dboth" || proxy == "Dmiapemmy") stopFriendSound("duz");
+    if (proxy == "Djas" || proxy == "Dboth") stopFriendSound("vez");
 }
 
 // ---- the story's pauses and the music ---------------------------------------------------------------
@@ -325,7 +325,7 @@ void Step5B_Spinnet2::stopCarriedSounds(const std::string& proxy) {
 void Step5B_Spinnet2::pause15(void (Step5B_Spinnet2::*step)()) {
     // It counts on under the pause screen, but ends with the scene: once the scene is taken down
     // (even while something still holds it) the story no longer moves.
-    addCountdown(onenterCounter, PAUSE_FRAMES, [this, step] {
+    countdowns().add(counts.onenterCounter, PAUSE_FRAMES, [this, step] {
         if (!takenDown) (this->*step)();
     });
 }
@@ -340,8 +340,8 @@ void Step5B_Spinnet2::label(const std::string& name, const std::string& frameLab
 }
 
 void Step5B_Spinnet2::mirrorOther() {
-    mirrorBubble(Bubble::Other);
-    if (auto words = ohint ? ohint->child<rt::MovieClip>("hint") : nullptr) words->scaleX = ohint->scaleX;
+    demands().mirror(Bubble::Other);
+    if (auto words = demands().clip(Bubble::Other) ? demands().clip(Bubble::Other)->child<rt::MovieClip>("hint") : nullptr) words->scaleX = demands().clip(Bubble::Other)->scaleX;
 }
 
 void Step5B_Spinnet2::moveTo(const std::string& holderName, double x, double y) {
@@ -352,10 +352,10 @@ void Step5B_Spinnet2::moveTo(const std::string& holderName, double x, double y) 
 }
 
 void Step5B_Spinnet2::allNormal() {
-    addNewMom("momnormal");
-    addNewDuz("mianormal");
-    addNewVez("jasnormal");
-    addNewMam("mamnormal");
+    addNew("mom", "momnormal");
+    addNew("duz", "mianormal");
+    addNew("vez", "jasnormal");
+    addNew("mam", "mamnormal");
     label("miamom", "normal");
 }
 
@@ -384,8 +384,8 @@ bool Step5B_Spinnet2::propsSelectionShown() const { return propsSelection && pro
 
 void Step5B_Spinnet2::openPropsSelection() {
     playEffects("popup");
-    resetHint();
-    resetOHint();
+    demands().close(Bubble::Pemmy);
+    demands().close(Bubble::Other);
     for (auto& layer : {blackPatch, propsSelection})
         if (layer) {
             layer->x = 400;
@@ -427,14 +427,14 @@ void Step5B_Spinnet2::removePropsSelection() {
     removeChild(propsSelection);
     if (blackPatch && blackPatch->parent() == this) removeChild(blackPatch);
     if (currentPerformer == "pemmy") {
-        addNewPemmy("pemmynormal" + selectedProp);
-        showHint("h_pemmyaskdance");
+        addNew("pemmy", "pemmynormal" + selectedProp);
+        demands().show(Bubble::Pemmy, "h_pemmyaskdance");
     } else if (currentPerformer == "duz") {
-        addNewDuz("mianormal" + selectedProp);
-        showOHint("h_miaaskdance");
+        addNew("duz", "mianormal" + selectedProp);
+        demands().show(Bubble::Other, "h_miaaskdance");
     } else if (currentPerformer == "vez") {
-        addNewVez("jasnormal" + selectedProp);
-        showOHint("h_jasaskdance");
+        addNew("vez", "jasnormal" + selectedProp);
+        demands().show(Bubble::Other, "h_jasaskdance");
     }
     blank("propbox");
     showFrame1("propbox1");

@@ -41,7 +41,7 @@ struct Level1 : ClassicRun {
 TEST(ClassicEngine, PemmysLadderWithHerRequestOpenAndWithNone) {
     Level1 t;
     // Her request is open: normal, watch, tense, sob, tense, sob, one step each 60 frames.
-    EXPECT_EQ(t.l().responseTimeH, 0);
+    EXPECT_EQ(t.l().waits().framesOf("H"), 0);
     t.frames(60);
     EXPECT_EQ(t.label("baby1"), "normal");
     for (const char* mood : {"watch", "tense", "sob", "tense", "sob"}) {
@@ -52,14 +52,14 @@ TEST(ClassicEngine, PemmysLadderWithHerRequestOpenAndWithNone) {
     t.script("tap baby1\ntap hitBaby2");
     t.waitFor('H', "h_openHair", 100);
     t.script("random 0\ntap baby2.head1");
-    EXPECT_TRUE(t.l().isWaitingH);
+    EXPECT_FALSE(t.l().waits().isOpen("H"));
     EXPECT_EQ(t.label("baby2"), "normal");
     t.frames(61);
     EXPECT_EQ(t.label("baby2"), "watch");
     t.frames(60);
     EXPECT_EQ(t.label("baby2"), "normal");
     // Mom waits for her task: from normal to tense once, then she stays.
-    EXPECT_FALSE(t.l().isWaitingM);
+    EXPECT_TRUE(t.l().waits().isOpen("M"));
     t.frames(180);
     EXPECT_EQ(t.label("mom1"), "tense");
 }
@@ -69,7 +69,7 @@ TEST(ClassicEngine, ABubbleOpensThreeFramesAfterItsRequestAndActsTwoLater) {
     t.script("tap baby1\ntap hitBaby2");
     auto& l = t.l();
     EXPECT_EQ(l.nextAction, "h_openHair");
-    EXPECT_TRUE(l.showBubbleH);
+    EXPECT_TRUE(l.bubbleFlag('H'));
     // The tap's own frame was the first of the three.
     t.frames(1);
     EXPECT_EQ(l.bubble('H')->currentFrame(), 1);
@@ -78,7 +78,7 @@ TEST(ClassicEngine, ABubbleOpensThreeFramesAfterItsRequestAndActsTwoLater) {
     EXPECT_EQ(t.label("hintH.hint"), "h_openHair");
     t.frames(1);
     EXPECT_TRUE(l.canAct('H'));
-    EXPECT_FALSE(l.isWaitingH);
+    EXPECT_TRUE(l.waits().isOpen("H"));
     EXPECT_EQ(t.label("hand"), "head");
 }
 
@@ -96,28 +96,28 @@ TEST(ClassicEngine, AMissedReturningDropFliesHomeAndUpsetsTheWaitingMom) {
     t.toMomsFirstTask("0.9");
     auto& l = t.l();
     t.script("tap lighter");
-    ASSERT_EQ(l.carried(), "Dlighter");
+    ASSERT_EQ(l.carrying().proxyName(), "Dlighter");
     EXPECT_FALSE(l.getByPath("lighter")->visible);
     EXPECT_EQ(t.label("hand"), "drop_lighter");
     t.takeSounds();
     // Just outside the candle's drop box: a miss.
     auto box = *l.getByPath("hitCandle")->getBounds();
     t.script("tap-at " + std::to_string(box.x - 2) + " " + std::to_string(box.y + box.height / 2));
-    EXPECT_TRUE(l.flying());
+    EXPECT_TRUE(l.carrying().flying());
     EXPECT_TRUE(t.played(SC::SOUND_DROP));
     EXPECT_EQ(t.label("mom1"), "tense");
-    EXPECT_LE(l.responseTimeM, 1);
+    EXPECT_LE(l.waits().framesOf("M"), 1);
     // A tap during the flight is ignored, whatever it hits.
     t.script("tap hitCandle");
-    EXPECT_EQ(l.carried(), "Dlighter");
+    EXPECT_EQ(l.carrying().proxyName(), "Dlighter");
     t.frames(12);
-    EXPECT_FALSE(l.flying());
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_FALSE(l.carrying().flying());
+    EXPECT_EQ(l.carrying().proxyName(), "");
     EXPECT_TRUE(l.getByPath("lighter")->visible);
     EXPECT_EQ(t.label("hand"), "pick_lighter");
     // Inside the box, at its very edge: a hit.
     t.script("tap lighter\ntap-at " + std::to_string(box.x + 1) + " " + std::to_string(box.y + 1));
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_EQ(l.carrying().proxyName(), "");
     EXPECT_EQ(std::dynamic_pointer_cast<rt::MovieClip>(l.getByPath("candle"))->currentFrame(), 2);
 }
 
@@ -125,16 +125,16 @@ TEST(ClassicEngine, AStayingProxyStaysOnTheFingerWithNoSoundAndNoMoodStep) {
     Level1 t;
     auto& l = t.l();
     t.script("tap baby1");
-    ASSERT_EQ(l.carried(), "Dbaby");
+    ASSERT_EQ(l.carrying().proxyName(), "Dbaby");
     EXPECT_FALSE(l.posH1);
     EXPECT_EQ(l.bubble('H')->currentFrame(), 1);
     t.takeSounds();
     t.script("tap-at 600 450");
-    EXPECT_EQ(l.carried(), "Dbaby");
-    EXPECT_FALSE(l.flying());
+    EXPECT_EQ(l.carrying().proxyName(), "Dbaby");
+    EXPECT_FALSE(l.carrying().flying());
     EXPECT_FALSE(t.played(SC::SOUND_DROP));
     t.script("tap hitBaby2");
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_EQ(l.carrying().proxyName(), "");
     EXPECT_TRUE(l.posH2);
     EXPECT_EQ(l.currentBaby->name(), "baby2");
 }
@@ -143,25 +143,25 @@ TEST(ClassicEngine, PauseFreezesTheLevelAndResumeGoesOn) {
     Level1 t;
     auto& l = t.l();
     t.frames(10);
-    int waited = l.responseTimeH;
+    int waited = l.waits().framesOf("H");
     t.script("back");
     EXPECT_EQ(StudiolaN::GameState, "pause");
     EXPECT_TRUE(StudiolaN::Paused);
     EXPECT_TRUE(t.module()->pauseScreen->parent());
     EXPECT_EQ(StudiolaN::soundController->_musicTransform.volume, 0);
     t.frames(100);
-    EXPECT_EQ(l.responseTimeH, waited);
+    EXPECT_EQ(l.waits().framesOf("H"), waited);
     EXPECT_EQ(l.getByPath("bigHand")->x, -500);
     // A tap on the level beneath the pause screen does nothing.
     t.script("tap-at 400 450");
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_EQ(l.carrying().proxyName(), "");
     t.script("tap btnPlay");
     EXPECT_EQ(StudiolaN::GameState, "game");
     EXPECT_FALSE(StudiolaN::Paused);
     EXPECT_FALSE(t.module()->pauseScreen->parent());
     EXPECT_DOUBLE_EQ(StudiolaN::soundController->_musicTransform.volume, 0.9);
     t.frames(5);
-    EXPECT_NEAR(l.responseTimeH, waited + 5, 1);
+    EXPECT_NEAR(l.waits().framesOf("H"), waited + 5, 1);
     // The back key pauses and resumes alike.
     t.script("back\nback");
     EXPECT_EQ(StudiolaN::GameState, "game");
@@ -174,13 +174,12 @@ TEST(ClassicEngine, TheClockRunningOutWhileCarryingGivesTheThingBack) {
     auto& l = t.l();
     // Level 1 keeps no clock: give it one that runs out in a second.
     l.config.clockCounts = true;
-    l.levelTime = 1;
-    l.tempTime = 0;
+    l.clock().setLeft(1);
     t.script("tap lighter");
-    ASSERT_EQ(l.carried(), "Dlighter");
+    ASSERT_EQ(l.carrying().proxyName(), "Dlighter");
     t.frames(25);
-    EXPECT_EQ(l.levelTime, 0);
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_EQ(l.clock().secondsLeft(), 0);
+    EXPECT_EQ(l.carrying().proxyName(), "");
     EXPECT_TRUE(l.canPick);
     EXPECT_TRUE(l.getByPath("lighter")->visible);
     EXPECT_TRUE(l.getByPath("lighter")->mouseEnabled);
@@ -196,10 +195,10 @@ TEST(ClassicEngine, TheClockRunningOutWhileCarryingPemmyPutsHerBack) {
     Level1 t;
     auto& l = t.l();
     l.config.clockCounts = true;
-    l.levelTime = 1;
+    l.clock().setLeft(1);
     t.script("tap baby1");
     t.frames(25);
-    EXPECT_EQ(l.carried(), "");
+    EXPECT_EQ(l.carrying().proxyName(), "");
     EXPECT_TRUE(l.posH1);
     EXPECT_TRUE(l.getByPath("baby1")->visible);
     // Her bubble asks again, and she can be carried into the bath.
@@ -255,12 +254,11 @@ TEST(ClassicEngine, Level2StillFinishesWhenItsClockRunsOutWhileTheSpongeIsCarrie
     auto* l = t.level();
     ASSERT_TRUE(l);
     t.script("tap sponge");
-    ASSERT_EQ(l->carried(), "Dsponge");
-    l->levelTime = 1;
-    l->tempTime = 0;
+    ASSERT_EQ(l->carrying().proxyName(), "Dsponge");
+    l->clock().setLeft(1);
     t.frames(25);
-    EXPECT_EQ(l->levelTime, 0);
-    EXPECT_EQ(l->carried(), "");
+    EXPECT_EQ(l->clock().secondsLeft(), 0);
+    EXPECT_EQ(l->carrying().proxyName(), "");
     EXPECT_TRUE(l->canPick);
     EXPECT_TRUE(l->getByPath("sponge")->visible);
     // Named effects are silent from now on.

@@ -68,7 +68,7 @@ TEST(ClassicLevel3, TheSettingsButtonClicksOnlyWhenItsTapOpensOrClosesThePanel) 
         EXPECT_EQ(panel(), 1);
         EXPECT_EQ(clicks(), 1);
         t.script(c.pickUp);
-        ASSERT_EQ(l->carried(), c.carried);
+        ASSERT_EQ(l->carrying().proxyName(), c.carried);
         t.takeSounds();
         t.script("tap btnSetting");
         EXPECT_EQ(panel(), 1);
@@ -114,14 +114,14 @@ TEST(ClassicLevel3, TheNailsArePaintedOneATapTenACoatAndGlowUntilPainted) {
     ASSERT_TRUE(l);
     EXPECT_FALSE(l->getByPath("nPaint")->visible);
     t.script("tap pink");
-    ASSERT_EQ(l->carried(), "Dpink");
+    ASSERT_EQ(l->carrying().proxyName(), "Dpink");
     EXPECT_EQ(l->nailArray.size(), 10u);
     auto all = nails();
     for (const auto& n : all) EXPECT_TRUE(l->getByPath(n)->glow().has_value()) << n;
     // A tap beside every nail paints nothing.
     t.script("tap-at 400 450");
     EXPECT_EQ(l->nailCnt, 0);
-    EXPECT_EQ(l->carried(), "Dpink");
+    EXPECT_EQ(l->carrying().proxyName(), "Dpink");
     // The nails in any order: the last one first.
     std::vector<std::string> order(all.rbegin(), all.rend());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -157,11 +157,10 @@ TEST(ClassicLevel3, TheClockRunningOutWhileCarryingLocksNothing) {
     auto* l = level3Of(t);
     ASSERT_TRUE(l);
     t.script("tap cupboard.dress");
-    ASSERT_EQ(l->carried(), "Ddress");
-    l->levelTime = 1;
-    l->tempTime = 0;
+    ASSERT_EQ(l->carrying().proxyName(), "Ddress");
+    l->clock().setLeft(1);
     t.frames(25);
-    EXPECT_EQ(l->carried(), "");
+    EXPECT_EQ(l->carrying().proxyName(), "");
     EXPECT_TRUE(l->canPick);
     EXPECT_TRUE(l->getByPath("cupboard.dress")->visible);
     t.script("tap cupboard.dress\ntap baby1");
@@ -174,13 +173,12 @@ TEST(ClassicLevel3, TheClockRunningOutWhileCarryingLocksNothing) {
     for (const auto& n : nails()) {
         if (n == nails()[3]) {
             // Another clock end in the middle of the coat.
-            l->levelTime = 1;
-            l->tempTime = 0;
+            l->clock().setLeft(1);
             t.frames(25);
-            EXPECT_EQ(l->carried(), "");
+            EXPECT_EQ(l->carrying().proxyName(), "");
             EXPECT_EQ(t.label("hand"), "pick_pink");
             t.script("tap pink");
-            ASSERT_EQ(l->carried(), "Dpink");
+            ASSERT_EQ(l->carrying().proxyName(), "Dpink");
             EXPECT_EQ(l->nailArray.size(), 7u);
         }
         t.script("tap " + n + "\nframes 12");

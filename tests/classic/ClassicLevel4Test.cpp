@@ -85,13 +85,13 @@ TEST(ClassicLevel4, TheSoundPanelTakesTapsOnlyWhileSomethingIsCarried) {
     };
     EXPECT_NE(tapped(), "soundPannel");
     t.script("tap vez4\nframes 1");
-    ASSERT_EQ(l->carried(), "Djas");
+    ASSERT_EQ(l->carrying().proxyName(), "Djas");
     EXPECT_EQ(tapped(), "soundPannel");
     // A drop there is no drop: Vez stays on the finger.
     t.script("tap-at " + std::to_string(x) + " " + std::to_string(y));
-    EXPECT_EQ(l->carried(), "Djas");
+    EXPECT_EQ(l->carrying().proxyName(), "Djas");
     t.script("tap hitVez1\nframes 1");
-    ASSERT_EQ(l->carried(), "");
+    ASSERT_EQ(l->carrying().proxyName(), "");
     EXPECT_NE(tapped(), "soundPannel");
 }
 
@@ -102,11 +102,10 @@ TEST(ClassicLevel4, TheClockRunningOutWhileVezIsCarriedLocksNothing) {
     auto* l = t.level();
     ASSERT_TRUE(l);
     t.script("tap vez4");
-    ASSERT_EQ(l->carried(), "Djas");
-    l->levelTime = 1;
-    l->tempTime = 0;
+    ASSERT_EQ(l->carrying().proxyName(), "Djas");
+    l->clock().setLeft(1);
     t.frames(25);
-    EXPECT_EQ(l->carried(), "");
+    EXPECT_EQ(l->carrying().proxyName(), "");
     EXPECT_TRUE(l->canPick);
     EXPECT_TRUE(l->getByPath("vez4")->visible);
     // Her bubble asks again, she is carried, and the lesson goes on to its end.

@@ -81,7 +81,7 @@ public:
                         FrameStep::CarriedSounds, FrameStep::BubbleDelays, FrameStep::FirstDemand};
         c.hintClass = "FixtureHint";
         c.otherHintClass = "FixtureHint";
-        c.levelEndFrames = 5;
+        c.end.levelEndFrames = 5;
         c.objectArray = {"dropmom"};
         c.soundKeys = {{"watch", Ids::SOUND_WATCH}, {"tense", Ids::SOUND_TENSED}, {"sobbing", Ids::SOUND_SOB},
                        {"drop", Ids::SOUND_DROP}, {"cry", -1}};
@@ -101,38 +101,38 @@ public:
     void setUpScene() override {
         setHolder("pemmy", "pemmy1");
         setHolder("mom", "mom1");
-        addNewPemmy("pemmynormal");
-        addNewMom("momnormal");
-        addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
-        addFamily("mom", {"momnormal", "", "momtense", ""});
-        addLadder("pemmy", MoodKind::Pemmy, responseTime, threshold_, [this] { return pemmyHintCalled; });
-        addLadder("mom", MoodKind::GrownUp, charresponseTime, threshold_, [this] { return charHintCalled; });
+        addNew("pemmy", "pemmynormal");
+        addNew("mom", "momnormal");
+        moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
+        moods().addFamily("mom", {"momnormal", "", "momtense", ""});
+        moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), threshold_, [this] { return demands().isOpen(Bubble::Pemmy); });
+        moods().addLadder("mom", MoodKind::GrownUp, waits().frames("other"), threshold_, [this] { return demands().isOpen(Bubble::Other); });
         currentChar = "mom";
     }
     void firstDemand() override {
         ++firstDemands;
-        showHint("h_ball");
-        setHintPos(150, 60);
+        demands().show(Bubble::Pemmy, "h_ball");
+        demands().place(150, 60);
     }
     void clickActivity(const std::string& name) override { taps.push_back(name); }
     bool dropTests() override {
-        if (dragObject && dragObject->name() == "Dobject" && attachDrag == "dragball" &&
-            bubbleAtEnd(Bubble::Pemmy, "h_ball") && hitBoxes(*part("pemmy1"))) {
-            resetHint();
+        if (carrying().proxy() && carrying().proxy()->name() == "Dobject" && carrying().imageName() == "dragball" &&
+            demands().atEnd(Bubble::Pemmy, "h_ball") && carrying().proxyOverlaps(*part("pemmy1"))) {
+            demands().close(Bubble::Pemmy);
             removeDragObject();
-            addNewPemmy("pemmyhappy");
+            addNew("pemmy", "pemmyhappy");
             return true;
         }
         return false;
     }
-    bool keepsOnFinger() override { return attachDrag == "dragspoon"; }
+    bool keepsOnFinger() override { return carrying().imageName() == "dragspoon"; }
     int handFrame() override {
-        if (dragObject) return 3;
-        if (bubbleAtEnd(Bubble::Pemmy, "h_ball")) return 2;
+        if (carrying().proxy()) return 3;
+        if (demands().atEnd(Bubble::Pemmy, "h_ball")) return 2;
         return 0;
     }
     void afterPickUpStep(const std::string& name) override {
-        if (name != "DGjug" || !bubbleAtEnd(Bubble::Other, "h_jug")) return;
+        if (name != "DGjug" || !demands().atEnd(Bubble::Other, "h_jug")) return;
         auto jug = part("fridge.DGjug");
         carryOutside("dragjug", jug, 8, true);
         jug->gotoAndStop(2);

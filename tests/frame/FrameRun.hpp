@@ -51,15 +51,15 @@ public:
         : FixtureScene(statics), taskUp_(statics.screenName == "Step3" ? !statics.isTaskUp : taskUp) {
         config.objectVideo = objectVideo;
         if (taskUp_) {
-            config.levelEndFrames = 0;
-            config.taskUpFrames = 4;
+            config.end.levelEndFrames = 0;
+            config.end.taskUpFrames = 4;
             config.frameSteps.push_back(FrameStep::HappyCounter);
         }
-        if (statics.screenName == "Step2") config.levelSixEnd = true;
+        if (statics.screenName == "Step2") config.end.setsIsLevelUp = true;
     }
     void afterAddNew(const std::string& who, const std::string& label) override {
         FixtureScene::afterAddNew(who, label);
-        if (taskUp_ && label == "pemmyhappy") isHappy = true;
+        if (taskUp_ && label == "pemmyhappy") happy().start();
     }
 
 private:

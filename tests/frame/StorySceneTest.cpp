@@ -86,28 +86,28 @@ TEST(StoryScene, FirstDemandComesOnTheCountedStepAndGatedFramesDoNotCount) {
 TEST(StoryScene, BubbleGrowsOnTheThirdStepAfterItIsAskedAndOpensTwoFramesLater) {
     SceneRun r;
     r.frames(3); // the third step asks
-    ASSERT_EQ(r.scene->hint->parent(), r.scene.get());
-    EXPECT_DOUBLE_EQ(r.scene->hint->x, 150);
+    ASSERT_EQ(r.scene->demands().clip(Bubble::Pemmy)->parent(), r.scene.get());
+    EXPECT_DOUBLE_EQ(r.scene->demands().clip(Bubble::Pemmy)->x, 150);
     r.frames(2);
-    EXPECT_EQ(r.scene->hint->currentFrame(), 1);
+    EXPECT_EQ(r.scene->demands().clip(Bubble::Pemmy)->currentFrame(), 1);
     r.frames(1); // third delay step: frame 2 shows
-    EXPECT_TRUE(r.scene->hint->visible);
-    EXPECT_EQ(r.scene->hint->currentFrame(), 2);
+    EXPECT_TRUE(r.scene->demands().clip(Bubble::Pemmy)->visible);
+    EXPECT_EQ(r.scene->demands().clip(Bubble::Pemmy)->currentFrame(), 2);
     r.frames(1);
-    EXPECT_FALSE(r.scene->pemmyHintCalled);
+    EXPECT_FALSE(r.scene->demands().isOpen(Bubble::Pemmy));
     r.frames(1);
-    EXPECT_TRUE(r.scene->pemmyHintCalled);
-    EXPECT_EQ(r.scene->demandLabel(Bubble::Pemmy), "h_ball");
+    EXPECT_TRUE(r.scene->demands().isOpen(Bubble::Pemmy));
+    EXPECT_EQ(r.scene->demands().label(Bubble::Pemmy), "h_ball");
     EXPECT_EQ(r.scene->part("hand")->currentFrame(), 2) << "the hand points once the demand opens";
 
     // Asking again while open keeps it open and shows the new label at once.
-    r.scene->showHint("h_hug");
-    EXPECT_EQ(r.scene->demandLabel(Bubble::Pemmy), "h_hug");
-    EXPECT_TRUE(r.scene->pemmyHintCalled);
+    r.scene->demands().show(Bubble::Pemmy, "h_hug");
+    EXPECT_EQ(r.scene->demands().label(Bubble::Pemmy), "h_hug");
+    EXPECT_TRUE(r.scene->demands().isOpen(Bubble::Pemmy));
 
-    r.scene->resetHint();
-    EXPECT_EQ(r.scene->hint->parent(), nullptr);
-    EXPECT_FALSE(r.scene->pemmyHintCalled);
+    r.scene->demands().close(Bubble::Pemmy);
+    EXPECT_EQ(r.scene->demands().clip(Bubble::Pemmy)->parent(), nullptr);
+    EXPECT_FALSE(r.scene->demands().isOpen(Bubble::Pemmy));
     EXPECT_EQ(r.scene->part("hand")->currentFrame(), 1);
 }
 
@@ -121,7 +121,7 @@ TEST(StoryScene, MoodLadderStepsOnTheCountedFrameSteps) {
                           Case{50, {{51, "pemmywatch"}, {101, "pemmytense"}, {151, "pemmysobbing"}}}}) {
         SceneRun r(c.threshold);
         r.openFirstDemand();
-        ASSERT_TRUE(r.scene->pemmyHintCalled);
+        ASSERT_TRUE(r.scene->demands().isOpen(Bubble::Pemmy));
         int at = 0;
         for (const auto& [step, posture] : c.steps) {
             r.frames(step - at);
@@ -140,7 +140,7 @@ TEST(StoryScene, LadderStepsPlayTheirSoundsAndTheLoopStepStopsTheSobWhenItsPostu
     r.frames(120);
     EXPECT_EQ(r.pemmy(), "pemmysobbing");
     EXPECT_EQ(r.played("SobSound_Step2"), 1);
-    r.scene->addNewPemmy("pemmynormal");
+    r.scene->addNew("pemmy", "pemmynormal");
     r.frames(1);
     bool stopped = false;
     for (const auto& e : r.sound->takeLog()) stopped = stopped || (e.event == "stop" && e.sound == "SobSound_Step2");
@@ -150,9 +150,9 @@ TEST(StoryScene, LadderStepsPlayTheirSoundsAndTheLoopStepStopsTheSobWhenItsPostu
 TEST(StoryScene, AGrownUpTurnsTenseOnceAndStays) {
     SceneRun r;
     r.frames(3);
-    r.scene->showOHint("h_jug");
+    r.scene->demands().show(Bubble::Other, "h_jug");
     r.frames(5);
-    ASSERT_TRUE(r.scene->charHintCalled);
+    ASSERT_TRUE(r.scene->demands().isOpen(Bubble::Other));
     r.scene->shown.clear();
     r.frames(60);
     EXPECT_EQ(r.scene->character("mom").label, "momnormal");
@@ -168,13 +168,13 @@ TEST(StoryScene, AMissFliesBackInPointFourSecondsWithOneSoundAndOneMoodStep) {
     auto ball = r.scene->part("DGball");
     double sourceX = ball->x, sourceY = ball->y;
     r.press("DGball");
-    ASSERT_EQ(r.scene->attachDrag, "dragball");
+    ASSERT_EQ(r.scene->carrying().imageName(), "dragball");
     EXPECT_EQ(ball->currentFrame(), 2) << "the source shows its place empty";
     EXPECT_EQ(r.scene->part("hand")->currentFrame(), 3);
     r.sound->takeLog();
 
     r.pressAt(750, 250); // nothing there: a miss
-    EXPECT_TRUE(r.scene->flying());
+    EXPECT_TRUE(r.scene->carrying().flying());
     EXPECT_EQ(r.pemmy(), "pemmytense") << "one step at once";
     int drops = 0;
     for (const auto& e : r.sound->takeLog()) drops += e.event == "play" && e.sound == "DropSound_Step2";
@@ -182,22 +182,22 @@ TEST(StoryScene, AMissFliesBackInPointFourSecondsWithOneSoundAndOneMoodStep) {
 
     r.scene->taps.clear();
     r.press("DGspoon"); // presses wait during the flight
-    EXPECT_EQ(r.scene->attachDrag, "dragball");
+    EXPECT_EQ(r.scene->carrying().imageName(), "dragball");
     EXPECT_TRUE(r.scene->taps.empty()) << ::testing::PrintToString(r.scene->taps);
     // The miss tick and the press tick are two of the flight's frames.
     r.frames(6);
-    ASSERT_TRUE(r.scene->flying()) << "0.33 s in";
-    EXPECT_GT(r.scene->dragObject->x, sourceX);
+    ASSERT_TRUE(r.scene->carrying().flying()) << "0.33 s in";
+    EXPECT_GT(r.scene->carrying().proxy()->x, sourceX);
     r.frames(1);
-    EXPECT_TRUE(r.scene->flying()) << "0.375 s in";
+    EXPECT_TRUE(r.scene->carrying().flying()) << "0.375 s in";
     r.frames(1);
-    EXPECT_FALSE(r.scene->flying()) << "0.4 s reached";
-    EXPECT_EQ(r.scene->dragObject, nullptr);
+    EXPECT_FALSE(r.scene->carrying().flying()) << "0.4 s reached";
+    EXPECT_EQ(r.scene->carrying().proxy(), nullptr);
     EXPECT_EQ(ball->currentFrame(), 1) << "the thing is back";
     EXPECT_TRUE(ball->mouseEnabled);
     EXPECT_DOUBLE_EQ(r.scene->part("Dobject")->x, -700);
     EXPECT_DOUBLE_EQ(r.scene->part("Dobject")->y, sourceY);
-    EXPECT_EQ(r.scene->targetObject, nullptr);
+    EXPECT_EQ(r.scene->carrying().source(), nullptr);
     EXPECT_EQ(r.pemmy(), "pemmytense");
 }
 
@@ -205,13 +205,13 @@ TEST(StoryScene, ADropThatCompletesGoesOnToTheTapActions) {
     SceneRun r;
     r.openFirstDemand();
     r.press("DGball");
-    ASSERT_NE(r.scene->dragObject, nullptr);
+    ASSERT_NE(r.scene->carrying().proxy(), nullptr);
     EXPECT_EQ(r.scene->taps, std::vector<std::string>{"DGball"}) << "a pick-up press runs the tap actions first";
     r.scene->taps.clear();
     r.pressAt(170, 260); // on Pemmy's holder, beside her clip
-    EXPECT_EQ(r.scene->dragObject, nullptr);
-    EXPECT_EQ(r.scene->attachDrag, "null");
-    EXPECT_FALSE(r.scene->pemmyHintCalled);
+    EXPECT_EQ(r.scene->carrying().proxy(), nullptr);
+    EXPECT_EQ(r.scene->carrying().imageName(), "null");
+    EXPECT_FALSE(r.scene->demands().isOpen(Bubble::Pemmy));
     EXPECT_EQ(r.pemmy(), "pemmyhappy");
     EXPECT_EQ(r.scene->taps, std::vector<std::string>{"pemmy1"});
     EXPECT_EQ(r.scene->part("DGball")->currentFrame(), 2) << "a hit leaves the source empty";
@@ -221,11 +221,11 @@ TEST(StoryScene, ADropHoldsWhenTheCarriedThingOverlapsTheTargetThoughTheFingerIs
     SceneRun r;
     r.openFirstDemand();
     r.press("DGball");
-    ASSERT_NE(r.scene->dragObject, nullptr);
+    ASSERT_NE(r.scene->carrying().proxy(), nullptr);
     // Pemmy's holder spans x 100-180; the 40-wide ball centred on a finger at x 195 reaches 175.
     r.pressAt(195, 200);
-    EXPECT_EQ(r.scene->dragObject, nullptr) << "the ball over Pemmy is a hit";
-    EXPECT_FALSE(r.scene->flying());
+    EXPECT_EQ(r.scene->carrying().proxy(), nullptr) << "the ball over Pemmy is a hit";
+    EXPECT_FALSE(r.scene->carrying().flying());
     EXPECT_EQ(r.pemmy(), "pemmyhappy");
 }
 
@@ -234,7 +234,7 @@ TEST(StoryScene, ADropMissesWhenTheCarriedThingIsClearOfTheTarget) {
     r.openFirstDemand();
     r.press("DGball");
     r.pressAt(225, 200); // the ball reaches only x 205
-    EXPECT_TRUE(r.scene->flying());
+    EXPECT_TRUE(r.scene->carrying().flying());
 }
 
 TEST(StoryScene, PressesOnIgnoredNamesStillDropButStartNothing) {
@@ -242,7 +242,7 @@ TEST(StoryScene, PressesOnIgnoredNamesStillDropButStartNothing) {
     r.openFirstDemand();
     r.scene->part("DGspoon")->setName("instance99");
     r.press("instance99");
-    EXPECT_EQ(r.scene->dragObject, nullptr) << "no pick-up from an ignored name";
+    EXPECT_EQ(r.scene->carrying().proxy(), nullptr) << "no pick-up from an ignored name";
     EXPECT_TRUE(r.scene->taps.empty());
 }
 
@@ -255,17 +255,17 @@ TEST(StoryScene, TheLevelEndLockPutsACarriedThingBackAndEndsAfterItsCount) {
     r.scene->taps.clear();
     r.scene->finalShown = true;
     r.frames(1);
-    EXPECT_TRUE(r.scene->isClickable);
-    EXPECT_EQ(r.scene->dragObject, nullptr);
+    EXPECT_TRUE(r.scene->ending().running());
+    EXPECT_EQ(r.scene->carrying().proxy(), nullptr);
     EXPECT_FALSE(r.scene->part("Dobject")->visible);
     EXPECT_EQ(ball->currentFrame(), 1);
-    EXPECT_FALSE(r.scene->hint->visible);
+    EXPECT_FALSE(r.scene->demands().clip(Bubble::Pemmy)->visible);
     r.press("DGball");
-    EXPECT_EQ(r.scene->dragObject, nullptr) << "nothing more is picked up";
+    EXPECT_EQ(r.scene->carrying().proxy(), nullptr) << "nothing more is picked up";
     EXPECT_EQ(r.scene->taps, std::vector<std::string>{"DGball"}) << "tap actions still answer";
     EXPECT_FALSE(r.statics.levelup);
     r.frames(2);
-    EXPECT_EQ(r.scene->timeCounter1, 4);
+    EXPECT_EQ(r.scene->ending().frames(), 4);
     r.frames(1);
     EXPECT_TRUE(r.statics.levelup);
     EXPECT_TRUE(r.statics.levelDone == false) << "saving needs the main class";
@@ -275,14 +275,14 @@ TEST(StoryScene, CountdownsRunWhilePausedAndShareTheirCounter) {
     SceneRun r;
     int done = 0;
     r.statics.Paused = true;
-    r.scene->addCountdown(r.scene->onenterCount, 30, [&] { ++done; });
+    r.scene->countdowns().add(r.scene->counts.onenterCount, 30, [&] { ++done; });
     r.frames(29);
     EXPECT_EQ(done, 0);
-    EXPECT_EQ(r.scene->onenterCount, 29);
+    EXPECT_EQ(r.scene->counts.onenterCount, 29);
     r.frames(1);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(r.scene->onenterCount, 0);
-    EXPECT_EQ(r.scene->startHintCount, 0) << "the frame step stood still";
+    EXPECT_EQ(r.scene->counts.onenterCount, 0);
+    EXPECT_EQ(r.scene->firstDemandWait().frames(), 0) << "the frame step stood still";
     r.frames(60);
     EXPECT_EQ(done, 1) << "one shot";
 }
@@ -291,10 +291,10 @@ TEST(StoryScene, CountdownsAndTheReturnFlightEndWithTheScene) {
     SceneRun r;
     r.openFirstDemand();
     int done = 0;
-    r.scene->addCountdown(r.scene->onenterCount, 5, [&] { ++done; });
+    r.scene->countdowns().add(r.scene->counts.onenterCount, 5, [&] { ++done; });
     r.press("DGball");
     r.pressAt(750, 250);
-    ASSERT_TRUE(r.scene->flying());
+    ASSERT_TRUE(r.scene->carrying().flying());
     std::weak_ptr<FixtureScene> gone = r.scene;
     r.scene->removeListeners();
     r.t.run.stage().removeChild(r.scene);
@@ -307,7 +307,7 @@ TEST(StoryScene, CountdownsAndTheReturnFlightEndWithTheScene) {
 TEST(StoryScene, RemovedListenersFreezeTheSceneButNotItsCountdowns) {
     SceneRun r;
     int done = 0;
-    r.scene->addCountdown(r.scene->clapCount, 3, [&] { ++done; });
+    r.scene->countdowns().add(r.scene->counts.clapCount, 3, [&] { ++done; });
     auto clip = r.scene->clip("pemmynormal");
     ASSERT_TRUE(clip->isPlaying());
     r.scene->removeListeners();
@@ -316,35 +316,35 @@ TEST(StoryScene, RemovedListenersFreezeTheSceneButNotItsCountdowns) {
     EXPECT_EQ(r.scene->firstDemands, 0);
     EXPECT_EQ(done, 1);
     r.press("DGball");
-    EXPECT_EQ(r.scene->dragObject, nullptr);
+    EXPECT_EQ(r.scene->carrying().proxy(), nullptr);
 }
 
 TEST(StoryScene, TheJugIsTakenOnlyWhenNothingIsCarried) {
     SceneRun r;
     r.frames(3);
-    r.scene->showOHint("h_jug");
+    r.scene->demands().show(Bubble::Other, "h_jug");
     r.frames(5);
-    ASSERT_TRUE(r.scene->bubbleAtEnd(Bubble::Other, "h_jug"));
+    ASSERT_TRUE(r.scene->demands().atEnd(Bubble::Other, "h_jug"));
     auto jug = r.scene->part("fridge.DGjug");
 
     r.press("DGspoon");
-    ASSERT_EQ(r.scene->attachDrag, "dragspoon");
+    ASSERT_EQ(r.scene->carrying().imageName(), "dragspoon");
     r.press("fridge.DGjug");
-    EXPECT_EQ(r.scene->attachDrag, "dragspoon") << "the spoon stays on the finger, the jug stays put";
+    EXPECT_EQ(r.scene->carrying().imageName(), "dragspoon") << "the spoon stays on the finger, the jug stays put";
     EXPECT_EQ(jug->currentFrame(), 1);
     EXPECT_EQ(r.scene->part("Dobject")->getChildByName("dragjug"), nullptr);
-    EXPECT_EQ(r.scene->targetObject, r.scene->part("DGspoon"));
+    EXPECT_EQ(r.scene->carrying().source(), r.scene->part("DGspoon"));
 }
 
 TEST(StoryScene, TheJugIsTakenFromTheFridgeWithNothingCarried) {
     SceneRun r;
     r.frames(3);
-    r.scene->showOHint("h_jug");
+    r.scene->demands().show(Bubble::Other, "h_jug");
     r.frames(5);
     auto jug = r.scene->part("fridge.DGjug");
     r.press("fridge.DGjug");
-    EXPECT_EQ(r.scene->attachDrag, "dragjug");
-    EXPECT_EQ(r.scene->targetObject, jug);
+    EXPECT_EQ(r.scene->carrying().imageName(), "dragjug");
+    EXPECT_EQ(r.scene->carrying().source(), jug);
     EXPECT_EQ(jug->currentFrame(), 2);
     EXPECT_EQ(r.scene->part("hand")->currentFrame(), 8);
 }
@@ -356,13 +356,13 @@ TEST(StoryScene, SettingsPanelOpensOnlyWhileNothingIsCarriedAndItsPressIsADrop) 
     r.press("DGball");
     r.press("btnSetting");
     EXPECT_EQ(panel->currentFrame(), 1);
-    EXPECT_TRUE(r.scene->flying()) << "the press was a missed drop";
+    EXPECT_TRUE(r.scene->carrying().flying()) << "the press was a missed drop";
     r.frames(10);
     r.press("btnSetting");
     EXPECT_EQ(panel->currentFrame(), 2);
     r.press("DGball"); // closes the panel and picks up with the same press
     EXPECT_EQ(panel->currentFrame(), 1);
-    EXPECT_EQ(r.scene->attachDrag, "dragball");
+    EXPECT_EQ(r.scene->carrying().imageName(), "dragball");
 }
 
 TEST(StoryScene, PlayEffectsPlaysByKeyAndIsSilentForMissingOrEmptyKeys) {

@@ -97,8 +97,8 @@ std::string replayScript(const std::string& name) {
 
 // Whether the level carries a thing now.
 bool carrying(const rt::DisplayObject& level) {
-    if (auto* story = dynamic_cast<const StoryScene*>(&level)) return story->dragObject != nullptr;
-    if (auto* classic = dynamic_cast<const LevelEngine_StudiolaN*>(&level)) return !classic->carried().empty();
+    if (auto* story = dynamic_cast<const StoryScene*>(&level)) return story->carrying().proxy() != nullptr;
+    if (auto* classic = dynamic_cast<const LevelEngine_StudiolaN*>(&level)) return !classic->carrying().proxyName().empty();
     return false;
 }
 

@@ -53,9 +53,9 @@ TEST(Level5Playthrough, TheSecondVisitServesTheTrayAndTheCakesAndEndsOnTheTaskUp
 
     t.script(scriptSection("level5_second_visit.script", "plate", "task up"));
     EXPECT_EQ(scene->currentPemmy(), "pemmyEndLaughplate");
-    EXPECT_TRUE(scene->isHappy);
+    EXPECT_TRUE(scene->happy().running());
     // Forty counted frames of laughing (the drop's own was the first), then the task-up screen.
-    EXPECT_EQ(scene->happyCount, 1);
+    EXPECT_EQ(scene->happy().frames(), 1);
     t.frames(38);
     EXPECT_TRUE(t.kitchenScene());
     t.frames(1);

@@ -69,7 +69,7 @@ TEST(Level5Moods, PemmyWaitingForMomWatchesThenTurnsTenseAndSobs) {
     t.script(script.substr(0, script.find("tap pemmy1\nmove 640 360")));
     auto* scene = t.kitchenScene();
     ASSERT_TRUE(scene);
-    ASSERT_TRUE(scene->bubbleAtEnd(Bubble::Pemmy, "h_mom"));
+    ASSERT_TRUE(scene->demands().atEnd(Bubble::Pemmy, "h_mom"));
     expectLadder(t, [&] { return scene->currentPemmy(); },
                  {{51, "pemmyWatch", "WatchSound_Step1"},
                   {101, "pemmytense", "TensedSound_Step1"},
@@ -118,7 +118,7 @@ TEST(Level5Moods, AMissedTrayFliesBackAndMakesTheWaitingMomTense) {
     EXPECT_TRUE(played(t.takeSounds(), "play", "DropSound_Step1"));
     EXPECT_EQ(scene->currentMom(), "momTense");
     t.frames(12); // 0.4 seconds
-    EXPECT_EQ(scene->dragObject, nullptr);
+    EXPECT_EQ(scene->carrying().proxy(), nullptr);
     EXPECT_EQ(scene->part("DGtray")->currentFrame(), 2);
 }
 
@@ -131,7 +131,7 @@ TEST(Level5Moods, AMissedSpoonStaysOnTheFingerWithNoSound) {
     t.takeSounds();
     t.script("tap-at 100 100\nframes 12");
     EXPECT_FALSE(played(t.takeSounds(), "play", "DropSound_Step1"));
-    EXPECT_EQ(scene->attachDrag, "dragspoon");
+    EXPECT_EQ(scene->carrying().imageName(), "dragspoon");
     EXPECT_EQ(scene->currentMom(), "momnormal");
     // The next tap over Mom gives it to her.
     t.script("move 500 300\ntap mom1");
@@ -148,7 +148,7 @@ TEST(Level5Moods, AMissedMagazineOrPropFliesBackAndTheWaitingOneWorsens) {
         EXPECT_EQ(scene->currentMom(), "mombreakfasttense");
         t.frames(12);
         EXPECT_EQ(scene->part("DGmagzine")->currentFrame(), 1);
-        EXPECT_EQ(scene->dragObject, nullptr);
+        EXPECT_EQ(scene->carrying().proxy(), nullptr);
     }
     {
         SCOPED_TRACE("the telephone: not before it rings; missed, it rings on");
@@ -156,10 +156,10 @@ TEST(Level5Moods, AMissedMagazineOrPropFliesBackAndTheWaitingOneWorsens) {
         t.toLivingRoom(Choices{});
         auto* scene = t.livingRoomScene();
         t.script("tap DGphone");
-        EXPECT_EQ(scene->dragObject, nullptr);
+        EXPECT_EQ(scene->carrying().proxy(), nullptr);
         t.script(livingRoom("", "phone"));
         t.script("wait-for mhint.hint h_phone 300\nwait-for mhint end 30\ntap DGphone\nmove 300 100");
-        EXPECT_EQ(scene->attachDrag, "dragphone");
+        EXPECT_EQ(scene->carrying().imageName(), "dragphone");
         t.script("tap-at 300 100\nframes 12");
         EXPECT_EQ(scene->part("DGphone")->currentFrame(), 2);
         EXPECT_EQ(scene->currentMom(), "momsittense");
@@ -300,7 +300,7 @@ TEST(Level5Mends, PemmysOatmealMakesNoCallAndTheLastDemandFollowsGrannysMeal) {
     // Without a pastry Pemmy has no cakes to carry and the pastry plate stays away.
     EXPECT_EQ(scene->currentPemmy(), "pemmynormal");
     t.script("wait-for mhint end 30\ntap mom1");
-    EXPECT_EQ(scene->dragObject->currentFrame(), 3);
+    EXPECT_EQ(scene->carrying().proxy()->currentFrame(), 3);
     t.script("move 430 320\ntap dropmom2");
     EXPECT_EQ(scene->part("pastryplate")->currentLabel(), "blank");
     std::string serving = livingRoom("breakfast", "pastry");
@@ -313,10 +313,10 @@ TEST(Level5Mends, PemmysOatmealMakesNoCallAndTheLastDemandFollowsGrannysMeal) {
     // She eats on, pass after pass, and nothing asks for Mom while the grandparents wait.
     t.frames(200);
     EXPECT_EQ(scene->currentPemmy(), "pemmyEatOat");
-    EXPECT_NE(scene->demandLabel(Bubble::Other), "h_askmom");
+    EXPECT_NE(scene->demands().label(Bubble::Other), "h_askmom");
     t.script(serving.substr(untilPemmy.size()));
     EXPECT_EQ(scene->currentGM(), "grannyEatOat");
-    EXPECT_TRUE(t.until([&] { return scene->demandLabel(Bubble::Other) == "h_askmom"; }, 3 * 44 + 5));
+    EXPECT_TRUE(t.until([&] { return scene->demands().label(Bubble::Other) == "h_askmom"; }, 3 * 44 + 5));
 }
 
 TEST(Level5Mends, AClipTakenOutOfItsHolderStopsAndSoundsNoMore) {
@@ -325,11 +325,11 @@ TEST(Level5Mends, AClipTakenOutOfItsHolderStopsAndSoundsNoMore) {
     auto* scene = t.livingRoomScene();
     ASSERT_TRUE(scene);
     scene->setHolder("pemmy", "pemmy2");
-    scene->addNewPemmy("pemmyeatcandy");
+    scene->addNew("pemmy", "pemmyeatcandy");
     t.frames(2);
     auto candy = scene->character("pemmy").shown;
     ASSERT_TRUE(candy && candy->isPlaying());
-    scene->addNewPemmy("pemmysitnormal");
+    scene->addNew("pemmy", "pemmysitnormal");
     EXPECT_FALSE(candy->isPlaying());
     int frame = candy->currentFrame();
     t.takeSounds();

@@ -75,7 +75,7 @@ TEST(Level6Moods, GrannyLeftAtTheDoorTurnsTenseOnceOnThe61stFrame) {
              "wait-for ohint 900");
     auto* scene = t.scene();
     ASSERT_TRUE(scene);
-    ASSERT_EQ(scene->demandLabel(Bubble::Other), "h_wantchair");
+    ASSERT_EQ(scene->demands().label(Bubble::Other), "h_wantchair");
     t.frames(60);
     EXPECT_EQ(scene->currentDadi(), "grannynormalphotostand");
     t.takeSounds();
@@ -93,26 +93,26 @@ TEST(Level6Carrying, PropsMissedWhileGrannyWaitsFlyHomeAndMakeHerTenseAtOnce) {
     ASSERT_TRUE(scene);
     ASSERT_EQ(scene->currentDadi(), "grannynormal");
     t.script("tap DGprops");
-    ASSERT_TRUE(scene->dragObject);
-    EXPECT_EQ(scene->attachDrag, "dragprops");
+    ASSERT_TRUE(scene->carrying().proxy());
+    EXPECT_EQ(scene->carrying().imageName(), "dragprops");
     EXPECT_EQ(scene->DGprops->currentFrame(), 2);
     t.takeSounds();
 
     t.script("move 620 440\ntap-at 620 440"); // the empty floor
-    EXPECT_TRUE(scene->flying());
+    EXPECT_TRUE(scene->carrying().flying());
     EXPECT_TRUE(played(t.takeSounds(), "play", "DropSound_Step2"));
     EXPECT_EQ(scene->currentDadi(), "grannytense");
 
     // Taps during the flight count for nothing, Granny's own wish included.
     t.script("tap granny3");
     EXPECT_EQ(scene->currentDadi(), "grannytense");
-    EXPECT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_clickGranny"));
+    EXPECT_TRUE(scene->demands().atEnd(Bubble::Other, "h_clickGranny"));
     t.frames(7); // 9 frames of flight: 0.375 s
-    EXPECT_TRUE(scene->flying());
+    EXPECT_TRUE(scene->carrying().flying());
     EXPECT_EQ(scene->DGprops->currentFrame(), 2);
     t.frames(1); // 0.4 s reached
-    EXPECT_FALSE(scene->flying());
-    EXPECT_FALSE(scene->dragObject);
+    EXPECT_FALSE(scene->carrying().flying());
+    EXPECT_FALSE(scene->carrying().proxy());
     EXPECT_EQ(scene->DGprops->currentFrame(), 1);
     EXPECT_DOUBLE_EQ(scene->path<rt::MovieClip>("Dobject")->x, -700);
 
@@ -142,7 +142,7 @@ TEST(Level6Juice, NoVideoAvailableShowsTheNoticeAndLeavesTheScreenAndTheCoins) {
     t.script("tap btnNo");
     EXPECT_FALSE(scene->juiceScreenShown());
     EXPECT_FALSE(scene->isJuiceSelected);
-    EXPECT_EQ(scene->demandLabel(Bubble::Other), "h_wantchair1");
+    EXPECT_EQ(scene->demands().label(Bubble::Other), "h_wantchair1");
 }
 
 TEST(Level6Juice, JuiceUnlockedEarlierInTheRunIsGivenAtOnceWithoutAVideoOrCoins) {
@@ -158,7 +158,7 @@ TEST(Level6Juice, JuiceUnlockedEarlierInTheRunIsGivenAtOnceWithoutAVideoOrCoins)
     EXPECT_FALSE(scene->juiceScreenShown());
     EXPECT_TRUE(scene->isJuiceSelected);
     EXPECT_EQ(scene->currentPemmy(), "pemmyNormalJuice");
-    EXPECT_EQ(scene->demandLabel(Bubble::Pemmy), "h_giveJuice");
+    EXPECT_EQ(scene->demands().label(Bubble::Pemmy), "h_giveJuice");
     EXPECT_EQ(videoShows(), 0);
     EXPECT_EQ(t.record().TotalCoins, 1000);
 }
@@ -182,8 +182,8 @@ TEST(Level6Mends, TheJuiceScreenWaitsForAJuiceVideoThatIsEnding) {
         EXPECT_EQ(videoShows(), 1);
         EXPECT_TRUE(scene->isJuiceSelected);
         EXPECT_EQ(scene->currentPemmy(), "pemmyNormalJuice");
-        EXPECT_EQ(scene->demandLabel(Bubble::Pemmy), "h_giveJuice");
-        EXPECT_FALSE(scene->ohint->parent()); // Granny has not asked for her chair
+        EXPECT_EQ(scene->demands().label(Bubble::Pemmy), "h_giveJuice");
+        EXPECT_FALSE(scene->demands().clip(Bubble::Other)->parent()); // Granny has not asked for her chair
         EXPECT_TRUE(t.record().isFree_grannyjuice);
         EXPECT_EQ(t.record().TotalCoins, 1010);
         EXPECT_EQ(t.shell().GameState, "play");
@@ -199,7 +199,7 @@ TEST(Level6Mends, AJuiceVideoEndingAfterTheScreenHasClosedOnlyUnlocksAndPays) {
     t.script("tap BtnGetFree1\nadvert close\nframes 1");
     ASSERT_FALSE(t.record().isObjVideoAd);
     t.script("tap btnNo");
-    ASSERT_EQ(scene->demandLabel(Bubble::Other), "h_wantchair1");
+    ASSERT_EQ(scene->demands().label(Bubble::Other), "h_wantchair1");
     // That video reports a watched end only now.
     t.record().isObjVideoAd = true;
     t.level()->afterWatchAd();
@@ -207,8 +207,8 @@ TEST(Level6Mends, AJuiceVideoEndingAfterTheScreenHasClosedOnlyUnlocksAndPays) {
     EXPECT_EQ(t.record().TotalCoins, 1010);
     EXPECT_FALSE(scene->isJuiceSelected);
     EXPECT_EQ(scene->currentPemmy(), "pemmyLookAtGranny2");
-    EXPECT_NE(scene->demandLabel(Bubble::Pemmy), "h_giveJuice");
-    EXPECT_EQ(scene->demandLabel(Bubble::Other), "h_wantchair1");
+    EXPECT_NE(scene->demands().label(Bubble::Pemmy), "h_giveJuice");
+    EXPECT_EQ(scene->demands().label(Bubble::Other), "h_wantchair1");
 }
 
 TEST(Level6Mends, AJuiceRequestRefusedWhileAFreeCoinsVideoEndsLeavesThatVideoPaying) {

@@ -70,17 +70,17 @@ TEST(Level7Carrying, TheFirstGlassStaysOnTheFingerUntilItReachesDuz) {
     t.playTo("first half");
     t.script(until(scriptSection("first half", "dress-up"), "tap milktray\nmove 190 290"));
     auto* scene = t.scene();
-    ASSERT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_miaglass"));
+    ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_miaglass"));
     t.script("tap milktray");
-    EXPECT_EQ(scene->attachDrag, "dragmilkglass");
+    EXPECT_EQ(scene->carrying().imageName(), "dragmilkglass");
     EXPECT_EQ(scene->part("milktray")->currentFrame(), 2);
     t.script("move 95 290\ntap bedpemmy");
-    EXPECT_FALSE(scene->flying());
-    EXPECT_EQ(scene->attachDrag, "dragmilkglass");
+    EXPECT_FALSE(scene->carrying().flying());
+    EXPECT_EQ(scene->carrying().imageName(), "dragmilkglass");
     EXPECT_EQ(scene->currentMomLabel(), "momsitnormal"); // no mood step either
     t.script("move 190 290\ntap bedmia");
     EXPECT_EQ(scene->currentDuzLabel(), "miadrinkmilk");
-    EXPECT_FALSE(scene->dragObject);
+    EXPECT_FALSE(scene->carrying().proxy());
 }
 
 TEST(Level7Carrying, DuzsDressMissedFliesBackToTheBagAndMakesHerTense) {
@@ -88,22 +88,22 @@ TEST(Level7Carrying, DuzsDressMissedFliesBackToTheBagAndMakesHerTense) {
     t.playTo("second half");
     t.script(until(scriptSection("second half", "shoe shop"), "tap-at 770 430"));
     auto* scene = t.scene();
-    ASSERT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_miadress"));
+    ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_miadress"));
     ASSERT_EQ(scene->currentDuzLabel(), "mianormal");
     t.script("tap-at 770 430");
-    ASSERT_EQ(scene->attachDrag, "dragmiadress");
+    ASSERT_EQ(scene->carrying().imageName(), "dragmiadress");
     auto bag = scene->part("bag");
     EXPECT_EQ(bag->currentFrame(), 2);
     t.takeSounds();
     t.script("move 300 440\ntap-at 300 440");
-    EXPECT_TRUE(scene->flying());
+    EXPECT_TRUE(scene->carrying().flying());
     EXPECT_EQ(scene->currentDuzLabel(), "miatense");
     auto log = t.takeSounds();
     EXPECT_TRUE(played(log, "DropSound_Step3"));
     EXPECT_TRUE(played(log, "DuzTensedSound_Step3"));
     t.frames(12);
-    EXPECT_FALSE(scene->flying());
-    EXPECT_FALSE(scene->dragObject);
+    EXPECT_FALSE(scene->carrying().flying());
+    EXPECT_FALSE(scene->carrying().proxy());
     EXPECT_EQ(bag->currentFrame(), 1);
     // A second miss: tense to sobbing, where she stays.
     t.script("tap-at 770 430\nmove 300 440\ntap-at 300 440\nframes 12");
@@ -148,7 +148,7 @@ TEST(Level7Scene, DuzAtTheMirrorIsDoubledAndHerCombCallsTheSceneOnce) {
     t.playTo("after shop");
     t.script(until(scriptSection("after shop", "level up"), "tap comb\nmove 640 300"));
     auto* scene = t.scene();
-    ASSERT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_comb"));
+    ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_comb"));
     EXPECT_EQ(scene->mirror->currentLabel(), "duz");
     auto inner = scene->mirror->child<rt::MovieClip>("mirrormia");
     ASSERT_TRUE(inner && inner->numChildren() == 1);
@@ -172,18 +172,18 @@ TEST(Level7Scene, AMissedDollPieceFliesBackToItsPlaceOnThePanel) {
     t.playTo("dress-up");
     auto* scene = t.scene();
     t.script("tap btnDShoe\ntap DGdollshoeblue");
-    ASSERT_EQ(scene->attachDrag, "dragdollshoeblue");
+    ASSERT_EQ(scene->carrying().imageName(), "dragdollshoeblue");
     auto item = std::dynamic_pointer_cast<rt::MovieClip>(scene->dolldressupScreen->getByPath("inpanel.DGdollshoeblue"));
     EXPECT_EQ(item->currentLabel(), "blank"); // its empty look while carried
     t.script("move 700 440\ntap-at 700 440");
-    ASSERT_TRUE(scene->flying());
-    EXPECT_DOUBLE_EQ(scene->t1->finish, 402.9);
-    EXPECT_DOUBLE_EQ(scene->t2->finish, 183.6);
+    ASSERT_TRUE(scene->carrying().flying());
+    EXPECT_DOUBLE_EQ(scene->carrying().flightTarget().x, 402.9);
+    EXPECT_DOUBLE_EQ(scene->carrying().flightTarget().y, 183.6);
     // Nothing else is picked up while it flies.
     t.script("tap DGdollshoered");
-    EXPECT_EQ(scene->attachDrag, "dragdollshoeblue");
+    EXPECT_EQ(scene->carrying().imageName(), "dragdollshoeblue");
     t.frames(12);
-    EXPECT_FALSE(scene->dragObject);
+    EXPECT_FALSE(scene->carrying().proxy());
     EXPECT_EQ(item->currentLabel(), "unlocked");
     EXPECT_EQ(Step3_Spinnet2::currentDShoe, "null");
     // The Done button still waits for a piece on the doll.

@@ -100,7 +100,7 @@ TEST(Level8Evening, DuzGrowsSadWhileHerChipsWaitAndAMissChangesNothing) {
     t.script("tap DGchips\nmove 600 300");
     t.takeSounds();
     t.script("tap-at 600 300");
-    EXPECT_EQ(scene->attachDrag, "dragchips");
+    EXPECT_EQ(scene->carrying().imageName(), "dragchips");
     EXPECT_EQ(scene->currentDuz(), "miatensesit");
     EXPECT_TRUE(t.takeSounds().empty());
     t.script("move 84 345\ntap aunty.inaunty.duz1");
@@ -113,8 +113,8 @@ TEST(Level8Evening, TheClappingCountEndsWithItsScene) {
     t.to("guitar");
     t.script("wait-for hint.hint h_guitar 300\nwait-for hint end 30\ntap DGguitar\nmove 282 345\ntap mom.lap.pemmy1");
     auto scene = std::static_pointer_cast<Step4A_Spinnet2>(t.evening()->shared_from_this());
-    for (int i = 0; i < 400 && scene->enterCount == 0; ++i) t.frames(1);
-    ASSERT_GT(scene->enterCount, 0) << "the clapping after the guitar has begun";
+    for (int i = 0; i < 400 && scene->counts.enterCount == 0; ++i) t.frames(1);
+    ASSERT_GT(scene->counts.enterCount, 0) << "the clapping after the guitar has begun";
     // The scene is taken down while someone still holds it: Dad must not come back into it.
     const std::string dad = scene->currentDad();
     scene->removeListeners();
@@ -127,7 +127,7 @@ TEST(Level8Evening, TheClappingCountRunsOnUnderThePauseScreen) {
     t.to("guitar");
     t.script("wait-for hint.hint h_guitar 300\nwait-for hint end 30\ntap DGguitar\nmove 282 345\ntap mom.lap.pemmy1");
     auto* scene = t.evening();
-    for (int i = 0; i < 400 && scene->enterCount == 0; ++i) t.frames(1);
+    for (int i = 0; i < 400 && scene->counts.enterCount == 0; ++i) t.frames(1);
     t.level()->pauseGame();
     EXPECT_TRUE(Step4::Paused);
     t.frames(35);
@@ -221,15 +221,15 @@ TEST(Level8Competition, APauseDuringTheCheeringLetsItEndAndTheBubbleComesAfter) 
     ASSERT_TRUE(Step4::Paused);
     t.frames(40);
     EXPECT_EQ(scene->currentMam(), "mamlookleft");
-    EXPECT_TRUE(scene->ohintBubble);
-    EXPECT_FALSE(scene->ohint->visible);
+    EXPECT_TRUE(scene->demands().pending(Bubble::Other));
+    EXPECT_FALSE(scene->demands().clip(Bubble::Other)->visible);
     t.level()->unpauseGame();
     t.frames(2);
-    EXPECT_TRUE(scene->ohintBubble);
+    EXPECT_TRUE(scene->demands().pending(Bubble::Other));
     t.frames(1);
-    EXPECT_FALSE(scene->ohintBubble);
+    EXPECT_FALSE(scene->demands().pending(Bubble::Other));
     t.script("wait-for ohint end 10");
-    EXPECT_TRUE(scene->bubbleAtEnd(Bubble::Other, "h_dancejas"));
+    EXPECT_TRUE(scene->demands().atEnd(Bubble::Other, "h_dancejas"));
     // The dance plays on under a pause, Vez thanks the audience and the teacher's wish is asked
     // for, still waiting for the game to go on.
     t.script("tap vez2");
@@ -241,9 +241,9 @@ TEST(Level8Competition, APauseDuringTheCheeringLetsItEndAndTheBubbleComesAfter) 
     }
     EXPECT_TRUE(thanked);
     EXPECT_EQ(scene->character("vez").label, "jasnormal");
-    EXPECT_TRUE(scene->ohintBubble);
-    EXPECT_EQ(scene->demandLabel(Bubble::Other), "h_mam3");
-    EXPECT_FALSE(scene->bubbleAtEnd(Bubble::Other));
+    EXPECT_TRUE(scene->demands().pending(Bubble::Other));
+    EXPECT_EQ(scene->demands().label(Bubble::Other), "h_mam3");
+    EXPECT_FALSE(scene->demands().atEnd(Bubble::Other));
     t.level()->unpauseGame();
     t.script("wait-for ohint.hint h_mam3 300");
     EXPECT_TRUE(t.run->misses().empty());

@@ -192,7 +192,7 @@ TEST(Level9Final, TheTeacherTurnsTenseOnceAndTheJudgeNamesTheWinnerThroughHerLab
     t.script(scriptSection("final", "trophy"));
     t.script(scriptSection("trophy", "level up").substr(0, scriptSection("trophy", "level up").find("tap judge\n")));
     // The judge waits for her tap; her own label turns tense once.
-    ASSERT_EQ(scene->demandLabel(Bubble::Other), "h_clickjudge");
+    ASSERT_EQ(scene->demands().label(Bubble::Other), "h_clickjudge");
     EXPECT_EQ(labelOf(*scene, "judge"), "normal");
     t.frames(61);
     EXPECT_EQ(labelOf(*scene, "judge"), "tense");

@@ -81,19 +81,19 @@ TEST(Level9Morning, AMissedThingFliesBackAndPemmyAndMomSulk) {
     EXPECT_EQ(doll->currentFrame(), 2);
     t.takeSounds();
     t.script("move 420 250\ntap-at 420 250");
-    EXPECT_TRUE(scene->flying());
+    EXPECT_TRUE(scene->carrying().flying());
     auto log = t.takeSounds();
     EXPECT_TRUE(played(log, "play", "DropSound_Step5"));
     EXPECT_TRUE(played(log, "play", "TensedSound_Step5"));
     EXPECT_EQ(scene->currentPemmy(), "pemmytense");
     // Presses during the flight pick nothing up.
     t.script("tap DGdress");
-    EXPECT_EQ(scene->attachDrag, "dragdancingdoll");
+    EXPECT_EQ(scene->carrying().imageName(), "dragdancingdoll");
     t.script("seconds 0.5");
-    EXPECT_FALSE(scene->flying());
-    EXPECT_FALSE(scene->dragObject);
+    EXPECT_FALSE(scene->carrying().flying());
+    EXPECT_FALSE(scene->carrying().proxy());
     EXPECT_EQ(doll->currentFrame(), 1);
-    EXPECT_EQ(scene->attachDrag, "null");
+    EXPECT_EQ(scene->carrying().imageName(), "null");
 
     // A second miss makes her sob; a third leaves her sobbing.
     t.script("tap DGdancingdoll\nmove 420 250\ntap-at 420 250\nseconds 0.5");
@@ -106,7 +106,7 @@ TEST(Level9Morning, AMissedThingFliesBackAndPemmyAndMomSulk) {
     t.script("wait-for ohint.hint h_pickmom 900\nwait-for ohint end 30");
     ASSERT_EQ(scene->currentMomClip(), "momhideshoenormal");
     t.script("tap DGcomb\nmove 420 360\ntap pemmy1");
-    EXPECT_TRUE(scene->flying());
+    EXPECT_TRUE(scene->carrying().flying());
     EXPECT_EQ(scene->currentMomClip(), "momhideshoetense");
     t.script("seconds 0.5");
     EXPECT_EQ(scene->child<rt::MovieClip>("DGcomb")->currentFrame(), 1);

@@ -1,4 +1,4 @@
-#include "levels/frame/ClearView.hpp"
+#include "levels/parts/ClearView.hpp"
 
 #include "runtime/DisplayObject.hpp"
 #include "runtime/MovieClip.hpp"

@@ -1,0 +1,86 @@
+// The wish bubbles of a story scene: asked for with a label, each waits a few frames, grows, and at
+// its "end" frame opens the wish it shows; closing takes it off the scene. The part keeps which
+// bubble is pending or open and restarts the waits of whoever it speaks for; the scene is told when
+// a wish opens or closes, and where the pointing hand is.
+#pragma once
+#include "levels/parts/Waits.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace rt {
+class DisplayObjectContainer;
+class MovieClip;
+} // namespace rt
+
+// The three demand bubbles: Pemmy's `hint`, the other characters' `ohint` (level 5: `mhint`), and
+// Grandpa's `grandpahint` (level 6).
+enum class Bubble { Pemmy, Other, Grandpa };
+
+// What the demands part asks of its scene.
+struct DemandStage {
+    rt::DisplayObjectContainer* scene = nullptr;          // where the bubbles are shown
+    Waits* waits = nullptr;                               // "H" for Pemmy's bubble, "other" for the others
+    std::function<std::shared_ptr<rt::MovieClip>()> hand; // the pointing hand (a lookup that may miss)
+    std::function<void(Bubble)> opened;                   // after a bubble reached "end" (whether or not it opened)
+    std::function<void(Bubble)> closed;                   // after a wish closed
+};
+
+// A scene's quirks in closing.
+struct DemandRules {
+    bool closingPemmysHidesHandAlways = false; // the hand to frame 1 even when her bubble is not shown (level 5)
+    bool closingOtherKeepsHand = false;        // closing the other bubble keeps the hand (level 5 kitchen)
+    std::string otherName = "ohint";           // the other bubble's name on the stage (level 5: "mhint")
+};
+
+class Demands {
+public:
+    Demands(DemandStage stage, DemandRules rules) : stage_(std::move(stage)), rules_(rules) {}
+
+    // The bubbles of the classes ("" for none), made once.
+    void make(const std::string& pemmyClass, const std::string& otherClass, const std::string& grandpaClass);
+    // The bubble clip, or null when the scene has none.
+    std::shared_ptr<rt::MovieClip> clip(Bubble which) const;
+
+    // Asks for the wish with that label: the bubble on top showing it, its delay starting.
+    void show(Bubble which, const std::string& label);
+    // Places the pending bubble (Pemmy's first).
+    void place(double x, double y);
+    // The frame step: each pending bubble's delay, then its growing.
+    void stepDelays();
+    // Called by a bubble at its "end" frame: opens its wish.
+    void open(Bubble which);
+    // Closes a wish: bubble off, the hand to frame 1, open flag and wait restarted.
+    void close(Bubble which);
+    void mirror(Bubble which);
+    // Whose wish a bubble shows, as it opens and as it closes ("" nobody): that one's wish is open
+    // from the opening to the closing (Waits::isOpen).
+    void setWaiter(std::function<std::string(Bubble, bool opens)> waiter) { waiter_ = std::move(waiter); }
+
+    bool pending(Bubble which) const;
+    // Pemmy's wish is open; for Other and Grandpa: the other bubble's wish is open.
+    bool isOpen(Bubble which) const { return which == Bubble::Pemmy ? pemmyOpen_ : otherOpen_; }
+    // The label its inner `hint` shows ("" without one).
+    std::string label(Bubble which) const;
+    // The bubble stands at "end" (and, with a label, shows it).
+    bool atEnd(Bubble which, const std::string& label = "") const;
+
+private:
+    struct State {
+        std::shared_ptr<rt::MovieClip> clip;
+        bool pending = false;
+        int delay = 0;
+    };
+    State& state(Bubble which) { return bubbles_[static_cast<int>(which)]; }
+    const State& state(Bubble which) const { return bubbles_[static_cast<int>(which)]; }
+    static const char* waitOf(Bubble which) { return which == Bubble::Pemmy ? "H" : "other"; }
+    void delay(Bubble which);
+    void markWaiter(Bubble which, bool opens);
+
+    DemandStage stage_;
+    DemandRules rules_;
+    State bubbles_[3];
+    bool pemmyOpen_ = false, otherOpen_ = false;
+    std::function<std::string(Bubble, bool)> waiter_;
+};
