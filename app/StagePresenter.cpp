@@ -1,5 +1,6 @@
 #include "app/StagePresenter.hpp"
 
+#include "runtime/AssetLibrary.hpp"
 #include "runtime/DisplayList.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/SdlRenderer.hpp"
@@ -7,6 +8,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -37,6 +45,86 @@ struct Damage {
     }
 };
 
+// The pictures of the loaded libraries rasterised before they are first drawn, a few a frame in the
+// time the frame leaves, so that a scene's first frame finds them ready instead of making them all at
+// once. Each is made at the size its symbol draws it on the window (at the scales other symbols of
+// its library place it at, too); the last library loaded goes first, as it is the next to be shown.
+class PicturePrep {
+public:
+    // Prepares pictures until the frame, begun at `started` (a performance counter), has used the
+    // budget.
+    void step(const rt::Runtime& run, rt::SdlRenderer& renderer, int w, int h, std::uint64_t started) {
+        if (w != w_ || h != h_) {
+            queue_.clear();
+            queued_.clear();
+            libraries_.clear();
+            w_ = w;
+            h_ = h;
+        }
+        bool added = false;
+        for (const auto& lib : run.libraries()) added |= libraries_.insert(lib->name).second;
+        if (added) find(run.libraries(), double(w) / rt::Stage::WIDTH, double(h) / rt::Stage::HEIGHT);
+        const double frequency = double(SDL_GetPerformanceFrequency());
+        while (!queue_.empty() && (SDL_GetPerformanceCounter() - started) / frequency < kBudgetSeconds) {
+            const Picture& p = queue_.front();
+            renderer.preparePicture(p.path, p.w, p.h);
+            queue_.pop_front();
+        }
+    }
+
+private:
+    static constexpr double kBudgetSeconds = 0.008;
+    struct Picture {
+        std::string path;
+        double w, h;
+    };
+    // Queues, in front, the pictures of every symbol at each scale it is placed at (a kit symbol
+    // by a level's, too) that were not queued before.
+    void find(const std::vector<std::shared_ptr<rt::AssetLibrary>>& libs, double sx, double sy) {
+        using Scales = std::vector<std::pair<double, double>>;
+        std::unordered_map<std::string, Scales> scales;
+        for (const auto& lib : libs)
+            for (const auto& [name, symbol] : lib->symbols) scales[name] = {{1.0, 1.0}};
+        for (int pass = 0; pass < 4; ++pass) {
+            bool grew = false;
+            for (const auto& lib : libs)
+                for (const auto& [name, symbol] : lib->symbols)
+                    for (const rt::Placement& p : symbol->placements) {
+                        auto child = scales.find(p.className);
+                        if (p.kind != rt::Placement::Kind::Child || child == scales.end()) continue;
+                        const Scales parent = scales[name];
+                        for (auto [a, b] : parent) {
+                            std::pair<double, double> s{a * std::abs(p.scaleX), b * std::abs(p.scaleY)};
+                            Scales& to = child->second;
+                            if (to.size() >= kMaxScales || std::find(to.begin(), to.end(), s) != to.end()) continue;
+                            to.push_back(s);
+                            grew = true;
+                        }
+                    }
+            if (!grew) break;
+        }
+        std::vector<Picture> found;
+        for (const auto& lib : libs)
+            for (const auto& [name, symbol] : lib->symbols)
+                for (const rt::Placement& p : symbol->placements) {
+                    if (p.kind != rt::Placement::Kind::Shape || p.graphic.picture.empty()) continue;
+                    for (auto [a, b] : scales[name]) {
+                        Picture picture{p.graphic.picture, std::abs(p.graphic.width * p.scaleX) * a * sx,
+                                        std::abs(p.graphic.height * p.scaleY) * b * sy};
+                        std::string key = std::to_string(int(std::ceil(picture.w))) + 'x' +
+                                          std::to_string(int(std::ceil(picture.h))) + ' ' + picture.path;
+                        if (queued_.insert(std::move(key)).second) found.push_back(std::move(picture));
+                    }
+                }
+        queue_.insert(queue_.begin(), found.begin(), found.end());
+    }
+    static constexpr std::size_t kMaxScales = 6;
+    int w_ = 0, h_ = 0;
+    std::set<std::string> libraries_;
+    std::set<std::string> queued_;
+    std::deque<Picture> queue_;
+};
+
 class AcceleratedPresenter : public StagePresenter {
 public:
     explicit AcceleratedPresenter(SDL_Renderer* sdl) : sdl_(sdl) {
@@ -53,8 +141,16 @@ public:
         return target_ != nullptr;
     }
     void present(rt::Runtime& run) override {
+        const std::uint64_t started = SDL_GetPerformanceCounter();
         bool resized = resize();
         if (!target_) return;
+        show(run, resized);
+        prep_.step(run, *renderer_, w_, h_, started);
+    }
+    void invalidate() override { damage_.tracker.invalidate(); }
+
+private:
+    void show(rt::Runtime& run, bool resized) {
         if (!damage_.update(run, *renderer_, w_, h_)) return;
         SDL_SetRenderTarget(sdl_, target_);
         damage_.redraw(*renderer_);
@@ -70,9 +166,6 @@ public:
         }
         SDL_RenderPresent(sdl_);
     }
-    void invalidate() override { damage_.tracker.invalidate(); }
-
-private:
     // Whether what the window shows is still there to draw over after a frame is shown, as with
     // software drivers (many GPU drivers swap buffers whose contents are then lost). Two frames of
     // near-white, each read back after it was shown, tell.
@@ -108,6 +201,7 @@ private:
     int w_ = 0, h_ = 0;
     std::unique_ptr<rt::SdlRenderer> renderer_;
     Damage damage_;
+    PicturePrep prep_;
 };
 
 class SoftwarePresenter : public StagePresenter {
@@ -116,14 +210,17 @@ public:
     ~SoftwarePresenter() override { close(); }
     bool ready() { return reopen(); }
     void present(rt::Runtime& run) override {
+        const std::uint64_t started = SDL_GetPerformanceCounter();
         if (!reopen()) return;
-        if (!damage_.update(run, *renderer_, surface_->w, surface_->h)) return;
-        damage_.redraw(*renderer_);
-        SDL_RenderFlush(sdl_);
-        rects_.clear();
-        for (const rt::Rect& r : damage_.tracker.damage())
-            rects_.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
-        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+        if (damage_.update(run, *renderer_, surface_->w, surface_->h)) {
+            damage_.redraw(*renderer_);
+            SDL_RenderFlush(sdl_);
+            rects_.clear();
+            for (const rt::Rect& r : damage_.tracker.damage())
+                rects_.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
+            SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+        }
+        prep_.step(run, *renderer_, surface_->w, surface_->h, started);
     }
     void invalidate() override { damage_.tracker.invalidate(); }
 
@@ -153,6 +250,7 @@ private:
     std::unique_ptr<rt::SdlRenderer> renderer_;
     std::vector<SDL_Rect> rects_;
     Damage damage_;
+    PicturePrep prep_;
 };
 
 } // namespace

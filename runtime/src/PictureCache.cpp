@@ -49,6 +49,12 @@ int PictureCache::bucket(double pixels) {
     return std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxSide);
 }
 
+std::string PictureCache::keyOf(const std::string& path, double width, double height) {
+    // A vector picture is kept for each size it is drawn at, another image once.
+    const bool vector = isVector(path);
+    return std::to_string(vector ? bucket(width) : 0) + 'x' + std::to_string(vector ? bucket(height) : 0) + ' ' + path;
+}
+
 bool PictureCache::readFile(const std::string& path, std::string& bytes, std::string& error) {
     // A picture larger than any drawn for the game is refused before it is parsed: a huge or
     // pathological one would stall the game for as long as it takes.
@@ -91,10 +97,24 @@ SDL_Surface* PictureCache::decodeBytes(const std::string& path, const std::strin
 }
 
 SDL_Texture* PictureCache::texture(const std::string& path, double width, double height, std::string& error) {
+    return make(path, width, height, true, error);
+}
+
+bool PictureCache::prepare(const std::string& path, double width, double height) {
+    if (broken_.count(path)) return false;
+    double size = isVector(path) ? double(bucket(width)) * bucket(height) : 0;
+    if ((double(pixels_) + size) * 2 > double(budget_)) return false;
+    if (byKey_.count(keyOf(path, width, height))) return false;
+    std::string error;
+    return make(path, width, height, false, error) != nullptr;
+}
+
+SDL_Texture* PictureCache::make(const std::string& path, double width, double height, bool remember,
+                                std::string& error) {
     if (broken_.count(path)) return nullptr;
     const bool vector = isVector(path);
     int w = vector ? bucket(width) : 0, h = vector ? bucket(height) : 0;
-    std::string key = std::to_string(w) + 'x' + std::to_string(h) + ' ' + path;
+    std::string key = keyOf(path, width, height);
     if (auto it = byKey_.find(key); it != byKey_.end()) {
         order_.splice(order_.begin(), order_, it->second);
         return it->second->texture;
@@ -107,7 +127,7 @@ SDL_Texture* PictureCache::texture(const std::string& path, double width, double
         if (file == files_.end()) {
             std::string bytes;
             if (!readFile(path, bytes, error)) {
-                broken_[path] = true;
+                if (remember) broken_[path] = true;
                 return nullptr;
             }
             file = files_.emplace(path, std::move(bytes)).first;
@@ -121,7 +141,7 @@ SDL_Texture* PictureCache::texture(const std::string& path, double width, double
     std::size_t px = s ? static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) : 0;
     if (s) SDL_FreeSurface(s);
     if (!t) {
-        broken_[path] = true;
+        if (remember) broken_[path] = true;
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

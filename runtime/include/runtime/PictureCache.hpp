@@ -27,6 +27,10 @@ public:
     // The picture for a box of about width x height target pixels, or null when the file is
     // missing or broken (error says why, the first time only; later calls leave it empty).
     SDL_Texture* texture(const std::string& path, double width, double height, std::string& error);
+    // Makes the texture texture() would return for that size ahead of its first drawing, while the
+    // cache holds less than half its budget. A file that fails is not remembered, so that its
+    // drawing still reports it. True when a texture was made.
+    bool prepare(const std::string& path, double width, double height);
     void clear();
     std::size_t pixels() const { return pixels_; }
     std::size_t entries() const { return order_.size(); }
@@ -48,6 +52,8 @@ private:
         std::size_t pixels = 0;
     };
     void evictTo(std::size_t budget);
+    static std::string keyOf(const std::string& path, double width, double height);
+    SDL_Texture* make(const std::string& path, double width, double height, bool remember, std::string& error);
     static bool readFile(const std::string& path, std::string& bytes, std::string& error);
     static SDL_Surface* decodeBytes(const std::string& path, const std::string& bytes, int width, int height,
                                     std::string& error);

@@ -49,6 +49,11 @@ public:
     SDL_Renderer* target() const { return target_; }
     // Drops every rasterised picture (they are made again when next drawn).
     void clearPictures() { pictures_.clear(); }
+    // Rasterises a picture for a box of that many target pixels before it is first drawn (see
+    // PictureCache::prepare).
+    bool preparePicture(const std::string& path, double width, double height) {
+        return pictures_.prepare(path, width, height);
+    }
 
 private:
     struct TextTexture { SDL_Texture* texture = nullptr; int w = 0, h = 0; };
