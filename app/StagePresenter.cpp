@@ -36,6 +36,7 @@ struct Damage {
         return !tracker.damage().empty();
     }
     void redraw(rt::SdlRenderer& renderer) {
+        renderer.preparePictures(list, tracker.damage());
         for (const rt::Rect& r : tracker.damage()) {
             renderer.setClip(&r);
             renderer.clearRect(r, kBackground);
@@ -61,9 +62,10 @@ public:
             w_ = w;
             h_ = h;
         }
-        bool added = false;
-        for (const auto& lib : run.libraries()) added |= libraries_.insert(lib->name).second;
-        if (added) find(run.libraries(), double(w) / rt::Stage::WIDTH, double(h) / rt::Stage::HEIGHT);
+        std::vector<std::string> added;
+        for (const auto& lib : run.libraries())
+            if (libraries_.insert(lib->name).second) added.push_back(lib->name);
+        if (!added.empty()) find(run.libraries(), added, double(w) / rt::Stage::WIDTH, double(h) / rt::Stage::HEIGHT);
         const double frequency = double(SDL_GetPerformanceFrequency());
         while (!queue_.empty() && (SDL_GetPerformanceCounter() - started) / frequency < kBudgetSeconds) {
             const Picture& p = queue_.front();
@@ -78,44 +80,43 @@ private:
         std::string path;
         double w, h;
     };
-    // Queues, in front, the pictures of every symbol at each scale it is placed at (a kit symbol
-    // by a level's, too) that were not queued before.
-    void find(const std::vector<std::shared_ptr<rt::AssetLibrary>>& libs, double sx, double sy) {
-        using Scales = std::vector<std::pair<double, double>>;
-        std::unordered_map<std::string, Scales> scales;
+    // Queues, in front, the pictures that the symbols of the libraries just loaded draw, at the
+    // scales they place them at (kit symbols they place, too), that were not queued before. The kit
+    // on its own queues nothing: only what a screen or a level uses of it is drawn.
+    void find(const std::vector<std::shared_ptr<rt::AssetLibrary>>& libs, const std::vector<std::string>& added,
+              double sx, double sy) {
+        std::unordered_map<std::string, const rt::Symbol*> symbols;
         for (const auto& lib : libs)
-            for (const auto& [name, symbol] : lib->symbols) scales[name] = {{1.0, 1.0}};
-        for (int pass = 0; pass < 4; ++pass) {
-            bool grew = false;
-            for (const auto& lib : libs)
-                for (const auto& [name, symbol] : lib->symbols)
-                    for (const rt::Placement& p : symbol->placements) {
-                        auto child = scales.find(p.className);
-                        if (p.kind != rt::Placement::Kind::Child || child == scales.end()) continue;
-                        const Scales parent = scales[name];
-                        for (auto [a, b] : parent) {
-                            std::pair<double, double> s{a * std::abs(p.scaleX), b * std::abs(p.scaleY)};
-                            Scales& to = child->second;
-                            if (to.size() >= kMaxScales || std::find(to.begin(), to.end(), s) != to.end()) continue;
-                            to.push_back(s);
-                            grew = true;
-                        }
-                    }
-            if (!grew) break;
-        }
+            for (const auto& [name, symbol] : lib->symbols) symbols.emplace(name, symbol.get());
+        std::unordered_map<const rt::Symbol*, std::vector<std::pair<double, double>>> scales;
+        std::vector<std::pair<const rt::Symbol*, std::pair<double, double>>> work;
+        auto reach = [&](const rt::Symbol* symbol, std::pair<double, double> scale) {
+            auto& seen = scales[symbol];
+            if (seen.size() >= kMaxScales || std::find(seen.begin(), seen.end(), scale) != seen.end()) return;
+            seen.push_back(scale);
+            work.push_back({symbol, scale});
+        };
+        for (const auto& lib : libs)
+            if (lib->name != rt::Runtime::KIT && std::find(added.begin(), added.end(), lib->name) != added.end())
+                for (const auto& [name, symbol] : lib->symbols) reach(symbol.get(), {1.0, 1.0});
         std::vector<Picture> found;
-        for (const auto& lib : libs)
-            for (const auto& [name, symbol] : lib->symbols)
-                for (const rt::Placement& p : symbol->placements) {
-                    if (p.kind != rt::Placement::Kind::Shape || p.graphic.picture.empty()) continue;
-                    for (auto [a, b] : scales[name]) {
-                        Picture picture{p.graphic.picture, std::abs(p.graphic.width * p.scaleX) * a * sx,
-                                        std::abs(p.graphic.height * p.scaleY) * b * sy};
-                        std::string key = std::to_string(int(std::ceil(picture.w))) + 'x' +
-                                          std::to_string(int(std::ceil(picture.h))) + ' ' + picture.path;
-                        if (queued_.insert(std::move(key)).second) found.push_back(std::move(picture));
-                    }
+        while (!work.empty()) {
+            auto [symbol, scale] = work.back();
+            work.pop_back();
+            for (const rt::Placement& p : symbol->placements) {
+                std::pair<double, double> placed{scale.first * std::abs(p.scaleX), scale.second * std::abs(p.scaleY)};
+                if (p.kind == rt::Placement::Kind::Child) {
+                    if (auto child = symbols.find(p.className); child != symbols.end()) reach(child->second, placed);
+                    continue;
                 }
+                if (p.kind != rt::Placement::Kind::Shape || p.graphic.picture.empty()) continue;
+                Picture picture{p.graphic.picture, std::abs(p.graphic.width) * placed.first * sx,
+                                std::abs(p.graphic.height) * placed.second * sy};
+                std::string key = std::to_string(int(std::ceil(picture.w))) + 'x' +
+                                  std::to_string(int(std::ceil(picture.h))) + ' ' + picture.path;
+                if (queued_.insert(std::move(key)).second) found.push_back(std::move(picture));
+            }
+        }
         queue_.insert(queue_.begin(), found.begin(), found.end());
     }
     static constexpr std::size_t kMaxScales = 6;
