@@ -143,26 +143,24 @@ public:
     }
     void present(rt::Runtime& run) override {
         const std::uint64_t started = SDL_GetPerformanceCounter();
-        bool resized = resize();
+        resize();
         if (!target_) return;
-        show(run, resized);
+        show(run);
         prep_.step(run, *renderer_, w_, h_, started);
     }
     void invalidate() override { damage_.tracker.invalidate(); }
 
 private:
-    void show(rt::Runtime& run, bool resized) {
+    void show(rt::Runtime& run) {
         if (!damage_.update(run, *renderer_, w_, h_)) return;
-        SDL_SetRenderTarget(sdl_, target_);
-        damage_.redraw(*renderer_);
-        SDL_SetRenderTarget(sdl_, nullptr);
-        if (keeps_ && !resized) {
-            // The window still shows the last frame: only what changed is copied to it.
-            for (const rt::Rect& r : damage_.tracker.damage()) {
-                SDL_Rect px{int(r.x), int(r.y), int(r.width), int(r.height)};
-                SDL_RenderCopy(sdl_, target_, &px, &px);
-            }
+        if (keeps_) {
+            // The window still shows the last frame (or, resized, is drawn whole): what changed is
+            // drawn straight over it.
+            damage_.redraw(*renderer_);
         } else {
+            SDL_SetRenderTarget(sdl_, target_);
+            damage_.redraw(*renderer_);
+            SDL_SetRenderTarget(sdl_, nullptr);
             SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
         }
         SDL_RenderPresent(sdl_);
