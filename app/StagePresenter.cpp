@@ -1,5 +1,6 @@
 #include "app/StagePresenter.hpp"
 
+#include "runtime/AssetLibrary.hpp"
 #include "runtime/DisplayList.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/SdlRenderer.hpp"
@@ -7,6 +8,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -28,6 +36,7 @@ struct Damage {
         return !tracker.damage().empty();
     }
     void redraw(rt::SdlRenderer& renderer) {
+        renderer.preparePictures(list, tracker.damage());
         for (const rt::Rect& r : tracker.damage()) {
             renderer.setClip(&r);
             renderer.clearRect(r, kBackground);
@@ -35,6 +44,86 @@ struct Damage {
         }
         renderer.setClip(nullptr);
     }
+};
+
+// The pictures of the loaded libraries rasterised before they are first drawn, a few a frame in the
+// time the frame leaves, so that a scene's first frame finds them ready instead of making them all at
+// once. Each is made at the size its symbol draws it on the window (at the scales other symbols of
+// its library place it at, too); the last library loaded goes first, as it is the next to be shown.
+class PicturePrep {
+public:
+    // Prepares pictures until the frame, begun at `started` (a performance counter), has used the
+    // budget.
+    void step(const rt::Runtime& run, rt::SdlRenderer& renderer, int w, int h, std::uint64_t started) {
+        if (w != w_ || h != h_) {
+            queue_.clear();
+            queued_.clear();
+            libraries_.clear();
+            w_ = w;
+            h_ = h;
+        }
+        std::vector<std::string> added;
+        for (const auto& lib : run.libraries())
+            if (libraries_.insert(lib->name).second) added.push_back(lib->name);
+        if (!added.empty()) find(run.libraries(), added, double(w) / rt::Stage::WIDTH, double(h) / rt::Stage::HEIGHT);
+        const double frequency = double(SDL_GetPerformanceFrequency());
+        while (!queue_.empty() && (SDL_GetPerformanceCounter() - started) / frequency < kBudgetSeconds) {
+            const Picture& p = queue_.front();
+            renderer.preparePicture(p.path, p.w, p.h);
+            queue_.pop_front();
+        }
+    }
+
+private:
+    static constexpr double kBudgetSeconds = 0.008;
+    struct Picture {
+        std::string path;
+        double w, h;
+    };
+    // Queues, in front, the pictures that the symbols of the libraries just loaded draw, at the
+    // scales they place them at (kit symbols they place, too), that were not queued before. The kit
+    // on its own queues nothing: only what a screen or a level uses of it is drawn.
+    void find(const std::vector<std::shared_ptr<rt::AssetLibrary>>& libs, const std::vector<std::string>& added,
+              double sx, double sy) {
+        std::unordered_map<std::string, const rt::Symbol*> symbols;
+        for (const auto& lib : libs)
+            for (const auto& [name, symbol] : lib->symbols) symbols.emplace(name, symbol.get());
+        std::unordered_map<const rt::Symbol*, std::vector<std::pair<double, double>>> scales;
+        std::vector<std::pair<const rt::Symbol*, std::pair<double, double>>> work;
+        auto reach = [&](const rt::Symbol* symbol, std::pair<double, double> scale) {
+            auto& seen = scales[symbol];
+            if (seen.size() >= kMaxScales || std::find(seen.begin(), seen.end(), scale) != seen.end()) return;
+            seen.push_back(scale);
+            work.push_back({symbol, scale});
+        };
+        for (const auto& lib : libs)
+            if (lib->name != rt::Runtime::KIT && std::find(added.begin(), added.end(), lib->name) != added.end())
+                for (const auto& [name, symbol] : lib->symbols) reach(symbol.get(), {1.0, 1.0});
+        std::vector<Picture> found;
+        while (!work.empty()) {
+            auto [symbol, scale] = work.back();
+            work.pop_back();
+            for (const rt::Placement& p : symbol->placements) {
+                std::pair<double, double> placed{scale.first * std::abs(p.scaleX), scale.second * std::abs(p.scaleY)};
+                if (p.kind == rt::Placement::Kind::Child) {
+                    if (auto child = symbols.find(p.className); child != symbols.end()) reach(child->second, placed);
+                    continue;
+                }
+                if (p.kind != rt::Placement::Kind::Shape || p.graphic.picture.empty()) continue;
+                Picture picture{p.graphic.picture, std::abs(p.graphic.width) * placed.first * sx,
+                                std::abs(p.graphic.height) * placed.second * sy};
+                std::string key = std::to_string(int(std::ceil(picture.w))) + 'x' +
+                                  std::to_string(int(std::ceil(picture.h))) + ' ' + picture.path;
+                if (queued_.insert(std::move(key)).second) found.push_back(std::move(picture));
+            }
+        }
+        queue_.insert(queue_.begin(), found.begin(), found.end());
+    }
+    static constexpr std::size_t kMaxScales = 6;
+    int w_ = 0, h_ = 0;
+    std::set<std::string> libraries_;
+    std::set<std::string> queued_;
+    std::deque<Picture> queue_;
 };
 
 class AcceleratedPresenter : public StagePresenter {
@@ -53,26 +142,29 @@ public:
         return target_ != nullptr;
     }
     void present(rt::Runtime& run) override {
-        bool resized = resize();
+        const std::uint64_t started = SDL_GetPerformanceCounter();
+        resize();
         if (!target_) return;
-        if (!damage_.update(run, *renderer_, w_, h_)) return;
-        SDL_SetRenderTarget(sdl_, target_);
-        damage_.redraw(*renderer_);
-        SDL_SetRenderTarget(sdl_, nullptr);
-        if (keeps_ && !resized) {
-            // The window still shows the last frame: only what changed is copied to it.
-            for (const rt::Rect& r : damage_.tracker.damage()) {
-                SDL_Rect px{int(r.x), int(r.y), int(r.width), int(r.height)};
-                SDL_RenderCopy(sdl_, target_, &px, &px);
-            }
-        } else {
-            SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
-        }
-        SDL_RenderPresent(sdl_);
+        show(run);
+        prep_.step(run, *renderer_, w_, h_, started);
     }
     void invalidate() override { damage_.tracker.invalidate(); }
 
 private:
+    void show(rt::Runtime& run) {
+        if (!damage_.update(run, *renderer_, w_, h_)) return;
+        if (keeps_) {
+            // The window still shows the last frame (or, resized, is drawn whole): what changed is
+            // drawn straight over it.
+            damage_.redraw(*renderer_);
+        } else {
+            SDL_SetRenderTarget(sdl_, target_);
+            damage_.redraw(*renderer_);
+            SDL_SetRenderTarget(sdl_, nullptr);
+            SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
+        }
+        SDL_RenderPresent(sdl_);
+    }
     // Whether what the window shows is still there to draw over after a frame is shown, as with
     // software drivers (many GPU drivers swap buffers whose contents are then lost). Two frames of
     // near-white, each read back after it was shown, tell.
@@ -108,6 +200,7 @@ private:
     int w_ = 0, h_ = 0;
     std::unique_ptr<rt::SdlRenderer> renderer_;
     Damage damage_;
+    PicturePrep prep_;
 };
 
 class SoftwarePresenter : public StagePresenter {
@@ -116,14 +209,17 @@ public:
     ~SoftwarePresenter() override { close(); }
     bool ready() { return reopen(); }
     void present(rt::Runtime& run) override {
+        const std::uint64_t started = SDL_GetPerformanceCounter();
         if (!reopen()) return;
-        if (!damage_.update(run, *renderer_, surface_->w, surface_->h)) return;
-        damage_.redraw(*renderer_);
-        SDL_RenderFlush(sdl_);
-        rects_.clear();
-        for (const rt::Rect& r : damage_.tracker.damage())
-            rects_.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
-        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+        if (damage_.update(run, *renderer_, surface_->w, surface_->h)) {
+            damage_.redraw(*renderer_);
+            SDL_RenderFlush(sdl_);
+            rects_.clear();
+            for (const rt::Rect& r : damage_.tracker.damage())
+                rects_.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
+            SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size()));
+        }
+        prep_.step(run, *renderer_, surface_->w, surface_->h, started);
     }
     void invalidate() override { damage_.tracker.invalidate(); }
 
@@ -160,6 +256,7 @@ private:
     std::unique_ptr<rt::SdlRenderer> renderer_;
     std::vector<SDL_Rect> rects_;
     Damage damage_;
+    PicturePrep prep_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Shows the stage in the window, redrawing only what changed since the last frame. Two ways:
 // through an accelerated renderer into a texture of the window's size that is kept between frames
-// (copied to the window whole, or only where it changed when the window keeps what it shows), or, for the software renderer, straight into the window's own surface, uploading only the
+// (copied to the window whole), or straight into the window where it keeps what it shows; or, for the
+// software renderer, straight into the window's own surface, uploading only the
 // changed rectangles.
 #pragma once
 #include <memory>

@@ -99,6 +99,59 @@ BENCHMARK_CAPTURE(ParkedTick, level8, Parking{"level8", {"level8/level8_playthro
 BENCHMARK_CAPTURE(ParkedTick, level9, Parking{"level9", {"level9/level9_playthrough.script"}, "phone"})
     ->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
+// Every tick of each level's whole play-through, from the title screen on (target: a p99 of 50 us).
+// The first tick of each run and the ticks that load a module or make a scene are in it.
+void TickInsideAPlayThrough(benchmark::State& state, std::vector<std::string> scripts) {
+    fs::path data = freshFolder("ticks");
+    std::vector<double> us;
+    for (auto _ : state) {
+        rt::RuntimeOptions options;
+        options.strict = true;
+        options.assetsDir = PEMMY_SOURCE_DIR "/assets";
+        options.dataDir = data.string();
+        rt::Runtime run(options);
+        run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
+        std::ostringstream out, err;
+        app::Driver driver(run, out, err);
+        driver.stepFrame = [&] {
+            auto t0 = std::chrono::steady_clock::now();
+            run.tickFrame();
+            us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        };
+        app::startGame(run, app::StartPoint{});
+        driver.frames(1);
+        for (const std::string& script : scripts) {
+            std::istringstream in(scriptUntil(script, ""));
+            if (driver.runScript(in) != 0) {
+                state.SkipWithError(("the script did not play: " + err.str()).c_str());
+                return;
+            }
+        }
+    }
+    std::sort(us.begin(), us.end());
+    state.counters["ticks"] = double(us.size());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[us.size() * 99 / 100];
+    state.counters["max_us"] = us.back();
+    state.counters["target_p99_us"] = 50;
+    fs::remove_all(data);
+}
+BENCHMARK_CAPTURE(TickInsideAPlayThrough, classic1, std::vector<std::string>{"classic/level1_playthrough.script"})
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TickInsideAPlayThrough, level5,
+                  std::vector<std::string>{"level5/level5_kitchen.script", "level5/level5_playthrough.script",
+                                           "level5/level5_second_visit.script", "level5/level5_task_up.script",
+                                           "level5/level5_living_room.script"})
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TickInsideAPlayThrough, level6, std::vector<std::string>{"level6/level6_playthrough.script"})
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TickInsideAPlayThrough, level7, std::vector<std::string>{"level7/level7_playthrough.script"})
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TickInsideAPlayThrough, level8, std::vector<std::string>{"level8/level8_playthrough.script"})
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TickInsideAPlayThrough, level9, std::vector<std::string>{"level9/level9_playthrough.script"})
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Runs the game headless on a script in a child process; the child's CPU seconds and peak memory.
 struct ChildUse {
     double cpuMs = 0;

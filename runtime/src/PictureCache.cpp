@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 
 namespace rt {
@@ -49,6 +51,12 @@ int PictureCache::bucket(double pixels) {
     return std::clamp(static_cast<int>(std::ceil(pixels)), 1, kMaxSide);
 }
 
+std::string PictureCache::keyOf(const std::string& path, double width, double height) {
+    // A vector picture is kept for each size it is drawn at, another image once.
+    const bool vector = isVector(path);
+    return std::to_string(vector ? bucket(width) : 0) + 'x' + std::to_string(vector ? bucket(height) : 0) + ' ' + path;
+}
+
 bool PictureCache::readFile(const std::string& path, std::string& bytes, std::string& error) {
     // A picture larger than any drawn for the game is refused before it is parsed: a huge or
     // pathological one would stall the game for as long as it takes.
@@ -91,10 +99,76 @@ SDL_Surface* PictureCache::decodeBytes(const std::string& path, const std::strin
 }
 
 SDL_Texture* PictureCache::texture(const std::string& path, double width, double height, std::string& error) {
+    return make(path, width, height, true, error);
+}
+
+bool PictureCache::prepare(const std::string& path, double width, double height) {
+    if (broken_.count(path)) return false;
+    double size = isVector(path) ? double(bucket(width)) * bucket(height) : 0;
+    if ((double(pixels_) + size) * 2 > double(budget_)) return false;
+    if (byKey_.count(keyOf(path, width, height))) return false;
+    std::string error;
+    return make(path, width, height, false, error) != nullptr;
+}
+
+void PictureCache::prepareAll(const std::vector<Request>& requests) {
+    struct Job {
+        std::string key;
+        const Request* request;
+        const std::string* bytes;
+        SDL_Surface* surface = nullptr;
+    };
+    std::vector<Job> jobs;
+    for (const Request& r : requests) {
+        if (broken_.count(r.path) || !(r.width > 0 && r.height > 0)) continue;
+        std::string key = keyOf(r.path, r.width, r.height);
+        if (byKey_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+            continue;
+        std::string error;
+        const std::string* bytes = nullptr;
+        if (isVector(r.path) && !(bytes = fileBytes(r.path, false, error))) continue;
+        jobs.push_back({std::move(key), &r, bytes});
+    }
+    if (jobs.empty()) return;
+    imageReady();
+    // Decoding is the slow part and needs nothing shared: the pictures are decoded side by side.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            std::string error;
+            const Request& r = *jobs[i].request;
+            jobs[i].surface = jobs[i].bytes ? decodeBytes(r.path, *jobs[i].bytes, bucket(r.width), bucket(r.height), error)
+                                            : decode(r.path, 0, 0, error);
+        }
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    for (std::size_t i = 1; i < std::min({jobs.size(), cores, kMaxThreads}); ++i) helpers.emplace_back(work);
+    work();
+    for (auto& t : helpers) t.join();
+    for (Job& j : jobs) {
+        std::string error;
+        if (j.surface) keep(j.key, j.request->path, j.surface, false, error);
+    }
+}
+
+const std::string* PictureCache::fileBytes(const std::string& path, bool remember, std::string& error) {
+    auto file = files_.find(path);
+    if (file == files_.end()) {
+        std::string bytes;
+        if (!readFile(path, bytes, error)) {
+            if (remember) broken_[path] = true;
+            return nullptr;
+        }
+        file = files_.emplace(path, std::move(bytes)).first;
+    }
+    return &file->second;
+}
+
+SDL_Texture* PictureCache::make(const std::string& path, double width, double height, bool remember,
+                                std::string& error) {
     if (broken_.count(path)) return nullptr;
-    const bool vector = isVector(path);
-    int w = vector ? bucket(width) : 0, h = vector ? bucket(height) : 0;
-    std::string key = std::to_string(w) + 'x' + std::to_string(h) + ' ' + path;
+    std::string key = keyOf(path, width, height);
     if (auto it = byKey_.find(key); it != byKey_.end()) {
         order_.splice(order_.begin(), order_, it->second);
         return it->second->texture;
@@ -102,26 +176,24 @@ SDL_Texture* PictureCache::texture(const std::string& path, double width, double
     // A vector file is read once; each size it is drawn at is rasterised from the bytes kept. Other
     // images are decoded once, at their own size.
     SDL_Surface* s = nullptr;
-    if (vector) {
-        auto file = files_.find(path);
-        if (file == files_.end()) {
-            std::string bytes;
-            if (!readFile(path, bytes, error)) {
-                broken_[path] = true;
-                return nullptr;
-            }
-            file = files_.emplace(path, std::move(bytes)).first;
-        }
-        s = decodeBytes(path, file->second, w, h, error);
+    if (isVector(path)) {
+        const std::string* bytes = fileBytes(path, remember, error);
+        if (!bytes) return nullptr;
+        s = decodeBytes(path, *bytes, bucket(width), bucket(height), error);
     } else {
         s = decode(path, 0, 0, error);
     }
+    return keep(key, path, s, remember, error);
+}
+
+SDL_Texture* PictureCache::keep(const std::string& key, const std::string& path, SDL_Surface* s, bool remember,
+                                std::string& error) {
     SDL_Texture* t = s ? SDL_CreateTextureFromSurface(target_, s) : nullptr;
     if (s && !t) error = "cannot make a texture of " + path + " (" + SDL_GetError() + ")";
     std::size_t px = s ? static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) : 0;
     if (s) SDL_FreeSurface(s);
     if (!t) {
-        broken_[path] = true;
+        if (remember) broken_[path] = true;
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -1,4 +1,5 @@
 #include "runtime/SdlRenderer.hpp"
+#include "runtime/DisplayList.hpp"
 
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
@@ -411,10 +412,42 @@ void SdlRenderer::drawShape(const Graphic& g, const Matrix& m, double alpha) {
     outlinePolygon(pts, g.line, alpha);
 }
 
+namespace {
+
+// The target pixels a picture is rasterised at: its box's size on the target, so that a picture is
+// as sharp in a big window. False when it draws nothing.
+bool pictureSize(const Graphic& g, const Matrix& m, double& w, double& h) {
+    w = std::hypot(m.a, m.b) * std::abs(g.width);
+    h = std::hypot(m.c, m.d) * std::abs(g.height);
+    return w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h);
+}
+
+// Stands in for the renderer to list the pictures a redraw will draw, and draws nothing.
+class PictureLister : public Renderer {
+public:
+    std::vector<PictureCache::Request> wanted;
+    void clear(std::uint32_t) override {}
+    void drawGraphic(const Graphic& g, const Matrix& m, double alpha, const std::string&) override {
+        double w = 0, h = 0;
+        if (alpha > 0 && !g.picture.empty() && pictureSize(g, m, w, h)) wanted.push_back({g.picture, w, h});
+    }
+    void drawText(const std::string&, double, double, double, std::uint32_t, int, const Matrix&, double) override {}
+    void drawBitmap(const BitmapData&, const Matrix&, double) override {}
+    void drawGlow(const Rect&, const GlowFilter&, double) override {}
+    void drawDarken(const Rect&, double) override {}
+};
+
+} // namespace
+
+void SdlRenderer::preparePictures(const DisplayList& list, const std::vector<Rect>& areas) {
+    PictureLister lister;
+    for (const Rect& r : areas) list.draw(lister, &r);
+    if (!lister.wanted.empty()) pictures_.prepareAll(lister.wanted);
+}
+
 bool SdlRenderer::drawPicture(const Graphic& g, const Matrix& m, double alpha) {
-    // Rasterised for the box's size on the target, so a picture is as sharp in a big window.
-    double w = std::hypot(m.a, m.b) * std::abs(g.width), h = std::hypot(m.c, m.d) * std::abs(g.height);
-    if (!(w > 0 && h > 0) || !std::isfinite(w) || !std::isfinite(h)) return true;
+    double w = 0, h = 0;
+    if (!pictureSize(g, m, w, h)) return true;
     std::string error;
     SDL_Texture* t = pictures_.texture(g.picture, w, h, error);
     if (!t) {

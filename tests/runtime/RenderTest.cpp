@@ -1,3 +1,4 @@
+#include "runtime/DisplayList.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/PictureCache.hpp"
@@ -342,6 +343,48 @@ TEST(Render, AVectorPictureFileIsReadOnce) {
     }
     SDL_DestroyRenderer(target);
     fs::remove(svg);
+}
+
+// Pictures made ahead of their drawing (a window's idle time, a frame showing many new ones) are
+// the ones later drawn; a file that fails ahead is still reported when it is drawn.
+TEST(Render, PicturesMadeAheadAreTheOnesDrawnAndFailuresStillReported) {
+    fs::path svg = halvesSvg();
+    fs::path broken = tempFile("ahead-broken.svg");
+    std::ofstream(broken) << "not a picture";
+    rt::SoftwareCanvas canvas(64, 64);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(canvas.surface());
+    ASSERT_NE(target, nullptr);
+    {
+        rt::PictureCache cache(target, 1u << 20);
+        EXPECT_TRUE(cache.prepare(svg.string(), 100, 100));
+        EXPECT_FALSE(cache.prepare(svg.string(), 99.5, 100)) << "the same whole-pixel size is made once";
+        EXPECT_FALSE(cache.prepare(broken.string(), 50, 50));
+        EXPECT_FALSE(cache.prepare(svg.string(), 800, 800)) << "made ahead only while under half the budget";
+        cache.prepareAll({{svg.string(), 40, 40}, {svg.string(), 40, 40}, {svg.string(), 60.2, 30}, {broken.string(), 40, 40},
+                          {svg.string(), 0, 40}});
+        EXPECT_EQ(cache.entries(), 3u);
+        std::string error;
+        EXPECT_NE(cache.texture(svg.string(), 61, 30, error), nullptr);
+        EXPECT_EQ(cache.entries(), 3u) << "drawn from what was made ahead";
+        EXPECT_EQ(cache.texture(broken.string(), 40, 40, error), nullptr);
+        EXPECT_NE(error.find(broken.string()), std::string::npos) << "the failure is told when it is drawn";
+    }
+    SDL_DestroyRenderer(target);
+
+    // Through the renderer, in strict mode: the picture listed ahead still throws its miss when drawn.
+    rt::RuntimeOptions o;
+    o.strict = true;
+    rt::Runtime run(o);
+    auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
+    g.picture = broken.string();
+    add(run, {g}, 100, 100);
+    rt::SoftwareCanvas shown(800, 480);
+    rt::DisplayList list;
+    list.build(run.stage(), {}, &shown.renderer());
+    shown.renderer().preparePictures(list, {rt::Rect{0, 0, 800, 480}});
+    EXPECT_THROW(list.draw(shown.renderer()), rt::AssetMiss);
+    fs::remove(svg);
+    fs::remove(broken);
 }
 
 TEST(Render, SnapshotsWriteArgbPixelsAndShownBitmapsFollowThem) {

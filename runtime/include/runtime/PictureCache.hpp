@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -27,6 +28,17 @@ public:
     // The picture for a box of about width x height target pixels, or null when the file is
     // missing or broken (error says why, the first time only; later calls leave it empty).
     SDL_Texture* texture(const std::string& path, double width, double height, std::string& error);
+    // Makes the texture texture() would return for that size ahead of its first drawing, while the
+    // cache holds less than half its budget. A file that fails is not remembered, so that its
+    // drawing still reports it. True when a texture was made.
+    bool prepare(const std::string& path, double width, double height);
+    // Makes, side by side, the textures of every request not made yet (a frame about to draw many
+    // new pictures). Failures are not remembered, as with prepare.
+    struct Request {
+        std::string path;
+        double width = 0, height = 0;
+    };
+    void prepareAll(const std::vector<Request>& requests);
     void clear();
     std::size_t pixels() const { return pixels_; }
     std::size_t entries() const { return order_.size(); }
@@ -48,6 +60,14 @@ private:
         std::size_t pixels = 0;
     };
     void evictTo(std::size_t budget);
+    static std::string keyOf(const std::string& path, double width, double height);
+    SDL_Texture* make(const std::string& path, double width, double height, bool remember, std::string& error);
+    // The vector file's bytes, read once; null when it cannot be read.
+    const std::string* fileBytes(const std::string& path, bool remember, std::string& error);
+    // Turns a decoded surface (freed here) into a kept texture.
+    SDL_Texture* keep(const std::string& key, const std::string& path, SDL_Surface* s, bool remember,
+                      std::string& error);
+    static constexpr std::size_t kMaxThreads = 8;
     static bool readFile(const std::string& path, std::string& bytes, std::string& error);
     static SDL_Surface* decodeBytes(const std::string& path, const std::string& bytes, int width, int height,
                                     std::string& error);

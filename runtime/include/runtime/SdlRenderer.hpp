@@ -18,6 +18,8 @@ struct SDL_Texture;
 
 namespace rt {
 
+class DisplayList;
+
 // Draws through an SDL renderer. All coordinates it is given are target pixels. It keeps
 // textures of that renderer, so it must be destroyed before the SDL renderer is.
 class SdlRenderer : public Renderer {
@@ -49,6 +51,14 @@ public:
     SDL_Renderer* target() const { return target_; }
     // Drops every rasterised picture (they are made again when next drawn).
     void clearPictures() { pictures_.clear(); }
+    // Rasterises a picture for a box of that many target pixels before it is first drawn (see
+    // PictureCache::prepare).
+    bool preparePicture(const std::string& path, double width, double height) {
+        return pictures_.prepare(path, width, height);
+    }
+    // Makes, side by side, the pictures the list draws in these areas that are not made yet, so
+    // that a frame showing many new pictures does not make them one after another.
+    void preparePictures(const DisplayList& list, const std::vector<Rect>& areas);
 
 private:
     struct TextTexture { SDL_Texture* texture = nullptr; int w = 0, h = 0; };
