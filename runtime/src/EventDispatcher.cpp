@@ -12,7 +12,7 @@ std::size_t nextOrder = 1;
 std::size_t nextSerial = 1;
 } // namespace
 
-DisplayObject* Event::targetObject() const { return dynamic_cast<DisplayObject*>(target_); }
+DisplayObject* Event::targetObject() const { return target_ ? target_->asDisplayObject() : nullptr; }
 
 EventDispatcher::~EventDispatcher() {
     for (auto& l : listeners_) l->removed = true;

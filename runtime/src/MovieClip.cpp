@@ -182,7 +182,7 @@ void MovieClip::buildFrame(int frame, int previous) {
         bool now = p.exists(frame);
         bool before = previous > 0 && p.exists(previous);
         if (present && !now) {
-            if (auto* clip = dynamic_cast<MovieClip*>(present.get())) clip->removedByTimeline_ = true;
+            if (auto* clip = present->asMovieClip()) clip->removedByTimeline_ = true;
             placed_.erase(i);
             detach(static_cast<std::size_t>(getChildIndex(present.get())));
         } else if (!present && now && !before) {
