@@ -130,6 +130,10 @@ bool DisplayObject::dispatchEvent(Event& event) {
         invokeListeners(event);
         return !event.isDefaultPrevented();
     }
+    // Nobody on the way up listens: nothing can run, so nothing needs keeping alive.
+    bool anyone = false;
+    for (DisplayObject* o = this; o && !anyone; o = o->parent_) anyone = o->hasListeners();
+    if (!anyone) return !event.isDefaultPrevented();
     // Keep the whole chain alive while handlers run: they may take objects off the tree.
     std::vector<std::shared_ptr<DisplayObject>> chain;
     for (DisplayObject* o = this; o; o = o->parent_) chain.push_back(o->shared_from_this());

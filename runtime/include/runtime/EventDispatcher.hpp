@@ -77,6 +77,7 @@ public:
 
 protected:
     void invokeListeners(Event& event);
+    bool hasListeners() const { return !listeners_.empty(); }
 
 private:
     template <class T, class M>
