@@ -307,7 +307,10 @@ Shape::Shape(Graphic g) : graphic(std::move(g)) {
     mouseEnabled = false;
 }
 
-std::optional<Rect> Shape::ownBounds() const { return graphicsBounds({graphic}); }
+std::optional<Rect> Shape::ownBounds() const {
+    if (graphic.shape == Graphic::Shape::None && graphic.picture.empty()) return std::nullopt;
+    return Rect{graphic.x, graphic.y, graphic.width, graphic.height};
+}
 
 void Shape::drawContent(Renderer& r) const {
     std::string caption = graphic.caption;
