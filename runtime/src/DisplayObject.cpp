@@ -28,7 +28,7 @@ void treeWillChange() {
 void dispatchStageChange(DisplayObject& o, const char* type) {
     auto keep = o.shared_from_this();
     dispatchSimple(o, type, false);
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
+    if (auto* c = o.asContainer()) {
         auto kids = c->children();
         for (auto& k : kids) dispatchStageChange(*k, type);
     }
@@ -70,7 +70,7 @@ std::optional<double> DisplayObject::property(const std::string& prop) const {
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
-    return const_cast<Stage*>(dynamic_cast<const Stage*>(o));
+    return const_cast<Stage*>(o->asStage());
 }
 
 DisplayObject* DisplayObject::root() {
@@ -130,6 +130,10 @@ bool DisplayObject::dispatchEvent(Event& event) {
         invokeListeners(event);
         return !event.isDefaultPrevented();
     }
+    // Nobody on the way up listens: nothing can run, so nothing needs keeping alive.
+    bool anyone = false;
+    for (DisplayObject* o = this; o && !anyone; o = o->parent_) anyone = o->hasListeners();
+    if (!anyone) return !event.isDefaultPrevented();
     // Keep the whole chain alive while handlers run: they may take objects off the tree.
     std::vector<std::shared_ptr<DisplayObject>> chain;
     for (DisplayObject* o = this; o; o = o->parent_) chain.push_back(o->shared_from_this());
@@ -183,7 +187,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child || child.get() == this) return child;
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()); c && c->contains(this)) return child;
+    if (auto* c = child->asContainer(); c && c->contains(this)) return child;
     if (child->parent_ == this) {
         setChildIndex(child, std::min(index, numChildren() - 1));
         return child;
@@ -239,7 +243,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getByPath(const std::stri
         found = at->getChildByName(part);
         if (!found) return nullptr;
         if (dot == std::string::npos) return found;
-        at = dynamic_cast<DisplayObjectContainer*>(found.get());
+        at = found->asContainer();
         start = dot + 1;
     }
 }
@@ -247,7 +251,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getByPath(const std::stri
 std::shared_ptr<DisplayObject> DisplayObjectContainer::findDescendant(const std::string& n) const {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         if ((*it)->name() == n) return *it;
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(it->get()))
+        if (auto* c = (*it)->asContainer())
             if (auto f = c->findDescendant(n)) return f;
     }
     return nullptr;
@@ -303,7 +307,10 @@ Shape::Shape(Graphic g) : graphic(std::move(g)) {
     mouseEnabled = false;
 }
 
-std::optional<Rect> Shape::ownBounds() const { return graphicsBounds({graphic}); }
+std::optional<Rect> Shape::ownBounds() const {
+    if (graphic.shape == Graphic::Shape::None && graphic.picture.empty()) return std::nullopt;
+    return Rect{graphic.x, graphic.y, graphic.width, graphic.height};
+}
 
 void Shape::drawContent(Renderer& r) const {
     std::string caption = graphic.caption;

@@ -12,7 +12,7 @@ std::size_t nextOrder = 1;
 std::size_t nextSerial = 1;
 } // namespace
 
-DisplayObject* Event::targetObject() const { return dynamic_cast<DisplayObject*>(target_); }
+DisplayObject* Event::targetObject() const { return target_ ? target_->asDisplayObject() : nullptr; }
 
 EventDispatcher::~EventDispatcher() {
     for (auto& l : listeners_) l->removed = true;
@@ -70,6 +70,7 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 }
 
 void EventDispatcher::invokeListeners(Event& event) {
+    if (listeners_.empty()) return; // most objects in a tree listen to nothing
     // A snapshot, so handlers may add or remove listeners (themselves included) while this runs.
     std::vector<std::shared_ptr<ListenerRecord>> snapshot;
     for (auto& l : listeners_)

@@ -188,25 +188,24 @@ void MovieClip::buildFrame(int frame, int previous) {
     if (previous > 0 && std::none_of(placements.begin(), placements.end(),
                                      [&](const Placement& p) { return p.exists(frame) != p.exists(previous); }))
         return;
+    placed_.resize(placements.size());
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
-        auto it = placed_.find(i);
-        std::shared_ptr<DisplayObject> present = it == placed_.end() ? nullptr : it->second.lock();
+        std::shared_ptr<DisplayObject> present = placed_[i].lock();
         if (present && present->parent() != this) present = nullptr;
         bool now = p.exists(frame);
         bool before = previous > 0 && p.exists(previous);
         if (present && !now) {
-            if (auto* clip = dynamic_cast<MovieClip*>(present.get())) clip->removedByTimeline_ = true;
-            placed_.erase(i);
+            if (auto* clip = present->asMovieClip()) clip->removedByTimeline_ = true;
+            placed_[i].reset();
             detach(static_cast<std::size_t>(getChildIndex(present.get())));
         } else if (!present && now && !before) {
             auto child = createPlaced(p);
             if (!child) continue;
             // Depth: just above the timeline children of lower placements.
             std::size_t at = 0;
-            for (auto& [j, w] : placed_) {
-                if (j > i) break;
-                if (auto o = w.lock(); o && o->parent() == this)
+            for (std::size_t j = 0; j <= i; ++j) {
+                if (auto o = placed_[j].lock(); o && o->parent() == this)
                     at = std::max(at, static_cast<std::size_t>(getChildIndex(o.get())) + 1);
             }
             placed_[i] = child;
@@ -216,9 +215,9 @@ void MovieClip::buildFrame(int frame, int previous) {
 }
 
 void MovieClip::childRemovedByCode(DisplayObject* child) {
-    for (auto it = placed_.begin(); it != placed_.end(); ++it) {
-        if (it->second.lock().get() == child) {
-            placed_.erase(it);
+    for (auto& w : placed_) {
+        if (w.lock().get() == child) {
+            w.reset();
             return;
         }
     }

@@ -293,7 +293,7 @@ void Runtime::runFrameListeners() {
         if (!owner || !dispatcher) continue;
         // Keep a display object alive while its own handler runs.
         std::shared_ptr<DisplayObject> keep;
-        if (auto* d = dynamic_cast<DisplayObject*>(r->dispatcher)) keep = d->weak_from_this().lock();
+        if (auto* d = r->dispatcher->asDisplayObject()) keep = d->weak_from_this().lock();
         Event e(Event::ENTER_FRAME);
         e.target_ = r->dispatcher;
         e.currentTarget_ = r->dispatcher;

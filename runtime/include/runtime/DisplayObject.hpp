@@ -95,6 +95,8 @@ public:
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
     virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
     virtual MovieClip* asMovieClip() { return nullptr; }
+    virtual const Stage* asStage() const { return nullptr; }
+    DisplayObject* asDisplayObject() override { return this; }
     // Runs once right after construction through rt::make or the class registry.
     virtual void initialize() {}
 

@@ -24,6 +24,7 @@ struct ListenerKey {
 };
 
 class EventDispatcher;
+class DisplayObject;
 
 // One registration. Frame listeners are also held by the run's frame list, in global order.
 struct ListenerRecord {
@@ -71,9 +72,12 @@ public:
 
     // Runs the listeners of this object for the event (no bubbling); returns !isDefaultPrevented.
     virtual bool dispatchEvent(Event& event);
+    // A cheap type test for the frame listeners' pass.
+    virtual DisplayObject* asDisplayObject() { return nullptr; }
 
 protected:
     void invokeListeners(Event& event);
+    bool hasListeners() const { return !listeners_.empty(); }
 
 private:
     template <class T, class M>

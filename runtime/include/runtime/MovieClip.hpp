@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -76,8 +77,8 @@ private:
     bool initialized_ = false;
     bool removedByTimeline_ = false;
     std::map<int, std::function<void()>> scripts_;
-    // Timeline children by placement index.
-    std::map<std::size_t, std::weak_ptr<DisplayObject>> placed_;
+    // Timeline children by placement index; an empty slot has none.
+    std::vector<std::weak_ptr<DisplayObject>> placed_;
     std::size_t registryId_ = 0;
     std::uint64_t collectedAt_ = 0;
     std::size_t runningAt_ = SIZE_MAX; // place among the runtime's running clips

@@ -7,6 +7,7 @@ namespace rt {
 class Stage : public DisplayObjectContainer {
 public:
     Stage();
+    const Stage* asStage() const override { return this; }
     static constexpr int WIDTH = 800;
     static constexpr int HEIGHT = 480;
     double stageWidth() const { return WIDTH; }
