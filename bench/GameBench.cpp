@@ -49,15 +49,20 @@ struct Parking {
     const char* until;
 };
 
+// A strict headless run on the game's assets, saving into the folder.
+rt::RuntimeOptions headlessOptions(const fs::path& data) {
+    rt::RuntimeOptions options;
+    options.strict = true;
+    options.assetsDir = PEMMY_SOURCE_DIR "/assets";
+    options.dataDir = data.string();
+    return options;
+}
+
 // Plays each level's script into its scene, lets it settle, then times single ticks there.
 void ParkedTick(benchmark::State& state, Parking where) {
     fs::path data = freshFolder(where.name);
     {
-        rt::RuntimeOptions options;
-        options.strict = true;
-        options.assetsDir = PEMMY_SOURCE_DIR "/assets";
-        options.dataDir = data.string();
-        rt::Runtime run(options);
+        rt::Runtime run(headlessOptions(data));
         run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
         std::ostringstream out, err;
         app::Driver driver(run, out, err);
@@ -105,11 +110,7 @@ void TickInsideAPlayThrough(benchmark::State& state, std::vector<std::string> sc
     fs::path data = freshFolder("ticks");
     std::vector<double> us;
     for (auto _ : state) {
-        rt::RuntimeOptions options;
-        options.strict = true;
-        options.assetsDir = PEMMY_SOURCE_DIR "/assets";
-        options.dataDir = data.string();
-        rt::Runtime run(options);
+        rt::Runtime run(headlessOptions(data));
         run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
         std::ostringstream out, err;
         app::Driver driver(run, out, err);

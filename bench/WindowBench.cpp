@@ -65,6 +65,26 @@ BENCHMARK(WindowCpuAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
 namespace {
 
+// A run in a fresh data folder of its own, on the game's assets.
+rt::RuntimeOptions windowRunOptions() {
+    rt::RuntimeOptions options;
+    options.assetsDir = PEMMY_SOURCE_DIR "/assets";
+    options.dataDir = std::filesystem::temp_directory_path() / ("pemmy-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(options.dataDir);
+    std::filesystem::create_directories(options.dataDir);
+    return options;
+}
+
+// The scripts (under tests/) one after another, as one play-through.
+std::string joinedScripts(const std::vector<const char*>& scripts) {
+    std::string all;
+    for (const char* s : scripts) {
+        std::ifstream in(std::string(PEMMY_SOURCE_DIR "/tests/") + s);
+        all += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
+    }
+    return all;
+}
+
 // CPU of one frame of a play-through in the 800x480 window (game, drawing and showing; the display
 // server's own share is not counted). Target: 2 ms with the software renderer; with the default
 // renderer, at most 1.1 times a frame drawn straight with SDL. The scripts (under tests/) are
@@ -81,11 +101,7 @@ void WindowCpuPerPlayingFrame(benchmark::State& state, PlayThrough play) {
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     for (auto _ : state) {
-        rt::RuntimeOptions options;
-        options.assetsDir = PEMMY_SOURCE_DIR "/assets";
-        options.dataDir = std::filesystem::temp_directory_path() / ("pemmy-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(options.dataDir);
-        std::filesystem::create_directories(options.dataDir);
+        rt::RuntimeOptions options = windowRunOptions();
         const std::string script = options.dataDir + "/play.script";
         {
             std::ofstream out(script);
@@ -136,16 +152,8 @@ void WindowWorstFrame(benchmark::State& state, PlayThrough play) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, play.driver);
     for (auto _ : state) {
         using Clock = std::chrono::steady_clock;
-        rt::RuntimeOptions options;
-        options.assetsDir = PEMMY_SOURCE_DIR "/assets";
-        options.dataDir = std::filesystem::temp_directory_path() / ("pemmy-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(options.dataDir);
-        std::filesystem::create_directories(options.dataDir);
-        std::string all;
-        for (const char* s : play.scripts) {
-            std::ifstream in(std::string(PEMMY_SOURCE_DIR "/tests/") + s);
-            all += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
-        }
+        rt::RuntimeOptions options = windowRunOptions();
+        std::string all = joinedScripts(play.scripts);
         rt::Runtime run(options);
         run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
         run.setSnapshotRenderer(rt::drawIntoBitmap);
@@ -217,16 +225,8 @@ namespace {
 // rectangles drawn straight into the window with SDL (right only where the window keeps what it
 // shows, as the virtual display does). Target: at most 1.1 times.
 double cpuPerFrame(const std::vector<const char*>& scripts, bool straight, long& frames) {
-    rt::RuntimeOptions options;
-    options.assetsDir = PEMMY_SOURCE_DIR "/assets";
-    options.dataDir = std::filesystem::temp_directory_path() / ("pemmy-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(options.dataDir);
-    std::filesystem::create_directories(options.dataDir);
-    std::string all;
-    for (const char* s : scripts) {
-        std::ifstream in(std::string(PEMMY_SOURCE_DIR "/tests/") + s);
-        all += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
-    }
+    rt::RuntimeOptions options = windowRunOptions();
+    std::string all = joinedScripts(scripts);
     double cpu = -1;
     {
         rt::Runtime run(options);
