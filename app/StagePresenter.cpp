@@ -264,11 +264,14 @@ private:
 } // namespace
 
 bool StagePresenter::openGlDrawsOnTheCpu(const std::string& devices) {
-    // Hardware OpenGL opens a DRM node or a vendor's own device; with neither to be had, Mesa's
-    // CPU rasteriser is all there is.
+    // Hardware OpenGL draws through a DRM render node or a vendor's own device; a display-only card
+    // (a server's, a plain frame buffer) has no render node. With neither, Mesa's CPU rasteriser is
+    // all there is.
+    namespace fs = std::filesystem;
     std::error_code ec;
-    for (const char* device : {"dri", "nvidiactl"})
-        if (std::filesystem::exists(std::filesystem::path(devices) / device, ec)) return false;
+    if (fs::exists(fs::path(devices) / "nvidiactl", ec)) return false;
+    for (fs::directory_iterator it(fs::path(devices) / "dri", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind("renderD", 0) == 0) return false;
     return true;
 }
 

@@ -102,15 +102,15 @@ TEST(Presenter, AfterAResizeTheWholeNewSurfaceIsDrawn) {
         EXPECT_EQ(w.pixel(s.x, s.y), s.colour) << s.x << "," << s.y;
 }
 
-// OpenGL counts as drawn on the CPU only where no GPU device is there to open: a DRM folder or a
-// vendor's control device keeps the accelerated renderer.
+// OpenGL counts as drawn on the CPU only where no GPU device is there to draw with: a DRM render
+// node or a vendor's control device keeps the accelerated renderer; a display-only card does not.
 TEST(Presenter, OpenGlOnTheCpuIsTakenOnlyWithoutAGpuDevice) {
     namespace fs = std::filesystem;
     struct Case {
         const char* made;
         bool cpu;
     };
-    for (auto c : {Case{"", true}, Case{"dri/renderD128", false}, Case{"dri", false}, Case{"nvidiactl", false},
+    for (auto c : {Case{"", true}, Case{"dri/renderD128", false}, Case{"dri/card0", true}, Case{"nvidiactl", false},
                    Case{"null", true}}) {
         fs::path dev = fs::path(::testing::TempDir()) / ("pemmy-dev-" + std::to_string(::getpid()));
         fs::remove_all(dev);
