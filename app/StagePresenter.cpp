@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -261,15 +263,39 @@ private:
 
 } // namespace
 
+bool StagePresenter::openGlDrawsOnTheCpu(const std::string& devices) {
+    // Hardware OpenGL draws through a DRM render node or a vendor's own device; a display-only card
+    // (a server's, a plain frame buffer) has no render node. With neither, Mesa's CPU rasteriser is
+    // all there is.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(fs::path(devices) / "nvidiactl", ec)) return false;
+    for (fs::directory_iterator it(fs::path(devices) / "dri", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+}
+
 std::unique_ptr<StagePresenter> StagePresenter::open(SDL_Window* window) {
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     bool software = driver && SDL_strcasecmp(driver, "software") == 0;
+    const char* video = SDL_GetCurrentVideoDriver();
+    const bool x11 = video && std::strcmp(video, "x11") == 0;
+    // OpenGL drawn on the CPU compiles its programs at start-up and each variant on its first
+    // draw, 100 ms and more each: the launch and every new kind of drawing would stall. The software
+    // renderer into the window's own shared-memory pixels shows the first frame in a few ms, so it
+    // is chosen there unless a renderer was asked for.
+#ifdef __linux__
+    if (!software && (!driver || !*driver) && x11 && openGlDrawsOnTheCpu("/dev")) software = true;
+#endif
     if (!software) {
         if (SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
             auto accelerated = std::make_unique<AcceleratedPresenter>(sdl);
             if (accelerated->ready()) return accelerated;
         }
     }
+    // X11 shows the window's pixels from shared memory, the changed rectangles only; left to
+    // itself SDL would show them through an OpenGL texture uploaded whole each frame.
+    if (x11) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     auto fallback = std::make_unique<SoftwarePresenter>(window);
     if (fallback->ready()) return fallback;
     return nullptr;

@@ -9,6 +9,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using testing_support::TestRun;
 
@@ -97,4 +100,26 @@ TEST(Presenter, AfterAResizeTheWholeNewSurfaceIsDrawn) {
     };
     for (auto s : {Spot{200, 175, 0xFF0000}, Spot{20, 20, 0xFFFFFF}, Spot{700, 400, 0xFFFFFF}, Spot{990, 590, 0xFFFFFF}})
         EXPECT_EQ(w.pixel(s.x, s.y), s.colour) << s.x << "," << s.y;
+}
+
+// OpenGL counts as drawn on the CPU only where no GPU device is there to draw with: a DRM render
+// node or a vendor's control device keeps the accelerated renderer; a display-only card does not.
+TEST(Presenter, OpenGlOnTheCpuIsTakenOnlyWithoutAGpuDevice) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* made;
+        bool cpu;
+    };
+    for (auto c : {Case{"", true}, Case{"dri/renderD128", false}, Case{"dri/card0", true}, Case{"nvidiactl", false},
+                   Case{"null", true}}) {
+        fs::path dev = fs::path(::testing::TempDir()) / ("pemmy-dev-" + std::to_string(::getpid()));
+        fs::remove_all(dev);
+        fs::create_directories(dev);
+        if (*c.made) {
+            fs::create_directories((dev / c.made).parent_path());
+            std::ofstream(dev / c.made).put('\n');
+        }
+        EXPECT_EQ(app::StagePresenter::openGlDrawsOnTheCpu(dev.string()), c.cpu) << "with /dev/" << c.made;
+        fs::remove_all(dev);
+    }
 }
