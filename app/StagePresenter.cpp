@@ -270,9 +270,11 @@ std::unique_ptr<StagePresenter> StagePresenter::open(SDL_Window* window) {
             if (accelerated->ready()) return accelerated;
         }
     }
-    // The window's surface as plain memory, shown a changed rectangle at a time: SDL would back it
-    // with a GPU texture uploaded and drawn whole each frame (on a software GL, most of the CPU).
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    // On X11 the window's surface is then plain shared memory, shown a changed rectangle at a time:
+    // SDL would back it with a GPU texture uploaded and drawn whole each frame (on a software GL,
+    // most of the CPU). Elsewhere that texture may be the only window surface there is.
+    if (const char* video = SDL_GetCurrentVideoDriver(); video && SDL_strcmp(video, "x11") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     auto fallback = std::make_unique<SoftwarePresenter>(window);
     if (fallback->ready()) return fallback;
     return nullptr;
