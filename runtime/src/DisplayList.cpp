@@ -5,8 +5,10 @@
 #include "runtime/Renderer.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -17,9 +19,28 @@ namespace {
 // Anti-aliased edges, outlines and whole-pixel rounding reach a little past a box.
 constexpr double kPad = 2;
 
-void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
-void mix(std::size_t& h, double v) { mix(h, std::hash<double>{}(v)); }
-void mix(std::size_t& h, const std::string& s) { mix(h, std::hash<std::string>{}(s)); }
+// Digests are built a word at a time, each step a bijection of the digest so far and of the word:
+// two runs of words that differ in one word never end in the same digest. (std::hash of a double or
+// a string hashes its bytes the slow way, and every draw digests a dozen words each frame.)
+void mix(std::size_t& h, std::uint64_t v) {
+    h = (h ^ v) * 0x9e3779b97f4a7c15ULL;
+    h ^= h >> 32;
+}
+// 0 and -0 are one value.
+void mix(std::size_t& h, double v) { mix(h, v == 0 ? std::uint64_t{0} : std::bit_cast<std::uint64_t>(v)); }
+void mix(std::size_t& h, const std::string& s) {
+    mix(h, std::uint64_t{s.size()});
+    std::size_t i = 0;
+    for (std::uint64_t w; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&w, s.data() + i, 8);
+        mix(h, w);
+    }
+    if (i < s.size()) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, s.data() + i, s.size() - i);
+        mix(h, w);
+    }
+}
 void mix(std::size_t& h, const Matrix& m) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) mix(h, v);
 }
@@ -31,7 +52,8 @@ bool finite(const Rect& r) {
 }
 
 // Stands in for the backend while an object's content is listed: it digests every draw call and
-// grows the box the calls may touch.
+// grows the box the calls may touch. Each call's digest takes its transform and opacity, so what
+// the object draws is all in it (an object that draws nothing lists nothing).
 class DigestRenderer : public Renderer {
 public:
     explicit DigestRenderer(Renderer* measurer) : measurer_(measurer) {}
@@ -41,8 +63,6 @@ public:
         digest = 0;
         any = false;
         text = false;
-        mix(digest, m);
-        mix(digest, alpha);
     }
     void clear(std::uint32_t) override {}
     void drawGraphic(const Graphic& g, const Matrix& m, double alpha, const std::string& caption) override {
@@ -187,14 +207,29 @@ void DamageTracker::mark(const Rect& r) {
     if (finite(r) && r.width > 0 && r.height > 0) damage_.push_back(r);
 }
 
+void DamageTracker::markChange(const Seen& was, const Seen& now) {
+    if (was.digest != now.digest || was.bounds.x != now.bounds.x || was.bounds.y != now.bounds.y ||
+        was.bounds.width != now.bounds.width || was.bounds.height != now.bounds.height) {
+        mark(was.bounds);
+        mark(now.bounds);
+    }
+}
+
 void DamageTracker::update(const DisplayList& now, const Rect& target) {
     damage_.clear();
     current_.clear();
     for (const DrawItem& item : now.items()) current_.push_back({item.object, item.phase, item.digest, item.bounds});
 
+    // Most frames list the same draws in the same order as the last one: each is compared with its
+    // own old self, and nothing came, went or changed depth. (A tree lists each object once.)
+    bool sameDraws = !whole_ && previous_.size() == current_.size();
+    for (std::size_t i = 0; sameDraws && i < current_.size(); ++i)
+        sameDraws = previous_[i].object == current_[i].object && previous_[i].phase == current_[i].phase;
     if (whole_) {
         whole_ = false;
         damage_.push_back(target);
+    } else if (sameDraws) {
+        for (std::size_t i = 0; i < current_.size(); ++i) markChange(previous_[i], current_[i]);
     } else {
         // Old items by identity, for lookup.
         previousKeys_.clear();
@@ -218,11 +253,7 @@ void DamageTracker::update(const DisplayList& now, const Rect& target) {
             }
             const Seen& was = previous_[it->index];
             oldSeen[it->index] = 1;
-            if (was.digest != s.digest || was.bounds.x != s.bounds.x || was.bounds.y != s.bounds.y ||
-                was.bounds.width != s.bounds.width || was.bounds.height != s.bounds.height) {
-                mark(was.bounds);
-                mark(s.bounds);
-            }
+            markChange(was, s);
             matchedOld_.push_back(it->index);
             matchedNew_.push_back(i);
         }

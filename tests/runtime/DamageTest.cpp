@@ -77,6 +77,9 @@ TEST(Damage, ChangesOfLookPlaceDepthAndPresenceAreRedrawnWhereTheyWereAndAre) {
     const Step steps[] = {
         {"moved", [&] { a->x += 30; }},
         {"recoloured", [&] { std::static_pointer_cast<rt::Sprite>(b)->graphics[0].fill = 0x00FFFF; }},
+        // Texts of one length that differ in a letter, past the first eight.
+        {"captioned", [&] { std::static_pointer_cast<rt::Sprite>(q)->graphics[0].caption = "Pemmy's tea"; }},
+        {"recaptioned", [&] { std::static_pointer_cast<rt::Sprite>(q)->graphics[0].caption = "Pemmy's toa"; }},
         {"faded", [&] { p->alpha = 0.5; }},
         {"hidden", [&] { q->visible = false; }},
         {"shown", [&] { q->visible = true; }},

@@ -77,6 +77,8 @@ private:
         int index;
     };
     void mark(const Rect& r);
+    // Marks where an item was and is when its look or place changed.
+    void markChange(const Seen& was, const Seen& now);
     void merge(const Rect& target);
     void gatherOnTiles(const Rect& target);
     std::vector<Seen> previous_, current_;
