@@ -210,3 +210,17 @@ TEST(Level7Scene, TheDollPanelsArrowsStepThroughDressesShoesAndBagsInTurn) {
             EXPECT_EQ(shown(b)->glow().has_value(), std::string(b) == s.glowingTab) << b;
     }
 }
+
+// Mom at her second place stands in front of the dresser: a tap on her face takes her, not the comb
+// that lies there (which drew over her face and took the tap).
+TEST(Level7Carrying, MomInFrontOfTheDresserIsTakenByAFingerOnHerFace) {
+    Level7Run t;
+    t.playTo("second half");
+    t.script(until(scriptSection("second half", "shoe shop"), "tap mom2\nmove 755 290"));
+    auto* scene = t.scene();
+    ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_momgoshoe"));
+    ASSERT_FALSE(scene->carrying().proxy());
+    t.script("tap-at 470 250");
+    ASSERT_TRUE(scene->carrying().proxy());
+    EXPECT_EQ(scene->carrying().proxy()->name(), "Dmom");
+}
