@@ -1,6 +1,7 @@
 #include "runtime/AssetLibrary.hpp"
 #include "runtime/FileRead.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 namespace rt {
 
@@ -25,13 +28,22 @@ struct ParseError {
 };
 
 // Splits a line into words; "quoted text" (with \" inside) stays one word; '#' starts a comment.
-std::vector<Token> tokenize(const std::string& line) {
-    std::vector<Token> out;
+void tokenize(std::string_view line, std::vector<Token>& out) {
+    out.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
         if (i >= line.size() || line[i] == '#') break;
         Token t{"", static_cast<int>(i) + 1};
+        // Most words hold no quote: taken whole.
+        std::size_t end = i;
+        while (end < line.size() && line[end] != '"' && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+        if (end == line.size() || line[end] != '"') {
+            t.text.assign(line.data() + i, end - i);
+            i = end;
+            out.push_back(std::move(t));
+            continue;
+        }
         bool quoted = false;
         while (i < line.size() && (quoted || !std::isspace(static_cast<unsigned char>(line[i])))) {
             char c = line[i];
@@ -47,7 +59,6 @@ std::vector<Token> tokenize(const std::string& line) {
         if (quoted) throw ParseError{t.column, "unterminated quote"};
         out.push_back(std::move(t));
     }
-    return out;
 }
 
 double finiteNumber(const std::string& s, int column) {
@@ -93,32 +104,46 @@ std::vector<std::string> split(const std::string& s, char sep) {
     return out;
 }
 
-// The key=value options of a line, from word `from` on; bare words are flags.
+// The key=value options of a line, from word `from` on; bare words are flags. A line has a few,
+// so they are looked up in order; a key given twice keeps its last value.
 struct Options {
-    std::map<std::string, Token> values;
-    std::set<std::string> used;
-    bool has(const std::string& k) const { return values.count(k) > 0; }
-    const Token* get(const std::string& k) {
-        auto it = values.find(k);
-        if (it == values.end()) return nullptr;
-        used.insert(k);
-        return &it->second;
+    struct Value {
+        std::string key;
+        Token token;
+        bool used = false;
+    };
+    std::vector<Value> values;
+    Value* find(std::string_view k) {
+        for (auto& v : values)
+            if (v.key == k) return &v;
+        return nullptr;
     }
+    bool has(std::string_view k) { return find(k) != nullptr; }
+    const Token* get(std::string_view k) {
+        Value* v = find(k);
+        if (!v) return nullptr;
+        v->used = true;
+        return &v->token;
+    }
+    // The first unknown option in name order is the one named.
     void checkAllUsed() const {
-        for (auto& [k, t] : values)
-            if (!used.count(k)) throw ParseError{t.column, "unknown option '" + k + "'"};
+        const Value* first = nullptr;
+        for (auto& v : values)
+            if (!v.used && (!first || v.key < first->key)) first = &v;
+        if (first) throw ParseError{first->token.column, "unknown option '" + first->key + "'"};
     }
 };
 
 Options options(const std::vector<Token>& words, std::size_t from) {
     Options o;
+    o.values.reserve(words.size() > from ? words.size() - from : 0);
     for (std::size_t i = from; i < words.size(); ++i) {
-        auto eq = words[i].text.find('=');
-        if (eq == std::string::npos) {
-            o.values[words[i].text] = {"", words[i].column};
-        } else {
-            o.values[words[i].text.substr(0, eq)] = {words[i].text.substr(eq + 1), words[i].column};
-        }
+        const std::string& word = words[i].text;
+        auto eq = word.find('=');
+        std::string key = eq == std::string::npos ? word : word.substr(0, eq);
+        Token value{eq == std::string::npos ? "" : word.substr(eq + 1), words[i].column};
+        if (auto* v = o.find(key)) v->token = std::move(value);
+        else o.values.push_back({std::move(key), std::move(value)});
     }
     return o;
 }
@@ -131,8 +156,23 @@ Graphic::Shape shapeKind(const std::string& s, int column) {
     throw ParseError{column, "unknown shape '" + s + "' (rect, ellipse, round, none)"};
 }
 
-// Picture files are named relative to the library file's folder.
-thread_local std::filesystem::path libraryFolder;
+// A file named relative to a folder, in its normal form, given the folder's. A plain relative name
+// (no empty, "." or ".." part) adds nothing to normalise, so it is joined as it stands.
+std::string joinNormal(const std::string& normalFolder, const std::string& name) {
+    bool plain = !name.empty() && name.front() != '/' && name.back() != '/' && name.find("//") == std::string::npos;
+    for (std::size_t at = 0; plain && at <= name.size();) {
+        std::size_t end = std::min(name.find('/', at), name.size());
+        std::string_view part(name.data() + at, end - at);
+        plain = part != "." && part != "..";
+        at = end + 1;
+    }
+    if (plain && !normalFolder.empty() && normalFolder != "." && normalFolder.back() != '/')
+        return normalFolder + "/" + name;
+    return (std::filesystem::path(normalFolder) / name).lexically_normal().string();
+}
+
+// Picture files are named relative to the library file's folder (here in its normal form).
+thread_local std::string libraryFolder;
 
 // Reads the look options shared by symbols and shapes.
 void readLook(Options& o, Graphic& g) {
@@ -143,7 +183,7 @@ void readLook(Options& o, Graphic& g) {
     if (auto t = o.get("textcolor")) g.textColor = toColour(t->text, t->column);
     if (auto t = o.get("picture")) {
         if (t->text.empty()) throw ParseError{t->column, "picture=FILE expected"};
-        g.picture = (libraryFolder / t->text).lexically_normal().string();
+        g.picture = joinNormal(libraryFolder, t->text);
     }
     if (auto t = o.get("opacity")) g.fillAlpha = toNumber(t->text, t->column);
 }
@@ -267,10 +307,10 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
     if (hasLook) {
         Placement p;
         p.kind = Placement::Kind::Shape;
-        p.graphic = g;
+        p.graphic = std::move(g);
         p.firstFrame = 1;
         p.lastFrame = s.frames;
-        s.placements.push_back(p);
+        s.placements.push_back(std::move(p));
     }
 }
 
@@ -317,7 +357,7 @@ void readChildLine(const std::vector<Token>& w, Symbol& s, int line) {
     else if (o.get("hidden")) p.visible = false;
     readSpan(o, s, p);
     o.checkAllUsed();
-    s.placements.push_back(p);
+    s.placements.push_back(std::move(p));
 }
 
 // "frame LABEL sound=CLASS" or "frame N sound=CLASS": the sound the frame says when it is shown.
@@ -361,9 +401,9 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
     auto lib = std::make_shared<AssetLibrary>();
     lib->name = std::filesystem::path(fileName).parent_path().filename().string();
     lib->folder = std::filesystem::path(fileName).parent_path().string();
-    libraryFolder = lib->folder;
-    std::istringstream in(text);
-    std::string line;
+    libraryFolder = std::filesystem::path(lib->folder).lexically_normal().string();
+    std::vector<Token> words;
+    std::size_t next = 0;
     int lineNo = 0;
     std::shared_ptr<Symbol> current;
     auto finish = [&] {
@@ -371,9 +411,12 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
         current.reset();
     };
     try {
-        while (std::getline(in, line)) {
+        while (next < text.size()) {
+            std::size_t end = std::min(text.find('\n', next), text.size());
+            std::string_view line(text.data() + next, end - next);
+            next = end + 1;
             ++lineNo;
-            auto words = tokenize(line);
+            tokenize(line, words);
             if (words.empty()) continue;
             const std::string& head = words[0].text;
             if (head == "library") {
@@ -413,27 +456,33 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
 // A symbol made of itself would be made without end, one nested too deep overflows the stack, and
 // one made of many copies of many copies grows past any memory: all are refused, naming the line.
 std::string AssetLibrary::checkStructure() const {
-    enum class Mark { Open, Done };
-    std::map<std::string, Mark> marks;
-    std::map<std::string, long long> made; // objects one instance of a symbol makes
+    // Each symbol's state, by the symbol: open while its parts are visited, then done with the
+    // objects one instance of it makes.
+    struct Visit {
+        bool done = false;
+        long long made = 0;
+    };
+    std::unordered_map<const Symbol*, Visit> visits;
+    visits.reserve(symbols.size());
     std::vector<std::pair<const Symbol*, const Placement*>> path;
     std::string error;
 
     std::function<long long(const Symbol&)> visit = [&](const Symbol& s) -> long long {
-        marks[s.className] = Mark::Open;
+        visits[&s] = Visit{};
         long long count = 1;
         for (const Placement& p : s.placements) {
             long long child = 1;
             auto it = p.kind == Placement::Kind::Child ? symbols.find(p.className) : symbols.end();
             if (it != symbols.end()) {
-                auto mark = marks.find(p.className);
+                const Symbol* sub = it->second.get();
+                auto mark = visits.find(sub);
                 path.emplace_back(&s, &p);
                 if (path.size() > MaxDepth) {
                     error = s.file + ":" + std::to_string(p.line) + ":1: symbols nest deeper than " +
                             std::to_string(MaxDepth) + " levels";
                     return -1;
                 }
-                if (mark != marks.end() && mark->second == Mark::Open) {
+                if (mark != visits.end() && !mark->second.done) {
                     std::string cycle;
                     bool in = false;
                     for (auto& [sym, place] : path) {
@@ -443,7 +492,7 @@ std::string AssetLibrary::checkStructure() const {
                     error = s.file + ":" + std::to_string(p.line) + ":1: symbol cycle " + cycle + p.className;
                     return -1;
                 }
-                child = mark != marks.end() ? made[p.className] : visit(*it->second);
+                child = mark != visits.end() ? mark->second.made : visit(*sub);
                 path.pop_back();
                 if (child < 0) return -1;
             }
@@ -454,14 +503,16 @@ std::string AssetLibrary::checkStructure() const {
                 return -1;
             }
         }
-        marks[s.className] = Mark::Done;
-        return made[s.className] = count;
+        visits[&s] = Visit{true, count};
+        return count;
     };
     // In name order, so that the same library always gives the same message.
-    std::map<std::string, const Symbol*> ordered;
-    for (auto& [name, s] : symbols) ordered[name] = s.get();
+    std::vector<std::pair<const std::string*, const Symbol*>> ordered;
+    ordered.reserve(symbols.size());
+    for (auto& [name, s] : symbols) ordered.emplace_back(&name, s.get());
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
     for (auto& [name, s] : ordered)
-        if (!marks.count(name) && visit(*s) < 0) return error;
+        if (!visits.count(s) && visit(*s) < 0) return error;
     return "";
 }
 
@@ -475,8 +526,9 @@ std::vector<std::string> AssetLibrary::pictureFiles() const {
 
 std::vector<std::string> AssetLibrary::soundFiles() const {
     std::set<std::string> files;
+    const std::string normalFolder = std::filesystem::path(folder).lexically_normal().string();
     for (const auto& [name, sound] : sounds)
-        if (!sound.file.empty()) files.insert((std::filesystem::path(folder) / sound.file).lexically_normal().string());
+        if (!sound.file.empty()) files.insert(joinNormal(normalFolder, sound.file));
     return {files.begin(), files.end()};
 }
 
