@@ -1,5 +1,8 @@
 #include "runtime/FileRead.hpp"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +41,40 @@ bool readSmallFile(const std::string& path, std::size_t limit, std::string& byte
         return false;
     }
     return true;
+}
+
+std::optional<FolderListing> listFolder(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return std::nullopt;
+    FolderListing names;
+    while (const dirent* e = ::readdir(dir)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            regular = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        names.emplace(std::move(name), regular);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool RegularFiles::contains(const std::string& path) {
+    auto slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (slash != std::string::npos && !name.empty() && name != "." && name != "..") {
+        std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+        auto [it, fresh] = folders_.try_emplace(folder);
+        if (fresh) it->second = listFolder(folder);
+        if (it->second) {
+            auto file = it->second->find(name);
+            return file != it->second->end() && file->second;
+        }
+    }
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
 }
 
 } // namespace rt

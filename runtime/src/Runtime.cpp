@@ -1,5 +1,6 @@
 #include "runtime/Runtime.hpp"
 
+#include "runtime/FileRead.hpp"
 #include "runtime/LocalStore.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Sound.hpp"
@@ -602,11 +603,12 @@ namespace {
 std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const std::string& module,
                                                 std::string& error) {
     namespace fs = std::filesystem;
-    std::error_code ec;
     std::vector<fs::path> files;
-    for (auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".lib") files.push_back(entry.path());
-    if (ec || files.empty()) {
+    auto listing = listFolder(folder);
+    if (listing)
+        for (auto& [name, regular] : *listing)
+            if (fs::path(name).extension() == ".lib") files.push_back(fs::path(folder) / name);
+    if (!listing || files.empty()) {
         error = folder + ": no library file (*.lib) found";
         return nullptr;
     }
@@ -701,11 +703,10 @@ bool Runtime::loadKit(std::string& error) {
 
 void Runtime::checkFiles(const AssetLibrary& lib) {
     // A file named but not there would only show (or sound) as its placeholder.
-    auto check = [this](const std::vector<std::string>& files, const std::string& kind) {
-        for (const auto& file : files) {
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) reportMiss(kind, file);
-        }
+    RegularFiles present;
+    auto check = [&](const std::vector<std::string>& files, const std::string& kind) {
+        for (const auto& file : files)
+            if (!present.contains(file)) reportMiss(kind, file);
     };
     check(lib.pictureFiles(), "picture");
     check(lib.soundFiles(), "sound file");

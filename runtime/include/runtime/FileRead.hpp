@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace rt {
 
@@ -8,5 +10,20 @@ namespace rt {
 // read without end, and a file over the limit is refused before it is all read; false with the
 // reason, naming the file, otherwise.
 bool readSmallFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& error);
+
+// The names in a folder, each with whether it is a regular file (a link, as what it leads to), in
+// one read of the folder; none when the folder cannot be read.
+using FolderListing = std::unordered_map<std::string, bool>;
+std::optional<FolderListing> listFolder(const std::string& folder);
+
+// Tells whether paths are regular files, reading each folder once: a library names hundreds of
+// files in a few folders.
+class RegularFiles {
+public:
+    bool contains(const std::string& path);
+
+private:
+    std::unordered_map<std::string, std::optional<FolderListing>> folders_;
+};
 
 } // namespace rt
