@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,8 +18,9 @@ namespace rt {
 
 namespace {
 
+// A word of a line: a view into the line, or into the parse's store for a word with quotes.
 struct Token {
-    std::string text;
+    std::string_view text;
     int column;
 };
 
@@ -28,79 +30,86 @@ struct ParseError {
 };
 
 // Splits a line into words; "quoted text" (with \" inside) stays one word; '#' starts a comment.
-void tokenize(std::string_view line, std::vector<Token>& out) {
+void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::string>& unquoted) {
     out.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
         if (i >= line.size() || line[i] == '#') break;
-        Token t{"", static_cast<int>(i) + 1};
+        Token t{{}, static_cast<int>(i) + 1};
         // Most words hold no quote: taken whole.
         std::size_t end = i;
         while (end < line.size() && line[end] != '"' && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
         if (end == line.size() || line[end] != '"') {
-            t.text.assign(line.data() + i, end - i);
+            t.text = line.substr(i, end - i);
             i = end;
-            out.push_back(std::move(t));
+            out.push_back(t);
             continue;
         }
         bool quoted = false;
+        std::string& text = unquoted.emplace_back();
         while (i < line.size() && (quoted || !std::isspace(static_cast<unsigned char>(line[i])))) {
             char c = line[i];
             if (c == '"') {
                 quoted = !quoted;
             } else if (quoted && c == '\\' && i + 1 < line.size()) {
-                t.text += line[++i];
+                text += line[++i];
             } else {
-                t.text += c;
+                text += c;
             }
             ++i;
         }
         if (quoted) throw ParseError{t.column, "unterminated quote"};
-        out.push_back(std::move(t));
+        t.text = text;
+        out.push_back(t);
     }
 }
 
-double finiteNumber(const std::string& s, int column) {
+double finiteNumber(std::string_view s, int column) {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
-        throw ParseError{column, "not a number: '" + s + "'"};
+        throw ParseError{column, "not a number: '" + std::string(s) + "'"};
     return v;
 }
 
 // Places, sizes, times and tones lie within a million either way, so that whatever draws or
 // counts with them stays far inside the integer range.
-double toNumber(const std::string& s, int column) {
+double toNumber(std::string_view s, int column) {
     double v = finiteNumber(s, column);
     if (std::abs(v) > AssetLibrary::MaxNumber)
-        throw ParseError{column, "'" + s + "' outside -1000000 to 1000000"};
+        throw ParseError{column, "'" + std::string(s) + "' outside -1000000 to 1000000"};
     return v;
 }
 
 // Frame numbers, counts and steps lie in 1-MaxFrames, so that sums of them stay far inside int.
-int toFrame(const std::string& s, int column) {
+int toFrame(std::string_view s, int column) {
     double v = finiteNumber(s, column);
-    if (v != std::floor(v)) throw ParseError{column, "not a whole number: '" + s + "'"};
+    if (v != std::floor(v)) throw ParseError{column, "not a whole number: '" + std::string(s) + "'"};
     if (v < 1 || v > AssetLibrary::MaxFrames)
-        throw ParseError{column, "'" + s + "' outside 1-" + std::to_string(AssetLibrary::MaxFrames)};
+        throw ParseError{column, "'" + std::string(s) + "' outside 1-" + std::to_string(AssetLibrary::MaxFrames)};
     return static_cast<int>(v);
 }
 
-std::uint32_t toColour(const std::string& s, int column) {
-    std::string h = s.starts_with('#') ? s.substr(1) : s.starts_with("0x") ? s.substr(2) : s;
+std::uint32_t toColour(std::string_view s, int column) {
+    std::string_view h = s.starts_with('#') ? s.substr(1) : s.starts_with("0x") ? s.substr(2) : s;
     std::uint32_t v = 0;
     auto [p, ec] = std::from_chars(h.data(), h.data() + h.size(), v, 16);
     if (h.size() != 6 || ec != std::errc() || p != h.data() + h.size())
-        throw ParseError{column, "not a colour (#rrggbb): '" + s + "'"};
+        throw ParseError{column, "not a colour (#rrggbb): '" + std::string(s) + "'"};
     return v;
 }
 
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    std::string cur;
-    std::istringstream in(s);
-    while (std::getline(in, cur, sep)) out.push_back(cur);
+// The parts between the separators; an empty text has none, and one ending in a separator no
+// empty last part.
+std::vector<std::string_view> split(std::string_view s, char sep) {
+    std::vector<std::string_view> out;
+    std::size_t at = 0;
+    while (at < s.size()) {
+        std::size_t end = std::min(s.find(sep, at), s.size());
+        out.push_back(s.substr(at, end - at));
+        at = end + 1;
+    }
     return out;
 }
 
@@ -108,7 +117,7 @@ std::vector<std::string> split(const std::string& s, char sep) {
 // so they are looked up in order; a key given twice keeps its last value.
 struct Options {
     struct Value {
-        std::string key;
+        std::string_view key;
         Token token;
         bool used = false;
     };
@@ -130,7 +139,7 @@ struct Options {
         const Value* first = nullptr;
         for (auto& v : values)
             if (!v.used && (!first || v.key < first->key)) first = &v;
-        if (first) throw ParseError{first->token.column, "unknown option '" + first->key + "'"};
+        if (first) throw ParseError{first->token.column, "unknown option '" + std::string(first->key) + "'"};
     }
 };
 
@@ -138,36 +147,36 @@ Options options(const std::vector<Token>& words, std::size_t from) {
     Options o;
     o.values.reserve(words.size() > from ? words.size() - from : 0);
     for (std::size_t i = from; i < words.size(); ++i) {
-        const std::string& word = words[i].text;
+        std::string_view word = words[i].text;
         auto eq = word.find('=');
-        std::string key = eq == std::string::npos ? word : word.substr(0, eq);
-        Token value{eq == std::string::npos ? "" : word.substr(eq + 1), words[i].column};
-        if (auto* v = o.find(key)) v->token = std::move(value);
-        else o.values.push_back({std::move(key), std::move(value)});
+        std::string_view key = eq == std::string::npos ? word : word.substr(0, eq);
+        Token value{eq == std::string::npos ? std::string_view() : word.substr(eq + 1), words[i].column};
+        if (auto* v = o.find(key)) v->token = value;
+        else o.values.push_back({key, value});
     }
     return o;
 }
 
-Graphic::Shape shapeKind(const std::string& s, int column) {
+Graphic::Shape shapeKind(std::string_view s, int column) {
     if (s == "rect") return Graphic::Shape::Rect;
     if (s == "ellipse") return Graphic::Shape::Ellipse;
     if (s == "round") return Graphic::Shape::RoundRect;
     if (s == "none") return Graphic::Shape::None;
-    throw ParseError{column, "unknown shape '" + s + "' (rect, ellipse, round, none)"};
+    throw ParseError{column, "unknown shape '" + std::string(s) + "' (rect, ellipse, round, none)"};
 }
 
 // A file named relative to a folder, in its normal form, given the folder's. A plain relative name
 // (no empty, "." or ".." part) adds nothing to normalise, so it is joined as it stands.
-std::string joinNormal(const std::string& normalFolder, const std::string& name) {
+std::string joinNormal(const std::string& normalFolder, std::string_view name) {
     bool plain = !name.empty() && name.front() != '/' && name.back() != '/' && name.find("//") == std::string::npos;
     for (std::size_t at = 0; plain && at <= name.size();) {
         std::size_t end = std::min(name.find('/', at), name.size());
-        std::string_view part(name.data() + at, end - at);
+        std::string_view part = name.substr(at, end - at);
         plain = part != "." && part != "..";
         at = end + 1;
     }
     if (plain && !normalFolder.empty() && normalFolder != "." && normalFolder.back() != '/')
-        return normalFolder + "/" + name;
+        return normalFolder + "/" + std::string(name);
     return (std::filesystem::path(normalFolder) / name).lexically_normal().string();
 }
 
@@ -178,7 +187,7 @@ thread_local std::string libraryFolder;
 void readLook(Options& o, Graphic& g) {
     if (auto t = o.get("fill")) g.fill = toColour(t->text, t->column);
     if (auto t = o.get("line")) g.line = toColour(t->text, t->column);
-    if (auto t = o.get("caption")) g.caption = t->text;
+    if (auto t = o.get("caption")) g.caption = std::string(t->text);
     if (auto t = o.get("font")) g.fontSize = toNumber(t->text, t->column);
     if (auto t = o.get("textcolor")) g.textColor = toColour(t->text, t->column);
     if (auto t = o.get("picture")) {
@@ -194,7 +203,7 @@ void readSpan(Options& o, const Symbol& s, Placement& p) {
     p.lastFrame = s.frames;
     auto t = o.get("frames");
     if (!t) return;
-    const std::string& v = t->text;
+    std::string_view v = t->text;
     if (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0]))) {
         auto dash = v.find('-');
         p.firstFrame = toFrame(v.substr(0, dash), t->column);
@@ -205,13 +214,13 @@ void readSpan(Options& o, const Symbol& s, Placement& p) {
         int start = 0;
         for (auto& [f, l] : s.labels)
             if (l == v) start = f;
-        if (!start) throw ParseError{t->column, "unknown label '" + v + "'"};
+        if (!start) throw ParseError{t->column, "unknown label '" + std::string(v) + "'"};
         auto next = s.labels.upper_bound(start);
         p.firstFrame = start;
         p.lastFrame = next == s.labels.end() ? s.frames : next->first - 1;
     }
     if (p.firstFrame < 1 || p.lastFrame > s.frames || p.firstFrame > p.lastFrame)
-        throw ParseError{t->column, "frame span " + v + " outside 1-" + std::to_string(s.frames)};
+        throw ParseError{t->column, "frame span " + std::string(v) + " outside 1-" + std::to_string(s.frames)};
 }
 
 void readPlacement(Options& o, Placement& p) {
@@ -255,7 +264,7 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
             } else {
                 const long long frame = 1 + static_cast<long long>(k) * (each > 0 ? each : 1);
                 if (frame > AssetLibrary::MaxFrames)
-                    throw ParseError{t->column, "label '" + parts[k] + "' past frame " +
+                    throw ParseError{t->column, "label '" + std::string(parts[k]) + "' past frame " +
                                                     std::to_string(AssetLibrary::MaxFrames)};
                 s.labels[static_cast<int>(frame)] = parts[k];
             }
@@ -315,7 +324,7 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
 }
 
 void readChildLine(const std::vector<Token>& w, Symbol& s, int line) {
-    const std::string& kind = w[0].text;
+    std::string_view kind = w[0].text;
     Placement p;
     p.line = line;
     Options o;
@@ -370,15 +379,15 @@ void readFrameLine(const std::vector<Token>& w, Symbol& s) {
     } else {
         for (auto& [f, l] : s.labels)
             if (l == at.text && !frame) frame = f;
-        if (!frame) throw ParseError{at.column, "unknown label '" + at.text + "'"};
+        if (!frame) throw ParseError{at.column, "unknown label '" + std::string(at.text) + "'"};
     }
-    if (frame > s.frames) throw ParseError{at.column, "frame " + at.text + " outside 1-" + std::to_string(s.frames)};
+    if (frame > s.frames) throw ParseError{at.column, "frame " + std::string(at.text) + " outside 1-" + std::to_string(s.frames)};
     Options o = options(w, 2);
     auto t = o.get("sound");
     if (!t || t->text.empty()) throw ParseError{w[0].column, "sound=CLASS expected"};
     o.checkAllUsed();
     if (!s.sounds.emplace(frame, t->text).second)
-        throw ParseError{at.column, "frame " + at.text + " has a sound already"};
+        throw ParseError{at.column, "frame " + std::string(at.text) + " has a sound already"};
 }
 
 void readSound(const std::vector<Token>& w, AssetLibrary& lib) {
@@ -403,6 +412,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
     lib->folder = std::filesystem::path(fileName).parent_path().string();
     libraryFolder = std::filesystem::path(lib->folder).lexically_normal().string();
     std::vector<Token> words;
+    std::deque<std::string> unquoted; // the words of the line that held quotes
     std::size_t next = 0;
     int lineNo = 0;
     std::shared_ptr<Symbol> current;
@@ -416,9 +426,10 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
             std::string_view line(text.data() + next, end - next);
             next = end + 1;
             ++lineNo;
-            tokenize(line, words);
+            unquoted.clear();
+            tokenize(line, words, unquoted);
             if (words.empty()) continue;
-            const std::string& head = words[0].text;
+            std::string_view head = words[0].text;
             if (head == "library") {
                 if (words.size() != 2) throw ParseError{words[0].column, "library NAME expected"};
                 lib->name = words[1].text;
@@ -432,7 +443,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
                 if (lib->symbols.count(current->className))
                     throw ParseError{words[1].column, "symbol '" + current->className + "' defined twice"};
             } else if (head == "child" || head == "shape" || head == "text") {
-                if (!current) throw ParseError{words[0].column, head + " outside a symbol"};
+                if (!current) throw ParseError{words[0].column, std::string(head) + " outside a symbol"};
                 readChildLine(words, *current, lineNo);
             } else if (head == "frame") {
                 if (!current) throw ParseError{words[0].column, "frame outside a symbol"};
@@ -441,7 +452,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
                 finish();
                 readSound(words, *lib);
             } else {
-                throw ParseError{words[0].column, "unknown line '" + head + "'"};
+                throw ParseError{words[0].column, "unknown line '" + std::string(head) + "'"};
             }
         }
         finish();
