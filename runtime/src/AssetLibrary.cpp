@@ -29,17 +29,26 @@ struct ParseError {
     std::string what;
 };
 
+// Which bytes the C library counts as spaces now, asked once a library rather than once a byte.
+struct Spaces {
+    bool table[256];
+    Spaces() {
+        for (int c = 0; c < 256; ++c) table[c] = std::isspace(c) != 0;
+    }
+    bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+};
+
 // Splits a line into words; "quoted text" (with \" inside) stays one word; '#' starts a comment.
-void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::string>& unquoted) {
+void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::string>& unquoted, const Spaces& space) {
     out.clear();
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && space(line[i])) ++i;
         if (i >= line.size() || line[i] == '#') break;
         Token t{{}, static_cast<int>(i) + 1};
         // Most words hold no quote: taken whole.
         std::size_t end = i;
-        while (end < line.size() && line[end] != '"' && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+        while (end < line.size() && line[end] != '"' && !space(line[end])) ++end;
         if (end == line.size() || line[end] != '"') {
             t.text = line.substr(i, end - i);
             i = end;
@@ -48,7 +57,7 @@ void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::st
         }
         bool quoted = false;
         std::string& text = unquoted.emplace_back();
-        while (i < line.size() && (quoted || !std::isspace(static_cast<unsigned char>(line[i])))) {
+        while (i < line.size() && (quoted || !space(line[i]))) {
             char c = line[i];
             if (c == '"') {
                 quoted = !quoted;
@@ -413,6 +422,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
     libraryFolder = std::filesystem::path(lib->folder).lexically_normal().string();
     std::vector<Token> words;
     std::deque<std::string> unquoted; // the words of the line that held quotes
+    const Spaces space;
     std::size_t next = 0;
     int lineNo = 0;
     std::shared_ptr<Symbol> current;
@@ -427,7 +437,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
             next = end + 1;
             ++lineNo;
             unquoted.clear();
-            tokenize(line, words, unquoted);
+            tokenize(line, words, unquoted, space);
             if (words.empty()) continue;
             std::string_view head = words[0].text;
             if (head == "library") {

@@ -63,11 +63,11 @@ std::optional<FolderListing> listFolder(const std::string& folder) {
 
 bool RegularFiles::contains(const std::string& path) {
     auto slash = path.rfind('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
     if (slash != std::string::npos && !name.empty() && name != "." && name != "..") {
-        std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-        auto [it, fresh] = folders_.try_emplace(folder);
-        if (fresh) it->second = listFolder(folder);
+        std::string_view folder = slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash);
+        auto it = folders_.find(folder);
+        if (it == folders_.end()) it = folders_.emplace(std::string(folder), listFolder(std::string(folder))).first;
         if (it->second) {
             auto file = it->second->find(name);
             return file != it->second->end() && file->second;

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace rt {
@@ -13,7 +15,11 @@ bool readSmallFile(const std::string& path, std::size_t limit, std::string& byte
 
 // The names in a folder, each with whether it is a regular file (a link, as what it leads to), in
 // one read of the folder; none when the folder cannot be read.
-using FolderListing = std::unordered_map<std::string, bool>;
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using FolderListing = std::unordered_map<std::string, bool, NameHash, std::equal_to<>>;
 std::optional<FolderListing> listFolder(const std::string& folder);
 
 // Tells whether paths are regular files, reading each folder once: a library names hundreds of
@@ -23,7 +29,7 @@ public:
     bool contains(const std::string& path);
 
 private:
-    std::unordered_map<std::string, std::optional<FolderListing>> folders_;
+    std::unordered_map<std::string, std::optional<FolderListing>, NameHash, std::equal_to<>> folders_;
 };
 
 } // namespace rt
