@@ -2,12 +2,16 @@
 #include <cstddef>
 #include <optional>
 #include <functional>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace rt {
 
+// Reads from the open file at `path` what it holds, up to one byte past `limit` (a caller refuses
+// that much); false on a read error.
+bool readUpTo(std::istream& in, const std::string& path, std::size_t limit, std::string& bytes);
 // Reads a whole regular file of at most `limit` bytes into `bytes`. A device or a pipe would be
 // read without end, and a file over the limit is refused before it is all read; false with the
 // reason, naming the file, otherwise.
