@@ -619,21 +619,23 @@ std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const
     for (auto& f : files) {
         auto part = AssetLibrary::loadFile(f.string(), error);
         if (!part) return nullptr;
-        for (auto& [name, symbol] : part->symbols) {
-            if (!merged->symbols.emplace(name, symbol).second) {
-                error = f.string() + ":" + std::to_string(symbol->line) + ":1: symbol '" + name +
-                        "' already defined in another file of " + module;
-                return nullptr;
-            }
+        // The part's entries move over whole; a name already there stays in the part, to be named
+        // (the first of them as the part lists its entries).
+        merged->symbols.merge(part->symbols);
+        if (!part->symbols.empty()) {
+            auto& [name, symbol] = *part->symbols.begin();
+            error = f.string() + ":" + std::to_string(symbol->line) + ":1: symbol '" + name +
+                    "' already defined in another file of " + module;
+            return nullptr;
         }
-        for (auto& [name, sound] : part->sounds) {
-            if (!merged->sounds.emplace(name, sound).second) {
-                error = f.string() + ": sound '" + name + "' already defined in another file of " + module;
-                return nullptr;
-            }
+        merged->sounds.merge(part->sounds);
+        if (!part->sounds.empty()) {
+            error = f.string() + ": sound '" + part->sounds.begin()->first + "' already defined in another file of " + module;
+            return nullptr;
         }
     }
-    error = merged->checkStructure();
+    // One file was checked whole as it was read.
+    if (files.size() > 1) error = merged->checkStructure();
     if (!error.empty()) return nullptr;
     for (auto& [name, symbol] : merged->symbols) const_cast<Symbol&>(*symbol).library = module;
     return merged;
