@@ -2,6 +2,7 @@
 #include "runtime/FileRead.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -130,10 +131,21 @@ struct Options {
         Token token;
         bool used = false;
     };
-    std::vector<Value> values;
+    // A line's few options sit in place; a line of many goes on in the vector.
+    static constexpr std::size_t Inline = 12;
+    std::array<Value, Inline> first;
+    std::size_t count = 0;
+    std::vector<Value> more;
+    Value& at(std::size_t i) { return i < Inline ? first[i] : more[i - Inline]; }
+    const Value& at(std::size_t i) const { return i < Inline ? first[i] : more[i - Inline]; }
+    void add(Value v) {
+        if (count < Inline) first[count] = v;
+        else more.push_back(v);
+        ++count;
+    }
     Value* find(std::string_view k) {
-        for (auto& v : values)
-            if (v.key == k) return &v;
+        for (std::size_t i = 0; i < count; ++i)
+            if (at(i).key == k) return &at(i);
         return nullptr;
     }
     bool has(std::string_view k) { return find(k) != nullptr; }
@@ -145,23 +157,22 @@ struct Options {
     }
     // The first unknown option in name order is the one named.
     void checkAllUsed() const {
-        const Value* first = nullptr;
-        for (auto& v : values)
-            if (!v.used && (!first || v.key < first->key)) first = &v;
-        if (first) throw ParseError{first->token.column, "unknown option '" + std::string(first->key) + "'"};
+        const Value* unknown = nullptr;
+        for (std::size_t i = 0; i < count; ++i)
+            if (const Value& v = at(i); !v.used && (!unknown || v.key < unknown->key)) unknown = &v;
+        if (unknown) throw ParseError{unknown->token.column, "unknown option '" + std::string(unknown->key) + "'"};
     }
 };
 
 Options options(const std::vector<Token>& words, std::size_t from) {
     Options o;
-    o.values.reserve(words.size() > from ? words.size() - from : 0);
     for (std::size_t i = from; i < words.size(); ++i) {
         std::string_view word = words[i].text;
         auto eq = word.find('=');
         std::string_view key = eq == std::string::npos ? word : word.substr(0, eq);
         Token value{eq == std::string::npos ? std::string_view() : word.substr(eq + 1), words[i].column};
         if (auto* v = o.find(key)) v->token = value;
-        else o.values.push_back({key, value});
+        else o.add({key, value});
     }
     return o;
 }
@@ -184,8 +195,12 @@ std::string joinNormal(const std::string& normalFolder, std::string_view name) {
         plain = part != "." && part != "..";
         at = end + 1;
     }
-    if (plain && !normalFolder.empty() && normalFolder != "." && normalFolder.back() != '/')
-        return normalFolder + "/" + std::string(name);
+    if (plain && !normalFolder.empty() && normalFolder != "." && normalFolder.back() != '/') {
+        std::string path;
+        path.reserve(normalFolder.size() + 1 + name.size());
+        path.append(normalFolder).append(1, '/').append(name);
+        return path;
+    }
     return (std::filesystem::path(normalFolder) / name).lexically_normal().string();
 }
 
@@ -483,27 +498,45 @@ std::string AssetLibrary::checkStructure() const {
         bool done = false;
         long long made = 0;
     };
-    std::unordered_map<const Symbol*, Visit> visits;
-    visits.reserve(symbols.size());
+    // In name order, so that the same library always gives the same message.
+    std::vector<std::pair<const std::string*, const Symbol*>> ordered;
+    ordered.reserve(symbols.size());
+    for (auto& [name, s] : symbols) ordered.emplace_back(&name, s.get());
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    // Each symbol's visit, found by the symbol; not yet visited while `seen` is false.
+    struct Entry {
+        const Symbol* symbol;
+        bool seen = false;
+        Visit visit;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(ordered.size());
+    for (auto& [name, s] : ordered) entries.push_back({s, false, Visit{}});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return std::less<>()(a.symbol, b.symbol); });
+    auto entryOf = [&](const Symbol* s) -> Entry& {
+        return *std::lower_bound(entries.begin(), entries.end(), s,
+                                 [](const Entry& e, const Symbol* key) { return std::less<>()(e.symbol, key); });
+    };
     std::vector<std::pair<const Symbol*, const Placement*>> path;
     std::string error;
 
     std::function<long long(const Symbol&)> visit = [&](const Symbol& s) -> long long {
-        visits[&s] = Visit{};
+        Entry& self = entryOf(&s);
+        self.seen = true;
+        self.visit = Visit{};
         long long count = 1;
         for (const Placement& p : s.placements) {
             long long child = 1;
             auto it = p.kind == Placement::Kind::Child ? symbols.find(p.className) : symbols.end();
             if (it != symbols.end()) {
-                const Symbol* sub = it->second.get();
-                auto mark = visits.find(sub);
+                const Entry& sub = entryOf(it->second.get());
                 path.emplace_back(&s, &p);
                 if (path.size() > MaxDepth) {
                     error = s.file + ":" + std::to_string(p.line) + ":1: symbols nest deeper than " +
                             std::to_string(MaxDepth) + " levels";
                     return -1;
                 }
-                if (mark != visits.end() && !mark->second.done) {
+                if (sub.seen && !sub.visit.done) {
                     std::string cycle;
                     bool in = false;
                     for (auto& [sym, place] : path) {
@@ -513,7 +546,7 @@ std::string AssetLibrary::checkStructure() const {
                     error = s.file + ":" + std::to_string(p.line) + ":1: symbol cycle " + cycle + p.className;
                     return -1;
                 }
-                child = mark != visits.end() ? mark->second.made : visit(*sub);
+                child = sub.seen ? sub.visit.made : visit(*sub.symbol);
                 path.pop_back();
                 if (child < 0) return -1;
             }
@@ -524,16 +557,11 @@ std::string AssetLibrary::checkStructure() const {
                 return -1;
             }
         }
-        visits[&s] = Visit{true, count};
+        self.visit = Visit{true, count};
         return count;
     };
-    // In name order, so that the same library always gives the same message.
-    std::vector<std::pair<const std::string*, const Symbol*>> ordered;
-    ordered.reserve(symbols.size());
-    for (auto& [name, s] : symbols) ordered.emplace_back(&name, s.get());
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
     for (auto& [name, s] : ordered)
-        if (!visits.count(s) && visit(*s) < 0) return error;
+        if (!entryOf(s).seen && visit(*s) < 0) return error;
     return "";
 }
 

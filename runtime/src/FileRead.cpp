@@ -48,22 +48,36 @@ bool readSmallFile(const std::string& path, std::size_t limit, std::string& byte
     return true;
 }
 
-std::optional<FolderListing> listFolder(const std::string& folder) {
+std::optional<FolderListing> FolderListing::read(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return std::nullopt;
-    FolderListing names;
+    FolderListing listing;
     while (const dirent* e = ::readdir(dir)) {
-        std::string name = e->d_name;
+        std::string_view name = e->d_name;
         if (name == "." || name == "..") continue;
         bool regular = e->d_type == DT_REG;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
             struct stat st {};
             regular = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
         }
-        names.emplace(std::move(name), regular);
+        listing.entries_.push_back({listing.names_.size(), name.size(), regular});
+        listing.names_.append(name);
     }
     ::closedir(dir);
-    return names;
+    std::sort(listing.entries_.begin(), listing.entries_.end(), [&](const Entry& a, const Entry& b) {
+        return listing.names_.compare(a.at, a.length, listing.names_, b.at, b.length) < 0;
+    });
+    return listing;
+}
+
+bool FolderListing::hasRegularFile(std::string_view name) const {
+    std::size_t lo = 0, hi = entries_.size();
+    while (lo < hi) {
+        std::size_t mid = (lo + hi) / 2;
+        if (this->name(mid) < name) lo = mid + 1;
+        else hi = mid;
+    }
+    return lo < entries_.size() && this->name(lo) == name && entries_[lo].regular;
 }
 
 bool RegularFiles::contains(const std::string& path) {
@@ -72,11 +86,8 @@ bool RegularFiles::contains(const std::string& path) {
     if (slash != std::string::npos && !name.empty() && name != "." && name != "..") {
         std::string_view folder = slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash);
         auto it = folders_.find(folder);
-        if (it == folders_.end()) it = folders_.emplace(std::string(folder), listFolder(std::string(folder))).first;
-        if (it->second) {
-            auto file = it->second->find(name);
-            return file != it->second->end() && file->second;
-        }
+        if (it == folders_.end()) it = folders_.emplace(std::string(folder), FolderListing::read(std::string(folder))).first;
+        if (it->second) return it->second->hasRegularFile(name);
     }
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);

@@ -604,10 +604,10 @@ std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const
                                                 std::string& error) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
-    auto listing = listFolder(folder);
+    auto listing = FolderListing::read(folder);
     if (listing)
-        for (auto& [name, regular] : *listing)
-            if (fs::path(name).extension() == ".lib") files.push_back(fs::path(folder) / name);
+        for (std::size_t i = 0; i < listing->size(); ++i)
+            if (fs::path(listing->name(i)).extension() == ".lib") files.push_back(fs::path(folder) / listing->name(i));
     if (!listing || files.empty()) {
         error = folder + ": no library file (*.lib) found";
         return nullptr;

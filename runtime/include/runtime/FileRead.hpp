@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace rt {
 
@@ -17,14 +18,31 @@ bool readUpTo(std::istream& in, const std::string& path, std::size_t limit, std:
 // reason, naming the file, otherwise.
 bool readSmallFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& error);
 
-// The names in a folder, each with whether it is a regular file (a link, as what it leads to), in
-// one read of the folder; none when the folder cannot be read.
-struct NameHash {
+// The names in a folder, in name order, each with whether it is a regular file (a link, as what it
+// leads to), from one read of the folder.
+class FolderListing {
+public:
+    // None when the folder cannot be read.
+    static std::optional<FolderListing> read(const std::string& folder);
+    std::size_t size() const { return entries_.size(); }
+    std::string_view name(std::size_t i) const { return std::string_view(names_).substr(entries_[i].at, entries_[i].length); }
+    bool regular(std::size_t i) const { return entries_[i].regular; }
+    // True when the folder holds a regular file of that name.
+    bool hasRegularFile(std::string_view name) const;
+
+private:
+    struct Entry {
+        std::size_t at, length;
+        bool regular;
+    };
+    std::string names_; // every name, one after another
+    std::vector<Entry> entries_;
+};
+
+struct FolderNameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
-using FolderListing = std::unordered_map<std::string, bool, NameHash, std::equal_to<>>;
-std::optional<FolderListing> listFolder(const std::string& folder);
 
 // Tells whether paths are regular files, reading each folder once: a library names hundreds of
 // files in a few folders.
@@ -33,7 +51,7 @@ public:
     bool contains(const std::string& path);
 
 private:
-    std::unordered_map<std::string, std::optional<FolderListing>, NameHash, std::equal_to<>> folders_;
+    std::unordered_map<std::string, std::optional<FolderListing>, FolderNameHash, std::equal_to<>> folders_;
 };
 
 } // namespace rt
