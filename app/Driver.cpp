@@ -39,7 +39,7 @@ std::shared_ptr<rt::DisplayObject> findVisible(const rt::DisplayObjectContainer&
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         if (!(*it)->visible) continue;
         if ((*it)->name() == name) return *it;
-        if (auto* sub = dynamic_cast<rt::DisplayObjectContainer*>(it->get()))
+        if (auto* sub = (*it)->asContainer())
             if (auto f = findVisible(*sub, name)) return f;
     }
     return nullptr;
