@@ -64,8 +64,9 @@ std::optional<FolderListing> FolderListing::read(const std::string& folder) {
         listing.names_.append(name);
     }
     ::closedir(dir);
-    std::sort(listing.entries_.begin(), listing.entries_.end(), [&](const Entry& a, const Entry& b) {
-        return listing.names_.compare(a.at, a.length, listing.names_, b.at, b.length) < 0;
+    const char* names = listing.names_.data();
+    std::sort(listing.entries_.begin(), listing.entries_.end(), [names](const Entry& a, const Entry& b) {
+        return std::string_view(names + a.at, a.length) < std::string_view(names + b.at, b.length);
     });
     return listing;
 }
@@ -85,9 +86,13 @@ bool RegularFiles::contains(const std::string& path) {
     std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
     if (slash != std::string::npos && !name.empty() && name != "." && name != "..") {
         std::string_view folder = slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash);
-        auto it = folders_.find(folder);
-        if (it == folders_.end()) it = folders_.emplace(std::string(folder), FolderListing::read(std::string(folder))).first;
-        if (it->second) return it->second->hasRegularFile(name);
+        // Files come sorted, so mostly from the folder before.
+        if (!last_ || last_->first != folder) {
+            auto it = folders_.find(folder);
+            if (it == folders_.end()) it = folders_.emplace(std::string(folder), FolderListing::read(std::string(folder))).first;
+            last_ = &*it;
+        }
+        if (last_->second) return last_->second->hasRegularFile(name);
     }
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);

@@ -51,7 +51,9 @@ public:
     bool contains(const std::string& path);
 
 private:
-    std::unordered_map<std::string, std::optional<FolderListing>, FolderNameHash, std::equal_to<>> folders_;
+    using Folders = std::unordered_map<std::string, std::optional<FolderListing>, FolderNameHash, std::equal_to<>>;
+    Folders folders_;
+    Folders::value_type* last_ = nullptr;
 };
 
 } // namespace rt
