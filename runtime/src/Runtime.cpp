@@ -659,7 +659,13 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
             done(failure);
             return;
         }
-        auto lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error);
+        std::shared_ptr<AssetLibrary> lib;
+        if (auto checked = checked_.find(module); checked != checked_.end()) {
+            lib = std::move(checked->second);
+            checked_.erase(checked);
+        } else {
+            lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error);
+        }
         if (!lib) {
             log("module " + module + ": " + error);
             done(failure);
@@ -683,7 +689,8 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
 
 std::string Runtime::checkModule(const std::string& module) const {
     std::string error;
-    readModuleLibrary(options_.assetsDir + "/" + module, module, error);
+    if (auto lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error)) checked_[module] = std::move(lib);
+    else checked_.erase(module);
     return error;
 }
 
