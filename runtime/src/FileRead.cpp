@@ -86,16 +86,20 @@ bool RegularFiles::contains(const std::string& path) {
     std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
     if (slash != std::string::npos && !name.empty() && name != "." && name != "..") {
         std::string_view folder = slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash);
-        // Files come sorted, so mostly from the folder before.
-        if (!last_ || last_->first != folder) {
-            auto it = folders_.find(folder);
-            if (it == folders_.end()) it = folders_.emplace(std::string(folder), FolderListing::read(std::string(folder))).first;
-            last_ = &*it;
-        }
-        if (last_->second) return last_->second->hasRegularFile(name);
+        if (const FolderListing* names = listing(folder)) return names->hasRegularFile(name);
     }
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+const FolderListing* RegularFiles::listing(std::string_view folder) {
+    // Files come sorted, so mostly from the folder before.
+    if (!last_ || last_->first != folder) {
+        auto it = folders_.find(folder);
+        if (it == folders_.end()) it = folders_.emplace(std::string(folder), FolderListing::read(std::string(folder))).first;
+        last_ = &*it;
+    }
+    return last_->second ? &*last_->second : nullptr;
 }
 
 } // namespace rt

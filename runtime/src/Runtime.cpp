@@ -600,11 +600,12 @@ const SoundAsset* Runtime::findSound(const std::string& className) const {
 
 namespace {
 // A module's library: every *.lib file of its folder, in name order, as one library.
+// Folders listed here are listed once for the files the library then names.
 std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const std::string& module,
-                                                std::string& error) {
+                                                std::string& error, RegularFiles& listings) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
-    auto listing = FolderListing::read(folder);
+    const FolderListing* listing = listings.listing(folder);
     if (listing)
         for (std::size_t i = 0; i < listing->size(); ++i)
             if (fs::path(listing->name(i)).extension() == ".lib") files.push_back(fs::path(folder) / listing->name(i));
@@ -640,6 +641,17 @@ std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const
     for (auto& [name, symbol] : merged->symbols) const_cast<Symbol&>(*symbol).library = module;
     return merged;
 }
+
+// Reports every picture or sound file the library names and that is not there.
+void checkFilesIn(Runtime& run, const AssetLibrary& lib, RegularFiles& present) {
+    // A file named but not there would only show (or sound) as its placeholder.
+    auto check = [&](const std::vector<std::string>& files, const std::string& kind) {
+        for (const auto& file : files)
+            if (!present.contains(file)) run.reportMiss(kind, file);
+    };
+    check(lib.pictureFiles(), "picture");
+    check(lib.soundFiles(), "sound file");
+}
 } // namespace
 
 void Runtime::loadModule(const std::string& module, const Lifetime& owner,
@@ -647,6 +659,7 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
     auto complete = [this, module, done = std::move(done)] {
         static const std::string failure = "Cannot load the specified file.";
         std::string error;
+        RegularFiles listings;
         if (auto it = loadFailures_.find(module); it != loadFailures_.end()) {
             error = it->second;
             loadFailures_.erase(it);
@@ -664,7 +677,7 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
             lib = std::move(checked->second);
             checked_.erase(checked);
         } else {
-            lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error);
+            lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error, listings);
         }
         if (!lib) {
             log("module " + module + ": " + error);
@@ -672,7 +685,7 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
             return;
         }
         addLibrary(lib);
-        checkFiles(*lib);
+        checkFilesIn(*this, *lib, listings);
         if (!registered_.count(module)) {
             registered_.insert(module);
             if (auto* registrar = ModuleCatalog::find(module)) (*registrar)(classes_);
@@ -689,7 +702,8 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
 
 std::string Runtime::checkModule(const std::string& module) const {
     std::string error;
-    if (auto lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error)) checked_[module] = std::move(lib);
+    RegularFiles listings;
+    if (auto lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error, listings)) checked_[module] = std::move(lib);
     else checked_.erase(module);
     return error;
 }
@@ -703,22 +717,17 @@ bool Runtime::loadKit(std::string& error) {
     std::string folder = options_.assetsDir + "/" + KIT;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return true; // a game without the kit
-    auto lib = readModuleLibrary(folder, KIT, error);
+    RegularFiles listings;
+    auto lib = readModuleLibrary(folder, KIT, error, listings);
     if (!lib) return false;
     addLibrary(lib);
-    checkFiles(*lib);
+    checkFilesIn(*this, *lib, listings);
     return true;
 }
 
 void Runtime::checkFiles(const AssetLibrary& lib) {
-    // A file named but not there would only show (or sound) as its placeholder.
     RegularFiles present;
-    auto check = [&](const std::vector<std::string>& files, const std::string& kind) {
-        for (const auto& file : files)
-            if (!present.contains(file)) reportMiss(kind, file);
-    };
-    check(lib.pictureFiles(), "picture");
-    check(lib.soundFiles(), "sound file");
+    checkFilesIn(*this, lib, present);
 }
 
 // ---- misses and services ------------------------------------------------------------------------

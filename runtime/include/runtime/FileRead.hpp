@@ -49,6 +49,8 @@ struct FolderNameHash {
 class RegularFiles {
 public:
     bool contains(const std::string& path);
+    // The folder's listing, read the first time it is asked for; null when it cannot be read.
+    const FolderListing* listing(std::string_view folder);
 
 private:
     using Folders = std::unordered_map<std::string, std::optional<FolderListing>, FolderNameHash, std::equal_to<>>;
