@@ -39,7 +39,7 @@ std::shared_ptr<rt::DisplayObject> findVisible(const rt::DisplayObjectContainer&
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         if (!(*it)->visible) continue;
         if ((*it)->name() == name) return *it;
-        if (auto* sub = dynamic_cast<rt::DisplayObjectContainer*>(it->get()))
+        if (auto* sub = (*it)->asContainer())
             if (auto f = findVisible(*sub, name)) return f;
     }
     return nullptr;
@@ -153,18 +153,34 @@ void Driver::tapAt(double x, double y) {
     frames(1);
 }
 
-std::shared_ptr<rt::DisplayObject> Driver::resolve(const std::string& path) {
+std::shared_ptr<rt::DisplayObject> Driver::tryResolve(const std::string& path, std::string& why) {
     auto dot = path.find('.');
     std::string first = path.substr(0, dot);
     std::shared_ptr<rt::DisplayObject> o = findVisible(*run_.overlay(), first);
     if (!o) o = findVisible(run_.stage(), first);
-    if (!o) throw DriverError("no visible object named '" + first + "'");
+    if (!o) {
+        why = "no visible object named '" + first + "'";
+        return nullptr;
+    }
     if (dot != std::string::npos) {
         auto* c = dynamic_cast<rt::DisplayObjectContainer*>(o.get());
         o = c ? c->getByPath(path.substr(dot + 1)) : nullptr;
-        if (!o) throw DriverError("no object at path '" + path + "'");
+        if (!o) {
+            why = "no object at path '" + path + "'";
+            return nullptr;
+        }
     }
-    if (!effectivelyVisible(*o)) throw DriverError("'" + path + "' is not visible");
+    if (!effectivelyVisible(*o)) {
+        why = "'" + path + "' is not visible";
+        return nullptr;
+    }
+    return o;
+}
+
+std::shared_ptr<rt::DisplayObject> Driver::resolve(const std::string& path) {
+    std::string why;
+    auto o = tryResolve(path, why);
+    if (!o) throw DriverError(why);
     return o;
 }
 
@@ -349,15 +365,13 @@ void Driver::addCoreCommands() {
                        else label = a[1];
                    }
                    auto reached = [&] {
-                       try {
-                           auto o = d.resolve(a[0]);
-                           if (label.empty() && !frame) return true;
-                           auto* clip = dynamic_cast<rt::MovieClip*>(o.get());
-                           if (!clip) return false;
-                           return frame ? clip->currentFrame() == frame : clip->currentLabel() == label;
-                       } catch (const DriverError&) {
-                           return false;
-                       }
+                       std::string why;
+                       auto o = d.tryResolve(a[0], why);
+                       if (!o) return false;
+                       if (label.empty() && !frame) return true;
+                       auto* clip = dynamic_cast<rt::MovieClip*>(o.get());
+                       if (!clip) return false;
+                       return frame ? clip->currentFrame() == frame : clip->currentLabel() == label;
                    };
                    std::string what = "'" + a[0] + "'";
                    if (frame) what += " on frame " + std::to_string(frame);

@@ -45,6 +45,8 @@ public:
     // The visible object named by a '.' path, first name searched among the stage's descendants
     // topmost first; throws when none.
     std::shared_ptr<rt::DisplayObject> resolve(const std::string& path);
+    // The same, null with the reason in why instead of a throw (a wait asks every tick).
+    std::shared_ptr<rt::DisplayObject> tryResolve(const std::string& path, std::string& why);
     // Runs n ticks of one frame each.
     void frames(long n);
     // Presses and releases at a stage point (down, up: the click follows from the pair).

@@ -7,7 +7,7 @@
 
 namespace app {
 
-bool screenshot(rt::Runtime& run, const std::string& pngPath, std::string& error) {
+bool drawScreenshot(rt::Runtime& run, const std::string& pngPath, std::string& error) {
     rt::SoftwareCanvas canvas(rt::Stage::WIDTH, rt::Stage::HEIGHT);
     if (!canvas.valid()) {
         error = canvas.error();

@@ -1,22 +1,20 @@
 #include "app/DataFolderLock.hpp"
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
-#include "app/Window.hpp"
+#include "app/WindowModule.hpp"
 
 #include "runtime/InstallPaths.hpp"
-#include "runtime/SdlRenderer.hpp"
 #include "runtime/Settings.hpp"
 #include "runtime/SilentSound.hpp"
 
 #include <CLI/CLI.hpp>
-
-#include <SDL.h>
 
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -96,19 +94,32 @@ int main(int argc, char** argv) {
         const std::string why = "Close it first: two copies at once would lose each other's progress.";
         std::cerr << "pemmy: " << running << " " << why << std::endl;
         // A player who opened the game from the menu sees no terminal; a scripted run must not wait.
+        std::string error;
         if (!headless && script.empty())
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Pemmy", (running + "\n\n" + why).c_str(), nullptr);
+            if (const app::WindowModule* module = app::windowModule(error))
+                module->showWarning("Pemmy", running + "\n\n" + why);
+        return 1;
+    }
+    // The window needs its module before anything starts.
+    std::string moduleError;
+    if (!headless && !app::windowModule(moduleError)) {
+        std::cerr << "pemmy: the window cannot be opened: " << moduleError << std::endl;
         return 1;
     }
 
     rt::Runtime run(options);
-    run.setSnapshotRenderer(rt::drawIntoBitmap);
+    // Snapshots are drawn by the window module, loaded for the first one.
+    run.setSnapshotRenderer([](rt::BitmapData& data, const rt::DisplayObject& source) {
+        std::string error;
+        if (const app::WindowModule* module = app::windowModule(error)) module->drawIntoBitmap(data, source);
+        else if (static bool told = false; !std::exchange(told, true)) rt::Runtime::log("snapshots not drawn: " + error);
+    });
     if (headless) run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
     if (std::string error = app::startGame(run, app::StartPoint::parse(start)); !error.empty()) {
         std::cerr << "pemmy: cannot start: " << error << std::endl;
         return 1;
     }
-    if (!headless) return app::runWindow(run, script);
+    if (!headless) return app::windowModule(moduleError)->runWindow(run, script, 0);
 
     app::Driver driver(run, std::cout, std::cerr);
     int code = 0;

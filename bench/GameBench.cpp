@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -163,15 +164,18 @@ ChildUse runGame(const std::string& scriptText, const fs::path& data) {
     fs::path script = data / "bench.script";
     std::ofstream(script) << scriptText;
     ChildUse use;
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        ::execl(PEMMY_BINARY, PEMMY_BINARY, "--headless", "--strict", "--data-dir", data.c_str(), "--script",
-                script.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
+    // Spawned, not forked: a forked child would first copy this program's memory, and its CPU would
+    // count the unmapping of that copy at its exec.
+    const char* argv[] = {PEMMY_BINARY, "--headless", "--strict", "--data-dir", data.c_str(), "--script", script.c_str(),
+                          nullptr};
+    posix_spawn_file_actions_t quiet;
+    ::posix_spawn_file_actions_init(&quiet);
+    ::posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int spawned = ::posix_spawn(&pid, PEMMY_BINARY, &quiet, nullptr, const_cast<char**>(argv), environ);
+    ::posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return use;
     int status = 0;
     rusage u{};
     ::wait4(pid, &status, 0, &u);

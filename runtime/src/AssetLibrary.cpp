@@ -1,21 +1,27 @@
 #include "runtime/AssetLibrary.hpp"
 #include "runtime/FileRead.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 namespace rt {
 
 namespace {
 
+// A word of a line: a view into the line, or into the parse's store for a word with quotes.
 struct Token {
-    std::string text;
+    std::string_view text;
     int column;
 };
 
@@ -24,126 +30,193 @@ struct ParseError {
     std::string what;
 };
 
+// Which bytes the C library counts as spaces now, asked once a library rather than once a byte.
+struct Spaces {
+    bool table[256];
+    Spaces() {
+        for (int c = 0; c < 256; ++c) table[c] = std::isspace(c) != 0;
+    }
+    bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+};
+
 // Splits a line into words; "quoted text" (with \" inside) stays one word; '#' starts a comment.
-std::vector<Token> tokenize(const std::string& line) {
-    std::vector<Token> out;
+void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::string>& unquoted, const Spaces& space) {
+    out.clear();
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && space(line[i])) ++i;
         if (i >= line.size() || line[i] == '#') break;
-        Token t{"", static_cast<int>(i) + 1};
+        Token t{{}, static_cast<int>(i) + 1};
+        // Most words hold no quote: taken whole.
+        std::size_t end = i;
+        while (end < line.size() && line[end] != '"' && !space(line[end])) ++end;
+        if (end == line.size() || line[end] != '"') {
+            t.text = line.substr(i, end - i);
+            i = end;
+            out.push_back(t);
+            continue;
+        }
         bool quoted = false;
-        while (i < line.size() && (quoted || !std::isspace(static_cast<unsigned char>(line[i])))) {
+        std::string& text = unquoted.emplace_back();
+        while (i < line.size() && (quoted || !space(line[i]))) {
             char c = line[i];
             if (c == '"') {
                 quoted = !quoted;
             } else if (quoted && c == '\\' && i + 1 < line.size()) {
-                t.text += line[++i];
+                text += line[++i];
             } else {
-                t.text += c;
+                text += c;
             }
             ++i;
         }
         if (quoted) throw ParseError{t.column, "unterminated quote"};
-        out.push_back(std::move(t));
+        t.text = text;
+        out.push_back(t);
     }
-    return out;
 }
 
-double finiteNumber(const std::string& s, int column) {
+double finiteNumber(std::string_view s, int column) {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
-        throw ParseError{column, "not a number: '" + s + "'"};
+        throw ParseError{column, "not a number: '" + std::string(s) + "'"};
     return v;
 }
 
 // Places, sizes, times and tones lie within a million either way, so that whatever draws or
 // counts with them stays far inside the integer range.
-double toNumber(const std::string& s, int column) {
+double toNumber(std::string_view s, int column) {
     double v = finiteNumber(s, column);
     if (std::abs(v) > AssetLibrary::MaxNumber)
-        throw ParseError{column, "'" + s + "' outside -1000000 to 1000000"};
+        throw ParseError{column, "'" + std::string(s) + "' outside -1000000 to 1000000"};
     return v;
 }
 
 // Frame numbers, counts and steps lie in 1-MaxFrames, so that sums of them stay far inside int.
-int toFrame(const std::string& s, int column) {
+int toFrame(std::string_view s, int column) {
     double v = finiteNumber(s, column);
-    if (v != std::floor(v)) throw ParseError{column, "not a whole number: '" + s + "'"};
+    if (v != std::floor(v)) throw ParseError{column, "not a whole number: '" + std::string(s) + "'"};
     if (v < 1 || v > AssetLibrary::MaxFrames)
-        throw ParseError{column, "'" + s + "' outside 1-" + std::to_string(AssetLibrary::MaxFrames)};
+        throw ParseError{column, "'" + std::string(s) + "' outside 1-" + std::to_string(AssetLibrary::MaxFrames)};
     return static_cast<int>(v);
 }
 
-std::uint32_t toColour(const std::string& s, int column) {
-    std::string h = s.starts_with('#') ? s.substr(1) : s.starts_with("0x") ? s.substr(2) : s;
+std::uint32_t toColour(std::string_view s, int column) {
+    std::string_view h = s.starts_with('#') ? s.substr(1) : s.starts_with("0x") ? s.substr(2) : s;
     std::uint32_t v = 0;
     auto [p, ec] = std::from_chars(h.data(), h.data() + h.size(), v, 16);
     if (h.size() != 6 || ec != std::errc() || p != h.data() + h.size())
-        throw ParseError{column, "not a colour (#rrggbb): '" + s + "'"};
+        throw ParseError{column, "not a colour (#rrggbb): '" + std::string(s) + "'"};
     return v;
 }
 
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    std::string cur;
-    std::istringstream in(s);
-    while (std::getline(in, cur, sep)) out.push_back(cur);
+// The parts between the separators; an empty text has none, and one ending in a separator no
+// empty last part.
+std::vector<std::string_view> split(std::string_view s, char sep) {
+    std::vector<std::string_view> out;
+    std::size_t at = 0;
+    while (at < s.size()) {
+        std::size_t end = std::min(s.find(sep, at), s.size());
+        out.push_back(s.substr(at, end - at));
+        at = end + 1;
+    }
     return out;
 }
 
-// The key=value options of a line, from word `from` on; bare words are flags.
+// The key=value options of a line, from word `from` on; bare words are flags. A line has a few,
+// so they are looked up in order; a key given twice keeps its last value.
 struct Options {
-    std::map<std::string, Token> values;
-    std::set<std::string> used;
-    bool has(const std::string& k) const { return values.count(k) > 0; }
-    const Token* get(const std::string& k) {
-        auto it = values.find(k);
-        if (it == values.end()) return nullptr;
-        used.insert(k);
-        return &it->second;
+    struct Value {
+        std::string_view key;
+        Token token;
+        bool used = false;
+    };
+    // A line's few options sit in place; a line of many goes on in the vector.
+    static constexpr std::size_t Inline = 12;
+    std::array<Value, Inline> first;
+    std::size_t count = 0;
+    std::vector<Value> more;
+    Value& at(std::size_t i) { return i < Inline ? first[i] : more[i - Inline]; }
+    const Value& at(std::size_t i) const { return i < Inline ? first[i] : more[i - Inline]; }
+    void add(Value v) {
+        if (count < Inline) first[count] = v;
+        else more.push_back(v);
+        ++count;
     }
+    Value* find(std::string_view k) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (at(i).key == k) return &at(i);
+        return nullptr;
+    }
+    bool has(std::string_view k) { return find(k) != nullptr; }
+    const Token* get(std::string_view k) {
+        Value* v = find(k);
+        if (!v) return nullptr;
+        v->used = true;
+        return &v->token;
+    }
+    // The first unknown option in name order is the one named.
     void checkAllUsed() const {
-        for (auto& [k, t] : values)
-            if (!used.count(k)) throw ParseError{t.column, "unknown option '" + k + "'"};
+        const Value* unknown = nullptr;
+        for (std::size_t i = 0; i < count; ++i)
+            if (const Value& v = at(i); !v.used && (!unknown || v.key < unknown->key)) unknown = &v;
+        if (unknown) throw ParseError{unknown->token.column, "unknown option '" + std::string(unknown->key) + "'"};
     }
 };
 
 Options options(const std::vector<Token>& words, std::size_t from) {
     Options o;
     for (std::size_t i = from; i < words.size(); ++i) {
-        auto eq = words[i].text.find('=');
-        if (eq == std::string::npos) {
-            o.values[words[i].text] = {"", words[i].column};
-        } else {
-            o.values[words[i].text.substr(0, eq)] = {words[i].text.substr(eq + 1), words[i].column};
-        }
+        std::string_view word = words[i].text;
+        auto eq = word.find('=');
+        std::string_view key = eq == std::string::npos ? word : word.substr(0, eq);
+        Token value{eq == std::string::npos ? std::string_view() : word.substr(eq + 1), words[i].column};
+        if (auto* v = o.find(key)) v->token = value;
+        else o.add({key, value});
     }
     return o;
 }
 
-Graphic::Shape shapeKind(const std::string& s, int column) {
+Graphic::Shape shapeKind(std::string_view s, int column) {
     if (s == "rect") return Graphic::Shape::Rect;
     if (s == "ellipse") return Graphic::Shape::Ellipse;
     if (s == "round") return Graphic::Shape::RoundRect;
     if (s == "none") return Graphic::Shape::None;
-    throw ParseError{column, "unknown shape '" + s + "' (rect, ellipse, round, none)"};
+    throw ParseError{column, "unknown shape '" + std::string(s) + "' (rect, ellipse, round, none)"};
 }
 
-// Picture files are named relative to the library file's folder.
-thread_local std::filesystem::path libraryFolder;
+// A file named relative to a folder, in its normal form, given the folder's. A plain relative name
+// (no empty, "." or ".." part) adds nothing to normalise, so it is joined as it stands.
+std::string joinNormal(const std::string& normalFolder, std::string_view name) {
+    bool plain = !name.empty() && name.front() != '/' && name.back() != '/' && name.find("//") == std::string::npos;
+    for (std::size_t at = 0; plain && at <= name.size();) {
+        std::size_t end = std::min(name.find('/', at), name.size());
+        std::string_view part = name.substr(at, end - at);
+        plain = part != "." && part != "..";
+        at = end + 1;
+    }
+    if (plain && !normalFolder.empty() && normalFolder != "." && normalFolder.back() != '/') {
+        std::string path;
+        path.reserve(normalFolder.size() + 1 + name.size());
+        path.append(normalFolder).append(1, '/').append(name);
+        return path;
+    }
+    return (std::filesystem::path(normalFolder) / name).lexically_normal().string();
+}
+
+// Picture files are named relative to the library file's folder (here in its normal form).
+thread_local std::string libraryFolder;
 
 // Reads the look options shared by symbols and shapes.
 void readLook(Options& o, Graphic& g) {
     if (auto t = o.get("fill")) g.fill = toColour(t->text, t->column);
     if (auto t = o.get("line")) g.line = toColour(t->text, t->column);
-    if (auto t = o.get("caption")) g.caption = t->text;
+    if (auto t = o.get("caption")) g.caption = std::string(t->text);
     if (auto t = o.get("font")) g.fontSize = toNumber(t->text, t->column);
     if (auto t = o.get("textcolor")) g.textColor = toColour(t->text, t->column);
     if (auto t = o.get("picture")) {
         if (t->text.empty()) throw ParseError{t->column, "picture=FILE expected"};
-        g.picture = (libraryFolder / t->text).lexically_normal().string();
+        g.picture = joinNormal(libraryFolder, t->text);
     }
     if (auto t = o.get("opacity")) g.fillAlpha = toNumber(t->text, t->column);
 }
@@ -154,7 +227,7 @@ void readSpan(Options& o, const Symbol& s, Placement& p) {
     p.lastFrame = s.frames;
     auto t = o.get("frames");
     if (!t) return;
-    const std::string& v = t->text;
+    std::string_view v = t->text;
     if (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0]))) {
         auto dash = v.find('-');
         p.firstFrame = toFrame(v.substr(0, dash), t->column);
@@ -165,13 +238,13 @@ void readSpan(Options& o, const Symbol& s, Placement& p) {
         int start = 0;
         for (auto& [f, l] : s.labels)
             if (l == v) start = f;
-        if (!start) throw ParseError{t->column, "unknown label '" + v + "'"};
+        if (!start) throw ParseError{t->column, "unknown label '" + std::string(v) + "'"};
         auto next = s.labels.upper_bound(start);
         p.firstFrame = start;
         p.lastFrame = next == s.labels.end() ? s.frames : next->first - 1;
     }
     if (p.firstFrame < 1 || p.lastFrame > s.frames || p.firstFrame > p.lastFrame)
-        throw ParseError{t->column, "frame span " + v + " outside 1-" + std::to_string(s.frames)};
+        throw ParseError{t->column, "frame span " + std::string(v) + " outside 1-" + std::to_string(s.frames)};
 }
 
 void readPlacement(Options& o, Placement& p) {
@@ -215,7 +288,7 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
             } else {
                 const long long frame = 1 + static_cast<long long>(k) * (each > 0 ? each : 1);
                 if (frame > AssetLibrary::MaxFrames)
-                    throw ParseError{t->column, "label '" + parts[k] + "' past frame " +
+                    throw ParseError{t->column, "label '" + std::string(parts[k]) + "' past frame " +
                                                     std::to_string(AssetLibrary::MaxFrames)};
                 s.labels[static_cast<int>(frame)] = parts[k];
             }
@@ -267,15 +340,15 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
     if (hasLook) {
         Placement p;
         p.kind = Placement::Kind::Shape;
-        p.graphic = g;
+        p.graphic = std::move(g);
         p.firstFrame = 1;
         p.lastFrame = s.frames;
-        s.placements.push_back(p);
+        s.placements.push_back(std::move(p));
     }
 }
 
 void readChildLine(const std::vector<Token>& w, Symbol& s, int line) {
-    const std::string& kind = w[0].text;
+    std::string_view kind = w[0].text;
     Placement p;
     p.line = line;
     Options o;
@@ -317,7 +390,7 @@ void readChildLine(const std::vector<Token>& w, Symbol& s, int line) {
     else if (o.get("hidden")) p.visible = false;
     readSpan(o, s, p);
     o.checkAllUsed();
-    s.placements.push_back(p);
+    s.placements.push_back(std::move(p));
 }
 
 // "frame LABEL sound=CLASS" or "frame N sound=CLASS": the sound the frame says when it is shown.
@@ -330,15 +403,15 @@ void readFrameLine(const std::vector<Token>& w, Symbol& s) {
     } else {
         for (auto& [f, l] : s.labels)
             if (l == at.text && !frame) frame = f;
-        if (!frame) throw ParseError{at.column, "unknown label '" + at.text + "'"};
+        if (!frame) throw ParseError{at.column, "unknown label '" + std::string(at.text) + "'"};
     }
-    if (frame > s.frames) throw ParseError{at.column, "frame " + at.text + " outside 1-" + std::to_string(s.frames)};
+    if (frame > s.frames) throw ParseError{at.column, "frame " + std::string(at.text) + " outside 1-" + std::to_string(s.frames)};
     Options o = options(w, 2);
     auto t = o.get("sound");
     if (!t || t->text.empty()) throw ParseError{w[0].column, "sound=CLASS expected"};
     o.checkAllUsed();
     if (!s.sounds.emplace(frame, t->text).second)
-        throw ParseError{at.column, "frame " + at.text + " has a sound already"};
+        throw ParseError{at.column, "frame " + std::string(at.text) + " has a sound already"};
 }
 
 void readSound(const std::vector<Token>& w, AssetLibrary& lib) {
@@ -361,9 +434,11 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
     auto lib = std::make_shared<AssetLibrary>();
     lib->name = std::filesystem::path(fileName).parent_path().filename().string();
     lib->folder = std::filesystem::path(fileName).parent_path().string();
-    libraryFolder = lib->folder;
-    std::istringstream in(text);
-    std::string line;
+    libraryFolder = std::filesystem::path(lib->folder).lexically_normal().string();
+    std::vector<Token> words;
+    std::deque<std::string> unquoted; // the words of the line that held quotes
+    const Spaces space;
+    std::size_t next = 0;
     int lineNo = 0;
     std::shared_ptr<Symbol> current;
     auto finish = [&] {
@@ -371,11 +446,15 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
         current.reset();
     };
     try {
-        while (std::getline(in, line)) {
+        while (next < text.size()) {
+            std::size_t end = std::min(text.find('\n', next), text.size());
+            std::string_view line(text.data() + next, end - next);
+            next = end + 1;
             ++lineNo;
-            auto words = tokenize(line);
+            unquoted.clear();
+            tokenize(line, words, unquoted, space);
             if (words.empty()) continue;
-            const std::string& head = words[0].text;
+            std::string_view head = words[0].text;
             if (head == "library") {
                 if (words.size() != 2) throw ParseError{words[0].column, "library NAME expected"};
                 lib->name = words[1].text;
@@ -389,7 +468,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
                 if (lib->symbols.count(current->className))
                     throw ParseError{words[1].column, "symbol '" + current->className + "' defined twice"};
             } else if (head == "child" || head == "shape" || head == "text") {
-                if (!current) throw ParseError{words[0].column, head + " outside a symbol"};
+                if (!current) throw ParseError{words[0].column, std::string(head) + " outside a symbol"};
                 readChildLine(words, *current, lineNo);
             } else if (head == "frame") {
                 if (!current) throw ParseError{words[0].column, "frame outside a symbol"};
@@ -398,7 +477,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
                 finish();
                 readSound(words, *lib);
             } else {
-                throw ParseError{words[0].column, "unknown line '" + head + "'"};
+                throw ParseError{words[0].column, "unknown line '" + std::string(head) + "'"};
             }
         }
         finish();
@@ -413,27 +492,51 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
 // A symbol made of itself would be made without end, one nested too deep overflows the stack, and
 // one made of many copies of many copies grows past any memory: all are refused, naming the line.
 std::string AssetLibrary::checkStructure() const {
-    enum class Mark { Open, Done };
-    std::map<std::string, Mark> marks;
-    std::map<std::string, long long> made; // objects one instance of a symbol makes
+    // Each symbol's state, by the symbol: open while its parts are visited, then done with the
+    // objects one instance of it makes.
+    struct Visit {
+        bool done = false;
+        long long made = 0;
+    };
+    // In name order, so that the same library always gives the same message.
+    std::vector<std::pair<const std::string*, const Symbol*>> ordered;
+    ordered.reserve(symbols.size());
+    for (auto& [name, s] : symbols) ordered.emplace_back(&name, s.get());
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    // Each symbol's visit, found by the symbol; not yet visited while `seen` is false.
+    struct Entry {
+        const Symbol* symbol;
+        bool seen = false;
+        Visit visit;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(ordered.size());
+    for (auto& [name, s] : ordered) entries.push_back({s, false, Visit{}});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return std::less<>()(a.symbol, b.symbol); });
+    auto entryOf = [&](const Symbol* s) -> Entry& {
+        return *std::lower_bound(entries.begin(), entries.end(), s,
+                                 [](const Entry& e, const Symbol* key) { return std::less<>()(e.symbol, key); });
+    };
     std::vector<std::pair<const Symbol*, const Placement*>> path;
     std::string error;
 
     std::function<long long(const Symbol&)> visit = [&](const Symbol& s) -> long long {
-        marks[s.className] = Mark::Open;
+        Entry& self = entryOf(&s);
+        self.seen = true;
+        self.visit = Visit{};
         long long count = 1;
         for (const Placement& p : s.placements) {
             long long child = 1;
             auto it = p.kind == Placement::Kind::Child ? symbols.find(p.className) : symbols.end();
             if (it != symbols.end()) {
-                auto mark = marks.find(p.className);
+                const Entry& sub = entryOf(it->second.get());
                 path.emplace_back(&s, &p);
                 if (path.size() > MaxDepth) {
                     error = s.file + ":" + std::to_string(p.line) + ":1: symbols nest deeper than " +
                             std::to_string(MaxDepth) + " levels";
                     return -1;
                 }
-                if (mark != marks.end() && mark->second == Mark::Open) {
+                if (sub.seen && !sub.visit.done) {
                     std::string cycle;
                     bool in = false;
                     for (auto& [sym, place] : path) {
@@ -443,7 +546,7 @@ std::string AssetLibrary::checkStructure() const {
                     error = s.file + ":" + std::to_string(p.line) + ":1: symbol cycle " + cycle + p.className;
                     return -1;
                 }
-                child = mark != marks.end() ? made[p.className] : visit(*it->second);
+                child = sub.seen ? sub.visit.made : visit(*sub.symbol);
                 path.pop_back();
                 if (child < 0) return -1;
             }
@@ -454,14 +557,11 @@ std::string AssetLibrary::checkStructure() const {
                 return -1;
             }
         }
-        marks[s.className] = Mark::Done;
-        return made[s.className] = count;
+        self.visit = Visit{true, count};
+        return count;
     };
-    // In name order, so that the same library always gives the same message.
-    std::map<std::string, const Symbol*> ordered;
-    for (auto& [name, s] : symbols) ordered[name] = s.get();
     for (auto& [name, s] : ordered)
-        if (!marks.count(name) && visit(*s) < 0) return error;
+        if (!entryOf(s).seen && visit(*s) < 0) return error;
     return "";
 }
 
@@ -475,8 +575,9 @@ std::vector<std::string> AssetLibrary::pictureFiles() const {
 
 std::vector<std::string> AssetLibrary::soundFiles() const {
     std::set<std::string> files;
+    const std::string normalFolder = std::filesystem::path(folder).lexically_normal().string();
     for (const auto& [name, sound] : sounds)
-        if (!sound.file.empty()) files.insert((std::filesystem::path(folder) / sound.file).lexically_normal().string());
+        if (!sound.file.empty()) files.insert(joinNormal(normalFolder, sound.file));
     return {files.begin(), files.end()};
 }
 

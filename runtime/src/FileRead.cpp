@@ -1,10 +1,29 @@
 #include "runtime/FileRead.hpp"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 namespace rt {
+
+bool readUpTo(std::istream& in, const std::string& path, std::size_t limit, std::string& bytes) {
+    // Only what the file holds is read, in pieces, and never more than one byte past the limit.
+    bytes.clear();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size <= limit) bytes.reserve(static_cast<std::size_t>(size));
+    char piece[64 << 10];
+    while (bytes.size() <= limit) {
+        std::size_t want = std::min(sizeof piece, limit + 1 - bytes.size());
+        in.read(piece, static_cast<std::streamsize>(want));
+        bytes.append(piece, static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+    }
+    return !in.bad();
+}
 
 bool readSmallFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& error) {
     std::error_code ec;
@@ -17,18 +36,7 @@ bool readSmallFile(const std::string& path, std::size_t limit, std::string& byte
         error = path + ": cannot be read";
         return false;
     }
-    // Only what the file holds is read, in pieces, and never more than one byte past the limit.
-    bytes.clear();
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size <= limit) bytes.reserve(static_cast<std::size_t>(size));
-    char piece[64 << 10];
-    while (bytes.size() <= limit) {
-        std::size_t want = std::min(sizeof piece, limit + 1 - bytes.size());
-        in.read(piece, static_cast<std::streamsize>(want));
-        bytes.append(piece, static_cast<std::size_t>(in.gcount()));
-        if (!in) break;
-    }
-    if (in.bad()) {
+    if (!readUpTo(in, path, limit, bytes)) {
         error = path + ": read error";
         return false;
     }
@@ -38,6 +46,60 @@ bool readSmallFile(const std::string& path, std::size_t limit, std::string& byte
         return false;
     }
     return true;
+}
+
+std::optional<FolderListing> FolderListing::read(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return std::nullopt;
+    FolderListing listing;
+    while (const dirent* e = ::readdir(dir)) {
+        std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            regular = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        listing.entries_.push_back({listing.names_.size(), name.size(), regular});
+        listing.names_.append(name);
+    }
+    ::closedir(dir);
+    const char* names = listing.names_.data();
+    std::sort(listing.entries_.begin(), listing.entries_.end(), [names](const Entry& a, const Entry& b) {
+        return std::string_view(names + a.at, a.length) < std::string_view(names + b.at, b.length);
+    });
+    return listing;
+}
+
+bool FolderListing::hasRegularFile(std::string_view name) const {
+    std::size_t lo = 0, hi = entries_.size();
+    while (lo < hi) {
+        std::size_t mid = (lo + hi) / 2;
+        if (this->name(mid) < name) lo = mid + 1;
+        else hi = mid;
+    }
+    return lo < entries_.size() && this->name(lo) == name && entries_[lo].regular;
+}
+
+bool RegularFiles::contains(const std::string& path) {
+    auto slash = path.rfind('/');
+    std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
+    if (slash != std::string::npos && !name.empty() && name != "." && name != "..") {
+        std::string_view folder = slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash);
+        if (const FolderListing* names = listing(folder)) return names->hasRegularFile(name);
+    }
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+const FolderListing* RegularFiles::listing(std::string_view folder) {
+    // Files come sorted, so mostly from the folder before.
+    if (!last_ || last_->first != folder) {
+        auto it = folders_.find(folder);
+        if (it == folders_.end()) it = folders_.emplace(std::string(folder), FolderListing::read(std::string(folder))).first;
+        last_ = &*it;
+    }
+    return last_->second ? &*last_->second : nullptr;
 }
 
 } // namespace rt

@@ -7,11 +7,17 @@ namespace rt {
 
 namespace fs = std::filesystem;
 
-std::string installedShareDir() {
+std::string programDir() {
     std::error_code ec;
     fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return "";
-    fs::path share = program.parent_path().parent_path() / "share" / "pemmy";
+    return ec ? "" : program.parent_path().string();
+}
+
+std::string installedShareDir() {
+    std::string program = programDir();
+    if (program.empty()) return "";
+    fs::path share = fs::path(program).parent_path() / "share" / "pemmy";
+    std::error_code ec;
     return fs::is_directory(share / "assets", ec) ? share.string() : "";
 }
 

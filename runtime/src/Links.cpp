@@ -3,8 +3,6 @@
 #include "PerRun.hpp"
 #include "runtime/Runtime.hpp"
 
-#include <SDL.h>
-
 #include <cctype>
 
 namespace rt {
@@ -12,6 +10,7 @@ namespace rt {
 namespace {
 
 bool browser = false;
+Links::Browser opener = nullptr;
 
 struct LinkState {
     std::vector<OpenedLink> history;
@@ -46,8 +45,8 @@ void tryOpen(OpenedLink& link) {
     const std::string& url = link.url;
     if (!Links::isWebAddress(url)) {
         link.reason = "not a web address";
-    } else if (browser && SDL_OpenURL(url.c_str()) != 0) {
-        link.reason = std::string("browser refused: ") + SDL_GetError();
+    } else if (std::string why; browser && opener && !opener(url, why)) {
+        link.reason = "browser refused: " + why;
     } else {
         link.opened = true;
     }
@@ -79,6 +78,7 @@ bool Links::release(std::size_t index) {
 }
 
 void Links::setUseBrowser(bool on) { browser = on; }
+void Links::setBrowser(Browser open) { opener = open; }
 bool Links::useBrowser() { return browser; }
 
 const std::vector<OpenedLink>& Links::history() { return detail::perRun<LinkState>().history; }

@@ -1,5 +1,6 @@
 #include "runtime/Runtime.hpp"
 
+#include "runtime/FileRead.hpp"
 #include "runtime/LocalStore.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Sound.hpp"
@@ -599,14 +600,16 @@ const SoundAsset* Runtime::findSound(const std::string& className) const {
 
 namespace {
 // A module's library: every *.lib file of its folder, in name order, as one library.
+// Folders listed here are listed once for the files the library then names.
 std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const std::string& module,
-                                                std::string& error) {
+                                                std::string& error, RegularFiles& listings) {
     namespace fs = std::filesystem;
-    std::error_code ec;
     std::vector<fs::path> files;
-    for (auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".lib") files.push_back(entry.path());
-    if (ec || files.empty()) {
+    const FolderListing* listing = listings.listing(folder);
+    if (listing)
+        for (std::size_t i = 0; i < listing->size(); ++i)
+            if (fs::path(listing->name(i)).extension() == ".lib") files.push_back(fs::path(folder) / listing->name(i));
+    if (!listing || files.empty()) {
         error = folder + ": no library file (*.lib) found";
         return nullptr;
     }
@@ -617,24 +620,37 @@ std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const
     for (auto& f : files) {
         auto part = AssetLibrary::loadFile(f.string(), error);
         if (!part) return nullptr;
-        for (auto& [name, symbol] : part->symbols) {
-            if (!merged->symbols.emplace(name, symbol).second) {
-                error = f.string() + ":" + std::to_string(symbol->line) + ":1: symbol '" + name +
-                        "' already defined in another file of " + module;
-                return nullptr;
-            }
+        // The part's entries move over whole; a name already there stays in the part, to be named
+        // (the first of them as the part lists its entries).
+        merged->symbols.merge(part->symbols);
+        if (!part->symbols.empty()) {
+            auto& [name, symbol] = *part->symbols.begin();
+            error = f.string() + ":" + std::to_string(symbol->line) + ":1: symbol '" + name +
+                    "' already defined in another file of " + module;
+            return nullptr;
         }
-        for (auto& [name, sound] : part->sounds) {
-            if (!merged->sounds.emplace(name, sound).second) {
-                error = f.string() + ": sound '" + name + "' already defined in another file of " + module;
-                return nullptr;
-            }
+        merged->sounds.merge(part->sounds);
+        if (!part->sounds.empty()) {
+            error = f.string() + ": sound '" + part->sounds.begin()->first + "' already defined in another file of " + module;
+            return nullptr;
         }
     }
-    error = merged->checkStructure();
+    // One file was checked whole as it was read.
+    if (files.size() > 1) error = merged->checkStructure();
     if (!error.empty()) return nullptr;
     for (auto& [name, symbol] : merged->symbols) const_cast<Symbol&>(*symbol).library = module;
     return merged;
+}
+
+// Reports every picture or sound file the library names and that is not there.
+void checkFilesIn(Runtime& run, const AssetLibrary& lib, RegularFiles& present) {
+    // A file named but not there would only show (or sound) as its placeholder.
+    auto check = [&](const std::vector<std::string>& files, const std::string& kind) {
+        for (const auto& file : files)
+            if (!present.contains(file)) run.reportMiss(kind, file);
+    };
+    check(lib.pictureFiles(), "picture");
+    check(lib.soundFiles(), "sound file");
 }
 } // namespace
 
@@ -643,6 +659,7 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
     auto complete = [this, module, done = std::move(done)] {
         static const std::string failure = "Cannot load the specified file.";
         std::string error;
+        RegularFiles listings;
         if (auto it = loadFailures_.find(module); it != loadFailures_.end()) {
             error = it->second;
             loadFailures_.erase(it);
@@ -655,14 +672,20 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
             done(failure);
             return;
         }
-        auto lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error);
+        std::shared_ptr<AssetLibrary> lib;
+        if (auto checked = checked_.find(module); checked != checked_.end()) {
+            lib = std::move(checked->second);
+            checked_.erase(checked);
+        } else {
+            lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error, listings);
+        }
         if (!lib) {
             log("module " + module + ": " + error);
             done(failure);
             return;
         }
         addLibrary(lib);
-        checkFiles(*lib);
+        checkFilesIn(*this, *lib, listings);
         if (!registered_.count(module)) {
             registered_.insert(module);
             if (auto* registrar = ModuleCatalog::find(module)) (*registrar)(classes_);
@@ -679,7 +702,9 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
 
 std::string Runtime::checkModule(const std::string& module) const {
     std::string error;
-    readModuleLibrary(options_.assetsDir + "/" + module, module, error);
+    RegularFiles listings;
+    if (auto lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error, listings)) checked_[module] = std::move(lib);
+    else checked_.erase(module);
     return error;
 }
 
@@ -692,23 +717,17 @@ bool Runtime::loadKit(std::string& error) {
     std::string folder = options_.assetsDir + "/" + KIT;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return true; // a game without the kit
-    auto lib = readModuleLibrary(folder, KIT, error);
+    RegularFiles listings;
+    auto lib = readModuleLibrary(folder, KIT, error, listings);
     if (!lib) return false;
     addLibrary(lib);
-    checkFiles(*lib);
+    checkFilesIn(*this, *lib, listings);
     return true;
 }
 
 void Runtime::checkFiles(const AssetLibrary& lib) {
-    // A file named but not there would only show (or sound) as its placeholder.
-    auto check = [this](const std::vector<std::string>& files, const std::string& kind) {
-        for (const auto& file : files) {
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) reportMiss(kind, file);
-        }
-    };
-    check(lib.pictureFiles(), "picture");
-    check(lib.soundFiles(), "sound file");
+    RegularFiles present;
+    checkFilesIn(*this, lib, present);
 }
 
 // ---- misses and services ------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "runtime/Settings.hpp"
 
+#include "runtime/FileRead.hpp"
 #include "runtime/InstallPaths.hpp"
 
 #include <nlohmann/json.hpp>
@@ -40,10 +41,8 @@ Settings Settings::load(const std::string& path) {
         throw SettingsError("settings file " + path + ": not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SettingsError("settings file " + path + ": cannot be read (missing?)");
-    std::string text(MaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) throw SettingsError("settings file " + path + ": read error");
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::string text;
+    if (!readUpTo(in, path, MaxFileBytes, text)) throw SettingsError("settings file " + path + ": read error");
     if (text.size() > MaxFileBytes)
         throw SettingsError("settings file " + path + ": larger than " + std::to_string(MaxFileBytes) + " bytes");
     nlohmann::json root;

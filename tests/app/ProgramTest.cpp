@@ -168,3 +168,33 @@ TEST(Program, ASecondCopyOnADataFolderIsRefusedWhileTheFirstPlays) {
     auto after = runShell("PROGRAM --headless --data-dir " + data + fixture + " --script " PEMMY_TEST_DIR "/fixtures/fixture.script");
     EXPECT_EQ(after.code, 0) << "the folder is free once the first copy ends\n" << after.out;
 }
+
+// The window, its drawing and sound are a module the program loads beside itself when it first
+// needs them. Without it, or with a file there that is no module, a headless game still plays; a
+// screenshot is a script error naming the module, and the window is refused at once with exit 1.
+TEST(Program, WithoutItsWindowModuleStillPlaysHeadlessAndSaysWhatIsMissing) {
+    std::string dir = freshFolder("nomodule");
+    ASSERT_EQ(std::system(("cp " PEMMY_BINARY " " + dir + "/pemmy").c_str()), 0);
+    std::string copy = "timeout -k 5 60 " + dir + "/pemmy --data-dir " + dir + "/data" + fixture;
+    std::string script = dir + "/shot.script";
+    std::ofstream(script) << "frames 2\necho played\nscreenshot " << dir << "/shot.png\necho drawn\n";
+    const std::string module = dir + "/pemmy-window.so";
+    for (const char* broken : {"", "not a module"}) {
+        if (*broken) std::ofstream(module) << broken;
+        auto headless = runShell(copy + " --headless --script " + script);
+        EXPECT_EQ(headless.code, 1) << headless.out;
+        EXPECT_NE(headless.out.find("played"), std::string::npos) << headless.out;
+        EXPECT_NE(headless.out.find("screenshot: the window module " + std::string(*broken ? "cannot be loaded" : module + " is missing")),
+                  std::string::npos) << headless.out;
+        EXPECT_EQ(headless.out.find("drawn"), std::string::npos) << headless.out;
+        EXPECT_FALSE(fs::exists(dir + "/shot.png"));
+
+        auto window = runShell(copy);
+        EXPECT_EQ(window.code, 1) << window.out;
+        EXPECT_NE(window.out.find("pemmy: the window cannot be opened: the window module"), std::string::npos) << window.out;
+    }
+    // The module beside the program it was built with serves its screenshots.
+    auto shot = runShell("PROGRAM --headless --data-dir " + dir + "/data2" + fixture + " --script " + script);
+    EXPECT_EQ(shot.code, 0) << shot.out;
+    EXPECT_TRUE(fs::exists(dir + "/shot.png"));
+}

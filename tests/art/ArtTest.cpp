@@ -161,6 +161,25 @@ TEST(Art, EveryWishFrameNamesAVoiceLineThatExists) {
     }
 }
 
+// A named file is the library folder and the name in normal form, whatever either holds.
+TEST(Art, FileNamesAreTheFolderAndTheNameInNormalForm) {
+    const char* folders[] = {"/games/assets/Mod", "/games/assets/./Mod", "/games/x/../assets/Mod", "assets/Mod",
+                             "Mod", "./Mod", "a/..", "/", "games//assets/Mod/"};
+    const char* names[] = {"a.svg", "sounds/a.wav", "../kit/a.svg", "./a.svg", "sounds/../a.wav", "sounds//a.wav",
+                           "/abs/a.svg", "a/", "..", "../../a.svg", ".hidden.svg"};
+    for (const char* folder : folders)
+        for (const char* name : names) {
+            std::string error;
+            auto lib = rt::AssetLibrary::parse(std::string("symbol A\n  shape rect 0 0 1 1 picture=") + name +
+                                                   "\nsound S file=" + name + "\n",
+                                               std::string(folder) + "/m.lib", error);
+            ASSERT_TRUE(lib) << error;
+            std::string expected = (fs::path(lib->folder) / name).lexically_normal().string();
+            EXPECT_EQ(lib->pictureFiles(), std::vector<std::string>{expected}) << folder << " + " << name;
+            EXPECT_EQ(lib->soundFiles(), std::vector<std::string>{expected}) << folder << " + " << name;
+        }
+}
+
 TEST(Art, LibrariesNameFilesBesideThemAndMissingOnesAreMisses) {
     std::string error;
     auto lib = rt::AssetLibrary::parse("symbol A\n  shape rect 0 0 10 10 picture=../kit/none.svg\n"

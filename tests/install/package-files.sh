@@ -7,7 +7,7 @@ cd "$build"
 cpack -G DEB >/dev/null
 deb=$(ls -t pemmy_*.deb | head -n 1)
 list=$(dpkg-deb -c "$deb")
-for f in ./usr/games/pemmy ./usr/share/pemmy/settings.json ./usr/share/pemmy/assets/shell/ \
+for f in ./usr/games/pemmy ./usr/lib/games/pemmy/pemmy-window.so ./usr/share/pemmy/settings.json ./usr/share/pemmy/assets/shell/ \
          ./usr/share/pemmy/assets/Welcome/ ./usr/share/pemmy/assets/Step2/level6.lib \
          ./usr/share/applications/pemmy.desktop ./usr/share/icons/hicolor/scalable/apps/pemmy.svg \
          ./usr/share/icons/hicolor/64x64/apps/pemmy.png ./usr/share/icons/hicolor/128x128/apps/pemmy.png \
@@ -16,7 +16,8 @@ for f in ./usr/games/pemmy ./usr/share/pemmy/settings.json ./usr/share/pemmy/ass
   grep -q " $f\$" <<<"$list" || { echo "$deb lacks $f"; echo "$list" | grep -v assets/; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-# The libraries with the versions the program was linked against, and the font it reads by path.
+# The libraries with the versions the program and its module were linked against, and the font it
+# reads by path.
 for p in libc6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0; do
   grep -Eq "(^|, )$p \(>= [0-9]" <<<"$depends" || { echo "$deb does not declare $p with a version: $depends"; exit 1; }
 done

@@ -225,3 +225,29 @@ TEST(Library, FrameScriptsInCodeMustFitTheirSymbols) {
     EXPECT_EQ(testing_support::scriptsOutsideTheirSymbols(t.run),
               std::vector<std::string>{"Short: a script on frame 5 of 3"});
 }
+
+// A module's library may be split over files, read in name order as one: a name given in two of
+// them is refused naming the later file, and the parts are checked as a whole.
+TEST(Library, AModuleSplitOverFilesIsCheckedAsOne) {
+    namespace fs = std::filesystem;
+    fs::path assets = testing::TempDir() + "libsplit-" + std::to_string(::getpid());
+    fs::remove_all(assets);
+    struct Case {
+        std::string a, b, error;
+    };
+    for (const Case& c : {Case{"symbol A\n  child b B\n", "symbol B\n  shape rect 0 0 1 1\n", ""},
+                          Case{"symbol A\n  child b B\n", "sound S tone=440\n\nsymbol B\n  child a A\n",
+                               "/m/b.lib:4:1: symbol cycle A -> B -> A"},
+                          Case{"symbol A\nsymbol B\n", "\nsymbol B\n", "/m/b.lib:2:1: symbol 'B' already defined in another file of m"},
+                          Case{"sound S tone=440\n", "sound S tone=220\n", "/m/b.lib: sound 'S' already defined in another file of m"}}) {
+        fs::create_directories(assets / "m");
+        std::ofstream(assets / "m/a.lib") << c.a;
+        std::ofstream(assets / "m/b.lib") << c.b;
+        rt::RuntimeOptions o;
+        o.assetsDir = assets.string();
+        rt::Runtime run(o);
+        std::string error = run.checkModule("m");
+        EXPECT_EQ(error, c.error.empty() ? "" : assets.string() + c.error) << c.a << "+" << c.b;
+        fs::remove_all(assets);
+    }
+}

@@ -1,12 +1,61 @@
 #pragma once
 #include <cstddef>
+#include <optional>
+#include <functional>
+#include <istream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace rt {
 
+// Reads from the open file at `path` what it holds, up to one byte past `limit` (a caller refuses
+// that much); false on a read error.
+bool readUpTo(std::istream& in, const std::string& path, std::size_t limit, std::string& bytes);
 // Reads a whole regular file of at most `limit` bytes into `bytes`. A device or a pipe would be
 // read without end, and a file over the limit is refused before it is all read; false with the
 // reason, naming the file, otherwise.
 bool readSmallFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& error);
+
+// The names in a folder, in name order, each with whether it is a regular file (a link, as what it
+// leads to), from one read of the folder.
+class FolderListing {
+public:
+    // None when the folder cannot be read.
+    static std::optional<FolderListing> read(const std::string& folder);
+    std::size_t size() const { return entries_.size(); }
+    std::string_view name(std::size_t i) const { return std::string_view(names_).substr(entries_[i].at, entries_[i].length); }
+    bool regular(std::size_t i) const { return entries_[i].regular; }
+    // True when the folder holds a regular file of that name.
+    bool hasRegularFile(std::string_view name) const;
+
+private:
+    struct Entry {
+        std::size_t at, length;
+        bool regular;
+    };
+    std::string names_; // every name, one after another
+    std::vector<Entry> entries_;
+};
+
+struct FolderNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// Tells whether paths are regular files, reading each folder once: a library names hundreds of
+// files in a few folders.
+class RegularFiles {
+public:
+    bool contains(const std::string& path);
+    // The folder's listing, read the first time it is asked for; null when it cannot be read.
+    const FolderListing* listing(std::string_view folder);
+
+private:
+    using Folders = std::unordered_map<std::string, std::optional<FolderListing>, FolderNameHash, std::equal_to<>>;
+    Folders folders_;
+    Folders::value_type* last_ = nullptr;
+};
 
 } // namespace rt

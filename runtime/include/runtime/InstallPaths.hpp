@@ -5,6 +5,8 @@
 
 namespace rt {
 
+// The running program's folder, or "" when it cannot be told.
+std::string programDir();
 // `<program folder>/../share/pemmy` when it holds the assets, else "" (a run from the build tree).
 std::string installedShareDir();
 // The folder of the asset libraries the program reads when no other is given.

@@ -28,6 +28,10 @@ public:
     // Set by the window front end: addresses go to the system browser.
     static void setUseBrowser(bool on);
     static bool useBrowser();
+    // How an address reaches the browser (the window's platform layer); false with the reason when
+    // it refuses. Without one, a link is only recorded, as headless.
+    using Browser = bool (*)(const std::string& url, std::string& error);
+    static void setBrowser(Browser open);
     // Every address asked for in this run, in order.
     static const std::vector<OpenedLink>& history();
 };

@@ -124,7 +124,7 @@ public:
     // a module completes on a later tick, later ones at once. done("") on success, else the error.
     void loadModule(const std::string& module, const Lifetime& owner, std::function<void(const std::string&)> done);
     // Reads a module's library without loading it: "" when it would load, else the error that
-    // refuses it (file, line and why).
+    // refuses it (file, line and why). A library that reads well is kept for the module's next load.
     std::string checkModule(const std::string& module) const;
     // Frees a module's library.
     void unloadModule(const std::string& module);
@@ -240,6 +240,7 @@ private:
     std::set<std::string> loadedOnce_;
     std::set<std::string> registered_;
     std::map<std::string, std::string> loadFailures_;
+    mutable std::map<std::string, std::shared_ptr<AssetLibrary>> checked_; // read by checkModule, not loaded yet
     std::vector<std::string> misses_;
     std::set<std::string> missesLogged_;
     std::unique_ptr<SoundBackend> sound_;

@@ -1,0 +1,39 @@
+#include "app/WindowModule.hpp"
+
+#include "app/Screenshot.hpp"
+#include "app/Window.hpp"
+
+#include "runtime/Links.hpp"
+#include "runtime/SdlRenderer.hpp"
+
+#include <SDL.h>
+
+namespace app {
+
+namespace {
+
+bool openInBrowser(const std::string& url, std::string& error) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    error = SDL_GetError();
+    return false;
+}
+
+int runWindowWithBrowser(rt::Runtime& run, const std::string& script, double quitAfterSeconds) {
+    rt::Links::setBrowser(openInBrowser);
+    int code = runWindow(run, script, quitAfterSeconds);
+    rt::Links::setBrowser(nullptr);
+    return code;
+}
+
+void showWarning(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+}
+
+const WindowModule table{PEMMY_VERSION, sizeof(WindowModule), runWindowWithBrowser, drawScreenshot,
+                         rt::drawIntoBitmap, showWarning};
+
+} // namespace
+
+} // namespace app
+
+extern "C" const app::WindowModule* pemmy_window_module() { return &app::table; }
