@@ -221,7 +221,13 @@ int Driver::runScript(std::istream& in) {
     std::string line;
     int n = 0;
     bool tooLong = false;
-    while (readLine(in, line, MaxLineBytes, tooLong)) {
+    // Before waiting for more input, what was printed goes out: a peer feeding lines through a pipe
+    // reads the answers to what it has sent.
+    auto flushIfWaiting = [&] {
+        if (in.rdbuf()->in_avail() <= 0) out_.flush();
+        return true;
+    };
+    while (flushIfWaiting() && readLine(in, line, MaxLineBytes, tooLong)) {
         ++n;
         try {
             if (tooLong) throw DriverError("longer than " + std::to_string(MaxLineBytes) + " characters");

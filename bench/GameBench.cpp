@@ -18,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -160,28 +161,69 @@ struct ChildUse {
     double peakMb = 0;
     int status = -1;
 };
+// The game run headless on a script fed through its standard input. Once the script's last line has
+// run, the game waits for more, and its memory's high-water mark is read from /proc while it is
+// still the game's own: the kernel's ru_maxrss would also count the memory of this benchmark, which
+// a child carries over across its exec.
 ChildUse runGame(const std::string& scriptText, const fs::path& data) {
-    fs::path script = data / "bench.script";
-    std::ofstream(script) << scriptText;
     ChildUse use;
+    int in[2], out[2];
+    if (::pipe2(in, O_CLOEXEC) != 0) return use;
+    if (::pipe2(out, O_CLOEXEC) != 0) {
+        ::close(in[0]);
+        ::close(in[1]);
+        return use;
+    }
     // Spawned, not forked: a forked child would first copy this program's memory, and its CPU would
     // count the unmapping of that copy at its exec.
-    const char* argv[] = {PEMMY_BINARY, "--headless", "--strict", "--data-dir", data.c_str(), "--script", script.c_str(),
-                          nullptr};
-    posix_spawn_file_actions_t quiet;
-    ::posix_spawn_file_actions_init(&quiet);
-    ::posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    ::posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const char* argv[] = {PEMMY_BINARY, "--headless", "--strict", "--data-dir", data.c_str(), nullptr};
+    posix_spawn_file_actions_t io;
+    ::posix_spawn_file_actions_init(&io);
+    ::posix_spawn_file_actions_adddup2(&io, in[0], 0);
+    ::posix_spawn_file_actions_adddup2(&io, out[1], 1);
+    ::posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    int spawned = ::posix_spawn(&pid, PEMMY_BINARY, &quiet, nullptr, const_cast<char**>(argv), environ);
-    ::posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return use;
+    int spawned = ::posix_spawn(&pid, PEMMY_BINARY, &io, nullptr, const_cast<char**>(argv), environ);
+    ::posix_spawn_file_actions_destroy(&io);
+    ::close(in[0]);
+    ::close(out[1]);
+    if (spawned != 0) {
+        ::close(in[1]);
+        ::close(out[0]);
+        return use;
+    }
+    const std::string marker = "bench: the script has run";
+    // Written from a thread: the game's output must be read while its script goes in.
+    std::thread writer([fd = in[1], text = scriptText + "\necho " + marker + "\n"] {
+        for (std::size_t at = 0; at < text.size();) {
+            ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+            if (n <= 0) break;
+            at += std::size_t(n);
+        }
+    });
+    std::string seen;
+    char buf[65536];
+    bool ran = false;
+    for (ssize_t n; !ran && (n = ::read(out[0], buf, sizeof buf)) > 0;) {
+        seen.append(buf, std::size_t(n));
+        ran = seen.find(marker) != std::string::npos;
+        if (!ran && seen.size() > marker.size()) seen.erase(0, seen.size() - marker.size());
+    }
+    writer.join();
+    if (ran) {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0) use.peakMb = std::stod(line.substr(6)) / 1024.0;
+    }
+    ::close(in[1]);
+    while (::read(out[0], buf, sizeof buf) > 0) {
+    }
+    ::close(out[0]);
     int status = 0;
     rusage u{};
     ::wait4(pid, &status, 0, &u);
-    use.status = status;
+    use.status = ran ? status : -1;
     use.cpuMs = (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-    use.peakMb = u.ru_maxrss / 1024.0;
     return use;
 }
 

@@ -198,3 +198,17 @@ TEST(Program, WithoutItsWindowModuleStillPlaysHeadlessAndSaysWhatIsMissing) {
     EXPECT_EQ(shot.code, 0) << shot.out;
     EXPECT_TRUE(fs::exists(dir + "/shot.png"));
 }
+
+// A script fed through a pipe gets its answers while the pipe is still open: a peer that waits for
+// the answer to one line before it sends the next must not wait for ever.
+TEST(Program, AnswersAPipedScriptBeforeItsInputEnds) {
+    std::string dir = freshFolder("piped");
+    std::string out = dir + "/out.txt";
+    // The writer waits up to 10 s for the first answer, then sends a line saying whether it came.
+    Result r = runShell("{ echo 'echo asked'; for i in $(seq 200); do grep -q asked " + out +
+                        " 2>/dev/null && break; sleep 0.05; done; grep -q asked " + out +
+                        " && echo 'echo answered' || echo 'echo not answered'; } | PROGRAM --headless --data-dir " +
+                        dir + "/data" + fixture + " > " + out + "; cat " + out);
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out, "asked\nanswered\n");
+}
