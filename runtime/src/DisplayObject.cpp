@@ -25,6 +25,11 @@ void treeWillChange() {
     if (auto* run = Runtime::current()) run->treeWillChange();
 }
 
+// A tree about to change keeps the place its clips had in the pass's order.
+void treeChanging(DisplayObject& o) {
+    if (auto* run = Runtime::current()) run->treeChanging(o);
+}
+
 void dispatchStageChange(DisplayObject& o, const char* type) {
     auto keep = o.shared_from_this();
     dispatchSimple(o, type, false);
@@ -146,17 +151,20 @@ bool DisplayObject::dispatchEvent(Event& event) {
 DisplayObjectContainer::DisplayObjectContainer() { className_ = "Sprite"; }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
+    if (!children_.empty()) treeChanging(*this);
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
 std::uint64_t treeChanges() { return changes; }
 
 void DisplayObjectContainer::childrenChanged() {
+    treeChanging(*this);
     ++changes;
     for (DisplayObject* o = this; o; o = o->parent_) o->heldChangedAt_ = changes;
 }
 
 void DisplayObjectContainer::insertChild(std::shared_ptr<DisplayObject> child, std::size_t index) {
+    treeChanging(*child);
     childrenChanged();
     bool wasOnStage = child->isOnStage();
     child->parent_ = this;

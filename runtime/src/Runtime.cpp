@@ -335,6 +335,8 @@ void Runtime::unregisterClip(MovieClip* clip) {
     // A clip that outlived its run must not take another run's entry.
     if (auto it = clips_.find(clip->registryId_); it != clips_.end() && it->second == clip) clips_.erase(it);
     ++runningChanges_; // its tree may be gone with it
+    // What it holds may outlive it, in a tree of its own from now on.
+    if (clip->numChildren() > 0) treeChanging(*clip);
     unregisterRunning(clip);
 }
 
@@ -365,10 +367,19 @@ struct Runtime::ClipPass {
     std::size_t at = 0;
     std::vector<int> paths;
     std::vector<std::pair<const DisplayObject*, std::size_t>> trees;
-    // Once code changed a tree during the pass, places are taken from the order at its start.
+    // Once code changed a tree during the pass, places are taken from the order at that moment:
+    // each tree's places are taken just before it first changes, or when asked for.
     bool placed = false;
+    Runtime* run = nullptr;
     bool before(const ClipTurn& a, const ClipTurn& b) const {
-        if (placed) return a.clip->startPlace_ < b.clip->startPlace_;
+        if (placed) {
+            MovieClip* ca = a.clip.get();
+            MovieClip* cb = b.clip.get();
+            run->treeChanging(*ca);
+            run->treeChanging(*cb);
+            if (ca->startTree_ != cb->startTree_) return ca->startTree_ < cb->startTree_;
+            return ca->startPlace_ < cb->startPlace_;
+        }
         if (a.tree != b.tree) return a.tree < b.tree;
         const int* pa = paths.data() + a.path;
         const int* pb = paths.data() + b.path;
@@ -442,12 +453,15 @@ void Runtime::advanceClips() {
             kept->clips.push_back(t.clip.get());
         }
     }
+    pass.run = this;
     ClipPass* outer = std::exchange(clipPass_, &pass);
+    std::uint64_t outerPlacing = std::exchange(placingPass_, 0);
     for (pass.at = 0; pass.at < pass.turns.size(); ++pass.at) {
         auto clip = pass.turns[pass.at].clip; // a script may start a clip after it, growing the turns
         if (!clip->removedByTimeline()) clip->advance();
     }
     clipPass_ = outer;
+    placingPass_ = outerPlacing;
 }
 
 Runtime::ClipTurn Runtime::placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> clip) {
@@ -469,26 +483,31 @@ Runtime::ClipTurn Runtime::placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> 
     return turn;
 }
 
-void Runtime::placeInOrder(DisplayObject& o, std::uint64_t pass, std::size_t& next) {
+void Runtime::placeInOrder(DisplayObject& o, std::uint64_t pass, std::size_t tree, std::size_t& next) {
+    o.placedAt_ = pass;
     if (auto* clip = o.asMovieClip()) {
-        if (clip->placedAt_ == pass) return;
-        clip->placedAt_ = pass;
+        clip->startTree_ = tree;
         clip->startPlace_ = next++;
     }
     if (auto* c = o.asContainer())
-        for (auto& k : c->children()) placeInOrder(*k, pass, next);
+        for (auto& k : c->children()) placeInOrder(*k, pass, tree, next);
+}
+
+void Runtime::placeTree(DisplayObject& root) {
+    // The tree is as it was when code first changed a tree in the pass: the stage's comes first,
+    // then the others by their first clip, each depth first.
+    std::size_t next = 0;
+    placeInOrder(root, placingPass_, &root == stage_.get() ? 0 : firstClipId(root), next);
 }
 
 void Runtime::treeWillChange() {
     ClipPass* pass = clipPass_;
     if (!pass || pass->placed) return;
-    // Code is about to move things during the pass: every clip's place in the order at its start is
-    // kept first, for the clips that scripts start later in the pass.
-    std::size_t next = 0;
-    placeInOrder(*stage_, pass->tick, next);
-    for (auto& [id, clip] : clips_)
-        if (clip->placedAt_ != pass->tick) placeInOrder(*clip->root(), pass->tick, next);
+    // Code is about to move things during the pass: every clip's place in the order of this moment
+    // is kept for the clips that scripts start later in the pass. A tree's places are taken just
+    // before it changes, so a tree nobody touches costs nothing.
     pass->placed = true;
+    placingPass_ = pass->tick;
 }
 
 void Runtime::clipMayPlay(MovieClip* clip) {
@@ -499,7 +518,6 @@ void Runtime::clipMayPlay(MovieClip* clip) {
     // script started it, as if it had been looked at in its place.
     ClipPass* pass = clipPass_;
     if (!pass || clip->collectedAt_ == pass->tick || clip->registryId_ >= pass->firstNewId) return;
-    if (pass->placed && clip->placedAt_ != pass->tick) return;
     auto self = std::static_pointer_cast<MovieClip>(clip->weak_from_this().lock());
     if (!self) return;
     ClipTurn turn = placeTurn(*pass, std::move(self));

@@ -113,6 +113,8 @@ protected:
     std::uint64_t heldChangedAt_ = 0;
     std::uint64_t firstClipAt_ = 0;
     std::size_t firstClip_ = 0;
+    // The clips' pass whose start order covers this object's tree (see Runtime::placeTree).
+    std::uint64_t placedAt_ = 0;
 };
 
 // A display object that holds children, drawn in order (last on top).

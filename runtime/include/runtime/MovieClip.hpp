@@ -82,7 +82,7 @@ private:
     std::size_t registryId_ = 0;
     std::uint64_t collectedAt_ = 0;
     std::size_t runningAt_ = SIZE_MAX; // place among the runtime's running clips
-    std::uint64_t placedAt_ = 0;       // the pass whose start order placed it, at startPlace_
+    std::size_t startTree_ = 0;        // its place in the order a pass started with (placedAt_)
     std::size_t startPlace_ = 0;
     friend class Runtime;
 };

@@ -111,6 +111,10 @@ public:
     void clipMayPlay(MovieClip* clip);
     // Code is about to add, remove or reorder children.
     void treeWillChange();
+    // The tree of this object is about to change (by code or timeline), or its container to go.
+    void treeChanging(DisplayObject& o) {
+        if (placingPass_ && o.placedAt_ != placingPass_) placeTree(*o.root());
+    }
 
     // --- assets, classes, modules ----------------------------------------------------------------
     void addLibrary(std::shared_ptr<AssetLibrary> library);
@@ -177,7 +181,8 @@ private:
     ClipTurn placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> clip);
     static std::size_t firstClipId(DisplayObject& tree);
     void unregisterRunning(MovieClip* clip);
-    static void placeInOrder(DisplayObject& tree, std::uint64_t pass, std::size_t& next);
+    void placeTree(DisplayObject& root);
+    static void placeInOrder(DisplayObject& o, std::uint64_t pass, std::size_t tree, std::size_t& next);
     void advanceTweens(double seconds);
     void playFrameSounds();
 
@@ -230,6 +235,7 @@ private:
     // Every clip that may advance; the others (stopped, of one frame, taken away) cost a tick nothing.
     std::vector<MovieClip*> running_;
     ClipPass* clipPass_ = nullptr; // the clips' pass of this tick, while it runs
+    std::uint64_t placingPass_ = 0; // that pass, once code changed a tree in it
     // The last pass's order, taken again while no tree and no running clip changed.
     struct ClipOrder;
     std::unique_ptr<ClipOrder> clipOrder_;
