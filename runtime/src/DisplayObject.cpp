@@ -6,6 +6,7 @@
 #include "runtime/Stage.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -20,6 +21,21 @@ void dispatchSimple(DisplayObject& o, const char* type, bool bubbles) {
     o.dispatchEvent(e);
 }
 
+// One event serves the whole walk: it does not bubble and cannot be cancelled, so each object's
+// listeners see it as new. An object nobody listens to is passed by.
+void dispatchStageChange(DisplayObject& o, Event& e) {
+    std::shared_ptr<DisplayObject> keep;
+    if (o.hasEventListeners()) {
+        keep = o.shared_from_this();
+        o.dispatchEvent(e);
+    }
+    if (auto* c = o.asContainer()) {
+        if (c->numChildren() == 0) return;
+        auto kids = c->children();
+        for (auto& k : kids) dispatchStageChange(*k, e);
+    }
+}
+
 // The clips' pass keeps the order it started with when code moves things.
 void treeWillChange() {
     if (auto* run = Runtime::current()) run->treeWillChange();
@@ -31,16 +47,20 @@ void treeChanging(DisplayObject& o) {
 }
 
 void dispatchStageChange(DisplayObject& o, const char* type) {
-    auto keep = o.shared_from_this();
-    dispatchSimple(o, type, false);
-    if (auto* c = o.asContainer()) {
-        auto kids = c->children();
-        for (auto& k : kids) dispatchStageChange(*k, type);
-    }
+    Event e(type, false);
+    dispatchStageChange(o, e);
 }
 } // namespace
 
-DisplayObject::DisplayObject() : name_("instance" + std::to_string(nextInstance++)) {}
+namespace {
+std::string instanceName() {
+    char text[32] = "instance";
+    auto end = std::to_chars(text + 8, text + sizeof text, nextInstance++).ptr;
+    return std::string(text, end);
+}
+} // namespace
+
+DisplayObject::DisplayObject() : name_(instanceName()) {}
 
 DisplayObject::~DisplayObject() = default;
 

@@ -32,7 +32,7 @@ void MovieClip::initialize() {
         mouseEnabled = false;
         mouseChildren = false;
     }
-    registryId_ = run.registerClip(this);
+    registryId_ = run.registerClip();
     if (symbol_ && !symbol_->sounds.empty())
         addEventListener(Event::ADDED_TO_STAGE, *this, [this](Event&) { frameShown(); });
     currentFrame_ = 1;

@@ -325,15 +325,7 @@ void Runtime::cancelCountdown(std::size_t id) {
     std::erase_if(countdowns_, [&](const auto& c) { return c.id == id; });
 }
 
-std::size_t Runtime::registerClip(MovieClip* clip) {
-    std::size_t id = nextId_++;
-    clips_.emplace_hint(clips_.end(), id, clip);
-    return id;
-}
-
 void Runtime::unregisterClip(MovieClip* clip) {
-    // A clip that outlived its run must not take another run's entry.
-    if (auto it = clips_.find(clip->registryId_); it != clips_.end() && it->second == clip) clips_.erase(it);
     ++runningChanges_; // its tree may be gone with it
     // What it holds may outlive it, in a tree of its own from now on.
     if (clip->numChildren() > 0) treeChanging(*clip);
@@ -489,8 +481,10 @@ void Runtime::placeInOrder(DisplayObject& o, std::uint64_t pass, std::size_t tre
         clip->startTree_ = tree;
         clip->startPlace_ = next++;
     }
+    // Only containers hold clips; a drawn part is looked at again only once it is a tree of its own.
     if (auto* c = o.asContainer())
-        for (auto& k : c->children()) placeInOrder(*k, pass, tree, next);
+        for (auto& k : c->children())
+            if (k->asContainer()) placeInOrder(*k, pass, tree, next);
 }
 
 void Runtime::placeTree(DisplayObject& root) {

@@ -69,6 +69,8 @@ public:
     // Removes every listener that the owner registered here.
     void removeListenersOf(const void* owner);
     bool hasEventListener(const std::string& type) const;
+    // Any listener at all is registered here (of any type, its owner alive or not).
+    bool hasEventListeners() const { return !listeners_.empty(); }
 
     // Runs the listeners of this object for the event (no bubbling); returns !isDefaultPrevented.
     virtual bool dispatchEvent(Event& event);

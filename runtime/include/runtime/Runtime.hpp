@@ -105,7 +105,8 @@ public:
     // Tweens several properties of target; stops when owner or target is gone. Returns an id.
     std::size_t tweenTo(const Lifetime& owner, const std::shared_ptr<DisplayObject>& target, TweenTo request);
     void cancelTween(std::size_t id);
-    std::size_t registerClip(MovieClip* clip);
+    // A new clip's id: the clips made later have higher ones.
+    std::size_t registerClip() { return nextId_++; }
     void unregisterClip(MovieClip* clip);
     // A clip that may advance from now on (it plays and has frames to go to).
     void clipMayPlay(MovieClip* clip);
@@ -231,7 +232,6 @@ private:
     };
     std::vector<MultiTween> multiTweens_;
     std::size_t nextId_ = 1;
-    std::map<std::size_t, MovieClip*> clips_;
     // Every clip that may advance; the others (stopped, of one frame, taken away) cost a tick nothing.
     std::vector<MovieClip*> running_;
     ClipPass* clipPass_ = nullptr; // the clips' pass of this tick, while it runs
