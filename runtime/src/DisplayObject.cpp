@@ -180,6 +180,7 @@ std::uint64_t treeChanges() { return changes; }
 void DisplayObjectContainer::childrenChanged() {
     treeChanging(*this);
     ++changes;
+    childrenChangedAt_ = changes;
     for (DisplayObject* o = this; o; o = o->parent_) o->heldChangedAt_ = changes;
 }
 

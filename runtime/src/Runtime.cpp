@@ -326,7 +326,6 @@ void Runtime::cancelCountdown(std::size_t id) {
 }
 
 void Runtime::unregisterClip(MovieClip* clip) {
-    ++runningChanges_; // its tree may be gone with it
     // What it holds may outlive it, in a tree of its own from now on.
     if (clip->numChildren() > 0) treeChanging(*clip);
     unregisterRunning(clip);
@@ -349,6 +348,7 @@ struct Runtime::ClipTurn {
     std::size_t tree = 0; // 0 for the stage, else the first clip id of the tree
     std::size_t path = 0; // where the child indexes from the root down start in the pass's paths
     std::size_t depth = 0;
+    const DisplayObject* root = nullptr; // of its tree when the turn was placed
     std::shared_ptr<MovieClip> clip;
 };
 
@@ -398,6 +398,25 @@ std::size_t Runtime::firstClipId(DisplayObject& o) {
     return first;
 }
 
+bool Runtime::orderHolds(ClipOrder& kept) {
+    if (kept.runningChanges != runningChanges_) return false;
+    if (kept.treeChanges == treeChanges()) return true;
+    // Trees changed, but turns move only when what holds a running clip changed its children, a
+    // tree got another root, or a tree another first clip.
+    for (std::size_t i = 0; i < kept.clips.size(); ++i) {
+        const DisplayObject* o = kept.clips[i];
+        for (const DisplayObjectContainer* p = o->parent(); p; p = p->parent()) {
+            if (p->childrenChangedAt_ > kept.treeChanges) return false;
+            o = p;
+        }
+        if (o != kept.turns[i].root) return false;
+    }
+    for (auto& [root, first] : kept.trees)
+        if (firstClipId(const_cast<DisplayObject&>(*root)) != first) return false;
+    kept.treeChanges = treeChanges();
+    return true;
+}
+
 void Runtime::advanceClips() {
     // Only a clip that plays can change this tick; one stopped when the pass starts takes a turn only
     // if an earlier clip's script starts it (see clipMayPlay). A clip made during the pass waits.
@@ -415,7 +434,7 @@ void Runtime::advanceClips() {
     if (running_.empty()) return;
     pass.turns.reserve(running_.size());
     ClipOrder* kept = clipOrder_.get();
-    if (kept && kept->treeChanges == treeChanges() && kept->runningChanges == runningChanges_) {
+    if (kept && orderHolds(*kept)) {
         pass.paths = kept->paths;
         pass.trees = kept->trees;
         for (std::size_t i = 0; i < kept->clips.size(); ++i) {
@@ -441,7 +460,7 @@ void Runtime::advanceClips() {
         kept->turns.clear();
         kept->clips.clear();
         for (const ClipTurn& t : pass.turns) {
-            kept->turns.push_back({t.tree, t.path, t.depth, nullptr});
+            kept->turns.push_back({t.tree, t.path, t.depth, t.root, nullptr});
             kept->clips.push_back(t.clip.get());
         }
     }
@@ -466,6 +485,7 @@ Runtime::ClipTurn Runtime::placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> 
     }
     std::reverse(pass.paths.begin() + static_cast<std::ptrdiff_t>(turn.path), pass.paths.end());
     turn.depth = pass.paths.size() - turn.path;
+    turn.root = o;
     if (o != stage_.get()) {
         auto known = std::find_if(pass.trees.begin(), pass.trees.end(), [o](const auto& t) { return t.first == o; });
         if (known == pass.trees.end()) known = pass.trees.insert(pass.trees.end(), {o, firstClipId(*o)});

@@ -232,3 +232,30 @@ TEST(Timeline, AClipStartedAfterTheTreesChangedKeepsItsPlaceOfTheFirstChange) {
     EXPECT_EQ(held->currentFrame(), 1);
     EXPECT_EQ(early->currentFrame(), 1);
 }
+
+// Trees off the stage take their turns by their first clip: when that clip goes, the tree's place
+// follows the next one, even though nothing around the clips that play changed.
+TEST(Timeline, ATreeTakesItsTurnByItsFirstClipAfterItsFirstClipWent) {
+    TestRun t(kLibrary);
+    std::vector<std::string> log;
+    auto logged = [&](const char* name) {
+        auto c = rt::make<rt::MovieClip>("Counter");
+        for (int f = 1; f <= c->totalFrames(); ++f) c->addFrameScript(f, [&log, name] { log.push_back(name); });
+        return c;
+    };
+    auto first = rt::make<rt::MovieClip>("Counter");
+    first->gotoAndStop(1);
+    auto treeA = rt::make<rt::Sprite>(), inner = rt::make<rt::Sprite>(), treeB = rt::make<rt::Sprite>();
+    inner->addChild(first);
+    treeA->addChild(inner);
+    auto b = logged("b"); // made before a: tree B comes second only while tree A has its first clip
+    auto a = logged("a");
+    treeA->addChild(a);
+    treeB->addChild(b);
+    t.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    inner->removeChild(first);
+    log.clear();
+    t.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+}

@@ -166,8 +166,10 @@ protected:
     std::vector<std::shared_ptr<DisplayObject>> children_;
 
 private:
+    friend class Runtime;
     // Counts a change of the children, marking this container and all that hold it.
     void childrenChanged();
+    std::uint64_t childrenChangedAt_ = 0; // the change count when its own children last changed
 };
 
 // A container with a placeholder look of its own.

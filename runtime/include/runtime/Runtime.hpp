@@ -179,6 +179,8 @@ private:
     struct ClipTurn;
     struct ClipPass;
     void advanceClips();
+    struct ClipOrder;
+    bool orderHolds(ClipOrder& kept);
     ClipTurn placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> clip);
     static std::size_t firstClipId(DisplayObject& tree);
     void unregisterRunning(MovieClip* clip);
@@ -236,8 +238,7 @@ private:
     std::vector<MovieClip*> running_;
     ClipPass* clipPass_ = nullptr; // the clips' pass of this tick, while it runs
     std::uint64_t placingPass_ = 0; // that pass, once code changed a tree in it
-    // The last pass's order, taken again while no tree and no running clip changed.
-    struct ClipOrder;
+    // The last pass's order, taken again while no running clip changed and nothing moved them.
     std::unique_ptr<ClipOrder> clipOrder_;
     std::uint64_t runningChanges_ = 0;
 
