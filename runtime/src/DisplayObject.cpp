@@ -155,9 +155,9 @@ bool DisplayObject::dispatchEvent(Event& event) {
         invokeListeners(event);
         return !event.isDefaultPrevented();
     }
-    // Nobody on the way up listens: nothing can run, so nothing needs keeping alive.
+    // Nobody on the way up listens to it: nothing can run, so nothing needs keeping alive.
     bool anyone = false;
-    for (DisplayObject* o = this; o && !anyone; o = o->parent_) anyone = o->hasListeners();
+    for (DisplayObject* o = this; o && !anyone; o = o->parent_) anyone = o->hasListenersFor(event.type());
     if (!anyone) return !event.isDefaultPrevented();
     // Keep the whole chain alive while handlers run: they may take objects off the tree.
     std::vector<std::shared_ptr<DisplayObject>> chain;

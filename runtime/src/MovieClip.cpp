@@ -189,6 +189,11 @@ void MovieClip::buildFrame(int frame, int previous) {
                                      [&](const Placement& p) { return p.exists(frame) != p.exists(previous); }))
         return;
     placed_.resize(placements.size());
+    if (previous == 0) {
+        std::size_t arriving = 0;
+        for (const Placement& p : placements) arriving += p.exists(frame);
+        children_.reserve(children_.size() + arriving);
+    }
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
         std::shared_ptr<DisplayObject> present = placed_[i].lock();
@@ -204,23 +209,31 @@ void MovieClip::buildFrame(int frame, int previous) {
             if (!child) continue;
             // Depth: just above the timeline children of lower placements.
             std::size_t at = 0;
-            for (std::size_t j = 0; j <= i; ++j) {
-                if (auto o = placed_[j].lock(); o && o->parent() == this)
-                    at = std::max(at, static_cast<std::size_t>(getChildIndex(o.get())) + 1);
+            for (std::size_t k = children_.size(); k-- > 0;) {
+                if (isPlacedHere(children_[k], i)) {
+                    at = k + 1;
+                    break;
+                }
             }
             placed_[i] = child;
+            child->madeBy_ = this;
+            child->madeFor_ = i;
             insertChild(child, at);
         }
     }
 }
 
+bool MovieClip::isPlacedHere(const std::shared_ptr<DisplayObject>& child, std::size_t upTo) const {
+    // Made here for a placement up to that one, and still what that placement shows.
+    if (child->madeBy_ != this || child->madeFor_ > upTo) return false;
+    const auto& shown = placed_[child->madeFor_];
+    return !shown.owner_before(child) && !child.owner_before(shown) && !shown.expired();
+}
+
 void MovieClip::childRemovedByCode(DisplayObject* child) {
-    for (auto& w : placed_) {
-        if (w.lock().get() == child) {
-            w.reset();
-            return;
-        }
-    }
+    if (child->madeBy_ != this || child->madeFor_ >= placed_.size()) return;
+    auto& shown = placed_[child->madeFor_];
+    if (shown.lock().get() == child) shown.reset();
 }
 
 // ---- text and bitmaps ---------------------------------------------------------------------------

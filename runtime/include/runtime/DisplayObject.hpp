@@ -103,6 +103,7 @@ public:
 protected:
     friend class DisplayObjectContainer;
     friend class Runtime;
+    friend class MovieClip;
     std::string name_;
     std::string className_ = "DisplayObject";
     double rotation_ = 0;
@@ -115,6 +116,9 @@ protected:
     std::size_t firstClip_ = 0;
     // The clips' pass whose start order covers this object's tree (see Runtime::placeTree).
     std::uint64_t placedAt_ = 0;
+    // The timeline that made it, and for which of its placements.
+    const MovieClip* madeBy_ = nullptr;
+    std::size_t madeFor_ = 0;
 };
 
 // A display object that holds children, drawn in order (last on top).

@@ -79,7 +79,12 @@ public:
 
 protected:
     void invokeListeners(Event& event);
-    bool hasListeners() const { return !listeners_.empty(); }
+    // A registration of the type is here (its owner alive or not).
+    bool hasListenersFor(const std::string& type) const {
+        for (auto& l : listeners_)
+            if (l->type == type) return true;
+        return false;
+    }
 
 private:
     template <class T, class M>

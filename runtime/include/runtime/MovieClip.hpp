@@ -69,6 +69,7 @@ private:
     void buildFrame(int frame, int previous);
     int resolveLabel(const std::string& label);
     void mayPlay();
+    bool isPlacedHere(const std::shared_ptr<DisplayObject>& child, std::size_t upTo) const;
 
     std::string symbolName_;
     std::shared_ptr<const Symbol> symbol_;
