@@ -69,6 +69,12 @@ void DisplayObject::setRotation(double degrees) {
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
     rotation_ = r;
+    // Kept for the matrix, which every frame's drawing and every press asks for.
+    if (r != 0) {
+        double rad = r * std::numbers::pi / 180.0;
+        cos_ = std::cos(rad);
+        sin_ = std::sin(rad);
+    }
 }
 
 bool DisplayObject::setProperty(const std::string& prop, double v) {
@@ -102,13 +108,6 @@ DisplayObject* DisplayObject::root() {
     DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
     return o;
-}
-
-Matrix DisplayObject::localMatrix() const {
-    if (rotation_ == 0) return {scaleX, 0, 0, scaleY, x, y};
-    double rad = rotation_ * std::numbers::pi / 180.0;
-    double cs = std::cos(rad), sn = std::sin(rad);
-    return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
 }
 
 Matrix DisplayObject::globalMatrix() const {

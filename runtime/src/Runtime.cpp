@@ -169,8 +169,9 @@ void Runtime::processInput() {
 }
 
 namespace {
+// Nothing runs during the walk, so plain pointers do.
 struct Hit {
-    std::shared_ptr<DisplayObject> target;
+    DisplayObject* target = nullptr;
     bool covered = false;
 };
 
@@ -193,15 +194,18 @@ Hit hitWalk(DisplayObject& o, const Matrix& parentMatrix, double px, double py) 
     }
     if (!result.covered)
         if (auto own = o.ownBounds()) result.covered = m.mapRect(*own).contains(px, py);
-    if (result.covered && o.mouseEnabled) result.target = o.shared_from_this();
+    if (result.covered && o.mouseEnabled) result.target = &o;
     return result;
 }
+
+std::shared_ptr<DisplayObject> shared(DisplayObject* o) { return o ? o->shared_from_this() : nullptr; }
 } // namespace
 
 std::shared_ptr<DisplayObject> Runtime::pointerTarget(double x, double y) {
     if (overlay_->numChildren() > 0)
-        if (auto h = hitWalk(*overlay_, Matrix{}, x, y); h.target && h.target != overlay_) return h.target;
-    return hitWalk(*stage_, Matrix{}, x, y).target;
+        if (auto h = hitWalk(*overlay_, Matrix{}, x, y); h.target && h.target != overlay_.get())
+            return shared(h.target);
+    return shared(hitWalk(*stage_, Matrix{}, x, y).target);
 }
 
 void Runtime::dispatchPointer(PointerKind kind, double x, double y) {

@@ -67,7 +67,10 @@ public:
     std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
 
     // Transform from local to parent coordinates.
-    Matrix localMatrix() const;
+    Matrix localMatrix() const {
+        if (rotation_ == 0) return {scaleX, 0, 0, scaleY, x, y};
+        return {cos_ * scaleX, sin_ * scaleX, -sin_ * scaleY, cos_ * scaleY, x, y};
+    }
     // Transform from local to stage coordinates.
     Matrix globalMatrix() const;
     Point localToGlobal(Point p) const { return globalMatrix().apply(p); }
@@ -107,6 +110,7 @@ protected:
     std::string name_;
     std::string className_ = "DisplayObject";
     double rotation_ = 0;
+    double cos_ = 1, sin_ = 0; // of the rotation
     std::optional<GlowFilter> glow_;
     DisplayObjectContainer* parent_ = nullptr;
     // The change count when what this object holds last changed, and the first clip id in it as
