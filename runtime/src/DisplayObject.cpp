@@ -330,18 +330,20 @@ void Sprite::drawContent(Renderer& r) const {
     for (auto& g : graphics) r.drawGraphic(g, r.current, r.currentAlpha, g.caption);
 }
 
-Shape::Shape(Graphic g) : graphic(std::move(g)) {
+Shape::Shape(Graphic g) : Shape(std::make_shared<const Graphic>(std::move(g))) {}
+
+Shape::Shape(std::shared_ptr<const Graphic> g) : graphic_(std::move(g)) {
     className_ = "Shape";
     mouseEnabled = false;
 }
 
 std::optional<Rect> Shape::ownBounds() const {
-    if (graphic.shape == Graphic::Shape::None && graphic.picture.empty()) return std::nullopt;
-    return Rect{graphic.x, graphic.y, graphic.width, graphic.height};
+    if (graphic_->shape == Graphic::Shape::None && graphic_->picture.empty()) return std::nullopt;
+    return Rect{graphic_->x, graphic_->y, graphic_->width, graphic_->height};
 }
 
 void Shape::drawContent(Renderer& r) const {
-    std::string caption = graphic.caption;
+    std::string caption = graphic_->caption;
     // "$label" shows the label in force of the clip this shape belongs to.
     if (auto pos = caption.find("$label"); pos != std::string::npos) {
         std::string label;
@@ -353,7 +355,7 @@ void Shape::drawContent(Renderer& r) const {
         }
         caption.replace(pos, 6, label);
     }
-    r.drawGraphic(graphic, r.current, r.currentAlpha, caption);
+    r.drawGraphic(*graphic_, r.current, r.currentAlpha, caption);
 }
 
 } // namespace rt

@@ -147,14 +147,15 @@ std::string MovieClip::frameSound() const {
 }
 
 namespace {
-std::shared_ptr<DisplayObject> createPlaced(const Placement& p) {
+std::shared_ptr<DisplayObject> createPlaced(const std::shared_ptr<const Symbol>& symbol, const Placement& p) {
     std::shared_ptr<DisplayObject> o;
     switch (p.kind) {
     case Placement::Kind::Child:
         o = runtime().classes().create(p.className);
         break;
     case Placement::Kind::Shape:
-        o = make<Shape>(p.graphic);
+        // The symbol is kept as long as its drawn parts are.
+        o = make<Shape>(std::shared_ptr<const Graphic>(symbol, &p.graphic));
         break;
     case Placement::Kind::Text: {
         auto t = make<TextField>();
@@ -205,7 +206,7 @@ void MovieClip::buildFrame(int frame, int previous) {
             placed_[i].reset();
             detach(static_cast<std::size_t>(getChildIndex(present.get())));
         } else if (!present && now && !before) {
-            auto child = createPlaced(p);
+            auto child = createPlaced(symbol_, p);
             if (!child) continue;
             // Depth: just above the timeline children of lower placements.
             std::size_t at = 0;

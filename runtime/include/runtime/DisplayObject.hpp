@@ -193,9 +193,14 @@ public:
 class Shape : public DisplayObject {
 public:
     explicit Shape(Graphic g);
-    Graphic graphic;
+    // Draws a graphic it shares with what holds it, such as the symbol it was placed from.
+    explicit Shape(std::shared_ptr<const Graphic> g);
+    const Graphic& graphic() const { return *graphic_; }
     std::optional<Rect> ownBounds() const override;
     void drawContent(Renderer& r) const override;
+
+private:
+    std::shared_ptr<const Graphic> graphic_;
 };
 
 // Constructs a display object and runs its set-up (timelines build their first frame here).
