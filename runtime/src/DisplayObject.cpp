@@ -30,7 +30,16 @@ void dispatchStageChange(DisplayObject& o, Event& e) {
         o.dispatchEvent(e);
     }
     if (auto* c = o.asContainer()) {
-        if (c->numChildren() == 0) return;
+        // Drawn parts that nobody listens to hear nothing; the common clip holds only those.
+        bool inert = true;
+        for (auto& k : c->children()) {
+            auto* kc = k->asContainer();
+            if (k->hasEventListeners() || (kc && kc->numChildren() > 0)) {
+                inert = false;
+                break;
+            }
+        }
+        if (inert) return;
         auto kids = c->children();
         for (auto& k : kids) dispatchStageChange(*k, e);
     }
