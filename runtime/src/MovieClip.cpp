@@ -186,9 +186,13 @@ void MovieClip::buildFrame(int frame, int previous) {
     if (!symbol_) return;
     const auto& placements = symbol_->placements;
     // From one frame to the next, nothing comes or goes unless some placement starts or ends.
-    if (previous > 0 && std::none_of(placements.begin(), placements.end(),
-                                     [&](const Placement& p) { return p.exists(frame) != p.exists(previous); }))
-        return;
+    if (previous > 0) {
+        bool step = frame == previous + 1 || (frame == 1 && previous == symbol_->frames);
+        if (step ? !symbol_->stepChanges(frame)
+                 : std::none_of(placements.begin(), placements.end(),
+                                [&](const Placement& p) { return p.exists(frame) != p.exists(previous); }))
+            return;
+    }
     placed_.resize(placements.size());
     if (previous == 0) {
         std::size_t arriving = 0;

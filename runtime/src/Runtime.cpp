@@ -58,6 +58,7 @@ Runtime::~Runtime() {
     countdowns_.clear();
     multiTweens_.clear();
     libraries_.clear();
+    symbolIndex_.clear();
     sound_.reset();
     if (currentRun == this) currentRun = nullptr;
 }
@@ -608,10 +609,12 @@ void Runtime::advanceTweens(double seconds) {
 void Runtime::addLibrary(std::shared_ptr<AssetLibrary> library) {
     removeLibrary(library->name);
     libraries_.push_back(std::move(library));
+    symbolIndex_.clear();
 }
 
 void Runtime::removeLibrary(const std::string& name) {
     std::erase_if(libraries_, [&](const auto& l) { return l->name == name; });
+    symbolIndex_.clear();
 }
 
 std::shared_ptr<const AssetLibrary> Runtime::library(const std::string& name) const {
@@ -621,9 +624,12 @@ std::shared_ptr<const AssetLibrary> Runtime::library(const std::string& name) co
 }
 
 std::shared_ptr<const Symbol> Runtime::findSymbol(const std::string& className) const {
-    // The library loaded first wins, as in one shared class namespace.
-    for (auto& l : libraries_)
-        if (auto it = l->symbols.find(className); it != l->symbols.end()) return it->second;
+    // The library loaded first wins, as in one shared class namespace. Every clip made asks, so
+    // the names of all loaded libraries are kept in one index until the libraries change.
+    if (symbolIndex_.empty())
+        for (auto& l : libraries_)
+            for (auto& [name, symbol] : l->symbols) symbolIndex_.emplace(name, symbol);
+    if (auto it = symbolIndex_.find(className); it != symbolIndex_.end()) return it->second;
     return nullptr;
 }
 

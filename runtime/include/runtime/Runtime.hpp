@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -243,6 +244,7 @@ private:
     std::uint64_t runningChanges_ = 0;
 
     std::vector<std::shared_ptr<AssetLibrary>> libraries_;
+    mutable std::unordered_map<std::string, std::shared_ptr<const Symbol>> symbolIndex_; // empty: to make
     ClassRegistry classes_;
     std::set<std::string> loadedOnce_;
     std::set<std::string> registered_;
