@@ -3,6 +3,8 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
 
+#include <algorithm>
+
 namespace rt {
 
 bool ClassRegistry::define(const std::string& name, Factory factory) {
@@ -23,6 +25,7 @@ std::shared_ptr<DisplayObject> ClassRegistry::create(const std::string& name) co
 std::vector<std::string> ClassRegistry::codeClasses() const {
     std::vector<std::string> out;
     for (auto& [n, f] : factories_) out.push_back(n);
+    std::sort(out.begin(), out.end());
     return out;
 }
 

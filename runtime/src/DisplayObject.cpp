@@ -6,6 +6,7 @@
 #include "runtime/Stage.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -20,22 +21,55 @@ void dispatchSimple(DisplayObject& o, const char* type, bool bubbles) {
     o.dispatchEvent(e);
 }
 
+// One event serves the whole walk: it does not bubble and cannot be cancelled, so each object's
+// listeners see it as new. An object nobody listens to is passed by.
+void dispatchStageChange(DisplayObject& o, Event& e) {
+    std::shared_ptr<DisplayObject> keep;
+    if (o.hasEventListeners()) {
+        keep = o.shared_from_this();
+        o.dispatchEvent(e);
+    }
+    if (auto* c = o.asContainer()) {
+        // Drawn parts that nobody listens to hear nothing; the common clip holds only those.
+        bool inert = true;
+        for (auto& k : c->children()) {
+            auto* kc = k->asContainer();
+            if (k->hasEventListeners() || (kc && kc->numChildren() > 0)) {
+                inert = false;
+                break;
+            }
+        }
+        if (inert) return;
+        auto kids = c->children();
+        for (auto& k : kids) dispatchStageChange(*k, e);
+    }
+}
+
 // The clips' pass keeps the order it started with when code moves things.
 void treeWillChange() {
     if (auto* run = Runtime::current()) run->treeWillChange();
 }
 
+// A tree about to change keeps the place its clips had in the pass's order.
+void treeChanging(DisplayObject& o) {
+    if (auto* run = Runtime::current()) run->treeChanging(o);
+}
+
 void dispatchStageChange(DisplayObject& o, const char* type) {
-    auto keep = o.shared_from_this();
-    dispatchSimple(o, type, false);
-    if (auto* c = o.asContainer()) {
-        auto kids = c->children();
-        for (auto& k : kids) dispatchStageChange(*k, type);
-    }
+    Event e(type, false);
+    dispatchStageChange(o, e);
 }
 } // namespace
 
-DisplayObject::DisplayObject() : name_("instance" + std::to_string(nextInstance++)) {}
+namespace {
+std::string instanceName() {
+    char text[32] = "instance";
+    auto end = std::to_chars(text + 8, text + sizeof text, nextInstance++).ptr;
+    return std::string(text, end);
+}
+} // namespace
+
+DisplayObject::DisplayObject() : name_(instanceName()) {}
 
 DisplayObject::~DisplayObject() = default;
 
@@ -44,6 +78,12 @@ void DisplayObject::setRotation(double degrees) {
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
     rotation_ = r;
+    // Kept for the matrix, which every frame's drawing and every press asks for.
+    if (r != 0) {
+        double rad = r * std::numbers::pi / 180.0;
+        cos_ = std::cos(rad);
+        sin_ = std::sin(rad);
+    }
 }
 
 bool DisplayObject::setProperty(const std::string& prop, double v) {
@@ -77,13 +117,6 @@ DisplayObject* DisplayObject::root() {
     DisplayObject* o = this;
     while (o->parent_) o = o->parent_;
     return o;
-}
-
-Matrix DisplayObject::localMatrix() const {
-    if (rotation_ == 0) return {scaleX, 0, 0, scaleY, x, y};
-    double rad = rotation_ * std::numbers::pi / 180.0;
-    double cs = std::cos(rad), sn = std::sin(rad);
-    return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
 }
 
 Matrix DisplayObject::globalMatrix() const {
@@ -130,9 +163,9 @@ bool DisplayObject::dispatchEvent(Event& event) {
         invokeListeners(event);
         return !event.isDefaultPrevented();
     }
-    // Nobody on the way up listens: nothing can run, so nothing needs keeping alive.
+    // Nobody on the way up listens to it: nothing can run, so nothing needs keeping alive.
     bool anyone = false;
-    for (DisplayObject* o = this; o && !anyone; o = o->parent_) anyone = o->hasListeners();
+    for (DisplayObject* o = this; o && !anyone; o = o->parent_) anyone = o->hasListenersFor(event.type());
     if (!anyone) return !event.isDefaultPrevented();
     // Keep the whole chain alive while handlers run: they may take objects off the tree.
     std::vector<std::shared_ptr<DisplayObject>> chain;
@@ -146,17 +179,21 @@ bool DisplayObject::dispatchEvent(Event& event) {
 DisplayObjectContainer::DisplayObjectContainer() { className_ = "Sprite"; }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
+    if (!children_.empty()) treeChanging(*this);
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
 std::uint64_t treeChanges() { return changes; }
 
 void DisplayObjectContainer::childrenChanged() {
+    treeChanging(*this);
     ++changes;
+    childrenChangedAt_ = changes;
     for (DisplayObject* o = this; o; o = o->parent_) o->heldChangedAt_ = changes;
 }
 
 void DisplayObjectContainer::insertChild(std::shared_ptr<DisplayObject> child, std::size_t index) {
+    treeChanging(*child);
     childrenChanged();
     bool wasOnStage = child->isOnStage();
     child->parent_ = this;
@@ -302,18 +339,20 @@ void Sprite::drawContent(Renderer& r) const {
     for (auto& g : graphics) r.drawGraphic(g, r.current, r.currentAlpha, g.caption);
 }
 
-Shape::Shape(Graphic g) : graphic(std::move(g)) {
+Shape::Shape(Graphic g) : Shape(std::make_shared<const Graphic>(std::move(g))) {}
+
+Shape::Shape(std::shared_ptr<const Graphic> g) : graphic_(std::move(g)) {
     className_ = "Shape";
     mouseEnabled = false;
 }
 
 std::optional<Rect> Shape::ownBounds() const {
-    if (graphic.shape == Graphic::Shape::None && graphic.picture.empty()) return std::nullopt;
-    return Rect{graphic.x, graphic.y, graphic.width, graphic.height};
+    if (graphic_->shape == Graphic::Shape::None && graphic_->picture.empty()) return std::nullopt;
+    return Rect{graphic_->x, graphic_->y, graphic_->width, graphic_->height};
 }
 
 void Shape::drawContent(Renderer& r) const {
-    std::string caption = graphic.caption;
+    std::string caption = graphic_->caption;
     // "$label" shows the label in force of the clip this shape belongs to.
     if (auto pos = caption.find("$label"); pos != std::string::npos) {
         std::string label;
@@ -325,7 +364,7 @@ void Shape::drawContent(Renderer& r) const {
         }
         caption.replace(pos, 6, label);
     }
-    r.drawGraphic(graphic, r.current, r.currentAlpha, caption);
+    r.drawGraphic(*graphic_, r.current, r.currentAlpha, caption);
 }
 
 } // namespace rt

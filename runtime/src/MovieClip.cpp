@@ -32,7 +32,7 @@ void MovieClip::initialize() {
         mouseEnabled = false;
         mouseChildren = false;
     }
-    registryId_ = run.registerClip(this);
+    registryId_ = run.registerClip();
     if (symbol_ && !symbol_->sounds.empty())
         addEventListener(Event::ADDED_TO_STAGE, *this, [this](Event&) { frameShown(); });
     currentFrame_ = 1;
@@ -147,14 +147,15 @@ std::string MovieClip::frameSound() const {
 }
 
 namespace {
-std::shared_ptr<DisplayObject> createPlaced(const Placement& p) {
+std::shared_ptr<DisplayObject> createPlaced(const std::shared_ptr<const Symbol>& symbol, const Placement& p) {
     std::shared_ptr<DisplayObject> o;
     switch (p.kind) {
     case Placement::Kind::Child:
         o = runtime().classes().create(p.className);
         break;
     case Placement::Kind::Shape:
-        o = make<Shape>(p.graphic);
+        // The symbol is kept as long as its drawn parts are.
+        o = make<Shape>(std::shared_ptr<const Graphic>(symbol, &p.graphic));
         break;
     case Placement::Kind::Text: {
         auto t = make<TextField>();
@@ -185,10 +186,19 @@ void MovieClip::buildFrame(int frame, int previous) {
     if (!symbol_) return;
     const auto& placements = symbol_->placements;
     // From one frame to the next, nothing comes or goes unless some placement starts or ends.
-    if (previous > 0 && std::none_of(placements.begin(), placements.end(),
-                                     [&](const Placement& p) { return p.exists(frame) != p.exists(previous); }))
-        return;
+    if (previous > 0) {
+        bool step = frame == previous + 1 || (frame == 1 && previous == symbol_->frames);
+        if (step ? !symbol_->stepChanges(frame)
+                 : std::none_of(placements.begin(), placements.end(),
+                                [&](const Placement& p) { return p.exists(frame) != p.exists(previous); }))
+            return;
+    }
     placed_.resize(placements.size());
+    if (previous == 0) {
+        std::size_t arriving = 0;
+        for (const Placement& p : placements) arriving += p.exists(frame);
+        children_.reserve(children_.size() + arriving);
+    }
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
         std::shared_ptr<DisplayObject> present = placed_[i].lock();
@@ -200,27 +210,35 @@ void MovieClip::buildFrame(int frame, int previous) {
             placed_[i].reset();
             detach(static_cast<std::size_t>(getChildIndex(present.get())));
         } else if (!present && now && !before) {
-            auto child = createPlaced(p);
+            auto child = createPlaced(symbol_, p);
             if (!child) continue;
             // Depth: just above the timeline children of lower placements.
             std::size_t at = 0;
-            for (std::size_t j = 0; j <= i; ++j) {
-                if (auto o = placed_[j].lock(); o && o->parent() == this)
-                    at = std::max(at, static_cast<std::size_t>(getChildIndex(o.get())) + 1);
+            for (std::size_t k = children_.size(); k-- > 0;) {
+                if (isPlacedHere(children_[k], i)) {
+                    at = k + 1;
+                    break;
+                }
             }
             placed_[i] = child;
+            child->madeBy_ = this;
+            child->madeFor_ = i;
             insertChild(child, at);
         }
     }
 }
 
+bool MovieClip::isPlacedHere(const std::shared_ptr<DisplayObject>& child, std::size_t upTo) const {
+    // Made here for a placement up to that one, and still what that placement shows.
+    if (child->madeBy_ != this || child->madeFor_ > upTo) return false;
+    const auto& shown = placed_[child->madeFor_];
+    return !shown.owner_before(child) && !child.owner_before(shown) && !shown.expired();
+}
+
 void MovieClip::childRemovedByCode(DisplayObject* child) {
-    for (auto& w : placed_) {
-        if (w.lock().get() == child) {
-            w.reset();
-            return;
-        }
-    }
+    if (child->madeBy_ != this || child->madeFor_ >= placed_.size()) return;
+    auto& shown = placed_[child->madeFor_];
+    if (shown.lock().get() == child) shown.reset();
 }
 
 // ---- text and bitmaps ---------------------------------------------------------------------------

@@ -59,6 +59,7 @@ Runtime::~Runtime() {
     countdowns_.clear();
     multiTweens_.clear();
     libraries_.clear();
+    symbolIndex_.clear();
     sound_.reset();
     if (currentRun == this) currentRun = nullptr;
 }
@@ -170,8 +171,9 @@ void Runtime::processInput() {
 }
 
 namespace {
+// Nothing runs during the walk, so plain pointers do.
 struct Hit {
-    std::shared_ptr<DisplayObject> target;
+    DisplayObject* target = nullptr;
     bool covered = false;
 };
 
@@ -194,15 +196,18 @@ Hit hitWalk(DisplayObject& o, const Matrix& parentMatrix, double px, double py) 
     }
     if (!result.covered)
         if (auto own = o.ownBounds()) result.covered = m.mapRect(*own).contains(px, py);
-    if (result.covered && o.mouseEnabled) result.target = o.shared_from_this();
+    if (result.covered && o.mouseEnabled) result.target = &o;
     return result;
 }
+
+std::shared_ptr<DisplayObject> shared(DisplayObject* o) { return o ? o->shared_from_this() : nullptr; }
 } // namespace
 
 std::shared_ptr<DisplayObject> Runtime::pointerTarget(double x, double y) {
     if (overlay_->numChildren() > 0)
-        if (auto h = hitWalk(*overlay_, Matrix{}, x, y); h.target && h.target != overlay_) return h.target;
-    return hitWalk(*stage_, Matrix{}, x, y).target;
+        if (auto h = hitWalk(*overlay_, Matrix{}, x, y); h.target && h.target != overlay_.get())
+            return shared(h.target);
+    return shared(hitWalk(*stage_, Matrix{}, x, y).target);
 }
 
 void Runtime::dispatchPointer(PointerKind kind, double x, double y) {
@@ -326,16 +331,9 @@ void Runtime::cancelCountdown(std::size_t id) {
     std::erase_if(countdowns_, [&](const auto& c) { return c.id == id; });
 }
 
-std::size_t Runtime::registerClip(MovieClip* clip) {
-    std::size_t id = nextId_++;
-    clips_.emplace_hint(clips_.end(), id, clip);
-    return id;
-}
-
 void Runtime::unregisterClip(MovieClip* clip) {
-    // A clip that outlived its run must not take another run's entry.
-    if (auto it = clips_.find(clip->registryId_); it != clips_.end() && it->second == clip) clips_.erase(it);
-    ++runningChanges_; // its tree may be gone with it
+    // What it holds may outlive it, in a tree of its own from now on.
+    if (clip->numChildren() > 0) treeChanging(*clip);
     unregisterRunning(clip);
 }
 
@@ -356,6 +354,7 @@ struct Runtime::ClipTurn {
     std::size_t tree = 0; // 0 for the stage, else the first clip id of the tree
     std::size_t path = 0; // where the child indexes from the root down start in the pass's paths
     std::size_t depth = 0;
+    const DisplayObject* root = nullptr; // of its tree when the turn was placed
     std::shared_ptr<MovieClip> clip;
 };
 
@@ -366,10 +365,19 @@ struct Runtime::ClipPass {
     std::size_t at = 0;
     std::vector<int> paths;
     std::vector<std::pair<const DisplayObject*, std::size_t>> trees;
-    // Once code changed a tree during the pass, places are taken from the order at its start.
+    // Once code changed a tree during the pass, places are taken from the order at that moment:
+    // each tree's places are taken just before it first changes, or when asked for.
     bool placed = false;
+    Runtime* run = nullptr;
     bool before(const ClipTurn& a, const ClipTurn& b) const {
-        if (placed) return a.clip->startPlace_ < b.clip->startPlace_;
+        if (placed) {
+            MovieClip* ca = a.clip.get();
+            MovieClip* cb = b.clip.get();
+            run->treeChanging(*ca);
+            run->treeChanging(*cb);
+            if (ca->startTree_ != cb->startTree_) return ca->startTree_ < cb->startTree_;
+            return ca->startPlace_ < cb->startPlace_;
+        }
         if (a.tree != b.tree) return a.tree < b.tree;
         const int* pa = paths.data() + a.path;
         const int* pb = paths.data() + b.path;
@@ -396,6 +404,25 @@ std::size_t Runtime::firstClipId(DisplayObject& o) {
     return first;
 }
 
+bool Runtime::orderHolds(ClipOrder& kept) {
+    if (kept.runningChanges != runningChanges_) return false;
+    if (kept.treeChanges == treeChanges()) return true;
+    // Trees changed, but turns move only when what holds a running clip changed its children, a
+    // tree got another root, or a tree another first clip.
+    for (std::size_t i = 0; i < kept.clips.size(); ++i) {
+        const DisplayObject* o = kept.clips[i];
+        for (const DisplayObjectContainer* p = o->parent(); p; p = p->parent()) {
+            if (p->childrenChangedAt_ > kept.treeChanges) return false;
+            o = p;
+        }
+        if (o != kept.turns[i].root) return false;
+    }
+    for (auto& [root, first] : kept.trees)
+        if (firstClipId(const_cast<DisplayObject&>(*root)) != first) return false;
+    kept.treeChanges = treeChanges();
+    return true;
+}
+
 void Runtime::advanceClips() {
     // Only a clip that plays can change this tick; one stopped when the pass starts takes a turn only
     // if an earlier clip's script starts it (see clipMayPlay). A clip made during the pass waits.
@@ -413,7 +440,7 @@ void Runtime::advanceClips() {
     if (running_.empty()) return;
     pass.turns.reserve(running_.size());
     ClipOrder* kept = clipOrder_.get();
-    if (kept && kept->treeChanges == treeChanges() && kept->runningChanges == runningChanges_) {
+    if (kept && orderHolds(*kept)) {
         pass.paths = kept->paths;
         pass.trees = kept->trees;
         for (std::size_t i = 0; i < kept->clips.size(); ++i) {
@@ -439,16 +466,19 @@ void Runtime::advanceClips() {
         kept->turns.clear();
         kept->clips.clear();
         for (const ClipTurn& t : pass.turns) {
-            kept->turns.push_back({t.tree, t.path, t.depth, nullptr});
+            kept->turns.push_back({t.tree, t.path, t.depth, t.root, nullptr});
             kept->clips.push_back(t.clip.get());
         }
     }
+    pass.run = this;
     ClipPass* outer = std::exchange(clipPass_, &pass);
+    std::uint64_t outerPlacing = std::exchange(placingPass_, 0);
     for (pass.at = 0; pass.at < pass.turns.size(); ++pass.at) {
         auto clip = pass.turns[pass.at].clip; // a script may start a clip after it, growing the turns
         if (!clip->removedByTimeline()) clip->advance();
     }
     clipPass_ = outer;
+    placingPass_ = outerPlacing;
 }
 
 Runtime::ClipTurn Runtime::placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> clip) {
@@ -461,6 +491,7 @@ Runtime::ClipTurn Runtime::placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> 
     }
     std::reverse(pass.paths.begin() + static_cast<std::ptrdiff_t>(turn.path), pass.paths.end());
     turn.depth = pass.paths.size() - turn.path;
+    turn.root = o;
     if (o != stage_.get()) {
         auto known = std::find_if(pass.trees.begin(), pass.trees.end(), [o](const auto& t) { return t.first == o; });
         if (known == pass.trees.end()) known = pass.trees.insert(pass.trees.end(), {o, firstClipId(*o)});
@@ -470,26 +501,33 @@ Runtime::ClipTurn Runtime::placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> 
     return turn;
 }
 
-void Runtime::placeInOrder(DisplayObject& o, std::uint64_t pass, std::size_t& next) {
+void Runtime::placeInOrder(DisplayObject& o, std::uint64_t pass, std::size_t tree, std::size_t& next) {
+    o.placedAt_ = pass;
     if (auto* clip = o.asMovieClip()) {
-        if (clip->placedAt_ == pass) return;
-        clip->placedAt_ = pass;
+        clip->startTree_ = tree;
         clip->startPlace_ = next++;
     }
+    // Only containers hold clips; a drawn part is looked at again only once it is a tree of its own.
     if (auto* c = o.asContainer())
-        for (auto& k : c->children()) placeInOrder(*k, pass, next);
+        for (auto& k : c->children())
+            if (k->asContainer()) placeInOrder(*k, pass, tree, next);
+}
+
+void Runtime::placeTree(DisplayObject& root) {
+    // The tree is as it was when code first changed a tree in the pass: the stage's comes first,
+    // then the others by their first clip, each depth first.
+    std::size_t next = 0;
+    placeInOrder(root, placingPass_, &root == stage_.get() ? 0 : firstClipId(root), next);
 }
 
 void Runtime::treeWillChange() {
     ClipPass* pass = clipPass_;
     if (!pass || pass->placed) return;
-    // Code is about to move things during the pass: every clip's place in the order at its start is
-    // kept first, for the clips that scripts start later in the pass.
-    std::size_t next = 0;
-    placeInOrder(*stage_, pass->tick, next);
-    for (auto& [id, clip] : clips_)
-        if (clip->placedAt_ != pass->tick) placeInOrder(*clip->root(), pass->tick, next);
+    // Code is about to move things during the pass: every clip's place in the order of this moment
+    // is kept for the clips that scripts start later in the pass. A tree's places are taken just
+    // before it changes, so a tree nobody touches costs nothing.
     pass->placed = true;
+    placingPass_ = pass->tick;
 }
 
 void Runtime::clipMayPlay(MovieClip* clip) {
@@ -500,7 +538,6 @@ void Runtime::clipMayPlay(MovieClip* clip) {
     // script started it, as if it had been looked at in its place.
     ClipPass* pass = clipPass_;
     if (!pass || clip->collectedAt_ == pass->tick || clip->registryId_ >= pass->firstNewId) return;
-    if (pass->placed && clip->placedAt_ != pass->tick) return;
     auto self = std::static_pointer_cast<MovieClip>(clip->weak_from_this().lock());
     if (!self) return;
     ClipTurn turn = placeTurn(*pass, std::move(self));
@@ -573,10 +610,12 @@ void Runtime::advanceTweens(double seconds) {
 void Runtime::addLibrary(std::shared_ptr<AssetLibrary> library) {
     removeLibrary(library->name);
     libraries_.push_back(std::move(library));
+    symbolIndex_.clear();
 }
 
 void Runtime::removeLibrary(const std::string& name) {
     std::erase_if(libraries_, [&](const auto& l) { return l->name == name; });
+    symbolIndex_.clear();
 }
 
 std::shared_ptr<const AssetLibrary> Runtime::library(const std::string& name) const {
@@ -586,9 +625,12 @@ std::shared_ptr<const AssetLibrary> Runtime::library(const std::string& name) co
 }
 
 std::shared_ptr<const Symbol> Runtime::findSymbol(const std::string& className) const {
-    // The library loaded first wins, as in one shared class namespace.
-    for (auto& l : libraries_)
-        if (auto it = l->symbols.find(className); it != l->symbols.end()) return it->second;
+    // The library loaded first wins, as in one shared class namespace. Every clip made asks, so
+    // the names of all loaded libraries are kept in one index until the libraries change.
+    if (symbolIndex_.empty())
+        for (auto& l : libraries_)
+            for (auto& [name, symbol] : l->symbols) symbolIndex_.emplace(name, symbol);
+    if (auto it = symbolIndex_.find(className); it != symbolIndex_.end()) return it->second;
     return nullptr;
 }
 

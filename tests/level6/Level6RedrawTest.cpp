@@ -102,7 +102,7 @@ TEST(Redraw, EveryFrameOfTheLevelSixPlayThroughEqualsAFullRedraw) {
                         }
                     }
                     for (auto& d : check.tracker.damage()) std::cerr << " dmg " << d.x << "," << d.y << " " << d.width << "x" << d.height << "\n";
-                    for (auto& it : check.list.items()) if (rt::Rect{it.bounds.x - 12, it.bounds.y - 12, it.bounds.width + 24, it.bounds.height + 24}.contains(px, py)) std::cerr << "  item " << it.object->className() << " " << it.object->name() << " phase " << int(it.phase) << " b " << it.bounds.x << "," << it.bounds.y << " " << it.bounds.width << "x" << it.bounds.height << " pic " << (dynamic_cast<const rt::Shape*>(it.object) ? dynamic_cast<const rt::Shape*>(it.object)->graphic.picture : "") << " parent " << (it.object->parent() ? it.object->parent()->className() : "") << " m " << it.matrix.a << "," << it.matrix.b << "," << it.matrix.c << "," << it.matrix.d << "," << it.matrix.tx << "," << it.matrix.ty << "\n";
+                    for (auto& it : check.list.items()) if (rt::Rect{it.bounds.x - 12, it.bounds.y - 12, it.bounds.width + 24, it.bounds.height + 24}.contains(px, py)) std::cerr << "  item " << it.object->className() << " " << it.object->name() << " phase " << int(it.phase) << " b " << it.bounds.x << "," << it.bounds.y << " " << it.bounds.width << "x" << it.bounds.height << " pic " << (dynamic_cast<const rt::Shape*>(it.object) ? dynamic_cast<const rt::Shape*>(it.object)->graphic().picture : "") << " parent " << (it.object->parent() ? it.object->parent()->className() : "") << " m " << it.matrix.a << "," << it.matrix.b << "," << it.matrix.c << "," << it.matrix.d << "," << it.matrix.tx << "," << it.matrix.ty << "\n";
                 }
                 ++bad;
             }

@@ -196,3 +196,66 @@ TEST(Timeline, AClipStartedDuringATickTakesItsTurnOnlyIfItCameLater) {
     EXPECT_EQ(after->currentFrame(), 3);
     EXPECT_EQ(untouched->currentFrame(), 1);
 }
+
+// The order a tick keeps once code changed a tree is the one of that moment, whatever moves after it:
+// a clip moved later keeps its place of then, and so do the clips of a holder that goes away.
+TEST(Timeline, AClipStartedAfterTheTreesChangedKeepsItsPlaceOfTheFirstChange) {
+    TestRun t(kLibrary);
+    auto stopped = [] {
+        auto c = rt::make<rt::MovieClip>("Counter");
+        c->gotoAndStop(1);
+        return c;
+    };
+    auto early = stopped();                       // made before the starter: its holder's tree comes first
+    auto starter = rt::make<rt::MovieClip>("Counter");
+    auto raised = stopped(), lowered = stopped(), held = stopped();
+    auto starterTree = rt::make<rt::Sprite>();    // the starter plays off the stage
+    starterTree->addChild(starter);
+    t.run.stage().addChild(lowered);
+    auto holder = rt::make<rt::Sprite>();
+    holder->addChild(early);
+    holder->addChild(held);
+    auto laterTree = rt::make<rt::Sprite>();      // a tree after the starter's
+    laterTree->addChild(raised);
+    starter->addFrameScript(2, [&] {
+        t.run.stage().addChild(rt::make<rt::Sprite>()); // the first change
+        starterTree->addChildAt(raised, 0);             // before the starter now, after it then
+        raised->play();
+        laterTree->addChild(lowered);                   // was on the stage, before the starter
+        lowered->play();
+        holder.reset();                                 // its tree came before the starter's
+        held->play();
+    });
+    t.frames(1);
+    EXPECT_EQ(raised->currentFrame(), 2);
+    EXPECT_EQ(lowered->currentFrame(), 1);
+    EXPECT_EQ(held->currentFrame(), 1);
+    EXPECT_EQ(early->currentFrame(), 1);
+}
+
+// Trees off the stage take their turns by their first clip: when that clip goes, the tree's place
+// follows the next one, even though nothing around the clips that play changed.
+TEST(Timeline, ATreeTakesItsTurnByItsFirstClipAfterItsFirstClipWent) {
+    TestRun t(kLibrary);
+    std::vector<std::string> log;
+    auto logged = [&](const char* name) {
+        auto c = rt::make<rt::MovieClip>("Counter");
+        for (int f = 1; f <= c->totalFrames(); ++f) c->addFrameScript(f, [&log, name] { log.push_back(name); });
+        return c;
+    };
+    auto first = rt::make<rt::MovieClip>("Counter");
+    first->gotoAndStop(1);
+    auto treeA = rt::make<rt::Sprite>(), inner = rt::make<rt::Sprite>(), treeB = rt::make<rt::Sprite>();
+    inner->addChild(first);
+    treeA->addChild(inner);
+    auto b = logged("b"); // made before a: tree B comes second only while tree A has its first clip
+    auto a = logged("a");
+    treeA->addChild(a);
+    treeB->addChild(b);
+    t.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    inner->removeChild(first);
+    log.clear();
+    t.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+}

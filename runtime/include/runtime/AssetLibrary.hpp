@@ -41,6 +41,12 @@ struct Symbol {
     bool passive = false;                // its clips take no presses (a pointing hand, a decoration)
     int line = 0;                        // where it was defined
     std::string file;
+    // Whether anything placed comes or goes on the step to a frame from the one before it (the
+    // first frame: from the last). Made when a clip of the symbol first steps.
+    bool stepChanges(int frame) const;
+
+private:
+    mutable std::vector<char> steps_;
 };
 
 struct SoundAsset {

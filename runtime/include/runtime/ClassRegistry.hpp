@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -31,7 +32,7 @@ public:
     std::vector<std::string> codeClasses() const;
 
 private:
-    std::map<std::string, Factory> factories_;
+    std::unordered_map<std::string, Factory> factories_; // every clip made looks here first
 };
 
 // Module code linked into the program: each module declares the classes it brings.

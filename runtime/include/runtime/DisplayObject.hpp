@@ -67,7 +67,10 @@ public:
     std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
 
     // Transform from local to parent coordinates.
-    Matrix localMatrix() const;
+    Matrix localMatrix() const {
+        if (rotation_ == 0) return {scaleX, 0, 0, scaleY, x, y};
+        return {cos_ * scaleX, sin_ * scaleX, -sin_ * scaleY, cos_ * scaleY, x, y};
+    }
     // Transform from local to stage coordinates.
     Matrix globalMatrix() const;
     Point localToGlobal(Point p) const { return globalMatrix().apply(p); }
@@ -103,9 +106,11 @@ public:
 protected:
     friend class DisplayObjectContainer;
     friend class Runtime;
+    friend class MovieClip;
     std::string name_;
     std::string className_ = "DisplayObject";
     double rotation_ = 0;
+    double cos_ = 1, sin_ = 0; // of the rotation
     std::optional<GlowFilter> glow_;
     DisplayObjectContainer* parent_ = nullptr;
     // The change count when what this object holds last changed, and the first clip id in it as
@@ -113,6 +118,11 @@ protected:
     std::uint64_t heldChangedAt_ = 0;
     std::uint64_t firstClipAt_ = 0;
     std::size_t firstClip_ = 0;
+    // The clips' pass whose start order covers this object's tree (see Runtime::placeTree).
+    std::uint64_t placedAt_ = 0;
+    // The timeline that made it, and for which of its placements.
+    const MovieClip* madeBy_ = nullptr;
+    std::size_t madeFor_ = 0;
 };
 
 // A display object that holds children, drawn in order (last on top).
@@ -164,8 +174,10 @@ protected:
     std::vector<std::shared_ptr<DisplayObject>> children_;
 
 private:
+    friend class Runtime;
     // Counts a change of the children, marking this container and all that hold it.
     void childrenChanged();
+    std::uint64_t childrenChangedAt_ = 0; // the change count when its own children last changed
 };
 
 // A container with a placeholder look of its own.
@@ -181,9 +193,14 @@ public:
 class Shape : public DisplayObject {
 public:
     explicit Shape(Graphic g);
-    Graphic graphic;
+    // Draws a graphic it shares with what holds it, such as the symbol it was placed from.
+    explicit Shape(std::shared_ptr<const Graphic> g);
+    const Graphic& graphic() const { return *graphic_; }
     std::optional<Rect> ownBounds() const override;
     void drawContent(Renderer& r) const override;
+
+private:
+    std::shared_ptr<const Graphic> graphic_;
 };
 
 // Constructs a display object and runs its set-up (timelines build their first frame here).

@@ -69,6 +69,8 @@ public:
     // Removes every listener that the owner registered here.
     void removeListenersOf(const void* owner);
     bool hasEventListener(const std::string& type) const;
+    // Any listener at all is registered here (of any type, its owner alive or not).
+    bool hasEventListeners() const { return !listeners_.empty(); }
 
     // Runs the listeners of this object for the event (no bubbling); returns !isDefaultPrevented.
     virtual bool dispatchEvent(Event& event);
@@ -77,7 +79,12 @@ public:
 
 protected:
     void invokeListeners(Event& event);
-    bool hasListeners() const { return !listeners_.empty(); }
+    // A registration of the type is here (its owner alive or not).
+    bool hasListenersFor(const std::string& type) const {
+        for (auto& l : listeners_)
+            if (l->type == type) return true;
+        return false;
+    }
 
 private:
     template <class T, class M>

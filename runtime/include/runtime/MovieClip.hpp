@@ -69,6 +69,7 @@ private:
     void buildFrame(int frame, int previous);
     int resolveLabel(const std::string& label);
     void mayPlay();
+    bool isPlacedHere(const std::shared_ptr<DisplayObject>& child, std::size_t upTo) const;
 
     std::string symbolName_;
     std::shared_ptr<const Symbol> symbol_;
@@ -82,7 +83,7 @@ private:
     std::size_t registryId_ = 0;
     std::uint64_t collectedAt_ = 0;
     std::size_t runningAt_ = SIZE_MAX; // place among the runtime's running clips
-    std::uint64_t placedAt_ = 0;       // the pass whose start order placed it, at startPlace_
+    std::size_t startTree_ = 0;        // its place in the order a pass started with (placedAt_)
     std::size_t startPlace_ = 0;
     friend class Runtime;
 };

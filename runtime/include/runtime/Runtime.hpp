@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -105,12 +106,17 @@ public:
     // Tweens several properties of target; stops when owner or target is gone. Returns an id.
     std::size_t tweenTo(const Lifetime& owner, const std::shared_ptr<DisplayObject>& target, TweenTo request);
     void cancelTween(std::size_t id);
-    std::size_t registerClip(MovieClip* clip);
+    // A new clip's id: the clips made later have higher ones.
+    std::size_t registerClip() { return nextId_++; }
     void unregisterClip(MovieClip* clip);
     // A clip that may advance from now on (it plays and has frames to go to).
     void clipMayPlay(MovieClip* clip);
     // Code is about to add, remove or reorder children.
     void treeWillChange();
+    // The tree of this object is about to change (by code or timeline), or its container to go.
+    void treeChanging(DisplayObject& o) {
+        if (placingPass_ && o.placedAt_ != placingPass_) placeTree(*o.root());
+    }
 
     // --- assets, classes, modules ----------------------------------------------------------------
     void addLibrary(std::shared_ptr<AssetLibrary> library);
@@ -174,10 +180,13 @@ private:
     struct ClipTurn;
     struct ClipPass;
     void advanceClips();
+    struct ClipOrder;
+    bool orderHolds(ClipOrder& kept);
     ClipTurn placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> clip);
     static std::size_t firstClipId(DisplayObject& tree);
     void unregisterRunning(MovieClip* clip);
-    static void placeInOrder(DisplayObject& tree, std::uint64_t pass, std::size_t& next);
+    void placeTree(DisplayObject& root);
+    static void placeInOrder(DisplayObject& o, std::uint64_t pass, std::size_t tree, std::size_t& next);
     void advanceTweens(double seconds);
     void playFrameSounds();
 
@@ -226,16 +235,16 @@ private:
     };
     std::vector<MultiTween> multiTweens_;
     std::size_t nextId_ = 1;
-    std::map<std::size_t, MovieClip*> clips_;
     // Every clip that may advance; the others (stopped, of one frame, taken away) cost a tick nothing.
     std::vector<MovieClip*> running_;
     ClipPass* clipPass_ = nullptr; // the clips' pass of this tick, while it runs
-    // The last pass's order, taken again while no tree and no running clip changed.
-    struct ClipOrder;
+    std::uint64_t placingPass_ = 0; // that pass, once code changed a tree in it
+    // The last pass's order, taken again while no running clip changed and nothing moved them.
     std::unique_ptr<ClipOrder> clipOrder_;
     std::uint64_t runningChanges_ = 0;
 
     std::vector<std::shared_ptr<AssetLibrary>> libraries_;
+    mutable std::unordered_map<std::string, std::shared_ptr<const Symbol>> symbolIndex_; // empty: to make
     ClassRegistry classes_;
     std::set<std::string> loadedOnce_;
     std::set<std::string> registered_;
