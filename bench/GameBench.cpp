@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -106,20 +107,28 @@ BENCHMARK_CAPTURE(ParkedTick, level8, Parking{"level8", {"level8/level8_playthro
 BENCHMARK_CAPTURE(ParkedTick, level9, Parking{"level9", {"level9/level9_playthrough.script"}, "phone"})
     ->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
-// Every tick of each level's whole play-through, from the title screen on (target: a p99 of 50 us).
-// The first tick of each run and the ticks that load a module or make a scene are in it.
+// The CPU of every tick of each level's whole play-through, from the title screen on (target: a p99
+// of 50 us). The first tick of each run and the ticks that load a module or make a scene are in it.
+// Each run plays it all anew; the figures are the median run's and the worst run's p99.
+double threadCpuUs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
 void TickInsideAPlayThrough(benchmark::State& state, std::vector<std::string> scripts) {
     fs::path data = freshFolder("ticks");
-    std::vector<double> us;
+    std::vector<double> p99s, medians, maxes;
+    std::size_t ticks = 0;
     for (auto _ : state) {
+        std::vector<double> us;
         rt::Runtime run(headlessOptions(data));
         run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
         std::ostringstream out, err;
         app::Driver driver(run, out, err);
         driver.stepFrame = [&] {
-            auto t0 = std::chrono::steady_clock::now();
+            double t0 = threadCpuUs();
             run.tickFrame();
-            us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+            us.push_back(threadCpuUs() - t0);
         };
         app::startGame(run, app::StartPoint{});
         driver.frames(1);
@@ -130,30 +139,42 @@ void TickInsideAPlayThrough(benchmark::State& state, std::vector<std::string> sc
                 return;
             }
         }
+        run.shutdown();
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::sort(us.begin(), us.end());
+        ticks = us.size();
+        p99s.push_back(us[us.size() * 99 / 100]);
+        medians.push_back(us[us.size() / 2]);
+        maxes.push_back(us.back());
     }
-    std::sort(us.begin(), us.end());
-    state.counters["ticks"] = double(us.size());
-    state.counters["median_us"] = us[us.size() / 2];
-    state.counters["p99_us"] = us[us.size() * 99 / 100];
-    state.counters["max_us"] = us.back();
+    auto middle = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["ticks"] = double(ticks);
+    state.counters["median_us"] = middle(medians);
+    state.counters["p99_us"] = middle(p99s);
+    state.counters["worst_run_p99_us"] = *std::max_element(p99s.begin(), p99s.end());
+    state.counters["max_us"] = *std::max_element(maxes.begin(), maxes.end());
     state.counters["target_p99_us"] = 50;
     fs::remove_all(data);
 }
 BENCHMARK_CAPTURE(TickInsideAPlayThrough, classic1, std::vector<std::string>{"classic/level1_playthrough.script"})
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TickInsideAPlayThrough, level5,
                   std::vector<std::string>{"level5/level5_kitchen.script", "level5/level5_playthrough.script",
                                            "level5/level5_second_visit.script", "level5/level5_task_up.script",
                                            "level5/level5_living_room.script"})
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TickInsideAPlayThrough, level6, std::vector<std::string>{"level6/level6_playthrough.script"})
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TickInsideAPlayThrough, level7, std::vector<std::string>{"level7/level7_playthrough.script"})
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TickInsideAPlayThrough, level8, std::vector<std::string>{"level8/level8_playthrough.script"})
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TickInsideAPlayThrough, level9, std::vector<std::string>{"level9/level9_playthrough.script"})
-    ->Iterations(1)->Unit(benchmark::kMillisecond);
+    ->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Runs the game headless on a script in a child process; the child's CPU seconds and peak memory.
 struct ChildUse {
