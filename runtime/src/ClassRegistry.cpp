@@ -4,11 +4,19 @@
 #include "runtime/Runtime.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 namespace rt {
 
+std::uint64_t ClassRegistry::freshStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 bool ClassRegistry::define(const std::string& name, Factory factory) {
-    return factories_.emplace(name, std::move(factory)).second;
+    if (!factories_.emplace(name, std::move(factory)).second) return false;
+    stamp_ = freshStamp();
+    return true;
 }
 
 bool ClassRegistry::isDefined(const std::string& name) const {
@@ -17,9 +25,26 @@ bool ClassRegistry::isDefined(const std::string& name) const {
 
 std::shared_ptr<DisplayObject> ClassRegistry::create(const std::string& name) const {
     if (auto it = factories_.find(name); it != factories_.end()) return it->second();
-    if (runtime().findSymbol(name)) return make<MovieClip>(name);
+    if (auto symbol = runtime().findSymbol(name)) return make<MovieClip>(name, std::move(symbol));
     runtime().reportMiss("class", name);
     return nullptr;
+}
+
+std::shared_ptr<DisplayObject> ClassRegistry::create(const std::string& name, ClassHandle& handle) const {
+    auto& run = runtime();
+    if (handle.classesAt != stamp_ || handle.symbolsAt != run.symbolsStamp()) {
+        handle = ClassHandle{};
+        if (auto it = factories_.find(name); it != factories_.end())
+            handle.factory = &it->second; // a map's entries stay where they are
+        else if (auto symbol = run.findSymbol(name))
+            handle.symbol = symbol;
+        else
+            return create(name); // a miss is told each time
+        handle.classesAt = stamp_;
+        handle.symbolsAt = run.symbolsStamp();
+    }
+    if (handle.factory) return (*handle.factory)();
+    return make<MovieClip>(name, handle.symbol.lock());
 }
 
 std::vector<std::string> ClassRegistry::codeClasses() const {

@@ -12,6 +12,10 @@ MovieClip::MovieClip(std::string symbolName) : symbolName_(std::move(symbolName)
     className_ = symbolName_.empty() ? "MovieClip" : symbolName_;
 }
 
+MovieClip::MovieClip(std::string symbolName, std::shared_ptr<const Symbol> symbol) : MovieClip(std::move(symbolName)) {
+    symbol_ = std::move(symbol);
+}
+
 MovieClip::~MovieClip() {
     if (registryId_)
         if (auto* run = Runtime::current()) run->unregisterClip(this);
@@ -23,7 +27,7 @@ void MovieClip::initialize() {
     if (initialized_) return;
     initialized_ = true;
     auto& run = runtime();
-    if (!symbolName_.empty()) {
+    if (!symbolName_.empty() && !symbol_) {
         symbol_ = run.findSymbol(symbolName_);
         if (!symbol_) run.reportMiss("class", symbolName_);
     }
@@ -147,11 +151,12 @@ std::string MovieClip::frameSound() const {
 }
 
 namespace {
-std::shared_ptr<DisplayObject> createPlaced(const std::shared_ptr<const Symbol>& symbol, const Placement& p) {
+std::shared_ptr<DisplayObject> createPlaced(const std::shared_ptr<const Symbol>& symbol, std::size_t i) {
+    const Placement& p = symbol->placements[i];
     std::shared_ptr<DisplayObject> o;
     switch (p.kind) {
     case Placement::Kind::Child:
-        o = runtime().classes().create(p.className);
+        o = runtime().classes().create(p.className, symbol->classOf(i));
         break;
     case Placement::Kind::Shape:
         // The symbol is kept as long as its drawn parts are.
@@ -210,7 +215,7 @@ void MovieClip::buildFrame(int frame, int previous) {
             placed_[i].reset();
             detach(static_cast<std::size_t>(getChildIndex(present.get())));
         } else if (!present && now && !before) {
-            auto child = createPlaced(symbol_, p);
+            auto child = createPlaced(symbol_, i);
             if (!child) continue;
             // Depth: just above the timeline children of lower placements.
             std::size_t at = 0;

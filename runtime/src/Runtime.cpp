@@ -60,6 +60,7 @@ Runtime::~Runtime() {
     multiTweens_.clear();
     libraries_.clear();
     symbolIndex_.clear();
+    symbolsStamp_ = ClassRegistry::freshStamp();
     sound_.reset();
     if (currentRun == this) currentRun = nullptr;
 }
@@ -611,11 +612,13 @@ void Runtime::addLibrary(std::shared_ptr<AssetLibrary> library) {
     removeLibrary(library->name);
     libraries_.push_back(std::move(library));
     symbolIndex_.clear();
+    symbolsStamp_ = ClassRegistry::freshStamp();
 }
 
 void Runtime::removeLibrary(const std::string& name) {
     std::erase_if(libraries_, [&](const auto& l) { return l->name == name; });
     symbolIndex_.clear();
+    symbolsStamp_ = ClassRegistry::freshStamp();
 }
 
 std::shared_ptr<const AssetLibrary> Runtime::library(const std::string& name) const {

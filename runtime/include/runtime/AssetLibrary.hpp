@@ -1,6 +1,8 @@
 #pragma once
 #include "runtime/Graphic.hpp"
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +12,18 @@
 #include <vector>
 
 namespace rt {
+
+class DisplayObject;
+struct Symbol;
+
+// What a class name was found to be (a C++ class or a symbol), kept while the classes and the
+// loaded libraries stay as they were when it was found.
+struct ClassHandle {
+    std::uint64_t classesAt = 0;
+    std::uint64_t symbolsAt = 0;
+    const std::function<std::shared_ptr<DisplayObject>()>* factory = nullptr;
+    std::weak_ptr<const Symbol> symbol;
+};
 
 // One thing placed on a span of a symbol's frames: a child clip, a drawn shape or a text field.
 struct Placement {
@@ -44,9 +58,16 @@ struct Symbol {
     // Whether anything placed comes or goes on the step to a frame from the one before it (the
     // first frame: from the last). Made when a clip of the symbol first steps.
     bool stepChanges(int frame) const;
+    // Where the class of a placed child was last found: its clips place the same children again
+    // and again.
+    ClassHandle& classOf(std::size_t placement) const {
+        if (classes_.size() != placements.size()) classes_.resize(placements.size());
+        return classes_[placement];
+    }
 
 private:
     mutable std::vector<char> steps_;
+    mutable std::vector<ClassHandle> classes_;
 };
 
 struct SoundAsset {

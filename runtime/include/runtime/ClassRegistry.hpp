@@ -1,6 +1,8 @@
 #pragma once
+#include "runtime/AssetLibrary.hpp"
 #include "runtime/DisplayObject.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,12 +28,19 @@ public:
     // Creates an instance: the C++ class when one is defined, else a clip of the symbol; null (an
     // asset miss) when neither exists.
     std::shared_ptr<DisplayObject> create(const std::string& name) const;
+    // The same, through a handle the caller keeps for that name: it is looked up again only
+    // when classes were defined or libraries changed since.
+    std::shared_ptr<DisplayObject> create(const std::string& name, ClassHandle& handle) const;
     template <class T> std::shared_ptr<T> createAs(const std::string& name) const {
         return std::dynamic_pointer_cast<T>(create(name));
     }
     std::vector<std::string> codeClasses() const;
+    // A number never handed out before, in any registry or run: what was found under an older
+    // one may be out of date.
+    static std::uint64_t freshStamp();
 
 private:
+    std::uint64_t stamp_ = freshStamp(); // new with every definition
     std::unordered_map<std::string, Factory> factories_; // every clip made looks here first
 };
 

@@ -123,6 +123,8 @@ public:
     void removeLibrary(const std::string& name);
     std::shared_ptr<const AssetLibrary> library(const std::string& name) const;
     std::shared_ptr<const Symbol> findSymbol(const std::string& className) const;
+    // Changes whenever the loaded libraries do.
+    std::uint64_t symbolsStamp() const { return symbolsStamp_; }
     const SoundAsset* findSound(const std::string& className) const;
     const std::vector<std::shared_ptr<AssetLibrary>>& libraries() const { return libraries_; }
     ClassRegistry& classes() { return classes_; }
@@ -245,6 +247,7 @@ private:
 
     std::vector<std::shared_ptr<AssetLibrary>> libraries_;
     mutable std::unordered_map<std::string, std::shared_ptr<const Symbol>> symbolIndex_; // empty: to make
+    std::uint64_t symbolsStamp_ = ClassRegistry::freshStamp();
     ClassRegistry classes_;
     std::set<std::string> loadedOnce_;
     std::set<std::string> registered_;
