@@ -1,5 +1,6 @@
 #include "support/TestRun.hpp"
 
+#include <string>
 #include <vector>
 
 using testing_support::TestRun;
@@ -109,6 +110,36 @@ TEST(Timeline, ChildrenExistOnTheirSpanPersistInsideItAndAreMadeAfreshOnArrival)
     auto late = w->getChildByName("late");
     ASSERT_TRUE(late) << "an open span reaches past its first frame";
     EXPECT_LT(w->getChildIndex(late.get()), w->getChildIndex(always.get()));
+}
+
+// A placed child is made of what its class name means at each arrival: a class defined, or a
+// library loaded in its place, after the first arrival counts from the next one.
+TEST(Timeline, APlacedChildIsMadeOfTheClassInForceAtEachArrival) {
+    struct CodeDot : rt::MovieClip {
+        CodeDot() : MovieClip("Dot") {}
+    };
+    TestRun t(kLibrary, "walk");
+    auto w = rt::make<Walker>();
+    w->stop();
+    auto arrival = [&] {
+        w->gotoAndStop(6);
+        w->gotoAndStop(2);
+        return w->getChildByName("early");
+    };
+    auto first = arrival();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(std::dynamic_pointer_cast<CodeDot>(first));
+    EXPECT_EQ(arrival()->asMovieClip()->totalFrames(), 3);
+
+    // The library loaded in its place gives the child the new symbol's frames.
+    std::string longer = kLibrary;
+    longer.replace(longer.find("Dot frames=3"), 12, "Dot frames=7");
+    t.addLibrary(longer, "walk");
+    EXPECT_EQ(arrival()->asMovieClip()->totalFrames(), 7);
+
+    t.run.classes().define<CodeDot>("Dot");
+    EXPECT_TRUE(std::dynamic_pointer_cast<CodeDot>(arrival()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CodeDot>(arrival()));
 }
 
 TEST(Timeline, EachSpanHoldsItsChildOnEveryFrameOfItAndOnNoOther) {
