@@ -61,15 +61,14 @@ void dispatchStageChange(DisplayObject& o, const char* type) {
 }
 } // namespace
 
-namespace {
-std::string instanceName() {
+void DisplayObject::nameInstance() const {
     char text[32] = "instance";
-    auto end = std::to_chars(text + 8, text + sizeof text, nextInstance++).ptr;
-    return std::string(text, end);
+    auto end = std::to_chars(text + 8, text + sizeof text, instance_).ptr;
+    name_.assign(text, end);
+    instance_ = 0;
 }
-} // namespace
 
-DisplayObject::DisplayObject() : name_(instanceName()) {}
+DisplayObject::DisplayObject() : instance_(nextInstance++) {}
 
 DisplayObject::~DisplayObject() = default;
 

@@ -29,8 +29,14 @@ public:
     DisplayObject& operator=(const DisplayObject&) = delete;
 
     // Instance name; unnamed objects are "instance" plus a number.
-    const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& name() const {
+        if (instance_) nameInstance();
+        return name_;
+    }
+    void setName(std::string n) {
+        name_ = std::move(n);
+        instance_ = 0;
+    }
     // The class name the object was made from (symbol or C++ class), or its kind.
     virtual std::string className() const { return className_; }
     void setClassName(std::string c) { className_ = std::move(c); }
@@ -107,7 +113,11 @@ protected:
     friend class DisplayObjectContainer;
     friend class Runtime;
     friend class MovieClip;
-    std::string name_;
+    mutable std::string name_;
+    // Its number while it goes by "instance" and that number, written out only once asked for:
+    // most objects are named right away by whoever made them.
+    mutable unsigned long instance_ = 0;
+    void nameInstance() const;
     std::string className_ = "DisplayObject";
     double rotation_ = 0;
     double cos_ = 1, sin_ = 0; // of the rotation
