@@ -68,6 +68,14 @@ void DisplayObject::nameInstance() const {
     instance_ = 0;
 }
 
+bool DisplayObject::isNamed(const std::string& n) const {
+    if (!instance_) return name_ == n;
+    if (n.size() <= 8 || n.compare(0, 8, "instance") != 0) return false;
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, instance_).ptr;
+    return n.compare(8, std::string::npos, digits, static_cast<std::size_t>(end - digits)) == 0;
+}
+
 DisplayObject::DisplayObject() : instance_(nextInstance++) {}
 
 DisplayObject::~DisplayObject() = default;
@@ -264,7 +272,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) con
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(const std::string& n) const {
     for (auto& c : children_)
-        if (c->name() == n) return c;
+        if (c->isNamed(n)) return c;
     return nullptr;
 }
 
@@ -286,7 +294,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getByPath(const std::stri
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::findDescendant(const std::string& n) const {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-        if ((*it)->name() == n) return *it;
+        if ((*it)->isNamed(n)) return *it;
         if (auto* c = (*it)->asContainer())
             if (auto f = c->findDescendant(n)) return f;
     }

@@ -310,6 +310,20 @@ TEST(Display, BoundsConversionsMirroringAndHitTests) {
     // Unnamed objects carry "instance" names; nested lookup by path.
     auto unnamed = rt::make<rt::Sprite>();
     EXPECT_EQ(unnamed->name().rfind("instance", 0), 0u);
+    // An unnamed child is found by its whole instance name only, whether or not it was asked for.
+    auto holder = rt::make<rt::Sprite>();
+    auto quiet = rt::make<rt::Sprite>();
+    holder->addChild(quiet);
+    auto named = quiet->name(); // written out once here; the next one never is
+    auto later = rt::make<rt::Sprite>();
+    holder->addChild(later);
+    EXPECT_EQ(holder->getChildByName(named), quiet);
+    std::string laterName = "instance" + std::to_string(std::stoul(named.substr(8)) + 1);
+    EXPECT_EQ(holder->getChildByName(laterName), later);
+    for (const std::string& miss : {std::string("instance"), laterName.substr(0, laterName.size() - 1),
+                                    laterName + "0", std::string("Instance") + laterName.substr(8)})
+        EXPECT_FALSE(holder->getChildByName(miss)) << miss;
+    EXPECT_EQ(later->name(), laterName);
     EXPECT_EQ(t.run.stage().getByPath("parent.child"), child);
     EXPECT_FALSE(t.run.stage().getByPath("parent.nobody"));
 }

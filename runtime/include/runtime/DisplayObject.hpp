@@ -33,6 +33,8 @@ public:
         if (instance_) nameInstance();
         return name_;
     }
+    // name() == n, without writing out an instance name.
+    bool isNamed(const std::string& n) const;
     void setName(std::string n) {
         name_ = std::move(n);
         instance_ = 0;
