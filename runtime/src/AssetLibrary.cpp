@@ -188,6 +188,16 @@ Graphic::Shape shapeKind(std::string_view s, int column) {
 // A file named relative to a folder, in its normal form, given the folder's. A plain relative name
 // (no empty, "." or ".." part) adds nothing to normalise, so it is joined as it stands.
 std::string joinNormal(const std::string& normalFolder, std::string_view name) {
+    // A name that first climbs out of the folder ("../kit/a.wav", the kit's sounds named from a
+    // module) drops the folder's last parts, as long as a named part is left to drop and to keep.
+    std::string_view folder = normalFolder;
+    while (name.starts_with("../") && !folder.empty() && folder.front() == '/' && folder.back() != '/') {
+        std::size_t slash = folder.rfind('/');
+        if (slash == 0 || folder.substr(slash + 1) == "..") break;
+        folder = folder.substr(0, slash);
+        name.remove_prefix(3);
+    }
+    if (folder.size() != normalFolder.size()) return joinNormal(std::string(folder), name);
     bool plain = !name.empty() && name.front() != '/' && name.back() != '/' && name.find("//") == std::string::npos;
     for (std::size_t at = 0; plain && at <= name.size();) {
         std::size_t end = std::min(name.find('/', at), name.size());

@@ -164,9 +164,9 @@ TEST(Art, EveryWishFrameNamesAVoiceLineThatExists) {
 // A named file is the library folder and the name in normal form, whatever either holds.
 TEST(Art, FileNamesAreTheFolderAndTheNameInNormalForm) {
     const char* folders[] = {"/games/assets/Mod", "/games/assets/./Mod", "/games/x/../assets/Mod", "assets/Mod",
-                             "Mod", "./Mod", "a/..", "/", "games//assets/Mod/"};
+                             "Mod", "./Mod", "a/..", "/", "/Mod", "games//assets/Mod/", "../Mod", "/games/../Mod"};
     const char* names[] = {"a.svg", "sounds/a.wav", "../kit/a.svg", "./a.svg", "sounds/../a.wav", "sounds//a.wav",
-                           "/abs/a.svg", "a/", "..", "../../a.svg", ".hidden.svg"};
+                           "/abs/a.svg", "a/", "..", "../../a.svg", "../../../../a.svg", "../..", "../", "../../kit/./a.svg", ".hidden.svg"};
     for (const char* folder : folders)
         for (const char* name : names) {
             std::string error;
