@@ -653,7 +653,9 @@ std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const
     const FolderListing* listing = listings.listing(folder);
     if (listing)
         for (std::size_t i = 0; i < listing->size(); ++i)
-            if (fs::path(listing->name(i)).extension() == ".lib") files.push_back(fs::path(folder) / listing->name(i));
+            // Its extension is ".lib" (a file named ".lib" alone has none).
+            if (std::string_view name = listing->name(i); name.size() > 4 && name.ends_with(".lib"))
+                files.push_back(fs::path(folder) / name);
     if (!listing || files.empty()) {
         error = folder + ": no library file (*.lib) found";
         return nullptr;
