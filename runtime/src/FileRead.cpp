@@ -48,6 +48,17 @@ bool readSmallFile(const std::string& path, std::size_t limit, std::string& byte
     return true;
 }
 
+namespace {
+// The first eight bytes, the first the highest, short names padded with zeros (a name holds none):
+// keys in number order are names in name order, and names with equal keys differ later if at all.
+std::uint64_t orderKey(std::string_view name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        key = key << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+    return key;
+}
+} // namespace
+
 std::optional<FolderListing> FolderListing::read(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return std::nullopt;
@@ -60,22 +71,24 @@ std::optional<FolderListing> FolderListing::read(const std::string& folder) {
             struct stat st {};
             regular = ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
         }
-        listing.entries_.push_back({listing.names_.size(), name.size(), regular});
+        listing.entries_.push_back({orderKey(name), listing.names_.size(), name.size(), regular});
         listing.names_.append(name);
     }
     ::closedir(dir);
     const char* names = listing.names_.data();
     std::sort(listing.entries_.begin(), listing.entries_.end(), [names](const Entry& a, const Entry& b) {
+        if (a.key != b.key) return a.key < b.key;
         return std::string_view(names + a.at, a.length) < std::string_view(names + b.at, b.length);
     });
     return listing;
 }
 
 bool FolderListing::hasRegularFile(std::string_view name) const {
+    const std::uint64_t key = orderKey(name);
     std::size_t lo = 0, hi = entries_.size();
     while (lo < hi) {
         std::size_t mid = (lo + hi) / 2;
-        if (this->name(mid) < name) lo = mid + 1;
+        if (entries_[mid].key != key ? entries_[mid].key < key : this->name(mid) < name) lo = mid + 1;
         else hi = mid;
     }
     return lo < entries_.size() && this->name(lo) == name && entries_[lo].regular;

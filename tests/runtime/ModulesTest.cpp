@@ -1,7 +1,9 @@
 #include "support/TestRun.hpp"
 
 #include "runtime/ClassRegistry.hpp"
+#include "runtime/FileRead.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -155,6 +157,30 @@ TEST(Library, OnlyRegularFilesOfBoundedSizeAreRead) {
         EXPECT_FALSE(rt::AssetLibrary::loadFile((dir / name).string(), error));
         EXPECT_EQ(error, (dir / name).string() + why);
     }
+    fs::remove_all(dir);
+}
+
+// A folder's names come in name order and each is found, whether names share their first eight
+// letters or more, are shorter than that, or hold bytes past ASCII; a folder is not a regular file.
+TEST(Library, AFolderListingIsInNameOrderAndFindsEachName) {
+    namespace fs = std::filesystem;
+    fs::path dir = testing::TempDir() + "listing-" + std::to_string(::getpid());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "sounds");
+    std::vector<std::string> names = {"a", "ab", "abcdefgh", "abcdefgh.wav", "abcdefgg.wav", "abcdefghi",
+                                      "b", "\xc3\xa9t\xc3\xa9.svg", "Z.svg", "aunt-arm.svg", "aunt-arm.svg~", "aunt-arms.svg"};
+    for (const auto& n : names) std::ofstream(dir / n).close();
+    auto listing = rt::FolderListing::read(dir.string());
+    ASSERT_TRUE(listing);
+    names.push_back("sounds");
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(listing->size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(listing->name(i), names[i]);
+        EXPECT_EQ(listing->hasRegularFile(names[i]), names[i] != "sounds") << names[i];
+    }
+    for (const char* absent : {"", "abcdefg", "abcdefgh.wa", "aunt-arm", "c", "\xff"})
+        EXPECT_FALSE(listing->hasRegularFile(absent)) << absent;
     fs::remove_all(dir);
 }
 

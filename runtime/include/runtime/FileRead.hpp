@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <functional>
 #include <istream>
@@ -32,6 +33,7 @@ public:
 
 private:
     struct Entry {
+        std::uint64_t key; // the name's first eight bytes, so that most comparisons end at one
         std::size_t at, length;
         bool regular;
     };
