@@ -178,27 +178,49 @@ struct Hit {
     bool covered = false;
 };
 
-// One pass over the tree: the deepest object that takes presses, topmost first. Bounding boxes
-// decide, not drawn shapes. A container that takes presses answers for parts that do not.
-Hit hitWalk(DisplayObject& o, const Matrix& parentMatrix, double px, double py) {
-    if (!o.visible) return {};
-    Matrix m = parentMatrix * o.localMatrix();
+// parentMatrix * o.localMatrix(), without the products by the zeros of an unrotated object: most
+// of what a press walks past. The values are the same.
+Matrix placedUnder(const Matrix& p, const DisplayObject& o) {
+    if (o.rotation() != 0) return p * o.localMatrix();
+    return {p.a * o.scaleX, p.b * o.scaleX, p.c * o.scaleY, p.d * o.scaleY,
+            p.a * o.x + p.c * o.y + p.tx, p.b * o.x + p.d * o.y + p.ty};
+}
+
+bool ownBoxHolds(const DisplayObject& o, const Matrix& m, double px, double py) {
+    auto own = o.ownBounds();
+    return own && m.mapRect(*own).contains(px, py);
+}
+
+// One pass over the tree below a shown container placed by m: the deepest object that takes
+// presses, topmost first. Bounding boxes decide, not drawn shapes. A container that takes presses
+// answers for parts that do not. The parts that hold nothing are looked at in the loop itself: they
+// are most of what a press walks past.
+Hit hitWalk(DisplayObjectContainer& c, const Matrix& m, double px, double py) {
     Hit result;
-    if (auto* c = o.asContainer()) {
-        const auto& kids = c->children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-            Hit h = hitWalk(**it, m, px, py);
-            if (h.target && c->mouseChildren) return h;
-            if (h.covered || h.target) {
-                result.covered = true;
-                if (!o.mouseEnabled || !c->mouseChildren) break;
-            }
+    const auto& kids = c.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        DisplayObject& k = **it;
+        if (!k.visible) continue;
+        Matrix km = placedUnder(m, k);
+        Hit h;
+        if (auto* kc = k.asContainer())
+            h = hitWalk(*kc, km, px, py);
+        else if (ownBoxHolds(k, km, px, py))
+            h = {k.mouseEnabled ? &k : nullptr, true};
+        if (h.target && c.mouseChildren) return h;
+        if (h.covered || h.target) {
+            result.covered = true;
+            if (!c.mouseEnabled || !c.mouseChildren) break;
         }
     }
-    if (!result.covered)
-        if (auto own = o.ownBounds()) result.covered = m.mapRect(*own).contains(px, py);
-    if (result.covered && o.mouseEnabled) result.target = &o;
+    if (!result.covered) result.covered = ownBoxHolds(c, m, px, py);
+    if (result.covered && c.mouseEnabled) result.target = &c;
     return result;
+}
+
+Hit hitTop(DisplayObjectContainer& root, double px, double py) {
+    if (!root.visible) return {};
+    return hitWalk(root, placedUnder(Matrix{}, root), px, py);
 }
 
 std::shared_ptr<DisplayObject> shared(DisplayObject* o) { return o ? o->shared_from_this() : nullptr; }
@@ -206,9 +228,9 @@ std::shared_ptr<DisplayObject> shared(DisplayObject* o) { return o ? o->shared_f
 
 std::shared_ptr<DisplayObject> Runtime::pointerTarget(double x, double y) {
     if (overlay_->numChildren() > 0)
-        if (auto h = hitWalk(*overlay_, Matrix{}, x, y); h.target && h.target != overlay_.get())
+        if (auto h = hitTop(*overlay_, x, y); h.target && h.target != overlay_.get())
             return shared(h.target);
-    return shared(hitWalk(*stage_, Matrix{}, x, y).target);
+    return shared(hitTop(*stage_, x, y).target);
 }
 
 void Runtime::dispatchPointer(PointerKind kind, double x, double y) {
