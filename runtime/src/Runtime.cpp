@@ -186,7 +186,7 @@ Matrix placedUnder(const Matrix& p, const DisplayObject& o) {
             p.a * o.x + p.c * o.y + p.tx, p.b * o.x + p.d * o.y + p.ty};
 }
 
-bool ownBoxHolds(const DisplayObject& o, const Matrix& m, double px, double py) {
+[[gnu::always_inline]] inline bool ownBoxHolds(const DisplayObject& o, const Matrix& m, double px, double py) {
     auto own = o.ownBounds();
     return own && m.mapRect(*own).contains(px, py);
 }

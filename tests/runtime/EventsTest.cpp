@@ -3,6 +3,8 @@
 #include "runtime/Timer.hpp"
 #include "runtime/Tween.hpp"
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,24 @@ TEST(Pointer, TargetIsTheDeepestObjectThatTakesPresses) {
     t.run.stage().addChild(holder);
     EXPECT_FALSE(holder->getBounds());
     EXPECT_EQ(targetAt(400, 400), "below");
+    // A drawn part that takes no presses makes its holder the target; turned and scaled holders
+    // are hit by the box around what they show, not by its outline.
+    rt::Graphic square;
+    square.shape = rt::Graphic::Shape::Rect;
+    square.width = 40;
+    square.height = 40;
+    holder->addChild(rt::make<rt::Shape>(square));
+    holder->x = 500;
+    holder->y = 200;
+    holder->scaleX = -1.5; // mirrored: the square lies at 440..500
+    EXPECT_EQ(targetAt(470, 220), "holder");
+    EXPECT_EQ(targetAt(510, 220), "below");
+    holder->scaleX = 1;
+    holder->setRotation(45); // its corners reach x 471.7..528.3 and y 200..256.6
+    EXPECT_EQ(targetAt(475, 203), "holder"); // inside the box, outside the turned square
+    EXPECT_EQ(targetAt(468, 220), "below");
+    holder->mouseEnabled = false;
+    EXPECT_EQ(targetAt(490, 220), "below");
 }
 
 TEST(Pointer, APassiveClipLetsTapsThroughToWhatItCovers) {
@@ -353,4 +373,36 @@ TEST(Easing, CurvesMeetTheirKnownValues) {
     }
     // Start, change and duration scale the curve: the flight back from 400 to 100 in 0.4 s.
     EXPECT_NEAR(rt::ease::quadOut(0.1, 400, -300, 0.4), 268.75, 1e-9);
+}
+
+TEST(Objects, DroppedObjectsGiveTheirMemoryToTheNextOfTheirSize) {
+    TestRun t;
+    std::set<const void*> firstMade;
+    std::vector<std::weak_ptr<rt::Shape>> watched;
+    {
+        std::vector<std::shared_ptr<rt::DisplayObject>> made;
+        for (int i = 0; i < 300; ++i) {
+            auto shape = rt::make<rt::Shape>(rt::Graphic{});
+            auto clip = rt::make<rt::MovieClip>();
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(shape.get()) % alignof(std::max_align_t), 0u);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(clip.get()) % alignof(std::max_align_t), 0u);
+            firstMade.insert(shape.get());
+            watched.push_back(shape);
+            made.push_back(shape);
+            made.push_back(clip);
+        }
+        EXPECT_EQ(firstMade.size(), 300u); // all alive at once: none shares memory
+    }
+    // A weak holder keeps the memory until it lets go too, and then sees nothing.
+    EXPECT_TRUE(watched.front().expired());
+    watched.clear();
+#if PEMMY_POOLS_BLOCKS
+    std::size_t reused = 0;
+    std::vector<std::shared_ptr<rt::Shape>> again;
+    for (int i = 0; i < 300; ++i) {
+        again.push_back(rt::make<rt::Shape>(rt::Graphic{}));
+        reused += firstMade.count(again.back().get());
+    }
+    EXPECT_EQ(reused, 300u);
+#endif
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "runtime/BlockPool.hpp"
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/Geometry.hpp"
 #include "runtime/Graphic.hpp"
@@ -218,7 +219,7 @@ private:
 // Constructs a display object and runs its set-up (timelines build their first frame here).
 template <class T, class... Args>
 std::shared_ptr<T> make(Args&&... args) {
-    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    auto object = std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
     object->initialize();
     return object;
 }
