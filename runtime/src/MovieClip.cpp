@@ -9,7 +9,11 @@
 namespace rt {
 
 MovieClip::MovieClip(std::string symbolName) : symbolName_(std::move(symbolName)) {
-    className_ = symbolName_.empty() ? "MovieClip" : symbolName_;
+    // A symbol's clip goes by the symbol's name, read from it rather than kept twice.
+    if (symbolName_.empty())
+        className_ = "MovieClip";
+    else
+        className_.clear();
 }
 
 MovieClip::MovieClip(std::string symbolName, std::shared_ptr<const Symbol> symbol) : MovieClip(std::move(symbolName)) {
@@ -21,7 +25,7 @@ MovieClip::~MovieClip() {
         if (auto* run = Runtime::current()) run->unregisterClip(this);
 }
 
-std::string MovieClip::className() const { return className_; }
+std::string MovieClip::className() const { return className_.empty() ? symbolName_ : className_; }
 
 void MovieClip::initialize() {
     if (initialized_) return;

@@ -8,8 +8,8 @@
 #include "runtime/Tween.hpp"
 
 #include <algorithm>
-#include <utility>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <utility>
@@ -186,9 +186,15 @@ Matrix placedUnder(const Matrix& p, const DisplayObject& o) {
             p.a * o.x + p.c * o.y + p.tx, p.b * o.x + p.d * o.y + p.ty};
 }
 
+// m.mapRect(box).contains(px, py), in place: the walk asks it of every part.
 [[gnu::always_inline]] inline bool ownBoxHolds(const DisplayObject& o, const Matrix& m, double px, double py) {
     auto own = o.ownBounds();
-    return own && m.mapRect(*own).contains(px, py);
+    if (!own) return false;
+    if (m.b != 0 || m.c != 0) return m.mapRect(*own).contains(px, py);
+    double x0 = m.a * own->x + m.tx, x1 = m.a * own->right() + m.tx;
+    double y0 = m.d * own->y + m.ty, y1 = m.d * own->bottom() + m.ty;
+    Rect box{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    return box.contains(px, py);
 }
 
 // One pass over the tree below a shown container placed by m: the deepest object that takes
