@@ -404,5 +404,21 @@ TEST(Objects, DroppedObjectsGiveTheirMemoryToTheNextOfTheirSize) {
         reused += firstMade.count(again.back().get());
     }
     EXPECT_EQ(reused, 300u);
+    // Small arrays come back to the next one of their size class, aligned like any allocation.
+    void* block = rt::SmallBlocks::take(40);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+    rt::SmallBlocks::give(block, 40);
+    EXPECT_EQ(rt::SmallBlocks::take(48), block);
+    rt::SmallBlocks::give(block, 48);
 #endif
+    // A holder's children grow from pooled arrays into large ones and back, in order.
+    auto holder = rt::make<rt::Sprite>();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 100; ++i) holder->addChild(rt::make<rt::Shape>(rt::Graphic{}))->setName(std::to_string(i));
+        ASSERT_EQ(holder->numChildren(), 100);
+        for (int i = 0; i < 100; i += 33) EXPECT_EQ(holder->getChildAt(i)->name(), std::to_string(i));
+        while (holder->numChildren() > 3) holder->removeChildAt(0);
+        EXPECT_EQ(holder->getChildAt(0)->name(), "97");
+        holder->removeChildren();
+    }
 }

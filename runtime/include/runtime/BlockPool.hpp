@@ -59,8 +59,17 @@ private:
     }
 };
 
+// Small arrays (a clip's children and what its placements show), by size class.
+class SmallBlocks {
+public:
+    static constexpr std::size_t kStep = alignof(std::max_align_t);
+    static constexpr std::size_t kLargest = 512;
+    static void* take(std::size_t bytes);
+    static void give(void* p, std::size_t bytes);
+};
+
 // Hands single objects out of the pool of their size (what a shared object and its count are
-// made in); arrays go to the general allocator.
+// made in) and small arrays out of theirs; larger arrays go to the general allocator.
 template <class T>
 struct PoolAllocator {
     using value_type = T;
@@ -68,15 +77,18 @@ struct PoolAllocator {
     template <class U>
     PoolAllocator(const PoolAllocator<U>&) {}
     T* allocate(std::size_t n) {
-        if (PEMMY_POOLS_BLOCKS && n == 1 && alignof(T) <= alignof(std::max_align_t))
-            return static_cast<T*>(BlockPool<sizeof(T)>::take());
+        if constexpr (PEMMY_POOLS_BLOCKS && alignof(T) <= alignof(std::max_align_t)) {
+            if (n == 1) return static_cast<T*>(BlockPool<sizeof(T)>::take());
+            if (n <= SmallBlocks::kLargest / sizeof(T)) return static_cast<T*>(SmallBlocks::take(n * sizeof(T)));
+        }
         return std::allocator<T>{}.allocate(n);
     }
     void deallocate(T* p, std::size_t n) {
-        if (PEMMY_POOLS_BLOCKS && n == 1 && alignof(T) <= alignof(std::max_align_t))
-            BlockPool<sizeof(T)>::give(p);
-        else
-            std::allocator<T>{}.deallocate(p, n);
+        if constexpr (PEMMY_POOLS_BLOCKS && alignof(T) <= alignof(std::max_align_t)) {
+            if (n == 1) return BlockPool<sizeof(T)>::give(p);
+            if (n <= SmallBlocks::kLargest / sizeof(T)) return SmallBlocks::give(p, n * sizeof(T));
+        }
+        std::allocator<T>{}.deallocate(p, n);
     }
     template <class U>
     bool operator==(const PoolAllocator<U>&) const {

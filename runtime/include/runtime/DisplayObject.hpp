@@ -169,7 +169,8 @@ public:
     void setChildIndex(const std::shared_ptr<DisplayObject>& child, int index);
     // True when the object is this container or one of its descendants.
     bool contains(const DisplayObject* object) const;
-    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    using Children = std::vector<std::shared_ptr<DisplayObject>, PoolAllocator<std::shared_ptr<DisplayObject>>>;
+    const Children& children() const { return children_; }
 
     // Typed lookups that return null when missing or of another type.
     template <class T> std::shared_ptr<T> child(const std::string& name) const {
@@ -184,7 +185,7 @@ protected:
     virtual void childRemovedByCode(DisplayObject*) {}
     void insertChild(std::shared_ptr<DisplayObject> child, std::size_t index);
     void detach(std::size_t index);
-    std::vector<std::shared_ptr<DisplayObject>> children_;
+    Children children_;
 
 private:
     friend class Runtime;

@@ -81,7 +81,7 @@ private:
     bool removedByTimeline_ = false;
     std::map<int, std::function<void()>> scripts_;
     // Timeline children by placement index; an empty slot has none.
-    std::vector<std::weak_ptr<DisplayObject>> placed_;
+    std::vector<std::weak_ptr<DisplayObject>, PoolAllocator<std::weak_ptr<DisplayObject>>> placed_;
     std::size_t registryId_ = 0;
     std::uint64_t collectedAt_ = 0;
     std::size_t runningAt_ = SIZE_MAX; // place among the runtime's running clips

@@ -1,0 +1,40 @@
+#include "runtime/BlockPool.hpp"
+
+namespace rt {
+
+namespace {
+struct Free {
+    Free* next;
+};
+constexpr std::size_t kClasses = SmallBlocks::kLargest / SmallBlocks::kStep;
+thread_local Free* heads[kClasses] = {};
+
+std::size_t classOf(std::size_t bytes) { return (bytes + SmallBlocks::kStep - 1) / SmallBlocks::kStep - 1; }
+} // namespace
+
+void* SmallBlocks::take(std::size_t bytes) {
+    const std::size_t c = classOf(bytes);
+    Free*& head = heads[c];
+    if (!head) {
+        const std::size_t block = (c + 1) * kStep;
+        const std::size_t count = 4096 / block;
+        auto* chunk = static_cast<std::byte*>(::operator new(block * count));
+        for (std::size_t i = count; i-- > 0;) {
+            auto* b = reinterpret_cast<Free*>(chunk + i * block);
+            b->next = head;
+            head = b;
+        }
+    }
+    Free* b = head;
+    head = b->next;
+    return b;
+}
+
+void SmallBlocks::give(void* p, std::size_t bytes) {
+    Free*& head = heads[classOf(bytes)];
+    auto* b = static_cast<Free*>(p);
+    b->next = head;
+    head = b;
+}
+
+} // namespace rt
