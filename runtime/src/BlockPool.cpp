@@ -1,21 +1,24 @@
 #include "runtime/BlockPool.hpp"
 
+#include <new>
+
 namespace rt {
 
 namespace {
 struct Free {
     Free* next;
 };
-constexpr std::size_t kClasses = SmallBlocks::kLargest / SmallBlocks::kStep;
+constexpr std::size_t kClasses = BlockPool::kLargest / BlockPool::kStep;
 thread_local Free* heads[kClasses] = {};
 
-std::size_t classOf(std::size_t bytes) { return (bytes + SmallBlocks::kStep - 1) / SmallBlocks::kStep - 1; }
+std::size_t classOf(std::size_t bytes) { return (bytes + BlockPool::kStep - 1) / BlockPool::kStep - 1; }
 } // namespace
 
-void* SmallBlocks::take(std::size_t bytes) {
+void* BlockPool::take(std::size_t bytes) {
     const std::size_t c = classOf(bytes);
     Free*& head = heads[c];
     if (!head) {
+        // A page's worth at a time.
         const std::size_t block = (c + 1) * kStep;
         const std::size_t count = 4096 / block;
         auto* chunk = static_cast<std::byte*>(::operator new(block * count));
@@ -30,7 +33,7 @@ void* SmallBlocks::take(std::size_t bytes) {
     return b;
 }
 
-void SmallBlocks::give(void* p, std::size_t bytes) {
+void BlockPool::give(void* p, std::size_t bytes) {
     Free*& head = heads[classOf(bytes)];
     auto* b = static_cast<Free*>(p);
     b->next = head;

@@ -405,11 +405,11 @@ TEST(Objects, DroppedObjectsGiveTheirMemoryToTheNextOfTheirSize) {
     }
     EXPECT_EQ(reused, 300u);
     // Small arrays come back to the next one of their size class, aligned like any allocation.
-    void* block = rt::SmallBlocks::take(40);
+    void* block = rt::BlockPool::take(40);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
-    rt::SmallBlocks::give(block, 40);
-    EXPECT_EQ(rt::SmallBlocks::take(48), block);
-    rt::SmallBlocks::give(block, 48);
+    rt::BlockPool::give(block, 40);
+    EXPECT_EQ(rt::BlockPool::take(48), block);
+    rt::BlockPool::give(block, 48);
 #endif
     // A holder's children grow from pooled arrays into large ones and back, in order.
     auto holder = rt::make<rt::Sprite>();
