@@ -172,16 +172,22 @@ const GameData_SWCClass::LevelProgress* GameData_SWCClass::level(int number) con
     return const_cast<GameData_SWCClass*>(this)->level(number);
 }
 
+namespace {
+bool namesObject(std::string_view name, std::string_view head, const char* object) {
+    return name.starts_with(head) && name.substr(head.size()) == object;
+}
+} // namespace
+
 bool* GameData_SWCClass::flag(const std::string& name) {
     for (const auto& l : catalogue::levels()) {
-        if (name == l.doneField()) return &level(l.level)->done;
-        if (!l.free() && name == l.paidField()) return &level(l.level)->paid;
+        if (l.isDoneField(name)) return &level(l.level)->done;
+        if (!l.free() && l.isPaidField(name)) return &level(l.level)->paid;
     }
     for (const auto& f : otherFlags)
         if (name == f.name) return &(this->*f.field);
     for (const auto& o : objectFlags) {
-        if (name == std::string("isFree_") + o.name) return &(this->*o.free);
-        if (o.star && name == std::string("isStar_") + o.name) return &(this->*o.star);
+        if (namesObject(name, "isFree_", o.name)) return &(this->*o.free);
+        if (o.star && namesObject(name, "isStar_", o.name)) return &(this->*o.star);
     }
     return nullptr;
 }

@@ -3,8 +3,19 @@
 // level fields and store keys, the map's tiles and prices and the story modules' registration are all
 // read from here; a new level is a row.
 #pragma once
+#include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// name == head + number + tail, without writing the name out: scenes ask for flags every frame.
+inline bool namesNumbered(std::string_view name, std::string_view head, int number, std::string_view tail) {
+    if (name.size() < head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) return false;
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return name.substr(head.size(), name.size() - head.size() - tail.size()) ==
+           std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
 
 // What a story module's frame draws with, where its classes differ from the rule (empty: the rule,
 // e.g. "SettingPanel_" + module).
@@ -35,8 +46,10 @@ struct LevelRow {
     bool story() const { return classicLevel == 0; }
     bool free() const { return paidSlot == 0; }
     std::string doneField() const { return "isLevel" + std::to_string(level) + "Done"; }
+    bool isDoneField(std::string_view name) const { return namesNumbered(name, "isLevel", level, "Done"); }
     std::string doneKey() const { return "isLevel" + std::to_string(level) + "Played"; }
     std::string paidField() const { return "isStep" + std::to_string(paidSlot) + "Paid"; }
+    bool isPaidField(std::string_view name) const { return namesNumbered(name, "isStep", paidSlot, "Paid"); }
     std::string paidKey() const { return "isL" + std::to_string(paidSlot) + "Paid"; }
 };
 

@@ -130,3 +130,24 @@ TEST(LevelCatalogue, ATenthLevelIsOneRowAndItsTileSellsSavesAndReopensIt) {
     again.frames(1);
     EXPECT_EQ(again.label("Step9"), "unlocked");
 }
+
+TEST(LevelCatalogue, ALevelsFlagsAreFoundByTheirWholeNamesOnly) {
+    GameData_SWCClass record;
+    for (const auto& level : catalogue::levels()) {
+        SCOPED_TRACE(level.screen);
+        std::string n = std::to_string(level.level);
+        EXPECT_TRUE(record.setFlag(level.doneField(), true));
+        EXPECT_TRUE(record.getFlag(level.doneField()));
+        for (const std::string& near : {"isLevel" + n + "Don", "isLevel0" + n + "Done", "isLevel" + n + "Done ",
+                                        "IsLevel" + n + "Done", "isLevel" + n + n + "Done", std::string("isLevelDone")})
+            EXPECT_FALSE(level.isDoneField(near)) << near;
+        if (level.free()) continue;
+        EXPECT_TRUE(record.setFlag(level.paidField(), true));
+        EXPECT_TRUE(level.isPaidField(level.paidField()));
+        EXPECT_FALSE(level.isPaidField("isStep" + std::to_string(level.paidSlot + 10) + "Paid"));
+    }
+    EXPECT_FALSE(record.setFlag("isFree_", true));
+    EXPECT_FALSE(record.setFlag("isFree_eggs", true));
+    EXPECT_TRUE(record.setFlag("isFree_egg", true));
+    EXPECT_TRUE(record.getFlag("isFree_egg"));
+}
