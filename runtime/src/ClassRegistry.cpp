@@ -24,22 +24,22 @@ bool ClassRegistry::isDefined(const std::string& name) const {
 }
 
 std::shared_ptr<DisplayObject> ClassRegistry::create(const std::string& name) const {
-    if (auto it = factories_.find(name); it != factories_.end()) return it->second();
-    if (auto symbol = runtime().findSymbol(name)) return make<MovieClip>(name, std::move(symbol));
-    runtime().reportMiss("class", name);
-    return nullptr;
+    ClassHandle once;
+    return create(name, once);
 }
 
 std::shared_ptr<DisplayObject> ClassRegistry::create(const std::string& name, ClassHandle& handle) const {
     auto& run = runtime();
     if (handle.classesAt != stamp_ || handle.symbolsAt != run.symbolsStamp()) {
         handle = ClassHandle{};
-        if (auto it = factories_.find(name); it != factories_.end())
+        if (auto it = factories_.find(name); it != factories_.end()) {
             handle.factory = &it->second; // a map's entries stay where they are
-        else if (auto symbol = run.findSymbol(name))
+        } else if (auto symbol = run.findSymbol(name)) {
             handle.symbol = symbol;
-        else
-            return create(name); // a miss is told each time
+        } else {
+            run.reportMiss("class", name); // told each time: a miss is not kept
+            return nullptr;
+        }
         handle.classesAt = stamp_;
         handle.symbolsAt = run.symbolsStamp();
     }

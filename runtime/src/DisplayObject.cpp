@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace rt {
 
@@ -61,19 +62,25 @@ void dispatchStageChange(DisplayObject& o, const char* type) {
 }
 } // namespace
 
+namespace {
+// "instance" and the number, written into text.
+std::string_view instanceName(char (&text)[32], unsigned long number) {
+    std::copy_n("instance", 8, text);
+    auto end = std::to_chars(text + 8, text + sizeof text, number).ptr;
+    return {text, static_cast<std::size_t>(end - text)};
+}
+} // namespace
+
 void DisplayObject::nameInstance() const {
-    char text[32] = "instance";
-    auto end = std::to_chars(text + 8, text + sizeof text, instance_).ptr;
-    name_.assign(text, end);
+    char text[32];
+    name_ = instanceName(text, instance_);
     instance_ = 0;
 }
 
 bool DisplayObject::isNamed(const std::string& n) const {
     if (!instance_) return name_ == n;
-    if (n.size() <= 8 || n.compare(0, 8, "instance") != 0) return false;
-    char digits[24];
-    auto end = std::to_chars(digits, digits + sizeof digits, instance_).ptr;
-    return n.compare(8, std::string::npos, digits, static_cast<std::size_t>(end - digits)) == 0;
+    char text[32];
+    return n == instanceName(text, instance_);
 }
 
 DisplayObject::DisplayObject() : instance_(nextInstance++) {}

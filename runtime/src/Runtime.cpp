@@ -59,8 +59,7 @@ Runtime::~Runtime() {
     countdowns_.clear();
     multiTweens_.clear();
     libraries_.clear();
-    symbolIndex_.clear();
-    symbolsStamp_ = ClassRegistry::freshStamp();
+    librariesChanged();
     sound_.reset();
     if (currentRun == this) currentRun = nullptr;
 }
@@ -639,12 +638,16 @@ void Runtime::advanceTweens(double seconds) {
 void Runtime::addLibrary(std::shared_ptr<AssetLibrary> library) {
     removeLibrary(library->name);
     libraries_.push_back(std::move(library));
-    symbolIndex_.clear();
-    symbolsStamp_ = ClassRegistry::freshStamp();
+    librariesChanged();
 }
 
 void Runtime::removeLibrary(const std::string& name) {
     std::erase_if(libraries_, [&](const auto& l) { return l->name == name; });
+    librariesChanged();
+}
+
+void Runtime::librariesChanged() {
+    // What was found in the old set may be gone or hidden by a new library.
     symbolIndex_.clear();
     symbolsStamp_ = ClassRegistry::freshStamp();
 }

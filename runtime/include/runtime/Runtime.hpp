@@ -247,6 +247,7 @@ private:
 
     std::vector<std::shared_ptr<AssetLibrary>> libraries_;
     mutable std::unordered_map<std::string, std::shared_ptr<const Symbol>> symbolIndex_; // empty: to make
+    void librariesChanged();
     std::uint64_t symbolsStamp_ = ClassRegistry::freshStamp();
     ClassRegistry classes_;
     std::set<std::string> loadedOnce_;
