@@ -18,6 +18,13 @@ std::string until(const std::string& section, const std::string& stop) {
     return at == std::string::npos ? section : section.substr(0, at + 1);
 }
 
+// A new player's run into the section `from`, played on up to (not including) its line that starts
+// with `stop`.
+void playUntil(Level7Run& t, const std::string& from, const std::string& next, const std::string& stop) {
+    t.playTo(from);
+    t.script(until(scriptSection(from, next), stop));
+}
+
 // The class of the one clip a doll slot shows.
 std::string pieceIn(rt::MovieClip& doll, const std::string& slot) {
     auto s = doll.child<rt::MovieClip>(slot);
@@ -67,8 +74,7 @@ TEST(Level7Moods, PemmyInBedStepsEvery60FramesAndMomTurnsTenseOnce) {
 
 TEST(Level7Carrying, TheFirstGlassStaysOnTheFingerUntilItReachesDuz) {
     Level7Run t;
-    t.playTo("first half");
-    t.script(until(scriptSection("first half", "dress-up"), "tap milktray\nmove 190 290"));
+    playUntil(t, "first half", "dress-up", "tap milktray\nmove 190 290");
     auto* scene = t.scene();
     ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_miaglass"));
     t.script("tap milktray");
@@ -85,8 +91,7 @@ TEST(Level7Carrying, TheFirstGlassStaysOnTheFingerUntilItReachesDuz) {
 
 TEST(Level7Carrying, DuzsDressMissedFliesBackToTheBagAndMakesHerTense) {
     Level7Run t;
-    t.playTo("second half");
-    t.script(until(scriptSection("second half", "shoe shop"), "tap-at 770 430"));
+    playUntil(t, "second half", "shoe shop", "tap-at 770 430");
     auto* scene = t.scene();
     ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_miadress"));
     ASSERT_EQ(scene->currentDuzLabel(), "mianormal");
@@ -130,8 +135,7 @@ TEST(Level7Scene, TheDollWearsTheChosenPiecesInPemmysArmsAndInTheRoom) {
 
 TEST(Level7Scene, TheHeldDollIsDressedAtDone) {
     Level7Run t;
-    t.playTo("dress-up");
-    t.script(until(scriptSection("dress-up", "task up"), "wait-for hint.hint h_givedollmia"));
+    playUntil(t, "dress-up", "task up", "wait-for hint.hint h_givedollmia");
     auto* scene = t.scene();
     ASSERT_FALSE(scene->dollScreenShown());
     EXPECT_FALSE(scene->dolldressupScreen);
@@ -145,8 +149,7 @@ TEST(Level7Scene, TheHeldDollIsDressedAtDone) {
 
 TEST(Level7Scene, DuzAtTheMirrorIsDoubledAndHerCombCallsTheSceneOnce) {
     Level7Run t;
-    t.playTo("after shop");
-    t.script(until(scriptSection("after shop", "level up"), "tap comb\nmove 640 300"));
+    playUntil(t, "after shop", "level up", "tap comb\nmove 640 300");
     auto* scene = t.scene();
     ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_comb"));
     EXPECT_EQ(scene->mirror->currentLabel(), "duz");
@@ -215,8 +218,7 @@ TEST(Level7Scene, TheDollPanelsArrowsStepThroughDressesShoesAndBagsInTurn) {
 // that lies there (which drew over her face and took the tap).
 TEST(Level7Carrying, MomInFrontOfTheDresserIsTakenByAFingerOnHerFace) {
     Level7Run t;
-    t.playTo("second half");
-    t.script(until(scriptSection("second half", "shoe shop"), "tap mom2\nmove 755 290"));
+    playUntil(t, "second half", "shoe shop", "tap mom2\nmove 755 290");
     auto* scene = t.scene();
     ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_momgoshoe"));
     ASSERT_FALSE(scene->carrying().proxy());

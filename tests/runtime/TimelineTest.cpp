@@ -26,6 +26,12 @@ public:
     std::vector<int> ran;
 };
 
+// A clip of the counter, stopped on its first frame.
+std::shared_ptr<rt::MovieClip> stoppedCounter() {
+    auto c = rt::make<rt::MovieClip>("Counter");
+    c->gotoAndStop(1);
+    return c;
+}
 } // namespace
 
 TEST(Timeline, GoToByNumberAndLabelRunsScriptsAndKeepsLabelInForce) {
@@ -196,12 +202,8 @@ TEST(Timeline, ScriptMayRemoveItsOwnClip) {
 // tick only if its place was after the clip whose script started it; a stopped one costs nothing.
 TEST(Timeline, AClipStartedDuringATickTakesItsTurnOnlyIfItCameLater) {
     TestRun t(kLibrary);
-    auto stopped = [] {
-        auto c = rt::make<rt::MovieClip>("Counter");
-        c->gotoAndStop(1);
-        return c;
-    };
-    auto before = stopped(), after = stopped(), offStage = stopped(), movedOn = stopped(), untouched = stopped();
+    auto before = stoppedCounter(), after = stoppedCounter(), offStage = stoppedCounter();
+    auto movedOn = stoppedCounter(), untouched = stoppedCounter();
     auto starter = rt::make<rt::MovieClip>("Counter");
     t.run.stage().addChild(before);
     t.run.stage().addChild(starter);
@@ -232,15 +234,10 @@ TEST(Timeline, AClipStartedDuringATickTakesItsTurnOnlyIfItCameLater) {
 // a clip moved later keeps its place of then, and so do the clips of a holder that goes away.
 TEST(Timeline, AClipStartedAfterTheTreesChangedKeepsItsPlaceOfTheFirstChange) {
     TestRun t(kLibrary);
-    auto stopped = [] {
-        auto c = rt::make<rt::MovieClip>("Counter");
-        c->gotoAndStop(1);
-        return c;
-    };
-    auto early = stopped();                       // made before the starter: its holder's tree comes first
+    auto early = stoppedCounter(); // made before the starter: its holder's tree comes first
     auto starter = rt::make<rt::MovieClip>("Counter");
-    auto raised = stopped(), lowered = stopped(), held = stopped();
-    auto starterTree = rt::make<rt::Sprite>();    // the starter plays off the stage
+    auto raised = stoppedCounter(), lowered = stoppedCounter(), held = stoppedCounter();
+    auto starterTree = rt::make<rt::Sprite>(); // the starter plays off the stage
     starterTree->addChild(starter);
     t.run.stage().addChild(lowered);
     auto holder = rt::make<rt::Sprite>();
