@@ -124,8 +124,10 @@ int bindValue(sqlite3_stmt* s, const StoreValue& v) {
     return sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
 }
 
-// Reads the whole store, creating the table in a new file.
-Check load(sqlite3* db, std::map<std::string, StoreValue>& out, std::string& why) {
+// Reads the whole store. A new file holds no table yet: the first write makes it in its own
+// transaction, so a fresh store costs one commit, not a second one for the empty table.
+Check load(sqlite3* db, std::map<std::string, StoreValue>& out, bool& needsTable, std::string& why) {
+    needsTable = false;
     auto fail = [&](int rc) {
         why = sqlite3_errmsg(db);
         const int code = sqlite3_extended_errcode(db); // tells a read-only folder from a read-only file
@@ -162,10 +164,8 @@ Check load(sqlite3* db, std::map<std::string, StoreValue>& out, std::string& why
         why = "the kv table without its index";
         return Check::Broken;
     }
-    if (!hasKv) {
-        rc = sqlite3_exec(db, kTableSql, nullptr, nullptr, nullptr);
-        return rc == SQLITE_OK ? Check::Ok : fail(rc);
-    }
+    needsTable = !hasKv;
+    if (needsTable) return Check::Ok;
 
     Stmt rows = prepare(db, "SELECT key, type, value FROM kv", rc);
     if (rc == SQLITE_ERROR) {
@@ -294,7 +294,7 @@ bool LocalStore::connect() {
         std::string why;
         Check result = Check::Unavailable;
         int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc == SQLITE_OK) result = load(db_, loaded, why);
+        if (rc == SQLITE_OK) result = load(db_, loaded, needsTable_, why);
         else why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         if (result == Check::Ok || result == Check::Unwritable) {
             for (const auto& [key, value] : loaded)
@@ -379,6 +379,7 @@ FlushStatus LocalStore::write(std::string& why, bool& lasting) {
     }
 
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && needsTable_) rc = sqlite3_exec(db_, kTableSql, nullptr, nullptr, nullptr);
     Stmt del, ins;
     if (rc == SQLITE_OK) del = prepare(db_, "DELETE FROM kv WHERE key = ?1", rc);
     if (rc == SQLITE_OK) ins = prepare(db_, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3)", rc);
@@ -401,6 +402,7 @@ FlushStatus LocalStore::write(std::string& why, bool& lasting) {
         lasting = classify(code != SQLITE_OK ? code : rc) == Check::Broken;
         return FlushStatus::Failed;
     }
+    needsTable_ = false;
 
     for (const std::string& key : touched_) {
         auto value = values_.find(key);

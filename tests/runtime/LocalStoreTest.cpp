@@ -213,6 +213,31 @@ TEST_F(LocalStoreTest, RemovedKeysLeaveTheFileOnTheNextFlush) {
     EXPECT_TRUE(same(store->get("c"), std::int32_t{7}));
 }
 
+// A fresh file gets its table with the first write: a store never written reopens empty, and a
+// first write that fails leaves the table to the retry.
+TEST_F(LocalStoreTest, AFreshFileGetsItsTableWithTheFirstWrite) {
+    open().reset();
+    auto store = open();
+    EXPECT_FALSE(store->wasSetAside());
+    EXPECT_TRUE(store->keys().empty());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->set("coins", std::int32_t{5});
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(store->flush(), FlushStatus::Failed);
+    ::testing::internal::GetCapturedStderr();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    store.reset();
+    auto reopened = open();
+    EXPECT_FALSE(reopened->wasSetAside());
+    EXPECT_TRUE(same(reopened->get("coins"), std::int32_t{5}));
+}
+
 // Another connection blocks the write; the flush must fail, keep the old file and succeed later.
 struct Blocker {
     const char* name;

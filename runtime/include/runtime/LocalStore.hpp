@@ -59,6 +59,7 @@ private:
     std::map<std::string, StoreValue> persisted_;
     std::set<std::string> touched_; // keys set or removed since the last successful flush
     bool setAside_ = false;
+    bool needsTable_ = false; // the file has no table until the first write makes it
 };
 
 } // namespace rt
