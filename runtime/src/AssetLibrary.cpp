@@ -75,8 +75,36 @@ void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::st
     }
 }
 
+// Most numbers in a library are short decimals ("12", "-3.5"): read as a whole number over a power
+// of ten, both exact, their quotient is the nearest double, as from_chars gives it.
+bool shortDecimal(std::string_view s, double& v) {
+    static constexpr double tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+    const std::size_t first = i;
+    std::uint64_t whole = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            decimals += point;
+            if (++digits > 15) return false;
+        } else if (c == '.' && !point && i > first && i + 1 < s.size()) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    v = static_cast<double>(whole) / tens[decimals];
+    if (first) v = -v;
+    return true;
+}
+
 double finiteNumber(std::string_view s, int column) {
     double v = 0;
+    if (shortDecimal(s, v)) return v;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
         throw ParseError{column, "not a number: '" + std::string(s) + "'"};
@@ -452,7 +480,7 @@ bool Symbol::stepChanges(int frame) const {
 }
 
 std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const std::string& fileName,
-                                                  std::string& error) {
+                                                  std::string& error, Checked checked) {
     auto lib = std::make_shared<AssetLibrary>();
     lib->name = std::filesystem::path(fileName).parent_path().filename().string();
     lib->folder = std::filesystem::path(fileName).parent_path().string();
@@ -507,7 +535,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
         error = fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(e.column) + ": " + e.what;
         return nullptr;
     }
-    error = lib->checkStructure();
+    if (checked == Checked::Whole) error = lib->checkStructure();
     return error.empty() ? lib : nullptr;
 }
 
@@ -588,11 +616,18 @@ std::string AssetLibrary::checkStructure() const {
 }
 
 std::vector<std::string> AssetLibrary::pictureFiles() const {
-    std::set<std::string> files;
+    // Many shapes show the same few pictures: the names are sorted where they lie and copied once.
+    std::vector<const std::string*> named;
     for (const auto& [name, symbol] : symbols)
         for (const auto& p : symbol->placements)
-            if (p.kind == Placement::Kind::Shape && !p.graphic.picture.empty()) files.insert(p.graphic.picture);
-    return {files.begin(), files.end()};
+            if (p.kind == Placement::Kind::Shape && !p.graphic.picture.empty()) named.push_back(&p.graphic.picture);
+    std::sort(named.begin(), named.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    named.erase(std::unique(named.begin(), named.end(), [](const std::string* a, const std::string* b) { return *a == *b; }),
+                named.end());
+    std::vector<std::string> files;
+    files.reserve(named.size());
+    for (const std::string* n : named) files.push_back(*n);
+    return files;
 }
 
 std::vector<std::string> AssetLibrary::soundFiles() const {
@@ -603,10 +638,10 @@ std::vector<std::string> AssetLibrary::soundFiles() const {
     return {files.begin(), files.end()};
 }
 
-std::shared_ptr<AssetLibrary> AssetLibrary::loadFile(const std::string& path, std::string& error) {
+std::shared_ptr<AssetLibrary> AssetLibrary::loadFile(const std::string& path, std::string& error, Checked checked) {
     std::string text;
     if (!readSmallFile(path, MaxFileBytes, text, error)) return nullptr;
-    return parse(text, path, error);
+    return parse(text, path, error, checked);
 }
 
 } // namespace rt

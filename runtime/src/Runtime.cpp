@@ -695,8 +695,9 @@ std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const
     auto merged = std::make_shared<AssetLibrary>();
     merged->name = module;
     merged->folder = folder;
+    const auto checked = files.size() > 1 ? AssetLibrary::Checked::AsPart : AssetLibrary::Checked::Whole;
     for (auto& f : files) {
-        auto part = AssetLibrary::loadFile(f.string(), error);
+        auto part = AssetLibrary::loadFile(f.string(), error, checked);
         if (!part) return nullptr;
         // The part's entries move over whole; a name already there stays in the part, to be named
         // (the first of them as the part lists its entries).
@@ -713,7 +714,7 @@ std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const
             return nullptr;
         }
     }
-    // One file was checked whole as it was read.
+    // One file was checked whole as it was read; the parts of several are checked together.
     if (files.size() > 1) error = merged->checkStructure();
     if (!error.empty()) return nullptr;
     for (auto& [name, symbol] : merged->symbols) const_cast<Symbol&>(*symbol).library = module;
@@ -745,7 +746,7 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
             done(error);
             return;
         }
-        if (!loadKit(error)) {
+        if (!loadKit(error, listings)) {
             log("module " + module + ": " + error);
             done(failure);
             return;
@@ -790,12 +791,11 @@ void Runtime::unloadModule(const std::string& module) {
     if (module != KIT) removeLibrary(module);
 }
 
-bool Runtime::loadKit(std::string& error) {
+bool Runtime::loadKit(std::string& error, RegularFiles& listings) {
     if (library(KIT)) return true;
     std::string folder = options_.assetsDir + "/" + KIT;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return true; // a game without the kit
-    RegularFiles listings;
     auto lib = readModuleLibrary(folder, KIT, error, listings);
     if (!lib) return false;
     addLibrary(lib);

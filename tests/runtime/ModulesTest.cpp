@@ -3,6 +3,10 @@
 #include "runtime/ClassRegistry.hpp"
 #include "runtime/FileRead.hpp"
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -182,6 +186,22 @@ TEST(Library, AFolderListingIsInNameOrderAndFindsEachName) {
     for (const char* absent : {"", "abcdefg", "abcdefgh.wa", "aunt-arm", "c", "\xff"})
         EXPECT_FALSE(listing->hasRegularFile(absent)) << absent;
     fs::remove_all(dir);
+}
+
+// Every number is the double nearest its decimal, to the bit, whatever way it is written.
+TEST(Library, NumbersReadAsTheNearestDouble) {
+    for (const char* n : {"0", "-0", "7", "-12", "00012", "0.1", "-0.1", "0.3", "2.675", "1.005", "-3.14159265358979",
+                          "999999.999999999", "0.000000000000001", "123456.789012345", "123456.7890123456",
+                          "0.1234567890123456", "1e2", "1.5e-3", ".5", "-.25", "5."}) {
+        std::string error;
+        auto lib = rt::AssetLibrary::parse(std::string("symbol A\n  child a B x=") + n + "\n", "t.lib", error);
+        ASSERT_TRUE(lib) << n << ": " << error;
+        double expected = 0;
+        std::from_chars(n, n + std::strlen(n), expected);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(lib->symbols.at("A")->placements.back().x),
+                  std::bit_cast<std::uint64_t>(expected))
+            << n;
+    }
 }
 
 // The limits themselves are let in: a number of a million either way, a file of exactly 8 MiB.

@@ -80,11 +80,14 @@ struct SoundAsset {
 // A module's assets: symbols and sounds by class name, parsed from one text file.
 class AssetLibrary {
 public:
-    // Parses the text; on failure returns null and sets error to "file:line:column: what".
+    // Parses the text; on failure returns null and sets error to "file:line:column: what". A part
+    // of a library split over files is checked whole once merged (checkStructure), not alone.
+    enum class Checked { Whole, AsPart };
     static std::shared_ptr<AssetLibrary> parse(const std::string& text, const std::string& fileName,
-                                               std::string& error);
+                                               std::string& error, Checked checked = Checked::Whole);
     // Reads and parses a library file: a regular file of at most MaxFileBytes.
-    static std::shared_ptr<AssetLibrary> loadFile(const std::string& path, std::string& error);
+    static std::shared_ptr<AssetLibrary> loadFile(const std::string& path, std::string& error,
+                                                  Checked checked = Checked::Whole);
     // "" when every symbol can be made: no symbol contains itself, none nests deeper than MaxDepth
     // or makes more than MaxObjects objects; else "file:line:column: what".
     std::string checkStructure() const;

@@ -24,6 +24,7 @@ class Tween;
 class SoundBackend;
 class Renderer;
 class BitmapData;
+class RegularFiles;
 
 struct RuntimeOptions {
     double frameRate = 24;
@@ -138,7 +139,8 @@ public:
     void unloadModule(const std::string& module);
     // The drawing kit every module's library may use (the "kit" folder of the assets), loaded with
     // the first module and kept; false with the error when the folder has a library that fails.
-    bool loadKit(std::string& error);
+    // The kit's folders, once listed, serve the module loaded with it (it names the kit's files).
+    bool loadKit(std::string& error, RegularFiles& listings);
     static constexpr const char* KIT = "kit";
     // Makes the next load of the module fail with this error (tests).
     void injectLoadFailure(const std::string& module, const std::string& error) { loadFailures_[module] = error; }
