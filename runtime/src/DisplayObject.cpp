@@ -17,8 +17,12 @@ namespace {
 unsigned long nextInstance = 1;
 std::uint64_t changes = 0;
 
-void dispatchSimple(DisplayObject& o, const char* type, bool bubbles) {
-    Event e(type, bubbles);
+// Most objects come and go unheard: then no event is made.
+void dispatchSimple(DisplayObject& o, std::string_view type, bool bubbles) {
+    bool anyone = false;
+    for (DisplayObject* d = &o; d && !anyone; d = bubbles ? d->parent() : nullptr) anyone = d->hasListenersFor(type);
+    if (!anyone) return;
+    Event e(std::string(type), bubbles);
     o.dispatchEvent(e);
 }
 
@@ -77,7 +81,7 @@ void DisplayObject::nameInstance() const {
     instance_ = 0;
 }
 
-bool DisplayObject::isNamed(const std::string& n) const {
+bool DisplayObject::isNamed(std::string_view n) const {
     if (!instance_) return name_ == n;
     char text[32];
     return n == instanceName(text, instance_);
@@ -277,25 +281,31 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) con
     return children_[static_cast<std::size_t>(index)];
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(const std::string& n) const {
-    for (auto& c : children_)
-        if (c->isNamed(n)) return c;
+namespace {
+const std::shared_ptr<DisplayObject>* childNamed(const DisplayObjectContainer& c, std::string_view n) {
+    for (auto& k : c.children())
+        if (k->isNamed(n)) return &k;
     return nullptr;
+}
+} // namespace
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(const std::string& n) const {
+    auto* k = childNamed(*this, n);
+    return k ? *k : nullptr;
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getByPath(const std::string& p) const {
+    // Each part of "a.b.c" is looked up where it lies in the path, not copied out.
     const DisplayObjectContainer* at = this;
-    std::shared_ptr<DisplayObject> found;
-    std::size_t start = 0;
+    std::string_view rest = p;
     while (true) {
-        std::size_t dot = p.find('.', start);
-        std::string part = p.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        std::size_t dot = rest.find('.');
         if (!at) return nullptr;
-        found = at->getChildByName(part);
+        auto* found = childNamed(*at, rest.substr(0, dot));
         if (!found) return nullptr;
-        if (dot == std::string::npos) return found;
-        at = found->asContainer();
-        start = dot + 1;
+        if (dot == std::string_view::npos) return *found;
+        at = (*found)->asContainer();
+        rest.remove_prefix(dot + 1);
     }
 }
 

@@ -35,7 +35,7 @@ public:
         return name_;
     }
     // name() == n, without writing out an instance name.
-    bool isNamed(const std::string& n) const;
+    bool isNamed(std::string_view n) const;
     void setName(std::string n) {
         name_ = std::move(n);
         instance_ = 0;

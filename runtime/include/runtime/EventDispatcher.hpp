@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -71,6 +72,12 @@ public:
     bool hasEventListener(const std::string& type) const;
     // Any listener at all is registered here (of any type, its owner alive or not).
     bool hasEventListeners() const { return !listeners_.empty(); }
+    // A registration of the type is here (its owner alive or not).
+    bool hasListenersFor(std::string_view type) const {
+        for (auto& l : listeners_)
+            if (l->type == type) return true;
+        return false;
+    }
 
     // Runs the listeners of this object for the event (no bubbling); returns !isDefaultPrevented.
     virtual bool dispatchEvent(Event& event);
@@ -79,13 +86,6 @@ public:
 
 protected:
     void invokeListeners(Event& event);
-    // A registration of the type is here (its owner alive or not).
-    bool hasListenersFor(const std::string& type) const {
-        for (auto& l : listeners_)
-            if (l->type == type) return true;
-        return false;
-    }
-
 private:
     template <class T, class M>
     static ListenerKey makeKey(T* owner, M method) {
