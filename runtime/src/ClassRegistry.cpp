@@ -44,7 +44,8 @@ std::shared_ptr<DisplayObject> ClassRegistry::create(const std::string& name, Cl
         handle.symbolsAt = run.symbolsStamp();
     }
     if (handle.factory) return (*handle.factory)();
-    return make<MovieClip>(name, handle.symbol.lock());
+    if (auto symbol = handle.symbol.lock()) return make<MovieClip>(std::move(symbol));
+    return make<MovieClip>(name);
 }
 
 std::vector<std::string> ClassRegistry::codeClasses() const {

@@ -16,8 +16,11 @@ MovieClip::MovieClip(std::string symbolName) : symbolName_(std::move(symbolName)
         className_.clear();
 }
 
-MovieClip::MovieClip(std::string symbolName, std::shared_ptr<const Symbol> symbol) : MovieClip(std::move(symbolName)) {
-    symbol_ = std::move(symbol);
+// The name is read from the symbol when asked for: half the names placed are too long to copy
+// without an allocation.
+MovieClip::MovieClip(std::shared_ptr<const Symbol> symbol) : symbol_(std::move(symbol)) {
+    if (symbol_) className_.clear();
+    else className_ = "MovieClip";
 }
 
 MovieClip::~MovieClip() {
@@ -25,7 +28,10 @@ MovieClip::~MovieClip() {
         if (auto* run = Runtime::current()) run->unregisterClip(this);
 }
 
-std::string MovieClip::className() const { return className_.empty() ? symbolName_ : className_; }
+std::string MovieClip::className() const {
+    if (!className_.empty()) return className_;
+    return symbolName_.empty() && symbol_ ? symbol_->className : symbolName_;
+}
 
 void MovieClip::initialize() {
     if (initialized_) return;

@@ -20,8 +20,8 @@ public:
     // A clip of the library symbol with this class name (an unknown name is an asset miss and
     // gives an empty one-frame clip).
     explicit MovieClip(std::string symbolName = "");
-    // A clip of a symbol already found under that name.
-    MovieClip(std::string symbolName, std::shared_ptr<const Symbol> symbol);
+    // A clip of a symbol already found; it goes by the symbol's name.
+    explicit MovieClip(std::shared_ptr<const Symbol> symbol);
     ~MovieClip() override;
 
     void play();
