@@ -273,8 +273,18 @@ void StoryScene::SetHand() {
 std::shared_ptr<rt::MovieClip> StoryScene::prepare(const std::string& label, const std::string& className) {
     auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
     if (!c) return nullptr;
-    clips_[label] = c;
+    keepClip(label, c);
     return c;
+}
+
+void StoryScene::keepClip(const std::string& label, std::shared_ptr<rt::MovieClip> c) {
+    auto& slot = clips_[label];
+    if (slot) {
+        auto it = labelsOf_.find(slot.get());
+        if (--it->second == 0) labelsOf_.erase(it);
+    }
+    slot = std::move(c);
+    ++labelsOf_[slot.get()];
 }
 
 void StoryScene::prepareAll(std::span<const PreparedClip> clips, std::span<const PreparedClip> dragImages) {
@@ -298,7 +308,7 @@ void StoryScene::prepareFresh(const std::string& label, const std::string& class
 std::shared_ptr<rt::MovieClip> StoryScene::clip(const std::string& label) {
     if (auto it = freshClips_.find(label); it != freshClips_.end()) {
         auto c = rt::runtime().classes().createAs<rt::MovieClip>(it->second);
-        if (c) clips_[label] = c;
+        if (c) keepClip(label, c);
         return c;
     }
     if (auto it = clips_.find(label); it != clips_.end()) return it->second;
@@ -320,8 +330,7 @@ void StoryScene::addNew(const std::string& who, const std::string& label) {
         // The holder gives up whatever prepared clip it shows.
         std::vector<std::shared_ptr<rt::DisplayObject>> shown;
         for (auto& k : ch.holder->children())
-            for (auto& [l, prepared] : clips_)
-                if (prepared == k && prepared != c) shown.push_back(k);
+            if (k != c && labelsOf_.count(k.get())) shown.push_back(k);
         if (ch.shown && ch.shown->parent() == ch.holder.get() && ch.shown != c) shown.push_back(ch.shown);
         for (auto& k : shown) ch.holder->removeChild(k);
         ch.holder->addChild(c);

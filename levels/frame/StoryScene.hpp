@@ -25,6 +25,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <span>
 #include <string>
@@ -338,8 +339,13 @@ private:
     void happyStep();
     MoodSounds moodSoundsOf(const std::string& who) const;
 
+    // Keeps the clip under the label, in place of the one kept there before.
+    void keepClip(const std::string& label, std::shared_ptr<rt::MovieClip> c);
+
     std::map<std::string, Character> characters_;
     std::map<std::string, std::shared_ptr<rt::MovieClip>> clips_;
+    // How many labels of clips_ name each prepared clip: a holder gives up whatever of them it shows.
+    std::unordered_map<const rt::DisplayObject*, int> labelsOf_;
     std::map<std::string, std::string> freshClips_;
     std::map<std::string, std::shared_ptr<rt::MovieClip>> dragImages_;
     std::map<std::string, std::string> freshDragImages_;

@@ -92,6 +92,11 @@ DisplayObject::DisplayObject() : instance_(nextInstance++) {}
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setRotation(double degrees) {
+    // Most things placed are not turned.
+    if (degrees == 0) {
+        rotation_ = degrees;
+        return;
+    }
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
