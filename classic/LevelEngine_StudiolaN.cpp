@@ -6,6 +6,7 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/Tween.hpp"
+#include "screens/widgets/WidgetSet.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/SoundController.hpp"
 
@@ -28,13 +29,6 @@ bool inFamily(const std::string& label, const std::vector<std::string>& families
 }
 
 } // namespace
-
-void stopAllClips(rt::DisplayObjectContainer& container) {
-    if (auto* clip = dynamic_cast<rt::MovieClip*>(&container)) clip->stop();
-    auto kids = container.children();
-    for (auto& k : kids)
-        if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(k.get())) stopAllClips(*c);
-}
 
 LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConfig cfg)
     : StoryScreen(std::move(symbolName), StudiolaN::statics), config(std::move(cfg)),
@@ -78,7 +72,7 @@ void LevelEngine_StudiolaN::removeListeners() {
     carrying_.stopFollowing();
     carrying_.stopFlight();
     listening_ = false;
-    stopAllClips(*this);
+    widgets::stopAll(*this);
 }
 
 void LevelEngine_StudiolaN::addCoins() {

@@ -240,5 +240,3 @@ private:
     bool savedPos_[5] = {};
 };
 
-// Stops every clip of a container, recursively.
-void stopAllClips(rt::DisplayObjectContainer& container);

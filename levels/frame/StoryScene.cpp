@@ -6,6 +6,7 @@
 #include "runtime/Event.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Tween.hpp"
+#include "screens/widgets/WidgetSet.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/SoundController.hpp"
 
@@ -98,7 +99,7 @@ void StoryScene::removeListeners() {
     // Where a countdown belongs to the scene on show, one still running when the scene is taken
     // down must not act on a scene nobody sees (whoever still holds it).
     if (config.countdownsEndWithScene) countdowns_.endAll();
-    stopAll(*this);
+    widgets::stopAll(*this);
 }
 
 void StoryScene::setInitState() {
@@ -128,17 +129,6 @@ void StoryScene::setInitState() {
             o->visible = false;
         }
     setUpScene();
-}
-
-void StoryScene::stopAll(rt::DisplayObjectContainer& container) {
-    if (auto* clip = dynamic_cast<rt::MovieClip*>(&container)) clip->stop();
-    int n = container.numChildren();
-    for (int i = 0; i < n && i < container.numChildren(); ++i) {
-        auto* child = dynamic_cast<rt::DisplayObjectContainer*>(container.getChildAt(i).get());
-        if (!child) continue;
-        if (child->numChildren() > 0) stopAll(*child);
-        else if (auto* c = dynamic_cast<rt::MovieClip*>(child)) c->stop();
-    }
 }
 
 bool StoryScene::ignored(const std::string& name) {

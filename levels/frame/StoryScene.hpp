@@ -192,8 +192,6 @@ protected:
     void addListeners();
     // Return tweens, start lists, then the scene's own set-up (setUpScene()).
     void setInitState();
-    // Stops the container if it is a clip, and every clip inside it.
-    static void stopAll(rt::DisplayObjectContainer& container);
     // The frame step: gates, then the config's steps in order.
     void onEnter(rt::Event& e);
     // The one press handler (steps: name switch, panel close, flight gate, drops, miss, ignore

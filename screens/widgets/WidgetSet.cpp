@@ -229,11 +229,10 @@ void LogoClip::onClick(rt::MouseEvent& e) {
 }
 
 void stopAll(rt::DisplayObject& object) {
-    if (auto* clip = dynamic_cast<rt::MovieClip*>(&object)) clip->stop();
-    if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object)) {
-        auto kids = container->children();
-        for (auto& k : kids) stopAll(*k);
-    }
+    if (auto* clip = object.asMovieClip()) clip->stop();
+    // Stopping runs nothing, so no child comes or goes during the walk.
+    if (auto* container = object.asContainer())
+        for (auto& k : container->children()) stopAll(*k);
 }
 
 void defineWidgetClasses(rt::ClassRegistry& registry, const WidgetClassNames& names, const std::string* addedCoin) {
