@@ -91,7 +91,7 @@ std::shared_ptr<rt::DisplayObject> LevelEngine_StudiolaN::object(const std::stri
 }
 
 std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::clip(const std::string& path) const {
-    auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path));
+    auto c = as<rt::MovieClip>(getByPath(path));
     if (!c) rt::runtime().reportMiss("instance", className() + " " + path);
     return c;
 }
@@ -223,7 +223,7 @@ bool LevelEngine_StudiolaN::pointerIn(const std::string& path) const {
 }
 
 std::string LevelEngine_StudiolaN::labelOf(const std::string& path) const {
-    auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path));
+    auto c = as<rt::MovieClip>(getByPath(path));
     return c ? c->currentLabel() : "";
 }
 

@@ -51,7 +51,7 @@ const ClipScript clips[] = {
          c.cue(15, "blowBubble");
          c.at(17, [&c] {
              if (auto* holder = c.parent())
-                 if (auto b = std::dynamic_pointer_cast<rt::MovieClip>(holder->getChildByName("bubble"))) b->gotoAndPlay(2);
+                 if (auto b = holder->child<rt::MovieClip>("bubble")) b->gotoAndPlay(2);
          });
          c.endAt<L>(33, &L::bubbleDone);
      }},

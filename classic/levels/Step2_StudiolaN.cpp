@@ -417,7 +417,7 @@ void Step2_StudiolaN::rubShampoo(const std::string& spot) {
     currentS = nameOf(spot).substr(3);
     currentF = currentS.substr(0, currentS.size() - 1) + "F";
     waits().settle("H");
-    if (auto foam = std::dynamic_pointer_cast<rt::MovieClip>(getByPath("baby1." + currentF))) {
+    if (auto foam = path<rt::MovieClip>("baby1." + currentF)) {
         foam->visible = true;
         if (auto in = foam->child<rt::MovieClip>("infoam")) {
             in->nextFrame();
@@ -428,7 +428,7 @@ void Step2_StudiolaN::rubShampoo(const std::string& spot) {
         }
     }
     for (const char* f : {"right1F", "top1F", "left1F"}) {
-        auto in = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(std::string("baby1.") + f + ".infoam"));
+        auto in = path<rt::MovieClip>(std::string("baby1.") + f + ".infoam");
         if (!in || in->currentLabel() != "end1") return;
     }
     handOff();
@@ -441,7 +441,7 @@ void Step2_StudiolaN::rubShampoo(const std::string& spot) {
 void Step2_StudiolaN::rubSoap(const std::string& spot) {
     handOff();
     waits().settle("H");
-    if (auto in = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(spot + ".infoam"))) {
+    if (auto in = path<rt::MovieClip>(spot + ".infoam")) {
         in->nextFrame();
         if (in->currentLabel() == "end1") {
             ++shampooCnt;

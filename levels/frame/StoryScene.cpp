@@ -20,7 +20,7 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
           MoodStage{
               [this](const std::string& who) { return posture(who); },
               [this](const std::string& who, const std::string& label) { addNew(who, label); },
-              [this](const std::string& path) { return std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path)); },
+              [this](const std::string& path) { return as<rt::MovieClip>(getByPath(path)); },
               [this](const std::string& key) { playEffects(key); },
               [this](int id) { stopSound(id); },
               [this](const std::string& who) { return moodSoundsOf(who); },
@@ -333,7 +333,7 @@ void StoryScene::addNew(const std::string& who, const std::string& label) {
 }
 
 std::shared_ptr<rt::MovieClip> StoryScene::part(const std::string& path) const {
-    auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path));
+    auto c = as<rt::MovieClip>(getByPath(path));
     if (!c) rt::runtime().reportMiss("instance", className() + " " + path);
     return c;
 }
@@ -351,7 +351,7 @@ void StoryScene::emptyHolder(const std::string& holderName) {
 }
 
 int StoryScene::handAt() const {
-    auto hand = std::dynamic_pointer_cast<rt::MovieClip>(getByPath("hand"));
+    auto hand = path<rt::MovieClip>("hand");
     return hand ? hand->currentFrame() : 0;
 }
 

@@ -40,7 +40,7 @@ void Step1Scene::taps(const std::string& name, bool self, bool children) {
 }
 
 int Step1Scene::handAt() const {
-    auto h = std::dynamic_pointer_cast<rt::MovieClip>(getByPath("hand"));
+    auto h = path<rt::MovieClip>("hand");
     return h ? h->currentFrame() : 0;
 }
 

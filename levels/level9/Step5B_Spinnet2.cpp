@@ -310,7 +310,7 @@ void Step5B_Spinnet2::firstDemand() {
 }
 
 bool Step5B_Spinnet2::finalClipShown() {
-    auto granny = std::dynamic_pointer_cast<rt::MovieClip>(getByPath("granny1"));
+    auto granny = path<rt::MovieClip>("granny1");
     return granny && granny->currentLabel() == "happy";
 }
 

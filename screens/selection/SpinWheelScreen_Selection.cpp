@@ -81,7 +81,7 @@ GameData_SWCClass* SpinWheelScreen_Selection::record() const {
 }
 
 std::shared_ptr<rt::MovieClip> SpinWheelScreen_Selection::part(const std::string& p) const {
-    auto c = std::dynamic_pointer_cast<rt::MovieClip>(getByPath(p));
+    auto c = path<rt::MovieClip>(p);
     if (!c) rt::runtime().reportMiss("instance", className() + " " + p);
     return c;
 }
@@ -140,7 +140,7 @@ void SpinWheelScreen_Selection::pointHand(const char* label) {
 void SpinWheelScreen_Selection::setScreen() {
     if (auto price = std::dynamic_pointer_cast<rt::TextField>(getByPath("Coins_FreeSpin.SpinCoins")))
         price->text = std::to_string(S::SpinReduceCoins);
-    if (auto extra = std::dynamic_pointer_cast<rt::MovieClip>(getByPath("wheel.wheel1.wheel2.randomOpt")))
+    if (auto extra = path<rt::MovieClip>("wheel.wheel1.wheel2.randomOpt"))
         extra->gotoAndStop(pick(SpinOptionsArr));
     tm = std::make_shared<rt::Timer>(10);
     tm->addEventListener(rt::TimerEvent::TIMER, this, &SpinWheelScreen_Selection::update);

@@ -45,7 +45,7 @@ CookingPanel::CookingPanel(std::string symbolName) : StoryScreen(std::move(symbo
 Step1* CookingPanel::level() const { return dynamic_cast<Step1*>(parent()); }
 
 std::shared_ptr<rt::MovieClip> CookingPanel::clip(const std::string& path) const {
-    return std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path));
+    return as<rt::MovieClip>(getByPath(path));
 }
 
 void CookingPanel::init() {

@@ -70,7 +70,7 @@ DishGame::~DishGame() = default;
 Step1* DishGame::level() const { return dynamic_cast<Step1*>(parent()); }
 
 std::shared_ptr<rt::MovieClip> DishGame::part(const std::string& path) const {
-    return std::dynamic_pointer_cast<rt::MovieClip>(getByPath(path));
+    return as<rt::MovieClip>(getByPath(path));
 }
 
 std::shared_ptr<rt::MovieClip> DishGame::made(const std::string& field) const {

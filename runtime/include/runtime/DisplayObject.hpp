@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace rt {
@@ -173,11 +174,17 @@ public:
     const Children& children() const { return children_; }
 
     // Typed lookups that return null when missing or of another type.
-    template <class T> std::shared_ptr<T> child(const std::string& name) const {
-        return std::dynamic_pointer_cast<T>(getChildByName(name));
-    }
-    template <class T> std::shared_ptr<T> path(const std::string& p) const {
-        return std::dynamic_pointer_cast<T>(getByPath(p));
+    template <class T> std::shared_ptr<T> child(const std::string& name) const { return as<T>(getChildByName(name)); }
+    template <class T> std::shared_ptr<T> path(const std::string& p) const { return as<T>(getByPath(p)); }
+    // The object as a T, or null. Most lookups ask for a clip: that one is told by the object's
+    // own type test, without a walk over the class tree.
+    template <class T> static std::shared_ptr<T> as(std::shared_ptr<DisplayObject> o) {
+        if constexpr (std::is_same_v<T, MovieClip>) {
+            T* clip = o ? o->asMovieClip() : nullptr;
+            return clip ? std::shared_ptr<T>(std::move(o), clip) : nullptr;
+        } else {
+            return std::dynamic_pointer_cast<T>(std::move(o));
+        }
     }
 
 protected:
