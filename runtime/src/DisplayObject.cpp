@@ -19,6 +19,7 @@ std::uint64_t changes = 0;
 
 // Most objects come and go unheard: then no event is made.
 void dispatchSimple(DisplayObject& o, std::string_view type, bool bubbles) {
+    if (!EventDispatcher::anyoneMayHear(type)) return;
     bool anyone = false;
     for (DisplayObject* d = &o; d && !anyone; d = bubbles ? d->parent() : nullptr) anyone = d->hasListenersFor(type);
     if (!anyone) return;
@@ -61,6 +62,7 @@ void treeChanging(DisplayObject& o) {
 }
 
 void dispatchStageChange(DisplayObject& o, const char* type) {
+    if (!EventDispatcher::anyoneMayHear(type)) return;
     Event e(type, false);
     dispatchStageChange(o, e);
 }

@@ -4,13 +4,36 @@
 #include "runtime/Runtime.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 
 namespace rt {
 
 namespace {
 std::size_t nextOrder = 1;
 std::size_t nextSerial = 1;
+
+// The listeners alive for each event of objects coming and going: every object added or removed
+// would otherwise look for them on its way up or down its tree.
+constexpr std::string_view countedTypes[] = {Event::ADDED, Event::REMOVED, Event::ADDED_TO_STAGE,
+                                             Event::REMOVED_FROM_STAGE};
+std::atomic<long> listening[std::size(countedTypes)];
+
+int countedIndex(std::string_view type) {
+    for (std::size_t i = 0; i < std::size(countedTypes); ++i)
+        if (type == countedTypes[i]) return static_cast<int>(i);
+    return -1;
+}
 } // namespace
+
+ListenerRecord::~ListenerRecord() {
+    if (counted >= 0) listening[counted].fetch_sub(1, std::memory_order_relaxed);
+}
+
+bool EventDispatcher::anyoneMayHear(std::string_view type) {
+    const int i = countedIndex(type);
+    return i < 0 || listening[i].load(std::memory_order_relaxed) > 0;
+}
 
 DisplayObject* Event::targetObject() const { return target_ ? target_->asDisplayObject() : nullptr; }
 
@@ -30,6 +53,8 @@ void EventDispatcher::addListener(const std::string& type, const ListenerKey& ke
     record->fn = std::move(fn);
     record->priority = priority;
     record->order = nextOrder++;
+    record->counted = countedIndex(type);
+    if (record->counted >= 0) listening[record->counted].fetch_add(1, std::memory_order_relaxed);
     listeners_.push_back(record);
     if (type == Event::ENTER_FRAME) {
         if (auto* run = Runtime::current()) run->registerFrameListener(record);

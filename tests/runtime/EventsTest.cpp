@@ -233,6 +233,32 @@ TEST(Listeners, HandlerThatDestroysItsDispatcherIsSafe) {
     EXPECT_EQ(o.after, 0);
 }
 
+// Nobody listening to objects coming and going costs nothing, so those listeners are counted:
+// one still there hears its events after others of the same events were removed or destroyed.
+TEST(Listeners, ComingAndGoingReachTheListenersLeft) {
+    TestRun t;
+    auto holder = box("holder", 0, 0, 10, 10);
+    t.run.stagePtr()->addChild(holder);
+    Ear ear;
+    for (const char* type : {rt::Event::ADDED, rt::Event::REMOVED, rt::Event::ADDED_TO_STAGE, rt::Event::REMOVED_FROM_STAGE}) {
+        auto gone = box("gone", 0, 0, 1, 1);
+        gone->addEventListener(type, &ear, &Ear::heard);
+        holder->addEventListener(type, &ear, &Ear::heard);
+        holder->removeEventListener(type, &ear, &Ear::heard);
+        gone.reset();
+    }
+    auto kid = box("kid", 0, 0, 1, 1);
+    holder->addChild(kid);
+    holder->removeChild(kid);
+    EXPECT_TRUE(ear.log.empty());
+
+    for (const char* type : {rt::Event::ADDED, rt::Event::REMOVED, rt::Event::ADDED_TO_STAGE, rt::Event::REMOVED_FROM_STAGE})
+        kid->addEventListener(type, &ear, &Ear::heard);
+    holder->addChild(kid);
+    holder->removeChild(kid);
+    EXPECT_EQ(ear.log, (std::vector<std::string>{"added:kid", "addedToStage:kid", "removed:kid", "removedFromStage:kid"}));
+}
+
 TEST(FrameLoop, OneTickRunsInputTimersFrameListenersPlayheadsThenTweens) {
     TestRun t("symbol Clip frames=3\n");
     std::vector<std::string> order;

@@ -38,6 +38,12 @@ struct ListenerRecord {
     int priority = 0;
     std::size_t order = 0;
     bool removed = false;
+    int counted = -1; // which of the counted event types it hears, while it lives
+
+    ListenerRecord() = default;
+    ListenerRecord(const ListenerRecord&) = delete;
+    ListenerRecord& operator=(const ListenerRecord&) = delete;
+    ~ListenerRecord();
 };
 
 class EventDispatcher : public Lifetime {
@@ -72,6 +78,9 @@ public:
     bool hasEventListener(const std::string& type) const;
     // Any listener at all is registered here (of any type, its owner alive or not).
     bool hasEventListeners() const { return !listeners_.empty(); }
+    // Whether a listener anywhere may hear an event of the type. Only the events of objects coming
+    // and going are counted, which most games hardly listen to; for any other type, true.
+    static bool anyoneMayHear(std::string_view type);
     // A registration of the type is here (its owner alive or not).
     bool hasListenersFor(std::string_view type) const {
         for (auto& l : listeners_)
