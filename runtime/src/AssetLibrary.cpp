@@ -387,7 +387,8 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
 
 void readChildLine(const std::vector<Token>& w, Symbol& s, int line) {
     std::string_view kind = w[0].text;
-    Placement p;
+    // Filled where it will stay (a line that fails takes its whole library with it).
+    Placement& p = s.placements.emplace_back();
     p.line = line;
     Options o;
     if (kind == "child") {
@@ -428,7 +429,6 @@ void readChildLine(const std::vector<Token>& w, Symbol& s, int line) {
     else if (o.get("hidden")) p.visible = false;
     readSpan(o, s, p);
     o.checkAllUsed();
-    s.placements.push_back(std::move(p));
 }
 
 // "frame LABEL sound=CLASS" or "frame N sound=CLASS": the sound the frame says when it is shown.
