@@ -661,9 +661,14 @@ std::shared_ptr<const AssetLibrary> Runtime::library(const std::string& name) co
 std::shared_ptr<const Symbol> Runtime::findSymbol(const std::string& className) const {
     // The library loaded first wins, as in one shared class namespace. Every clip made asks, so
     // the names of all loaded libraries are kept in one index until the libraries change.
-    if (symbolIndex_.empty())
+    // Keyed by the names the libraries hold: the index is dropped whenever a library comes or goes.
+    if (symbolIndex_.empty()) {
+        std::size_t all = 0;
+        for (auto& l : libraries_) all += l->symbols.size();
+        symbolIndex_.reserve(all);
         for (auto& l : libraries_)
             for (auto& [name, symbol] : l->symbols) symbolIndex_.emplace(name, symbol);
+    }
     if (auto it = symbolIndex_.find(className); it != symbolIndex_.end()) return it->second;
     return nullptr;
 }

@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -248,7 +249,7 @@ private:
     std::uint64_t runningChanges_ = 0;
 
     std::vector<std::shared_ptr<AssetLibrary>> libraries_;
-    mutable std::unordered_map<std::string, std::shared_ptr<const Symbol>> symbolIndex_; // empty: to make
+    mutable std::unordered_map<std::string_view, std::shared_ptr<const Symbol>> symbolIndex_; // empty: to make
     void librariesChanged();
     std::uint64_t symbolsStamp_ = ClassRegistry::freshStamp();
     ClassRegistry classes_;
