@@ -201,11 +201,15 @@ bool DisplayObject::dispatchEvent(Event& event) {
 
 // ---- containers ---------------------------------------------------------------------------------
 
-DisplayObjectContainer::DisplayObjectContainer() { className_ = "Sprite"; }
+DisplayObjectContainer::DisplayObjectContainer() {
+    className_ = "Sprite";
+    container_ = this;
+}
 
 DisplayObjectContainer::~DisplayObjectContainer() {
     if (!children_.empty()) treeChanging(*this);
     for (auto& c : children_) c->parent_ = nullptr;
+    container_ = nullptr; // what is left of it holds nothing
 }
 
 std::uint64_t treeChanges() { return changes; }

@@ -9,6 +9,7 @@
 namespace rt {
 
 MovieClip::MovieClip(std::string symbolName) : symbolName_(std::move(symbolName)) {
+    clip_ = this;
     // A symbol's clip goes by the symbol's name, read from it rather than kept twice.
     if (symbolName_.empty())
         className_ = "MovieClip";
@@ -19,11 +20,13 @@ MovieClip::MovieClip(std::string symbolName) : symbolName_(std::move(symbolName)
 // The name is read from the symbol when asked for: half the names placed are too long to copy
 // without an allocation.
 MovieClip::MovieClip(std::shared_ptr<const Symbol> symbol) : symbol_(std::move(symbol)) {
+    clip_ = this;
     if (symbol_) className_.clear();
     else className_ = "MovieClip";
 }
 
 MovieClip::~MovieClip() {
+    clip_ = nullptr; // the rest of it is taken down as a plain container
     if (registryId_)
         if (auto* run = Runtime::current()) run->unregisterClip(this);
 }

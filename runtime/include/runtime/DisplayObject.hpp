@@ -104,10 +104,10 @@ public:
 
     // Called by the tree when the object is added to or removed from a parent.
     virtual void onParentChanged() {}
-    // Cheap type tests for the tree walks that run every frame.
-    virtual DisplayObjectContainer* asContainer() { return nullptr; }
-    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
-    virtual MovieClip* asMovieClip() { return nullptr; }
+    // Cheap type tests for the tree walks that run every frame: read, not called.
+    DisplayObjectContainer* asContainer() { return container_; }
+    const DisplayObjectContainer* asContainer() const { return container_; }
+    MovieClip* asMovieClip() { return clip_; }
     virtual const Stage* asStage() const { return nullptr; }
     DisplayObject* asDisplayObject() override { return this; }
     // Runs once right after construction through rt::make or the class registry.
@@ -127,6 +127,9 @@ protected:
     double cos_ = 1, sin_ = 0; // of the rotation
     std::optional<GlowFilter> glow_;
     DisplayObjectContainer* parent_ = nullptr;
+    // This object as a container and as a clip, where it is one; set by those classes.
+    DisplayObjectContainer* container_ = nullptr;
+    MovieClip* clip_ = nullptr;
     // The change count when what this object holds last changed, and the first clip id in it as
     // the clips' pass found it at a count.
     std::uint64_t heldChangedAt_ = 0;
@@ -144,8 +147,6 @@ class DisplayObjectContainer : public DisplayObject {
 public:
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;
-    DisplayObjectContainer* asContainer() override { return this; }
-    const DisplayObjectContainer* asContainer() const override { return this; }
 
     bool mouseChildren = true;
 

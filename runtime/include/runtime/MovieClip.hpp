@@ -60,7 +60,6 @@ public:
 
     void initialize() override;
     std::string className() const override;
-    MovieClip* asMovieClip() override { return this; }
 
 protected:
     void childRemovedByCode(DisplayObject* child) override;
