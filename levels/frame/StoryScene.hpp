@@ -25,10 +25,10 @@
 
 #include <initializer_list>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The steps of the frame step, listed in each scene's order (after the Paused/levelup gates).

@@ -18,12 +18,9 @@ unsigned long nextInstance = 1;
 std::uint64_t changes = 0;
 
 // Most objects come and go unheard: then no event is made.
-void dispatchSimple(DisplayObject& o, std::string_view type, bool bubbles) {
+void dispatchSimple(DisplayObject& o, const char* type, bool bubbles) {
     if (!EventDispatcher::anyoneMayHear(type)) return;
-    bool anyone = false;
-    for (DisplayObject* d = &o; d && !anyone; d = bubbles ? d->parent() : nullptr) anyone = d->hasListenersFor(type);
-    if (!anyone) return;
-    Event e(std::string(type), bubbles);
+    Event e(type, bubbles);
     o.dispatchEvent(e);
 }
 

@@ -720,7 +720,7 @@ std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const
         }
     }
     // One file was checked whole as it was read; the parts of several are checked together.
-    if (files.size() > 1) error = merged->checkStructure();
+    if (checked == AssetLibrary::Checked::AsPart) error = merged->checkStructure();
     if (!error.empty()) return nullptr;
     for (auto& [name, symbol] : merged->symbols) const_cast<Symbol&>(*symbol).library = module;
     return merged;

@@ -41,6 +41,17 @@ public:
     std::string file() const { return (dir / "save.sqlite").string(); }
     std::shared_ptr<LocalStore> open() const { return LocalStore::open(dir.string(), "save"); }
 
+    // Opens a second connection on the store file and runs `sql` there, holding its lock until
+    // release(other).
+    void hold(const char* sql, sqlite3*& other) const {
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    static void release(sqlite3* other) {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+
     // Runs SQL on the store file through a separate connection.
     void sql(const std::string& text) const {
         sqlite3* db = nullptr;
@@ -222,14 +233,12 @@ TEST_F(LocalStoreTest, AFreshFileGetsItsTableWithTheFirstWrite) {
     EXPECT_TRUE(store->keys().empty());
 
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(hold("BEGIN EXCLUSIVE", other));
     store->set("coins", std::int32_t{5});
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(store->flush(), FlushStatus::Failed);
     ::testing::internal::GetCapturedStderr();
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    release(other);
 
     EXPECT_EQ(store->flush(), FlushStatus::Flushed);
     store.reset();
@@ -254,8 +263,7 @@ TEST_P(LocalStoreBlocked, FailedFlushStaysDirtyAndRetries) {
     ASSERT_EQ(store->flush(), FlushStatus::Flushed);
 
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, GetParam().hold, nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(hold(GetParam().hold, other));
 
     store->set("kept", std::int32_t{2});
     store->set("new", std::string("n"));
@@ -267,8 +275,7 @@ TEST_P(LocalStoreBlocked, FailedFlushStaysDirtyAndRetries) {
     EXPECT_TRUE(same(store->persisted().at("kept"), std::int32_t{1}));
     EXPECT_EQ(store->persisted().count("new"), 0u);
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    release(other);
     {
         auto onDisk = open(); // the failed flush left nothing behind
         EXPECT_FALSE(onDisk->wasSetAside());
@@ -297,8 +304,7 @@ TEST_F(LocalStoreTest, LockedAtOpenKeepsTheFileAndMergesOnFlush) {
         ASSERT_EQ(store->flush(), FlushStatus::Flushed);
     }
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(hold("BEGIN EXCLUSIVE", other));
     ::testing::internal::CaptureStderr();
     auto store = open();
     ::testing::internal::GetCapturedStderr();
@@ -308,8 +314,7 @@ TEST_F(LocalStoreTest, LockedAtOpenKeepsTheFileAndMergesOnFlush) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(store->flush(), FlushStatus::Failed);
     ::testing::internal::GetCapturedStderr();
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    release(other);
 
     ASSERT_EQ(store->flush(), FlushStatus::Flushed);
     EXPECT_TRUE(same(store->get("a"), std::int32_t{1})); // the file's keys join the working copy

@@ -3,11 +3,11 @@
 #include "runtime/ClassRegistry.hpp"
 #include "runtime/FileRead.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 

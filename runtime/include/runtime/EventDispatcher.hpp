@@ -81,12 +81,6 @@ public:
     // Whether a listener anywhere may hear an event of the type. Only the events of objects coming
     // and going are counted, which most games hardly listen to; for any other type, true.
     static bool anyoneMayHear(std::string_view type);
-    // A registration of the type is here (its owner alive or not).
-    bool hasListenersFor(std::string_view type) const {
-        for (auto& l : listeners_)
-            if (l->type == type) return true;
-        return false;
-    }
 
     // Runs the listeners of this object for the event (no bubbling); returns !isDefaultPrevented.
     virtual bool dispatchEvent(Event& event);
@@ -95,6 +89,13 @@ public:
 
 protected:
     void invokeListeners(Event& event);
+    // A registration of the type is here (its owner alive or not).
+    bool hasListenersFor(std::string_view type) const {
+        for (auto& l : listeners_)
+            if (l->type == type) return true;
+        return false;
+    }
+
 private:
     template <class T, class M>
     static ListenerKey makeKey(T* owner, M method) {
