@@ -90,24 +90,6 @@ DisplayObject::DisplayObject() : instance_(nextInstance++) {}
 
 DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::setRotation(double degrees) {
-    // Most things placed are not turned.
-    if (degrees == 0) {
-        rotation_ = degrees;
-        return;
-    }
-    double r = std::fmod(degrees, 360.0);
-    if (r > 180) r -= 360;
-    if (r <= -180) r += 360;
-    rotation_ = r;
-    // Kept for the matrix, which every frame's drawing and every press asks for.
-    if (r != 0) {
-        double rad = r * std::numbers::pi / 180.0;
-        cos_ = std::cos(rad);
-        sin_ = std::sin(rad);
-    }
-}
-
 bool DisplayObject::setProperty(const std::string& prop, double v) {
     if (prop == "x") x = v;
     else if (prop == "y") y = v;
@@ -199,7 +181,7 @@ bool DisplayObject::dispatchEvent(Event& event) {
 // ---- containers ---------------------------------------------------------------------------------
 
 DisplayObjectContainer::DisplayObjectContainer() {
-    className_ = "Sprite";
+    kind_ = "Sprite";
     container_ = this;
 }
 
@@ -363,7 +345,7 @@ std::optional<Rect> graphicsBounds(const std::vector<Graphic>& gs) {
 }
 } // namespace
 
-Sprite::Sprite() { className_ = "Sprite"; }
+Sprite::Sprite() = default;
 
 std::optional<Rect> Sprite::ownBounds() const { return graphicsBounds(graphics); }
 
@@ -374,14 +356,15 @@ void Sprite::drawContent(Renderer& r) const {
 Shape::Shape(Graphic g) : Shape(std::make_shared<const Graphic>(std::move(g))) {}
 
 Shape::Shape(std::shared_ptr<const Graphic> g) : graphic_(std::move(g)) {
-    className_ = "Shape";
+    kind_ = "Shape";
     mouseEnabled = false;
+    // Its graphic never changes, nor does its box.
+    boxFixed_ = true;
+    if (graphic_->shape != Graphic::Shape::None || !graphic_->picture.empty())
+        fixedBox_ = Rect{graphic_->x, graphic_->y, graphic_->width, graphic_->height};
 }
 
-std::optional<Rect> Shape::ownBounds() const {
-    if (graphic_->shape == Graphic::Shape::None && graphic_->picture.empty()) return std::nullopt;
-    return Rect{graphic_->x, graphic_->y, graphic_->width, graphic_->height};
-}
+std::optional<Rect> Shape::ownBounds() const { return fixedBox_; }
 
 void Shape::drawContent(Renderer& r) const {
     std::string caption = graphic_->caption;

@@ -11,18 +11,14 @@ namespace rt {
 MovieClip::MovieClip(std::string symbolName) : symbolName_(std::move(symbolName)) {
     clip_ = this;
     // A symbol's clip goes by the symbol's name, read from it rather than kept twice.
-    if (symbolName_.empty())
-        className_ = "MovieClip";
-    else
-        className_.clear();
+    kind_ = symbolName_.empty() ? "MovieClip" : nullptr;
 }
 
 // The name is read from the symbol when asked for: half the names placed are too long to copy
 // without an allocation.
 MovieClip::MovieClip(std::shared_ptr<const Symbol> symbol) : symbol_(std::move(symbol)) {
     clip_ = this;
-    if (symbol_) className_.clear();
-    else className_ = "MovieClip";
+    kind_ = symbol_ ? nullptr : "MovieClip";
 }
 
 MovieClip::~MovieClip() {
@@ -33,6 +29,7 @@ MovieClip::~MovieClip() {
 
 std::string MovieClip::className() const {
     if (!className_.empty()) return className_;
+    if (kind_) return kind_;
     return symbolName_.empty() && symbol_ ? symbol_->className : symbolName_;
 }
 
@@ -193,7 +190,7 @@ std::shared_ptr<DisplayObject> createPlaced(const std::shared_ptr<const Symbol>&
     o->y = p.y;
     o->scaleX = p.scaleX;
     o->scaleY = p.scaleY;
-    o->setRotation(p.rotation);
+    o->turn(p.turn);
     o->alpha = p.alpha;
     o->visible = p.visible;
     return o;
@@ -262,7 +259,7 @@ void MovieClip::childRemovedByCode(DisplayObject* child) {
 // ---- text and bitmaps ---------------------------------------------------------------------------
 
 TextField::TextField() {
-    className_ = "TextField";
+    kind_ = "TextField";
     // Labels inside buttons should not take the button's presses.
     mouseEnabled = false;
 }
@@ -279,7 +276,7 @@ void BitmapData::draw(const DisplayObject& source) {
     ++version_;
 }
 
-Bitmap::Bitmap(std::shared_ptr<BitmapData> data) : bitmapData(std::move(data)) { className_ = "Bitmap"; }
+Bitmap::Bitmap(std::shared_ptr<BitmapData> data) : bitmapData(std::move(data)) { kind_ = "Bitmap"; }
 
 std::optional<Rect> Bitmap::ownBounds() const {
     if (!bitmapData) return std::nullopt;

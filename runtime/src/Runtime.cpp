@@ -179,19 +179,17 @@ struct Hit {
 
 // parentMatrix * o.localMatrix(), without the products by the zeros of an unrotated object: most
 // of what a press walks past. The values are the same.
-Matrix placedUnder(const Matrix& p, const DisplayObject& o) {
+[[gnu::always_inline]] inline Matrix placedUnder(const Matrix& p, const DisplayObject& o) {
     if (o.rotation() != 0) return p * o.localMatrix();
     return {p.a * o.scaleX, p.b * o.scaleX, p.c * o.scaleY, p.d * o.scaleY,
             p.a * o.x + p.c * o.y + p.tx, p.b * o.x + p.d * o.y + p.ty};
 }
 
-// m.mapRect(box).contains(px, py), in place: the walk asks it of every part.
-[[gnu::always_inline]] inline bool ownBoxHolds(const DisplayObject& o, const Matrix& m, double px, double py) {
-    auto own = o.ownBounds();
-    if (!own) return false;
-    if (m.b != 0 || m.c != 0) return m.mapRect(*own).contains(px, py);
-    double x0 = m.a * own->x + m.tx, x1 = m.a * own->right() + m.tx;
-    double y0 = m.d * own->y + m.ty, y1 = m.d * own->bottom() + m.ty;
+// m.mapRect(own).contains(px, py), in place: the walk asks it of every part.
+[[gnu::always_inline]] inline bool boxHolds(const Rect& own, const Matrix& m, double px, double py) {
+    if (m.b != 0 || m.c != 0) return m.mapRect(own).contains(px, py);
+    double x0 = m.a * own.x + m.tx, x1 = m.a * own.right() + m.tx;
+    double y0 = m.d * own.y + m.ty, y1 = m.d * own.bottom() + m.ty;
     Rect box{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
     return box.contains(px, py);
 }
@@ -206,19 +204,20 @@ Hit hitWalk(DisplayObjectContainer& c, const Matrix& m, double px, double py) {
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         DisplayObject& k = **it;
         if (!k.visible) continue;
-        Matrix km = placedUnder(m, k);
         Hit h;
-        if (auto* kc = k.asContainer())
-            h = hitWalk(*kc, km, px, py);
-        else if (ownBoxHolds(k, km, px, py))
+        if (auto* kc = k.asContainer()) {
+            h = hitWalk(*kc, placedUnder(m, k), px, py);
+        } else if (auto own = k.ownBox(); own && boxHolds(*own, placedUnder(m, k), px, py)) {
             h = {k.mouseEnabled ? &k : nullptr, true};
+        }
         if (h.target && c.mouseChildren) return h;
         if (h.covered || h.target) {
             result.covered = true;
             if (!c.mouseEnabled || !c.mouseChildren) break;
         }
     }
-    if (!result.covered) result.covered = ownBoxHolds(c, m, px, py);
+    if (!result.covered)
+        if (auto own = c.ownBounds()) result.covered = boxHolds(*own, m, px, py);
     if (result.covered && c.mouseEnabled) result.target = &c;
     return result;
 }

@@ -4,7 +4,7 @@ namespace rt {
 
 Stage::Stage() {
     setName("stage");
-    className_ = "Stage";
+    kind_ = "Stage";
 }
 
 void Stage::placeAtPointer(DisplayObject& object) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "runtime/Geometry.hpp"
 #include "runtime/Graphic.hpp"
 
 #include <cstdint>
@@ -32,6 +33,7 @@ struct Placement {
     std::string name;        // instance name ("" for unnamed)
     std::string className;   // for children: symbol or C++ class
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+    Turn turn;               // the rotation's, worked out once for every object placed
     bool visible = true;
     int firstFrame = 1;
     int lastFrame = 1;

@@ -42,7 +42,10 @@ public:
         instance_ = 0;
     }
     // The class name the object was made from (symbol or C++ class), or its kind.
-    virtual std::string className() const { return className_; }
+    virtual std::string className() const {
+        if (!className_.empty()) return className_;
+        return kind_ ? kind_ : "";
+    }
     void setClassName(std::string c) { className_ = std::move(c); }
 
     double x = 0;
@@ -56,7 +59,15 @@ public:
     bool useHandCursor = false;
     // Degrees, kept in (-180, 180].
     double rotation() const { return rotation_; }
-    void setRotation(double degrees);
+    void setRotation(double degrees) { turn(Turn::of(degrees)); }
+    // A rotation worked out ahead, such as a placement's.
+    void turn(const Turn& t) {
+        rotation_ = t.degrees;
+        if (t.turned) {
+            cos_ = t.cos;
+            sin_ = t.sin;
+        }
+    }
 
     // Reads or writes a numeric property by name (x, y, scaleX, scaleY, alpha, rotation); false if unknown.
     bool setProperty(const std::string& prop, double value);
@@ -96,6 +107,8 @@ public:
 
     // Bounds of this object's own drawing (not its children) in local space.
     virtual std::optional<Rect> ownBounds() const { return std::nullopt; }
+    // The same, read in place where the drawing never changes: the walks ask it of every part.
+    std::optional<Rect> ownBox() const { return boxFixed_ ? fixedBox_ : ownBounds(); }
     // Draws this object's own content; children are drawn by the tree walk.
     virtual void drawContent(Renderer&) const {}
 
@@ -122,7 +135,12 @@ protected:
     // most objects are named right away by whoever made them.
     mutable unsigned long instance_ = 0;
     void nameInstance() const;
-    std::string className_ = "DisplayObject";
+    // What kind of object it is, the class name unless one was given.
+    const char* kind_ = "DisplayObject";
+    std::string className_;
+    // The own box of a drawing that never changes (see ownBox).
+    bool boxFixed_ = false;
+    std::optional<Rect> fixedBox_;
     double rotation_ = 0;
     double cos_ = 1, sin_ = 0; // of the rotation
     std::optional<GlowFilter> glow_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace rt {
@@ -58,6 +59,25 @@ struct Matrix {
             l = std::min(l, q.x); t = std::min(t, q.y); rr = std::max(rr, q.x); bb = std::max(bb, q.y);
         }
         return {l, t, rr - l, bb - t};
+    }
+};
+
+// A rotation in degrees, brought into (-180, 180], with its cosine and sine. `turned` is false for
+// none, whose cosine and sine nobody reads.
+struct Turn {
+    double degrees = 0;
+    bool turned = false;
+    double cos = 1, sin = 0;
+
+    static Turn of(double degrees) {
+        // Most things placed are not turned.
+        if (degrees == 0) return {degrees};
+        double r = std::fmod(degrees, 360.0);
+        if (r > 180) r -= 360;
+        if (r <= -180) r += 360;
+        if (r == 0) return {r};
+        double rad = r * std::numbers::pi / 180.0;
+        return {r, true, std::cos(rad), std::sin(rad)};
     }
 };
 
