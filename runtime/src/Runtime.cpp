@@ -397,18 +397,20 @@ struct Runtime::ClipPass {
     bool placed = false;
     Runtime* run = nullptr;
     bool before(const ClipTurn& a, const ClipTurn& b) const {
-        if (placed) {
-            MovieClip* ca = a.clip.get();
-            MovieClip* cb = b.clip.get();
-            run->treeChanging(*ca);
-            run->treeChanging(*cb);
-            if (ca->startTree_ != cb->startTree_) return ca->startTree_ < cb->startTree_;
-            return ca->startPlace_ < cb->startPlace_;
-        }
+        if (placed) return placedBefore(a, b);
         if (a.tree != b.tree) return a.tree < b.tree;
         const int* pa = paths.data() + a.path;
         const int* pb = paths.data() + b.path;
         return std::lexicographical_compare(pa, pa + a.depth, pb, pb + b.depth);
+    }
+    // Kept out of the sort's comparison, which it would weigh down with calls it never makes there.
+    [[gnu::noinline]] bool placedBefore(const ClipTurn& a, const ClipTurn& b) const {
+        MovieClip* ca = a.clip.get();
+        MovieClip* cb = b.clip.get();
+        run->treeChanging(*ca);
+        run->treeChanging(*cb);
+        if (ca->startTree_ != cb->startTree_) return ca->startTree_ < cb->startTree_;
+        return ca->startPlace_ < cb->startPlace_;
     }
 };
 
