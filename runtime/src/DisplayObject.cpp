@@ -358,13 +358,12 @@ Shape::Shape(Graphic g) : Shape(std::make_shared<const Graphic>(std::move(g))) {
 Shape::Shape(std::shared_ptr<const Graphic> g) : graphic_(std::move(g)) {
     kind_ = "Shape";
     mouseEnabled = false;
-    // Its graphic never changes, nor does its box.
-    boxFixed_ = true;
     if (graphic_->shape != Graphic::Shape::None || !graphic_->picture.empty())
-        fixedBox_ = Rect{graphic_->x, graphic_->y, graphic_->width, graphic_->height};
+        box_ = Rect{graphic_->x, graphic_->y, graphic_->width, graphic_->height};
+    fixedBox_ = &box_;
 }
 
-std::optional<Rect> Shape::ownBounds() const { return fixedBox_; }
+std::optional<Rect> Shape::ownBounds() const { return box_; }
 
 void Shape::drawContent(Renderer& r) const {
     std::string caption = graphic_->caption;

@@ -661,8 +661,8 @@ std::shared_ptr<const AssetLibrary> Runtime::library(const std::string& name) co
 
 std::shared_ptr<const Symbol> Runtime::findSymbol(const std::string& className) const {
     // The library loaded first wins, as in one shared class namespace. Every clip made asks, so
-    // the names of all loaded libraries are kept in one index until the libraries change.
-    // Keyed by the names the libraries hold: the index is dropped whenever a library comes or goes.
+    // the names of all loaded libraries are kept in one index, keyed by the names the libraries
+    // hold, until a library comes or goes.
     if (symbolIndex_.empty()) {
         std::size_t all = 0;
         for (auto& l : libraries_) all += l->symbols.size();

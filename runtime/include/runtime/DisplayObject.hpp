@@ -63,7 +63,7 @@ public:
     // A rotation worked out ahead, such as a placement's.
     void turn(const Turn& t) {
         rotation_ = t.degrees;
-        if (t.turned) {
+        if (t.degrees != 0) {
             cos_ = t.cos;
             sin_ = t.sin;
         }
@@ -108,7 +108,7 @@ public:
     // Bounds of this object's own drawing (not its children) in local space.
     virtual std::optional<Rect> ownBounds() const { return std::nullopt; }
     // The same, read in place where the drawing never changes: the walks ask it of every part.
-    std::optional<Rect> ownBox() const { return boxFixed_ ? fixedBox_ : ownBounds(); }
+    std::optional<Rect> ownBox() const { return fixedBox_ ? *fixedBox_ : ownBounds(); }
     // Draws this object's own content; children are drawn by the tree walk.
     virtual void drawContent(Renderer&) const {}
 
@@ -138,9 +138,8 @@ protected:
     // What kind of object it is, the class name unless one was given.
     const char* kind_ = "DisplayObject";
     std::string className_;
-    // The own box of a drawing that never changes (see ownBox).
-    bool boxFixed_ = false;
-    std::optional<Rect> fixedBox_;
+    // The own box of a drawing that never changes, where its class keeps it (see ownBox).
+    const std::optional<Rect>* fixedBox_ = nullptr;
     double rotation_ = 0;
     double cos_ = 1, sin_ = 0; // of the rotation
     std::optional<GlowFilter> glow_;
@@ -241,6 +240,7 @@ public:
 
 private:
     std::shared_ptr<const Graphic> graphic_;
+    std::optional<Rect> box_; // its graphic's, which never changes
 };
 
 // Constructs a display object and runs its set-up (timelines build their first frame here).

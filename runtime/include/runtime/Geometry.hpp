@@ -62,11 +62,10 @@ struct Matrix {
     }
 };
 
-// A rotation in degrees, brought into (-180, 180], with its cosine and sine. `turned` is false for
-// none, whose cosine and sine nobody reads.
+// A rotation in degrees, brought into (-180, 180], with its cosine and sine (which nobody reads when
+// it is none).
 struct Turn {
     double degrees = 0;
-    bool turned = false;
     double cos = 1, sin = 0;
 
     static Turn of(double degrees) {
@@ -77,7 +76,7 @@ struct Turn {
         if (r <= -180) r += 360;
         if (r == 0) return {r};
         double rad = r * std::numbers::pi / 180.0;
-        return {r, true, std::cos(rad), std::sin(rad)};
+        return {r, std::cos(rad), std::sin(rad)};
     }
 };
 
