@@ -8,6 +8,8 @@ namespace {
 struct Free {
     Free* next;
 };
+constexpr std::size_t kLine = 64;
+constexpr std::size_t kLined = 256;
 constexpr std::size_t kClasses = BlockPool::kLargest / BlockPool::kStep;
 thread_local Free* heads[kClasses] = {};
 
@@ -18,10 +20,14 @@ void* BlockPool::take(std::size_t bytes) {
     const std::size_t c = classOf(bytes);
     Free*& head = heads[c];
     if (!head) {
-        // A page's worth at a time.
-        const std::size_t block = (c + 1) * kStep;
+        // A page's worth at a time. Blocks the size of a display object start on a cache line and
+        // take whole lines, so what a press's walk reads of each object is one line, not two.
+        std::size_t block = (c + 1) * kStep;
+        const bool lined = block >= kLined;
+        if (lined) block = (block + kLine - 1) / kLine * kLine;
         const std::size_t count = 4096 / block;
-        auto* chunk = static_cast<std::byte*>(::operator new(block * count));
+        auto* chunk = static_cast<std::byte*>(lined ? ::operator new(block * count, std::align_val_t{kLine})
+                                                    : ::operator new(block * count));
         for (std::size_t i = count; i-- > 0;) {
             auto* b = reinterpret_cast<Free*>(chunk + i * block);
             b->next = head;

@@ -182,13 +182,13 @@ bool DisplayObject::dispatchEvent(Event& event) {
 
 DisplayObjectContainer::DisplayObjectContainer() {
     kind_ = "Sprite";
-    container_ = this;
+    holdsChildren_ = true;
 }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
     if (!children_.empty()) treeChanging(*this);
     for (auto& c : children_) c->parent_ = nullptr;
-    container_ = nullptr; // what is left of it holds nothing
+    holdsChildren_ = false; // what is left of it holds nothing
 }
 
 std::uint64_t treeChanges() { return changes; }

@@ -180,7 +180,7 @@ struct Hit {
 // parentMatrix * o.localMatrix(), without the products by the zeros of an unrotated object: most
 // of what a press walks past. The values are the same.
 [[gnu::always_inline]] inline Matrix placedUnder(const Matrix& p, const DisplayObject& o) {
-    if (o.rotation() != 0) return p * o.localMatrix();
+    if (o.turned()) return p * o.localMatrix();
     return {p.a * o.scaleX, p.b * o.scaleX, p.c * o.scaleY, p.d * o.scaleY,
             p.a * o.x + p.c * o.y + p.tx, p.b * o.x + p.d * o.y + p.ty};
 }

@@ -117,7 +117,7 @@ TEST(ClassicLevel3, TheNailsArePaintedOneATapTenACoatAndGlowUntilPainted) {
     ASSERT_EQ(l->carrying().proxyName(), "Dpink");
     EXPECT_EQ(l->nailArray.size(), 10u);
     auto all = nails();
-    for (const auto& n : all) EXPECT_TRUE(l->getByPath(n)->glow().has_value()) << n;
+    for (const auto& n : all) EXPECT_TRUE(l->getByPath(n)->glow()) << n;
     // A tap beside every nail paints nothing.
     t.script("tap-at 400 450");
     EXPECT_EQ(l->nailCnt, 0);
@@ -126,7 +126,7 @@ TEST(ClassicLevel3, TheNailsArePaintedOneATapTenACoatAndGlowUntilPainted) {
     std::vector<std::string> order(all.rbegin(), all.rend());
     for (std::size_t i = 0; i < order.size(); ++i) {
         t.script("tap " + order[i]);
-        EXPECT_FALSE(l->getByPath(order[i])->glow().has_value());
+        EXPECT_FALSE(l->getByPath(order[i])->glow());
         EXPECT_EQ(l->nailArray.size(), 9 - i);
         t.script("frames 12");
     }

@@ -160,8 +160,8 @@ TEST(CookingPanels, APastryIsChosenOnlyOnceItsVideoHasPaid) {
     t.script("advert finish\nframes 1");
     EXPECT_TRUE(t.record().isFree_rasberry);
     EXPECT_EQ(Step1::selectedPastry, "rasberry");
-    EXPECT_TRUE(panel->getByPath("pastryPanel.rasberry")->glow().has_value());
-    EXPECT_FALSE(panel->getByPath("pastryPanel.blackforest")->glow().has_value());
+    EXPECT_TRUE(panel->getByPath("pastryPanel.rasberry")->glow() != nullptr);
+    EXPECT_EQ(panel->getByPath("pastryPanel.blackforest")->glow(), nullptr);
     EXPECT_EQ(t.record().TotalCoins, 1010);
     EXPECT_EQ(storedCoins(t), 1010);
     t.tap("btnAddPastry");

@@ -205,7 +205,7 @@ TEST(Level5Unlocks, ASongBoughtForTwentyCoinsIsChosenAndStaysUnlocked) {
     EXPECT_FALSE(t.shell().isBuyObjectScreen);
     EXPECT_EQ(t.record().TotalCoins, coins - 20);
     EXPECT_EQ(song->currentLabel(), "unlocked");
-    EXPECT_TRUE(song->glow().has_value());
+    EXPECT_TRUE(song->glow() != nullptr);
     EXPECT_TRUE(t.record().isStar_song5);
     EXPECT_EQ(scene->musicselection->child<rt::MovieClip>("btnMusicDone")->currentFrame(), 1);
     EXPECT_EQ(t.persisted("isFreeSong5"), rt::StoreValue{true});
@@ -248,7 +248,7 @@ TEST(Level5Unlocks, ASongAndAPropUnlockedByVideoPayTenCoinsAndAreChosen) {
         EXPECT_FALSE(t.record().isObjVideoAd);
         EXPECT_EQ(t.record().TotalCoins, coins + 10);
         EXPECT_EQ(item->currentLabel(), "unlocked");
-        EXPECT_TRUE(item->glow().has_value());
+        EXPECT_TRUE(item->glow() != nullptr);
         auto star = panel->child<rt::MovieClip>(std::string("star") + c.item);
         EXPECT_GT(star->currentFrame(), 1) << "its unlock star plays";
         EXPECT_EQ(panel->child<rt::MovieClip>(c.prop ? "btnDone" : "btnMusicDone")->currentFrame(), 1);

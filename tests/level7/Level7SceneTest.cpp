@@ -210,7 +210,7 @@ TEST(Level7Scene, TheDollPanelsArrowsStepThroughDressesShoesAndBagsInTurn) {
         EXPECT_EQ(shown("btnDprev")->currentLabel(), s.prev);
         EXPECT_EQ(shown("btnDnext")->currentLabel(), s.next);
         for (const char* b : {"btnDDress", "btnDShoe", "btnDBag"})
-            EXPECT_EQ(shown(b)->glow().has_value(), std::string(b) == s.glowingTab) << b;
+            EXPECT_EQ(shown(b)->glow() != nullptr, std::string(b) == s.glowingTab) << b;
     }
 }
 

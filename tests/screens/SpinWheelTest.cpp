@@ -59,7 +59,7 @@ TEST(SpinWheel, TheFirstVisitOffersTheFreeSpin) {
     Wheel& wheel = openWheel(t);
     EXPECT_EQ(t.text("btnStart.spinBox.spinBox1.SpinCount"), "1");
     EXPECT_EQ(t.frame("btnStart"), 1);
-    EXPECT_TRUE(t.at("btnStart")->glow().has_value());
+    EXPECT_TRUE(t.at("btnStart")->glow() != nullptr);
     EXPECT_TRUE(takesTaps(t, "btnStart"));
     for (const char* extra : {"Video_FreeSpin", "Coins_FreeSpin"}) {
         EXPECT_EQ(t.frame(extra), 2) << extra;
@@ -101,7 +101,7 @@ TEST(SpinWheel, EachPrizeKindTurnsItsFramesPaysSavesAndRedressesItsSector) {
         t.tap("btnStart");
         EXPECT_EQ(wheel.selectedGift, c.kind);
         EXPECT_EQ(t.frame("btnStart"), 2);
-        EXPECT_FALSE(t.at("btnStart")->glow().has_value());
+        EXPECT_EQ(t.at("btnStart")->glow(), nullptr);
         EXPECT_EQ(t.label("hand"), "");
         ASSERT_TRUE(framesUntil(t, [&] { return t.label("zoomIn") != ""; }, 60));
         auto log = t.takeSounds();

@@ -24,6 +24,38 @@ class MovieClip;
 // A node of the display tree. Objects are shared: the tree holds its children, and game code may
 // hold any object as long as it likes (it never dangles; once out of the tree it simply shows nowhere).
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+protected:
+    mutable std::string name_;
+    // Its number while it goes by "instance" and that number, written out only once asked for:
+    // most objects are named right away by whoever made them.
+    mutable unsigned long instance_ = 0;
+    // What kind of object it is, the class name unless one was given.
+    const char* kind_ = "DisplayObject";
+
+public:
+    // What a press's walk reads of every part it passes, kept together so that it is one cache line
+    // of the object's block (see BlockPool).
+    double x = 0;
+    double y = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+
+protected:
+    double cos_ = 1, sin_ = 0; // of the rotation
+    // The own box of a drawing that never changes, where its class keeps it (see ownBox).
+    const std::optional<Rect>* fixedBox_ = nullptr;
+
+public:
+    bool visible = true;
+    bool mouseEnabled = true;
+    bool buttonMode = false;
+    bool useHandCursor = false;
+
+protected:
+    bool turned_ = false;     // its rotation is not 0
+    bool holdsChildren_ = false; // it is a container
+    // The end of what the walk reads.
+
 public:
     DisplayObject();
     ~DisplayObject() override;
@@ -48,22 +80,15 @@ public:
     }
     void setClassName(std::string c) { className_ = std::move(c); }
 
-    double x = 0;
-    double y = 0;
-    double scaleX = 1;
-    double scaleY = 1;
     double alpha = 1;
-    bool visible = true;
-    bool mouseEnabled = true;
-    bool buttonMode = false;
-    bool useHandCursor = false;
     // Degrees, kept in (-180, 180].
     double rotation() const { return rotation_; }
     void setRotation(double degrees) { turn(Turn::of(degrees)); }
     // A rotation worked out ahead, such as a placement's.
     void turn(const Turn& t) {
         rotation_ = t.degrees;
-        if (t.degrees != 0) {
+        turned_ = t.degrees != 0;
+        if (turned_) {
             cos_ = t.cos;
             sin_ = t.sin;
         }
@@ -74,8 +99,9 @@ public:
     std::optional<double> property(const std::string& prop) const;
 
     // Glow on or off.
-    void setGlow(std::optional<GlowFilter> glow) { glow_ = glow; }
-    const std::optional<GlowFilter>& glow() const { return glow_; }
+    void setGlow(std::optional<GlowFilter> glow) { glow_ = glow ? std::make_unique<GlowFilter>(*glow) : nullptr; }
+    // The glow, or null. Few objects ever glow: it is kept aside, not in every object.
+    const GlowFilter* glow() const { return glow_.get(); }
     // Darkening tint, 0 (none) to 1 (black).
     double darken = 0;
 
@@ -89,7 +115,7 @@ public:
 
     // Transform from local to parent coordinates.
     Matrix localMatrix() const {
-        if (rotation_ == 0) return {scaleX, 0, 0, scaleY, x, y};
+        if (!turned_) return {scaleX, 0, 0, scaleY, x, y};
         return {cos_ * scaleX, sin_ * scaleX, -sin_ * scaleY, cos_ * scaleY, x, y};
     }
     // Transform from local to stage coordinates.
@@ -118,8 +144,9 @@ public:
     // Called by the tree when the object is added to or removed from a parent.
     virtual void onParentChanged() {}
     // Cheap type tests for the tree walks that run every frame: read, not called.
-    DisplayObjectContainer* asContainer() { return container_; }
-    const DisplayObjectContainer* asContainer() const { return container_; }
+    DisplayObjectContainer* asContainer();
+    const DisplayObjectContainer* asContainer() const;
+    bool turned() const { return turned_; }
     MovieClip* asMovieClip() { return clip_; }
     virtual const Stage* asStage() const { return nullptr; }
     DisplayObject* asDisplayObject() override { return this; }
@@ -130,22 +157,12 @@ protected:
     friend class DisplayObjectContainer;
     friend class Runtime;
     friend class MovieClip;
-    mutable std::string name_;
-    // Its number while it goes by "instance" and that number, written out only once asked for:
-    // most objects are named right away by whoever made them.
-    mutable unsigned long instance_ = 0;
     void nameInstance() const;
-    // What kind of object it is, the class name unless one was given.
-    const char* kind_ = "DisplayObject";
     std::string className_;
-    // The own box of a drawing that never changes, where its class keeps it (see ownBox).
-    const std::optional<Rect>* fixedBox_ = nullptr;
     double rotation_ = 0;
-    double cos_ = 1, sin_ = 0; // of the rotation
-    std::optional<GlowFilter> glow_;
+    std::unique_ptr<GlowFilter> glow_;
     DisplayObjectContainer* parent_ = nullptr;
-    // This object as a container and as a clip, where it is one; set by those classes.
-    DisplayObjectContainer* container_ = nullptr;
+    // This object as a clip, where it is one; set by that class.
     MovieClip* clip_ = nullptr;
     // The change count when what this object holds last changed, and the first clip id in it as
     // the clips' pass found it at a count.
@@ -218,6 +235,13 @@ private:
     void childrenChanged();
     std::uint64_t childrenChangedAt_ = 0; // the change count when its own children last changed
 };
+
+inline DisplayObjectContainer* DisplayObject::asContainer() {
+    return holdsChildren_ ? static_cast<DisplayObjectContainer*>(this) : nullptr;
+}
+inline const DisplayObjectContainer* DisplayObject::asContainer() const {
+    return holdsChildren_ ? static_cast<const DisplayObjectContainer*>(this) : nullptr;
+}
 
 // A container with a placeholder look of its own.
 class Sprite : public DisplayObjectContainer {
