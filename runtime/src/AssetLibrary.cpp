@@ -470,16 +470,18 @@ void readSound(const std::vector<Token>& w, AssetLibrary& lib) {
 
 } // namespace
 
-bool Symbol::stepChanges(int frame) const {
-    if (steps_.empty()) {
-        steps_.assign(static_cast<std::size_t>(frames) + 1, 0);
-        for (const Placement& p : placements) {
-            if (p.firstFrame >= 2 && p.firstFrame <= frames) steps_[static_cast<std::size_t>(p.firstFrame)] = 1;
-            if (p.lastFrame + 1 >= 2 && p.lastFrame + 1 <= frames) steps_[static_cast<std::size_t>(p.lastFrame) + 1] = 1;
-            if (p.exists(1) != p.exists(frames)) steps_[1] = 1;
-        }
+void Symbol::makeMarks() const {
+    marks_.assign(static_cast<std::size_t>(frames) + 1, 0);
+    auto markIn = [&](int frame, unsigned char m) {
+        if (frame >= 1 && frame <= frames) marks_[static_cast<std::size_t>(frame)] |= m;
+    };
+    for (const Placement& p : placements) {
+        if (p.firstFrame >= 2) markIn(p.firstFrame, StepChanges);
+        if (p.lastFrame + 1 >= 2) markIn(p.lastFrame + 1, StepChanges);
+        if (p.exists(1) != p.exists(frames)) markIn(1, StepChanges);
     }
-    return steps_[static_cast<std::size_t>(frame)] != 0;
+    for (int f : stops) markIn(f, Stops);
+    for (const auto& [f, sound] : sounds) markIn(f, Says);
 }
 
 std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const std::string& fileName,

@@ -52,7 +52,7 @@ void MovieClip::initialize() {
     currentFrame_ = 1;
     buildFrame(1, 0);
     frameShown();
-    if (symbol_ && symbol_->stops.count(1)) playing_ = false;
+    if (symbol_ && symbol_->stopsAt(1)) playing_ = false;
     if (playing_) mayPlay();
     if (auto it = scripts_.find(1); it != scripts_.end()) {
         auto script = it->second;
@@ -143,7 +143,7 @@ void MovieClip::enterFrame(int frame, bool runScript) {
     buildFrame(frame, previous);
     frameShown();
     if (!runScript) return;
-    if (symbol_ && symbol_->stops.count(frame)) playing_ = false;
+    if (symbol_ && symbol_->stopsAt(frame)) playing_ = false;
     if (auto it = scripts_.find(frame); it != scripts_.end()) {
         auto script = it->second; // the script may rebind scripts
         script();
@@ -151,7 +151,7 @@ void MovieClip::enterFrame(int frame, bool runScript) {
 }
 
 void MovieClip::frameShown() {
-    if (symbol_ && symbol_->sounds.count(currentFrame_)) runtime().frameSoundDue(*this);
+    if (symbol_ && symbol_->saysAt(currentFrame_)) runtime().frameSoundDue(*this);
 }
 
 std::string MovieClip::frameSound() const {
@@ -161,6 +161,11 @@ std::string MovieClip::frameSound() const {
 }
 
 namespace {
+// Whether a weak pointer was set and not reset since, told without reaching the count it shares.
+bool isSet(const std::weak_ptr<DisplayObject>& w) {
+    return w.owner_before(std::weak_ptr<DisplayObject>{}) || std::weak_ptr<DisplayObject>{}.owner_before(w);
+}
+
 std::shared_ptr<DisplayObject> createPlaced(const std::shared_ptr<const Symbol>& symbol, std::size_t i) {
     const Placement& p = symbol->placements[i];
     std::shared_ptr<DisplayObject> o;
@@ -216,10 +221,13 @@ void MovieClip::buildFrame(int frame, int previous) {
     }
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const Placement& p = placements[i];
-        std::shared_ptr<DisplayObject> present = placed_[i].lock();
-        if (present && present->parent() != this) present = nullptr;
         bool now = p.exists(frame);
         bool before = previous > 0 && p.exists(previous);
+        // A placement that stays, or stays away with nothing made for it, has nothing to do: its
+        // object, if any, is not reached.
+        if (now ? before : !isSet(placed_[i])) continue;
+        std::shared_ptr<DisplayObject> present = placed_[i].lock();
+        if (present && present->parent() != this) present = nullptr;
         if (present && !now) {
             if (auto* clip = present->asMovieClip()) clip->removedByTimeline_ = true;
             placed_[i].reset();

@@ -59,7 +59,11 @@ struct Symbol {
     std::string file;
     // Whether anything placed comes or goes on the step to a frame from the one before it (the
     // first frame: from the last). Made when a clip of the symbol first steps.
-    bool stepChanges(int frame) const;
+    bool stepChanges(int frame) const { return mark(frame) & StepChanges; }
+    // Whether the timeline stops on the frame, and whether the frame says a sound: asked on every
+    // frame a clip enters, read from the same marks.
+    bool stopsAt(int frame) const { return !stops.empty() && (mark(frame) & Stops); }
+    bool saysAt(int frame) const { return !sounds.empty() && (mark(frame) & Says); }
     // Where the class of a placed child was last found: its clips place the same children again
     // and again.
     ClassHandle& classOf(std::size_t placement) const {
@@ -68,7 +72,15 @@ struct Symbol {
     }
 
 private:
-    mutable std::vector<char> steps_;
+    enum : unsigned char { StepChanges = 1, Stops = 2, Says = 4 };
+    // A frame's marks, for frames 1 to frames; made when first asked for.
+    unsigned char mark(int frame) const {
+        if (frame < 1 || frame > frames) return 0;
+        if (marks_.empty()) makeMarks();
+        return marks_[static_cast<std::size_t>(frame)];
+    }
+    void makeMarks() const;
+    mutable std::vector<unsigned char> marks_;
     mutable std::vector<ClassHandle> classes_;
 };
 

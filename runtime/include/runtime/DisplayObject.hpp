@@ -33,8 +33,9 @@ protected:
     const char* kind_ = "DisplayObject";
 
 public:
-    // What a press's walk reads of every part it passes, kept together so that it is one cache line
-    // of the object's block (see BlockPool).
+    // What a press's walk reads of every part it passes, kept together: with the shared count, the
+    // bases and the name ahead of it, it starts 128 bytes into the object's block, which starts on
+    // a cache line (see BlockPool), and so it is one line.
     double x = 0;
     double y = 0;
     double scaleX = 1;
@@ -146,6 +147,7 @@ public:
     // Cheap type tests for the tree walks that run every frame: read, not called.
     DisplayObjectContainer* asContainer();
     const DisplayObjectContainer* asContainer() const;
+    // Its rotation is not 0.
     bool turned() const { return turned_; }
     MovieClip* asMovieClip() { return clip_; }
     virtual const Stage* asStage() const { return nullptr; }
