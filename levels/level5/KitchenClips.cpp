@@ -16,7 +16,7 @@ void handsOver(C& c, int frame, const char* key) {
     c.endAt<K>(frame, [key](K& s) { s.addNew("pemmy", key); });
 }
 
-const ClipScript kitchenClips[] = {
+const Step1ClipScript kitchenClips[] = {
     // ---- Pemmy -------------------------------------------------------------------------------------
     {"PemmyCome_Step1",
      [](C& c) {

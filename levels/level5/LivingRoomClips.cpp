@@ -46,7 +46,7 @@ void holdsBreakfast(C& c) {
     });
 }
 
-const ClipScript livingRoomClips[] = {
+const Step1ClipScript livingRoomClips[] = {
     {"PemmyEatCandy_Step1",
      [](C& c) {
          c.cue<L>(4, "lolly");

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 
-struct ClipScript {
+struct Step1ClipScript {
     const char* className;
     Step1Clip::Binder bind;
 };
@@ -27,7 +27,7 @@ struct PropScript {
     PropClip::Binder bind;
 };
 
-template <std::size_t N> void defineClips(rt::ClassRegistry& registry, const ClipScript (&table)[N]) {
+template <std::size_t N> void defineClips(rt::ClassRegistry& registry, const Step1ClipScript (&table)[N]) {
     for (const auto& entry : table) {
         std::string name = entry.className;
         auto bind = entry.bind;
