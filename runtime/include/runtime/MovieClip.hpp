@@ -72,17 +72,19 @@ private:
     void mayPlay();
     bool isPlacedHere(const std::shared_ptr<DisplayObject>& child, std::size_t upTo) const;
 
-    std::string symbolName_;
+    // What a clip's turn reads every tick, first: it is one cache line of the clip's block (the
+    // first line after the container's, see DisplayObject), the frame scripts' lookup included.
     std::shared_ptr<const Symbol> symbol_;
     int currentFrame_ = 1;
     bool playing_ = true;
     bool initialized_ = false;
     bool removedByTimeline_ = false;
+    std::uint64_t collectedAt_ = 0;
     std::map<int, std::function<void()>> scripts_;
+    std::string symbolName_;
     // Timeline children by placement index; an empty slot has none.
     std::vector<std::weak_ptr<DisplayObject>, PoolAllocator<std::weak_ptr<DisplayObject>>> placed_;
     std::size_t registryId_ = 0;
-    std::uint64_t collectedAt_ = 0;
     std::size_t runningAt_ = SIZE_MAX; // place among the runtime's running clips
     std::size_t startTree_ = 0;        // its place in the order a pass started with (placedAt_)
     std::size_t startPlace_ = 0;
