@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <vector>
+
 namespace {
 
 std::shared_ptr<rt::AssetLibrary> library() {
@@ -61,5 +64,44 @@ void PointerDispatchOver1000Objects(benchmark::State& state) {
     state.counters["target_us"] = 20;
 }
 BENCHMARK(PointerDispatchOver1000Objects)->Unit(benchmark::kMicrosecond);
+
+// A press that hits nothing over forty figures of turned and unturned parts (1240 objects), each
+// walk after the caches were filled with other data, as a play-through's press finds them.
+void PressWalkFromColdCaches(benchmark::State& state) {
+    rt::Runtime run;
+    for (int f = 0; f < 40; ++f) {
+        auto figure = rt::make<rt::Sprite>();
+        figure->x = (f % 8) * 100;
+        figure->y = (f / 8) * 90;
+        run.stage().addChild(figure);
+        for (int p = 0; p < 6; ++p) {
+            auto part = rt::make<rt::Sprite>();
+            part->x = p * 3;
+            part->y = p * 5;
+            if (p % 2) part->setRotation(15.0 * p);
+            figure->addChild(part);
+            for (int k = 0; k < 4; ++k) {
+                rt::Graphic g;
+                g.shape = rt::Graphic::Shape::Rect;
+                g.x = g.y = k;
+                g.width = 6;
+                g.height = 8;
+                auto drawn = rt::make<rt::Shape>(g);
+                drawn->x = k * 2;
+                part->addChild(drawn);
+            }
+        }
+    }
+    std::vector<char> other(8 << 20);
+    double us = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < other.size(); i += 64) ++other[i];
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(run.pointerTarget(-5, -5));
+        us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["walk_us"] = us / static_cast<double>(state.iterations());
+}
+BENCHMARK(PressWalkFromColdCaches)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -203,6 +203,9 @@ Hit hitWalk(DisplayObjectContainer& c, const Matrix& m, double px, double py) {
     const auto& kids = c.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         DisplayObject& k = **it;
+        // The next part's line is on its way while this one is looked at: most of a press's walk
+        // is waiting for parts that are no longer in the nearest cache.
+        if (it + 1 != kids.rend()) (it + 1)->get()->prefetchWalked();
         if (!k.visible) continue;
         Hit h;
         if (auto* kc = k.asContainer()) {

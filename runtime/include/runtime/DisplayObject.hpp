@@ -149,6 +149,8 @@ public:
     const DisplayObjectContainer* asContainer() const;
     // Its rotation is not 0.
     bool turned() const { return turned_; }
+    // Asks for the line a press's walk reads of this object, ahead of reading it.
+    void prefetchWalked() const { __builtin_prefetch(&x); }
     MovieClip* asMovieClip() { return clip_; }
     virtual const Stage* asStage() const { return nullptr; }
     DisplayObject* asDisplayObject() override { return this; }
