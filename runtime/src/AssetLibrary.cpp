@@ -297,10 +297,7 @@ void readPlacement(Options& o, Placement& p) {
     if (auto t = o.get("scale")) p.scaleX = p.scaleY = toNumber(t->text, t->column);
     if (auto t = o.get("scaleX")) p.scaleX = toNumber(t->text, t->column);
     if (auto t = o.get("scaleY")) p.scaleY = toNumber(t->text, t->column);
-    if (auto t = o.get("rotation")) {
-        p.rotation = toNumber(t->text, t->column);
-        p.turn = Turn::of(p.rotation);
-    }
+    if (auto t = o.get("rotation")) p.turn = Turn::of(toNumber(t->text, t->column));
     if (auto t = o.get("alpha")) p.alpha = toNumber(t->text, t->column);
     if (o.get("hidden")) p.visible = false;
 }

@@ -32,8 +32,8 @@ struct Placement {
     Kind kind = Kind::Child;
     std::string name;        // instance name ("" for unnamed)
     std::string className;   // for children: symbol or C++ class
-    double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
-    Turn turn;               // the rotation's, worked out once for every object placed
+    double x = 0, y = 0, scaleX = 1, scaleY = 1, alpha = 1;
+    Turn turn;               // its rotation, worked out once for every object placed
     bool visible = true;
     int firstFrame = 1;
     int lastFrame = 1;
