@@ -80,11 +80,11 @@ void printTree(std::ostream& out, const rt::DisplayObject& o) {
     j["path"] = pathOf(o);
     if (auto* t = dynamic_cast<const rt::TextField*>(&o)) j["text"] = t->text;
     j["visible"] = o.visible;
-    j["x"] = o.x;
-    j["y"] = o.y;
+    j["x"] = double(o.x);
+    j["y"] = double(o.y);
     j["totalFrames"] = clip ? nlohmann::ordered_json(clip->totalFrames()) : nullptr;
-    j["scaleX"] = o.scaleX;
-    j["scaleY"] = o.scaleY;
+    j["scaleX"] = double(o.scaleX);
+    j["scaleY"] = double(o.scaleY);
     j["rotation"] = o.rotation();
     j["alpha"] = o.alpha;
     j["mouseEnabled"] = o.mouseEnabled;

@@ -50,7 +50,7 @@ void PointerDispatchOver1000Objects(benchmark::State& state) {
             g.shape = rt::Graphic::Shape::Rect;
             g.width = 14;
             g.height = 20;
-            s->graphics.push_back(g);
+            s->editGraphics().push_back(g);
             s->x = i * 16;
             group->addChild(s);
         }
@@ -66,16 +66,21 @@ void PointerDispatchOver1000Objects(benchmark::State& state) {
 BENCHMARK(PointerDispatchOver1000Objects)->Unit(benchmark::kMicrosecond);
 
 // A press that hits nothing over forty figures of turned and unturned parts (1240 objects), each
-// walk after the caches were filled with other data, as a play-through's press finds them.
+// walk after the caches were filled with other data, as a play-through's press finds them. Before
+// each press, nothing moved (0), every figure moved (1), or every part of every figure (2): what
+// the containers keep of where their children are is out of date that far.
 void PressWalkFromColdCaches(benchmark::State& state) {
     rt::Runtime run;
+    std::vector<std::shared_ptr<rt::Sprite>> figures, parts;
     for (int f = 0; f < 40; ++f) {
         auto figure = rt::make<rt::Sprite>();
         figure->x = (f % 8) * 100;
         figure->y = (f / 8) * 90;
         run.stage().addChild(figure);
+        figures.push_back(figure);
         for (int p = 0; p < 6; ++p) {
             auto part = rt::make<rt::Sprite>();
+            parts.push_back(part);
             part->x = p * 3;
             part->y = p * 5;
             if (p % 2) part->setRotation(15.0 * p);
@@ -93,8 +98,12 @@ void PressWalkFromColdCaches(benchmark::State& state) {
         }
     }
     std::vector<char> other(8 << 20);
-    double us = 0;
+    double us = 0, step = 1;
     for (auto _ : state) {
+        step = -step;
+        for (auto& moved : state.range(0) == 0 ? std::vector<std::shared_ptr<rt::Sprite>>{}
+                           : state.range(0) == 1 ? figures : parts)
+            moved->x += step;
         for (std::size_t i = 0; i < other.size(); i += 64) ++other[i];
         auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(run.pointerTarget(-5, -5));
@@ -102,6 +111,6 @@ void PressWalkFromColdCaches(benchmark::State& state) {
     }
     state.counters["walk_us"] = us / static_cast<double>(state.iterations());
 }
-BENCHMARK(PressWalkFromColdCaches)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PressWalkFromColdCaches)->Arg(0)->Arg(1)->Arg(2)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

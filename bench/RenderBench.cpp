@@ -135,7 +135,7 @@ void BM_SoftwareFrameOf300Placeholders(benchmark::State& state) {
     rt::Runtime run;
     for (int i = 0; i < kObjects; ++i) {
         auto s = rt::make<rt::Sprite>();
-        s->graphics.push_back(placeholder(i));
+        s->editGraphics().push_back(placeholder(i));
         s->x = cellX(i);
         s->y = cellY(i);
         run.stage().addChild(s);
@@ -196,7 +196,7 @@ void StillFrameDamageCheck(benchmark::State& state) {
         g.width = 90;
         g.height = 60;
         g.caption = "thing " + std::to_string(i);
-        s->graphics.push_back(g);
+        s->editGraphics().push_back(g);
         s->x = (i % 12) * 66;
         s->y = (i / 12) * 48;
         run.stage().addChild(s);
@@ -228,7 +228,7 @@ void KitPicturesAtWindowSize(benchmark::State& state) {
         g.width = 60 + (i % 4) * 30;
         g.height = g.width;
         g.picture = files[static_cast<std::size_t>(i) % files.size()];
-        s->graphics.push_back(g);
+        s->editGraphics().push_back(g);
         s->x = (i % 8) * 100;
         s->y = (i / 8) * 60;
         run.stage().addChild(s);

@@ -38,7 +38,7 @@ void WindowCpuAtRest(benchmark::State& state) {
             g.width = 90;
             g.height = 60;
             g.caption = "still " + std::to_string(i);
-            s->graphics.push_back(g);
+            s->editGraphics().push_back(g);
             s->x = (i % 8) * 100;
             s->y = (i / 8) * 96;
             run.stage().addChild(s);

@@ -128,7 +128,7 @@ int picture(const std::uint8_t* data, std::size_t size) {
         g.width = 30;
         g.height = 20;
         g.picture = file.string();
-        sprite->graphics.push_back(g);
+        sprite->editGraphics().push_back(g);
         run.stage().addChild(sprite);
         // Two sizes: a vector picture is rasterised for each.
         for (int side : {40, 96}) {

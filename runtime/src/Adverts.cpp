@@ -72,7 +72,7 @@ public:
         back.textColor = 0xFFFFFF;
         back.fontSize = 24;
         back.caption = "Advert: network " + network + (kind == "interstitial" ? " interstitial" : " rewarded video");
-        view->graphics.push_back(back);
+        view->editGraphics().push_back(back);
 
         countdown = make<TextField>();
         countdown->setName("advertCountdown");
@@ -96,7 +96,7 @@ public:
         cross.fill = 0xDDDDDD;
         cross.caption = "X";
         cross.fontSize = 24;
-        close->graphics.push_back(cross);
+        close->editGraphics().push_back(cross);
         close->addEventListener(MouseEvent::CLICK, *this, [this](Event&) { end(false); });
         view->addChild(close);
 

@@ -197,7 +197,76 @@ void DisplayObjectContainer::childrenChanged() {
     treeChanging(*this);
     ++changes;
     childrenChangedAt_ = changes;
+    heldBoxKnown_ = false;
     for (DisplayObject* o = this; o; o = o->parent_) o->heldChangedAt_ = changes;
+    placeChanged();
+}
+
+void DisplayObjectContainer::workOutHeldBox() {
+    HeldBoxTally tally;
+    for (auto& k : children_) {
+        if (auto* kc = k->asContainer(); kc && !kc->heldBoxKnown_) kc->workOutHeldBox();
+        tally.take(*k);
+    }
+    tally.keepIn(*this);
+}
+
+bool HeldBoxTally::take(const DisplayObject& k) {
+    if (open_) return true;
+    // A drawn part's box is fixed; other kinds say whether theirs is kept.
+    if (!k.fixedBox_ && !k.ownBoundsKept()) {
+        open_ = true;
+        return true;
+    }
+    // What the child shows in its own space: its drawing, and its children's.
+    const std::optional<Rect> own = k.ownBox();
+    Rect held;
+    bool holds = false;
+    if (auto* kc = k.asContainer()) {
+        switch (kc->heldBox(held)) {
+        case DisplayObjectContainer::Held::Unknown: return false;
+        case DisplayObjectContainer::Held::Open: open_ = true; return true;
+        case DisplayObjectContainer::Held::Empty: break;
+        case DisplayObjectContainer::Held::Box: holds = true; break;
+        }
+    }
+    if (own) add(k, *own);
+    if (holds) add(k, held);
+    return true;
+}
+
+void HeldBoxTally::add(const DisplayObject& k, const Rect& box) {
+    double x0, x1, y0, y1;
+    if (k.turned_) {
+        Rect r = k.localMatrix().mapRect(box);
+        x0 = r.x, x1 = r.right(), y0 = r.y, y1 = r.bottom();
+    } else {
+        // Most parts are not turned: scaled (maybe mirrored) and moved.
+        x0 = k.scaleX * box.x + k.x, x1 = k.scaleX * box.right() + k.x;
+        y0 = k.scaleY * box.y + k.y, y1 = k.scaleY * box.bottom() + k.y;
+        if (x1 < x0) std::swap(x0, x1);
+        if (y1 < y0) std::swap(y0, y1);
+    }
+    if (empty_) l_ = x0, t_ = y0, r_ = x1, b_ = y1;
+    l_ = std::min(l_, x0), t_ = std::min(t_, y0), r_ = std::max(r_, x1), b_ = std::max(b_, y1);
+    empty_ = false;
+}
+
+void HeldBoxTally::keepIn(DisplayObjectContainer& c) const {
+    c.heldBoxKnown_ = true;
+    c.heldBoxOpen_ = open_;
+    c.heldBoxEmpty_ = empty_;
+    if (open_ || empty_) return;
+    // Wider by far than the rounding of a walk that places the parts one by one, and than that of
+    // the floats it is kept in. A box no number can tell is no box.
+    const double far = std::max(std::max(-l_, r_), std::max(-t_, b_));
+    if (!(far < 1e30) || !(l_ <= r_ && t_ <= b_)) {
+        c.heldBoxOpen_ = true;
+        return;
+    }
+    const double pad = 1e-6 * (far + 1);
+    c.heldBox_[0] = static_cast<float>(l_ - pad), c.heldBox_[1] = static_cast<float>(t_ - pad);
+    c.heldBox_[2] = static_cast<float>(r_ + pad), c.heldBox_[3] = static_cast<float>(b_ + pad);
 }
 
 void DisplayObjectContainer::insertChild(std::shared_ptr<DisplayObject> child, std::size_t index) {
@@ -347,10 +416,10 @@ std::optional<Rect> graphicsBounds(const std::vector<Graphic>& gs) {
 
 Sprite::Sprite() = default;
 
-std::optional<Rect> Sprite::ownBounds() const { return graphicsBounds(graphics); }
+std::optional<Rect> Sprite::ownBounds() const { return graphicsBounds(graphics_); }
 
 void Sprite::drawContent(Renderer& r) const {
-    for (auto& g : graphics) r.drawGraphic(g, r.current, r.currentAlpha, g.caption);
+    for (auto& g : graphics_) r.drawGraphic(g, r.current, r.currentAlpha, g.caption);
 }
 
 Shape::Shape(Graphic g) : Shape(std::make_shared<const Graphic>(std::move(g))) {}

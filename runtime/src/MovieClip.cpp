@@ -191,11 +191,7 @@ std::shared_ptr<DisplayObject> createPlaced(const std::shared_ptr<const Symbol>&
     }
     if (!o) return nullptr;
     if (!p.name.empty()) o->setName(p.name);
-    o->x = p.x;
-    o->y = p.y;
-    o->scaleX = p.scaleX;
-    o->scaleY = p.scaleY;
-    o->turn(p.turn);
+    o->place(p.x, p.y, p.scaleX, p.scaleY, p.turn);
     o->alpha = p.alpha;
     o->visible = p.visible;
     return o;

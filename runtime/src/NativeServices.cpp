@@ -50,7 +50,7 @@ std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double 
     g.fill = fill;
     g.caption = caption;
     g.fontSize = 18;
-    s->graphics.push_back(g);
+    s->editGraphics().push_back(g);
     return s;
 }
 
@@ -113,7 +113,7 @@ void NativeServices::buildDialog() {
     shade.height = 480;
     shade.fill = 0x000000;
     shade.fillAlpha = 0.5;
-    root->graphics.push_back(shade);
+    root->editGraphics().push_back(shade);
 
     root->addChild(box("nativeDialogPanel", 200, 130, 400, 220, 0xF4F4F4, ""));
     root->addChild(text("nativeDialogTitle", 210, 150, 380, 22, dialog_->title));

@@ -197,28 +197,49 @@ struct Hit {
 // One pass over the tree below a shown container placed by m: the deepest object that takes
 // presses, topmost first. Bounding boxes decide, not drawn shapes. A container that takes presses
 // answers for parts that do not. The parts that hold nothing are looked at in the loop itself: they
-// are most of what a press walks past.
+// are most of what a press walks past. Children whose kept box lies elsewhere are not walked: none
+// of them could answer.
 Hit hitWalk(DisplayObjectContainer& c, const Matrix& m, double px, double py) {
     Hit result;
     const auto& kids = c.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    using Held = DisplayObjectContainer::Held;
+    Rect box;
+    const Held held = c.heldBox(box);
+    const bool walk = held == Held::Open || held == Held::Unknown || (held == Held::Box && boxHolds(box, m, px, py));
+    // A box out of date is worked out on the way, when the walk passes all the children.
+    HeldBoxTally tally;
+    bool tallying = held == Held::Unknown;
+    for (auto it = kids.rbegin(); walk && it != kids.rend(); ++it) {
         DisplayObject& k = **it;
         // The next part's line is on its way while this one is looked at: most of a press's walk
         // is waiting for parts that are no longer in the nearest cache.
         if (it + 1 != kids.rend()) (it + 1)->get()->prefetchWalked();
-        if (!k.visible) continue;
+        if (!k.visible) {
+            if (tallying) {
+                // Passed by, so its box is not worked out on the way.
+                Rect hidden;
+                if (auto* kc = k.asContainer(); kc && kc->heldBox(hidden) == Held::Unknown) kc->workOutHeldBox();
+                tally.take(k);
+            }
+            continue;
+        }
         Hit h;
         if (auto* kc = k.asContainer()) {
             h = hitWalk(*kc, placedUnder(m, k), px, py);
         } else if (auto own = k.ownBox(); own && boxHolds(*own, placedUnder(m, k), px, py)) {
             h = {k.mouseEnabled ? &k : nullptr, true};
         }
+        tallying = tallying && tally.take(k);
         if (h.target && c.mouseChildren) return h;
         if (h.covered || h.target) {
             result.covered = true;
-            if (!c.mouseEnabled || !c.mouseChildren) break;
+            if (!c.mouseEnabled || !c.mouseChildren) {
+                tallying = false;
+                break;
+            }
         }
     }
+    if (tallying) tally.keepIn(c);
     if (!result.covered)
         if (auto own = c.ownBounds()) result.covered = boxHolds(*own, m, px, py);
     if (result.covered && c.mouseEnabled) result.target = &c;

@@ -60,7 +60,7 @@ std::shared_ptr<rt::Sprite> box(double x, double y, double w, double h, std::uin
     g.width = w;
     g.height = h;
     g.fill = fill;
-    s->graphics.push_back(g);
+    s->editGraphics().push_back(g);
     s->x = x;
     s->y = y;
     return s;

@@ -19,7 +19,7 @@ std::shared_ptr<rt::Sprite> box(double x, double y, std::uint32_t fill) {
     g.width = 120;
     g.height = 80;
     g.fill = fill;
-    s->graphics.push_back(g);
+    s->editGraphics().push_back(g);
     s->x = x;
     s->y = y;
     return s;
@@ -76,10 +76,10 @@ TEST(Damage, ChangesOfLookPlaceDepthAndPresenceAreRedrawnWhereTheyWereAndAre) {
     };
     const Step steps[] = {
         {"moved", [&] { a->x += 30; }},
-        {"recoloured", [&] { std::static_pointer_cast<rt::Sprite>(b)->graphics[0].fill = 0x00FFFF; }},
+        {"recoloured", [&] { std::static_pointer_cast<rt::Sprite>(b)->editGraphics()[0].fill = 0x00FFFF; }},
         // Texts of one length that differ in a letter, past the first eight.
-        {"captioned", [&] { std::static_pointer_cast<rt::Sprite>(q)->graphics[0].caption = "Pemmy's tea"; }},
-        {"recaptioned", [&] { std::static_pointer_cast<rt::Sprite>(q)->graphics[0].caption = "Pemmy's toa"; }},
+        {"captioned", [&] { std::static_pointer_cast<rt::Sprite>(q)->editGraphics()[0].caption = "Pemmy's tea"; }},
+        {"recaptioned", [&] { std::static_pointer_cast<rt::Sprite>(q)->editGraphics()[0].caption = "Pemmy's toa"; }},
         {"faded", [&] { p->alpha = 0.5; }},
         {"hidden", [&] { q->visible = false; }},
         {"shown", [&] { q->visible = true; }},
@@ -115,7 +115,7 @@ TEST(Damage, ManySmallChangedPartsAreGatheredNotTheWholeTarget) {
         g.width = 6;
         g.height = 6;
         g.fill = 0x101010u * static_cast<std::uint32_t>(i % 15 + 1);
-        part->graphics.push_back(g);
+        part->editGraphics().push_back(g);
         part->x = (i % 8) * 14;
         part->y = (i / 8) * 14;
         figure->addChild(part);

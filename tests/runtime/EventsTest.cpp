@@ -4,6 +4,7 @@
 #include "runtime/Tween.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ std::shared_ptr<rt::Sprite> box(const std::string& name, double x, double y, dou
     g.shape = rt::Graphic::Shape::Rect;
     g.width = w;
     g.height = h;
-    s->graphics.push_back(g);
+    s->editGraphics().push_back(g);
     return s;
 }
 
@@ -116,6 +117,84 @@ TEST(Pointer, APassiveClipLetsTapsThroughToWhatItCovers) {
     EXPECT_EQ(name(150, 95), "stage") << "the hand alone takes nothing";
     ASSERT_TRUE(hand->getBounds()) << "yet it has its bounds";
     EXPECT_EQ(name(420, 320), "zone");
+}
+
+// A press walks past what lies elsewhere by the boxes the containers keep: each change that can bring
+// a part under the finger must reach them, however deep it is made.
+TEST(Pointer, APartBroughtUnderTheFingerIsFoundHoweverItCame) {
+    struct Case {
+        const char* change;
+        std::function<void(rt::Sprite& holder, rt::Sprite& figure, rt::DisplayObject& part)> make;
+        bool withText = false; // a text in the figure, which can change unseen
+    };
+    const Case cases[] = {
+        {"part moved", [](auto&, auto&, auto& part) { part.x = 45; }},
+        {"part moved by steps", [](auto&, auto&, auto& part) { part.y += 300; }},
+        {"figure moved", [](auto&, auto& figure, auto&) { figure.x = -255; }},
+        {"holder scaled", [](auto& holder, auto&, auto&) { holder.scaleX = holder.scaleY = 2; }},
+        {"figure turned", [](auto&, auto& figure, auto&) { figure.setRotation(90); }},
+        {"part taken to another figure", [](auto& holder, auto&, auto& part) {
+             auto other = box("other", 500, 20, 0, 0);
+             other->editGraphics().clear();
+             holder.addChild(other);
+             other->addChild(part.self());
+         }},
+        {"part added", [](auto&, auto& figure, auto&) {
+             auto added = box("new", 600, 400, 10, 10);
+             added->mouseEnabled = false;
+             figure.addChild(added);
+         }},
+        {"drawing added", [](auto&, auto& figure, auto&) {
+             rt::Graphic g;
+             g.shape = rt::Graphic::Shape::Rect;
+             g.x = g.y = 700;
+             g.width = g.height = 10;
+             figure.editGraphics().push_back(g);
+         }},
+        {"text widened", [](auto&, auto& figure, auto&) {
+             auto text = std::static_pointer_cast<rt::TextField>(figure.getChildByName("text"));
+             text->width = 600;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        TestRun t;
+        auto holder = box("holder", 0, 0, 0, 0);
+        holder->editGraphics().clear();
+        auto figure = box("figure", 0, 0, 0, 0);
+        figure->editGraphics().clear();
+        auto part = box("part", 300, 300, 10, 10);
+        part->mouseEnabled = false;
+        auto text = rt::make<rt::TextField>();
+        text->setName("text");
+        text->y = 100;
+        holder->addChild(figure);
+        figure->addChild(part);
+        if (c.withText) figure->addChild(text);
+        t.run.stage().addChild(holder);
+        auto nameAt = [&](rt::Point p) {
+            auto o = t.run.pointerTarget(p.x, p.y);
+            return o ? o->name() : std::string("none");
+        };
+        ASSERT_EQ(nameAt({305, 305}), "figure") << c.change;
+        ASSERT_EQ(nameAt({5, 5}), "stage") << "a press on nothing, which leaves every box known";
+        c.make(*holder, *figure, *part);
+        // Where the change put something of the figure's: far from all it showed before.
+        std::vector<rt::Point> spots;
+        for (auto& k : figure->children())
+            if (auto b = k->getBounds()) spots.push_back({b->x + b->width / 2, b->y + b->height / 2});
+        if (auto own = figure->ownBounds()) spots.push_back(figure->localToGlobal({own->x + 5, own->y + 5}));
+        if (auto b = text->getBounds(); b && c.withText) spots.push_back({b->right() - 5, b->y + 5});
+        if (part->parent() != figure.get()) {
+            auto b = part->getBounds();
+            spots.push_back({b->x + b->width / 2, b->y + b->height / 2});
+        }
+        for (rt::Point p : spots) {
+            bool onPart = part->hitTestPoint(p.x, p.y);
+            EXPECT_EQ(nameAt(p), onPart && part->parent() != figure.get() ? "other" : "figure")
+                << c.change << " at " << p.x << "," << p.y;
+        }
+    }
 }
 
 TEST(Pointer, EventsBubbleToTheRootAndClickNeedsDownAndUpOnOneObject) {
@@ -330,7 +409,7 @@ TEST(FrameLoop, TimersAndTweensFollowTheSimulatedClock) {
 TEST(Display, BoundsConversionsMirroringAndHitTests) {
     TestRun t;
     auto parent = box("parent", 100, 50, 0, 0);
-    parent->graphics.clear();
+    parent->editGraphics().clear();
     parent->scaleX = -1; // mirrored
     auto child = box("child", 10, 10, 20, 20);
     parent->addChild(child);

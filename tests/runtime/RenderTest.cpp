@@ -81,7 +81,7 @@ rt::Graphic box(rt::Graphic::Shape shape, double x, double y, double w, double h
 
 std::shared_ptr<rt::Sprite> add(rt::Runtime& run, std::vector<rt::Graphic> graphics, double x, double y) {
     auto s = rt::make<rt::Sprite>();
-    s->graphics = std::move(graphics);
+    s->editGraphics() = std::move(graphics);
     s->x = x;
     s->y = y;
     run.stage().addChild(s);
@@ -391,7 +391,7 @@ TEST(Render, SnapshotsWriteArgbPixelsAndShownBitmapsFollowThem) {
     rt::Runtime run;
     run.setSnapshotRenderer(rt::drawIntoBitmap);
     auto source = rt::make<rt::Sprite>();
-    source->graphics = {box(Rect, 10, 5, 10, 10, 0xFF0000)};
+    source->editGraphics() = {box(Rect, 10, 5, 10, 10, 0xFF0000)};
 
     auto data = std::make_shared<rt::BitmapData>(40, 20, true, 0x00000000);
     auto shown = std::make_shared<rt::Bitmap>(data);
@@ -423,7 +423,7 @@ TEST(Render, SnapshotsWriteArgbPixelsAndShownBitmapsFollowThem) {
 TEST(Render, AShapeFarBeyondTheTargetStillFillsItsPart) {
     auto outer = rt::make<rt::Sprite>();
     auto inner = rt::make<rt::Sprite>();
-    inner->graphics = {box(Rect, -10, -10, 20, 20, 0xFF0000)};
+    inner->editGraphics() = {box(Rect, -10, -10, 20, 20, 0xFF0000)};
     inner->setProperty("rotation", 30); // drawn as a polygon
     outer->addChild(inner);
     for (auto* o : {static_cast<rt::DisplayObject*>(outer.get()), static_cast<rt::DisplayObject*>(inner.get())})
@@ -440,8 +440,8 @@ TEST(Render, ANewBitmapInTheOldOnesPlaceIsNotShownStale) {
     rt::Runtime run;
     run.setSnapshotRenderer(rt::drawIntoBitmap);
     auto red = rt::make<rt::Sprite>(), blue = rt::make<rt::Sprite>();
-    red->graphics = {box(Rect, 0, 0, 40, 20, 0xFF0000)};
-    blue->graphics = {box(Rect, 0, 0, 40, 20, 0x0000FF)};
+    red->editGraphics() = {box(Rect, 0, 0, 40, 20, 0xFF0000)};
+    blue->editGraphics() = {box(Rect, 0, 0, 40, 20, 0x0000FF)};
 
     // Same address and same version for both bitmaps: only their pixels differ.
     alignas(rt::BitmapData) std::byte slot[sizeof(rt::BitmapData)];

@@ -4,6 +4,7 @@
 #include "runtime/Geometry.hpp"
 #include "runtime/Graphic.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +15,27 @@
 namespace rt {
 
 class DisplayObjectContainer;
+class DisplayObject;
+
+// One number of an object's place in what holds it (x, y, a scale), read as the number. Writing it
+// tells the object: what holds it keeps the box of all it shows, which a move puts out of date.
+template <int Which> class PlaceNumber {
+public:
+    PlaceNumber(double v) : v_(v) {}
+    PlaceNumber(const PlaceNumber&) = delete;
+    PlaceNumber& operator=(const PlaceNumber& o) { return set(o.v_); }
+    PlaceNumber& operator=(double v) { return set(v); }
+    PlaceNumber& operator+=(double d) { return set(v_ + d); }
+    PlaceNumber& operator-=(double d) { return set(v_ - d); }
+    PlaceNumber& operator*=(double d) { return set(v_ * d); }
+    PlaceNumber& operator/=(double d) { return set(v_ / d); }
+    operator double() const { return v_; }
+
+private:
+    friend class DisplayObject;
+    PlaceNumber& set(double v);
+    double v_;
+};
 
 // Counts every change of any container's children (what is in it, and in which order).
 std::uint64_t treeChanges();
@@ -36,10 +58,10 @@ public:
     // What a press's walk reads of every part it passes, kept together: with the shared count, the
     // bases and the name ahead of it, it starts 128 bytes into the object's block, which starts on
     // a cache line (see BlockPool), and so it is one line.
-    double x = 0;
-    double y = 0;
-    double scaleX = 1;
-    double scaleY = 1;
+    PlaceNumber<0> x = 0;
+    PlaceNumber<1> y = 0;
+    PlaceNumber<2> scaleX = 1;
+    PlaceNumber<3> scaleY = 1;
 
 protected:
     double cos_ = 1, sin_ = 0; // of the rotation
@@ -87,12 +109,14 @@ public:
     void setRotation(double degrees) { turn(Turn::of(degrees)); }
     // A rotation worked out ahead, such as a placement's.
     void turn(const Turn& t) {
-        rotation_ = t.degrees;
-        turned_ = t.degrees != 0;
-        if (turned_) {
-            cos_ = t.cos;
-            sin_ = t.sin;
-        }
+        if (t.degrees != rotation_) placeChanged();
+        setTurn(t);
+    }
+    // All of its place at once, as a timeline places what it makes.
+    void place(double px, double py, double sx, double sy, const Turn& t) {
+        x.v_ = px, y.v_ = py, scaleX.v_ = sx, scaleY.v_ = sy;
+        setTurn(t);
+        placeChanged();
     }
 
     // Reads or writes a numeric property by name (x, y, scaleX, scaleY, alpha, rotation); false if unknown.
@@ -149,18 +173,38 @@ public:
     const DisplayObjectContainer* asContainer() const;
     // Its rotation is not 0.
     bool turned() const { return turned_; }
-    // Asks for the line a press's walk reads of this object, ahead of reading it.
-    void prefetchWalked() const { __builtin_prefetch(&x); }
+    // Asks for the lines a press's walk reads of this object, ahead of reading them: this one, and
+    // the next but two, where a container keeps its children and their box and a drawn part its own.
+    void prefetchWalked() const {
+        __builtin_prefetch(&x);
+        __builtin_prefetch(reinterpret_cast<const char*>(&x) + 192);
+    }
     MovieClip* asMovieClip() { return clip_; }
     virtual const Stage* asStage() const { return nullptr; }
     DisplayObject* asDisplayObject() override { return this; }
     // Runs once right after construction through rt::make or the class registry.
     virtual void initialize() {}
 
+    // Whether ownBounds() changes only through what tells the holders (a move, a new drawing): a
+    // text or a picture that can change unseen is not kept in their boxes.
+    virtual bool ownBoundsKept() const { return false; }
+
 protected:
     friend class DisplayObjectContainer;
     friend class Runtime;
     friend class MovieClip;
+    template <int> friend class PlaceNumber;
+    friend class HeldBoxTally;
+    void setTurn(const Turn& t) {
+        rotation_ = t.degrees;
+        turned_ = t.degrees != 0;
+        if (turned_) {
+            cos_ = t.cos;
+            sin_ = t.sin;
+        }
+    }
+    // Its place or its own drawing changed: the boxes its holders keep are out of date.
+    void placeChanged();
     void nameInstance() const;
     std::string className_;
     double rotation_ = 0;
@@ -185,8 +229,37 @@ class DisplayObjectContainer : public DisplayObject {
 public:
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;
+    bool ownBoundsKept() const override { return true; } // it draws nothing of its own
 
     bool mouseChildren = true;
+
+private:
+    friend class DisplayObject;
+    // Whether heldBox_ is up to date. A container whose box is out of date has every holder's out
+    // of date too, so a change tells its holders only as far as the first that is already.
+    bool heldBoxKnown_ = false;
+    bool heldBoxEmpty_ = false; // nothing in it shows
+    bool heldBoxOpen_ = false;  // something in it can change unseen: no box is kept
+
+public:
+    // The box in its own space around all that its children show, as it is kept: a press's walk
+    // passes over the children of a container whose box lies elsewhere. The box is worked out as
+    // walks pass the children (see HeldBoxTally) and kept until something in it moves or changes.
+    enum class Held {
+        Unknown, // not worked out since the last change
+        Open,    // something in it can change unseen (see ownBoundsKept): none is kept
+        Empty,   // its children show nothing
+        Box,
+    };
+    Held heldBox(Rect& box) const {
+        if (!heldBoxKnown_) return Held::Unknown;
+        if (heldBoxOpen_) return Held::Open;
+        if (heldBoxEmpty_) return Held::Empty;
+        box = {heldBox_[0], heldBox_[1], double(heldBox_[2]) - heldBox_[0], double(heldBox_[3]) - heldBox_[1]};
+        return Held::Box;
+    }
+    // Works the box out now, walking all that is in it.
+    void workOutHeldBox();
 
     // Adds on top (moving it to the top when already a child); returns the child.
     std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
@@ -235,10 +308,49 @@ protected:
 
 private:
     friend class Runtime;
+    friend class HeldBoxTally;
     // Counts a change of the children, marking this container and all that hold it.
     void childrenChanged();
     std::uint64_t childrenChangedAt_ = 0; // the change count when its own children last changed
+    // The box, in this container's space, of all that its children show, kept until something in
+    // it moves or changes (see heldBoxKnown_). In floats, with a margin wider than their rounding:
+    // with the list of children, it is the line of a container that a press's walk reads.
+    float heldBox_[4] = {}; // left, top, right, bottom
 };
+
+// The box of what a container's children show, taken in a child at a time (by a walk that has them
+// at hand, or by workOutHeldBox) for the container to keep.
+class HeldBoxTally {
+public:
+    // Takes in what the child shows; false when that is not known (a container whose own box is
+    // not), and the tally cannot be finished.
+    bool take(const DisplayObject& child);
+    // The container keeps the box, known from now on until something in it changes.
+    void keepIn(DisplayObjectContainer& c) const;
+
+private:
+    // The box in the child's space, placed in the container's.
+    void add(const DisplayObject& child, const Rect& box);
+    double l_ = 0, t_ = 0, r_ = 0, b_ = 0;
+    bool empty_ = true, open_ = false;
+};
+
+inline void DisplayObject::placeChanged() {
+    for (DisplayObjectContainer* p = parent_; p && p->heldBoxKnown_; p = p->parent_) p->heldBoxKnown_ = false;
+}
+
+// Where each number of the place lies in an object, to tell the object of a write.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+template <int Which> PlaceNumber<Which>& PlaceNumber<Which>::set(double v) {
+    static constexpr std::size_t at[] = {offsetof(DisplayObject, x), offsetof(DisplayObject, y),
+                                         offsetof(DisplayObject, scaleX), offsetof(DisplayObject, scaleY)};
+    const bool moved = v != v_;
+    v_ = v;
+    if (moved) reinterpret_cast<DisplayObject*>(reinterpret_cast<char*>(this) - at[Which])->placeChanged();
+    return *this;
+}
+#pragma GCC diagnostic pop
 
 inline DisplayObjectContainer* DisplayObject::asContainer() {
     return holdsChildren_ ? static_cast<DisplayObjectContainer*>(this) : nullptr;
@@ -251,9 +363,18 @@ inline const DisplayObjectContainer* DisplayObject::asContainer() const {
 class Sprite : public DisplayObjectContainer {
 public:
     Sprite();
-    std::vector<Graphic> graphics;
+    const std::vector<Graphic>& graphics() const { return graphics_; }
+    // For a change of the drawing, made right away.
+    std::vector<Graphic>& editGraphics() {
+        placeChanged();
+        return graphics_;
+    }
     std::optional<Rect> ownBounds() const override;
+    bool ownBoundsKept() const override { return true; }
     void drawContent(Renderer& r) const override;
+
+private:
+    std::vector<Graphic> graphics_;
 };
 
 // A drawn part of a symbol: takes no presses of its own; a press on it belongs to its parent.
@@ -264,6 +385,7 @@ public:
     explicit Shape(std::shared_ptr<const Graphic> g);
     const Graphic& graphic() const { return *graphic_; }
     std::optional<Rect> ownBounds() const override;
+    bool ownBoundsKept() const override { return true; }
     void drawContent(Renderer& r) const override;
 
 private:
