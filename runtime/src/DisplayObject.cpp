@@ -202,6 +202,11 @@ void DisplayObjectContainer::childrenChanged() {
     placeChanged();
 }
 
+void DisplayObject::holderBoxesStale() {
+    inHeldBox_ = false;
+    for (DisplayObjectContainer* p = parent_; p && p->heldBoxKnown_; p = p->parent_) p->heldBoxKnown_ = false;
+}
+
 void DisplayObjectContainer::workOutHeldBox() {
     HeldBoxTally tally;
     for (auto& k : children_) {
@@ -212,6 +217,7 @@ void DisplayObjectContainer::workOutHeldBox() {
 }
 
 bool HeldBoxTally::take(const DisplayObject& k) {
+    k.inHeldBox_ = true;
     if (open_) return true;
     // A drawn part's box is fixed; other kinds say whether theirs is kept.
     if (!k.fixedBox_ && !k.ownBoundsKept()) {
@@ -416,10 +422,24 @@ std::optional<Rect> graphicsBounds(const std::vector<Graphic>& gs) {
 
 Sprite::Sprite() = default;
 
-std::optional<Rect> Sprite::ownBounds() const { return graphicsBounds(graphics_); }
+const std::vector<Graphic>& Sprite::graphics() const {
+    static const std::vector<Graphic> none;
+    return graphics_ ? *graphics_ : none;
+}
+
+std::vector<Graphic>& Sprite::editGraphics() {
+    placeChanged();
+    if (!graphics_) graphics_ = std::make_unique<std::vector<Graphic>>();
+    return *graphics_;
+}
+
+std::optional<Rect> Sprite::ownBounds() const {
+    if (!graphics_) return std::nullopt;
+    return graphicsBounds(*graphics_);
+}
 
 void Sprite::drawContent(Renderer& r) const {
-    for (auto& g : graphics_) r.drawGraphic(g, r.current, r.currentAlpha, g.caption);
+    for (auto& g : graphics()) r.drawGraphic(g, r.current, r.currentAlpha, g.caption);
 }
 
 Shape::Shape(Graphic g) : Shape(std::make_shared<const Graphic>(std::move(g))) {}

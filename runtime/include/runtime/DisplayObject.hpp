@@ -77,6 +77,9 @@ public:
 protected:
     bool turned_ = false;     // its rotation is not 0
     bool holdsChildren_ = false; // it is a container
+    // Counted in the box its holder keeps (see DisplayObjectContainer::heldBox): a move must put
+    // that box out of date. While it is not, no holder keeps one, and a move tells nobody.
+    mutable bool inHeldBox_ = false;
     // The end of what the walk reads.
 
 public:
@@ -204,7 +207,10 @@ protected:
         }
     }
     // Its place or its own drawing changed: the boxes its holders keep are out of date.
-    void placeChanged();
+    void placeChanged() {
+        if (inHeldBox_) holderBoxesStale();
+    }
+    void holderBoxesStale();
     void nameInstance() const;
     std::string className_;
     double rotation_ = 0;
@@ -335,10 +341,6 @@ private:
     bool empty_ = true, open_ = false;
 };
 
-inline void DisplayObject::placeChanged() {
-    for (DisplayObjectContainer* p = parent_; p && p->heldBoxKnown_; p = p->parent_) p->heldBoxKnown_ = false;
-}
-
 // Where each number of the place lies in an object, to tell the object of a write.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -363,18 +365,17 @@ inline const DisplayObjectContainer* DisplayObject::asContainer() const {
 class Sprite : public DisplayObjectContainer {
 public:
     Sprite();
-    const std::vector<Graphic>& graphics() const { return graphics_; }
+    const std::vector<Graphic>& graphics() const;
     // For a change of the drawing, made right away.
-    std::vector<Graphic>& editGraphics() {
-        placeChanged();
-        return graphics_;
-    }
+    std::vector<Graphic>& editGraphics();
     std::optional<Rect> ownBounds() const override;
     bool ownBoundsKept() const override { return true; }
     void drawContent(Renderer& r) const override;
 
 private:
-    std::vector<Graphic> graphics_;
+    // Few sprites draw anything of their own: the drawing is kept aside, and a clip's own fields
+    // start on a line of its block.
+    std::unique_ptr<std::vector<Graphic>> graphics_;
 };
 
 // A drawn part of a symbol: takes no presses of its own; a press on it belongs to its parent.
