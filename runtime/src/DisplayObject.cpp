@@ -209,11 +209,13 @@ void DisplayObject::holderBoxesStale() {
 
 void DisplayObjectContainer::workOutHeldBox() {
     HeldBoxTally tally;
-    for (auto& k : children_) {
-        if (auto* kc = k->asContainer(); kc && !kc->heldBoxKnown_) kc->workOutHeldBox();
-        tally.take(*k);
-    }
+    for (auto& k : children_) tally.takeWorkingOut(*k);
     tally.keepIn(*this);
+}
+
+void HeldBoxTally::takeWorkingOut(DisplayObject& k) {
+    if (auto* kc = k.asContainer(); kc && !kc->heldBoxKnown_) kc->workOutHeldBox();
+    take(k);
 }
 
 bool HeldBoxTally::take(const DisplayObject& k) {
@@ -242,17 +244,8 @@ bool HeldBoxTally::take(const DisplayObject& k) {
 }
 
 void HeldBoxTally::add(const DisplayObject& k, const Rect& box) {
-    double x0, x1, y0, y1;
-    if (k.turned_) {
-        Rect r = k.localMatrix().mapRect(box);
-        x0 = r.x, x1 = r.right(), y0 = r.y, y1 = r.bottom();
-    } else {
-        // Most parts are not turned: scaled (maybe mirrored) and moved.
-        x0 = k.scaleX * box.x + k.x, x1 = k.scaleX * box.right() + k.x;
-        y0 = k.scaleY * box.y + k.y, y1 = k.scaleY * box.bottom() + k.y;
-        if (x1 < x0) std::swap(x0, x1);
-        if (y1 < y0) std::swap(y0, y1);
-    }
+    const Rect r = k.localMatrix().mapRect(box);
+    const double x0 = r.x, x1 = r.right(), y0 = r.y, y1 = r.bottom();
     if (empty_) l_ = x0, t_ = y0, r_ = x1, b_ = y1;
     l_ = std::min(l_, x0), t_ = std::min(t_, y0), r_ = std::max(r_, x1), b_ = std::max(b_, y1);
     empty_ = false;

@@ -215,12 +215,7 @@ Hit hitWalk(DisplayObjectContainer& c, const Matrix& m, double px, double py) {
         // is waiting for parts that are no longer in the nearest cache.
         if (it + 1 != kids.rend()) (it + 1)->get()->prefetchWalked();
         if (!k.visible) {
-            if (tallying) {
-                // Passed by, so its box is not worked out on the way.
-                Rect hidden;
-                if (auto* kc = k.asContainer(); kc && kc->heldBox(hidden) == Held::Unknown) kc->workOutHeldBox();
-                tally.take(k);
-            }
+            if (tallying) tally.takeWorkingOut(k); // passed by, so not worked out on the way
             continue;
         }
         Hit h;

@@ -235,7 +235,8 @@ class DisplayObjectContainer : public DisplayObject {
 public:
     DisplayObjectContainer();
     ~DisplayObjectContainer() override;
-    bool ownBoundsKept() const override { return true; } // it draws nothing of its own
+    // What a container draws of its own is fixed, or changes through what tells its holders.
+    bool ownBoundsKept() const override { return true; }
 
     bool mouseChildren = true;
 
@@ -331,6 +332,9 @@ public:
     // Takes in what the child shows; false when that is not known (a container whose own box is
     // not), and the tally cannot be finished.
     bool take(const DisplayObject& child);
+    // The same for a child the walk passes by: a container's box is worked out first where it is
+    // not known.
+    void takeWorkingOut(DisplayObject& child);
     // The container keeps the box, known from now on until something in it changes.
     void keepIn(DisplayObjectContainer& c) const;
 
@@ -369,7 +373,6 @@ public:
     // For a change of the drawing, made right away.
     std::vector<Graphic>& editGraphics();
     std::optional<Rect> ownBounds() const override;
-    bool ownBoundsKept() const override { return true; }
     void drawContent(Renderer& r) const override;
 
 private:

@@ -22,7 +22,6 @@ public:
     std::weak_ptr<DisplayObject> focus;
     bool stageFocusRect = false;
     std::optional<Rect> ownBounds() const override { return Rect{0, 0, WIDTH, HEIGHT}; }
-    bool ownBoundsKept() const override { return true; }
 };
 
 } // namespace rt
