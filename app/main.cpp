@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -134,5 +135,13 @@ int main(int argc, char** argv) {
         code = driver.runScript(in);
     }
     run.shutdown();
+#ifndef PEMMY_FULL_TEARDOWN
+    // All the run keeps is saved by now and what is left is memory, which the system takes back at
+    // once: freeing it piece by piece cost a short run 1.5 ms of CPU. The sanitizers' builds still
+    // take it all apart, so that their leak check sees the whole run.
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
     return code;
 }
