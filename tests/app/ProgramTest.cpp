@@ -212,3 +212,19 @@ TEST(Program, AnswersAPipedScriptBeforeItsInputEnds) {
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(r.out, "asked\nanswered\n");
 }
+
+// A headless run ends once its script has, after saving all it holds: the next run finds every value
+// the first one held, now on the disk, and what the first one printed came through the pipe whole.
+TEST(Program, AHeadlessRunSavesAllItHoldsBeforeItEnds) {
+    std::string data = freshFolder("kept") + "/data";
+    const std::string run = "printf 'wait-for start2 200\\nprint store\\n' | PROGRAM --headless --strict --data-dir " + data;
+    Result first = runShell(run);
+    Result second = runShell(run);
+    ASSERT_EQ(first.code, 0) << first.out;
+    ASSERT_EQ(second.code, 0) << second.out;
+    ASSERT_NE(first.out.find("\"totalCoins\":{\"saved\":false"), std::string::npos) << first.out;
+    std::string saved = first.out;
+    for (auto at = saved.find("\"saved\":false"); at != std::string::npos; at = saved.find("\"saved\":false", at))
+        saved.replace(at, 13, "\"saved\":true");
+    EXPECT_EQ(second.out, saved);
+}
