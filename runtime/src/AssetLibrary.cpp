@@ -30,13 +30,19 @@ struct ParseError {
     std::string what;
 };
 
-// Which bytes the C library counts as spaces now, asked once a library rather than once a byte.
+// Which bytes the C library counts as spaces now, asked once a library rather than once a byte;
+// with them the bytes that end a plain word (a space or a quote), so that a word is one look a byte.
 struct Spaces {
     bool table[256];
+    bool endsWord[256];
     Spaces() {
-        for (int c = 0; c < 256; ++c) table[c] = std::isspace(c) != 0;
+        for (int c = 0; c < 256; ++c) {
+            table[c] = std::isspace(c) != 0;
+            endsWord[c] = table[c] || c == '"';
+        }
     }
     bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+    bool endWord(char c) const { return endsWord[static_cast<unsigned char>(c)]; }
 };
 
 // Splits a line into words; "quoted text" (with \" inside) stays one word; '#' starts a comment.
@@ -49,7 +55,7 @@ void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::st
         Token t{{}, static_cast<int>(i) + 1};
         // Most words hold no quote: taken whole.
         std::size_t end = i;
-        while (end < line.size() && line[end] != '"' && !space(line[end])) ++end;
+        while (end < line.size() && !space.endWord(line[end])) ++end;
         if (end == line.size() || line[end] != '"') {
             t.text = line.substr(i, end - i);
             i = end;
@@ -138,21 +144,39 @@ std::uint32_t toColour(std::string_view s, int column) {
     return v;
 }
 
-// The parts between the separators; an empty text has none, and one ending in a separator no
-// empty last part.
-std::vector<std::string_view> split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
+// Gives each part between the separators in turn; an empty text has none, and one ending in a
+// separator no empty last part.
+template <class Part>
+void eachPart(std::string_view s, char sep, Part&& part) {
     std::size_t at = 0;
     while (at < s.size()) {
         std::size_t end = std::min(s.find(sep, at), s.size());
-        out.push_back(s.substr(at, end - at));
+        part(s.substr(at, end - at));
         at = end + 1;
     }
+}
+
+std::vector<std::string_view> split(std::string_view s, char sep) {
+    std::vector<std::string_view> out;
+    eachPart(s, sep, [&](std::string_view p) { out.push_back(p); });
     return out;
 }
 
+// Whether the text has just N parts (a place, a size, a box), kept in `parts`: read on many lines,
+// so without a vector.
+template <std::size_t N>
+bool splitInto(std::string_view s, char sep, std::array<std::string_view, N>& parts) {
+    std::size_t n = 0;
+    eachPart(s, sep, [&](std::string_view p) {
+        if (n < N) parts[n] = p;
+        ++n;
+    });
+    return n == N;
+}
+
 // The key=value options of a line, from word `from` on; bare words are flags. A line has a few,
-// so they are looked up in order; a key given twice keeps its last value.
+// so they are looked up in order; a key given twice keeps its last value. A parse keeps one and
+// reads each line's into it, so that its places are neither made nor copied line by line.
 struct Options {
     struct Value {
         std::string_view key;
@@ -164,17 +188,38 @@ struct Options {
     std::array<Value, Inline> first;
     std::size_t count = 0;
     std::vector<Value> more;
+    // A bit for each first letter the keys start with: a line is asked for many keys it does not
+    // have, and most of those are turned away by it where they are asked for, without a call.
+    std::uint32_t starts = 0;
+    static std::uint32_t startBit(std::string_view k) {
+        return k.empty() ? 1u : 1u << (static_cast<unsigned char>(k[0]) & 31u);
+    }
     Value& at(std::size_t i) { return i < Inline ? first[i] : more[i - Inline]; }
     const Value& at(std::size_t i) const { return i < Inline ? first[i] : more[i - Inline]; }
     void add(Value v) {
+        starts |= startBit(v.key);
         if (count < Inline) first[count] = v;
         else more.push_back(v);
         ++count;
     }
-    Value* find(std::string_view k) {
+    Value* find(std::string_view k) { return starts & startBit(k) ? lookFor(k) : nullptr; }
+    [[gnu::noinline]] Value* lookFor(std::string_view k) {
         for (std::size_t i = 0; i < count; ++i)
             if (at(i).key == k) return &at(i);
         return nullptr;
+    }
+    void read(const std::vector<Token>& words, std::size_t from) {
+        count = 0;
+        starts = 0;
+        more.clear();
+        for (std::size_t i = from; i < words.size(); ++i) {
+            std::string_view word = words[i].text;
+            auto eq = word.find('=');
+            std::string_view key = eq == std::string::npos ? word : word.substr(0, eq);
+            Token value{eq == std::string::npos ? std::string_view() : word.substr(eq + 1), words[i].column};
+            if (auto* v = find(key)) v->token = value;
+            else add({key, value});
+        }
     }
     bool has(std::string_view k) { return find(k) != nullptr; }
     const Token* get(std::string_view k) {
@@ -191,19 +236,6 @@ struct Options {
         if (unknown) throw ParseError{unknown->token.column, "unknown option '" + std::string(unknown->key) + "'"};
     }
 };
-
-Options options(const std::vector<Token>& words, std::size_t from) {
-    Options o;
-    for (std::size_t i = from; i < words.size(); ++i) {
-        std::string_view word = words[i].text;
-        auto eq = word.find('=');
-        std::string_view key = eq == std::string::npos ? word : word.substr(0, eq);
-        Token value{eq == std::string::npos ? std::string_view() : word.substr(eq + 1), words[i].column};
-        if (auto* v = o.find(key)) v->token = value;
-        else o.add({key, value});
-    }
-    return o;
-}
 
 Graphic::Shape shapeKind(std::string_view s, int column) {
     if (s == "rect") return Graphic::Shape::Rect;
@@ -226,12 +258,14 @@ std::string joinNormal(const std::string& normalFolder, std::string_view name) {
         name.remove_prefix(3);
     }
     if (folder.size() != normalFolder.size()) return joinNormal(std::string(folder), name);
-    bool plain = !name.empty() && name.front() != '/' && name.back() != '/' && name.find("//") == std::string::npos;
-    for (std::size_t at = 0; plain && at <= name.size();) {
-        std::size_t end = std::min(name.find('/', at), name.size());
-        std::string_view part = name.substr(at, end - at);
-        plain = part != "." && part != "..";
-        at = end + 1;
+    // Each part between its slashes is named: none is empty (a slash at either end, or two
+    // together), "." or "..". Looked at in one pass: every picture and sound is joined so.
+    bool plain = !name.empty();
+    for (std::size_t i = 0, at = 0; plain && i <= name.size(); ++i) {
+        if (i < name.size() && name[i] != '/') continue;
+        std::string_view part = name.substr(at, i - at);
+        plain = !part.empty() && part != "." && part != "..";
+        at = i + 1;
     }
     if (plain && !normalFolder.empty() && normalFolder != "." && normalFolder.back() != '/') {
         std::string path;
@@ -289,8 +323,8 @@ void readPlacement(Options& o, Placement& p) {
     if (auto t = o.get("x")) p.x = toNumber(t->text, t->column);
     if (auto t = o.get("y")) p.y = toNumber(t->text, t->column);
     if (auto t = o.get("at")) {
-        auto xy = split(t->text, ',');
-        if (xy.size() != 2) throw ParseError{t->column, "at=X,Y expected"};
+        std::array<std::string_view, 2> xy;
+        if (!splitInto(t->text, ',', xy)) throw ParseError{t->column, "at=X,Y expected"};
         p.x = toNumber(xy[0], t->column);
         p.y = toNumber(xy[1], t->column);
     }
@@ -310,10 +344,10 @@ void readBox(const std::vector<Token>& w, std::size_t at, Graphic& g) {
     g.height = toNumber(w[at + 3].text, w[at + 3].column);
 }
 
-void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
+void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     if (w.size() < 2) throw ParseError{w[0].column, "symbol needs a class name"};
     s.className = w[1].text;
-    Options o = options(w, 2);
+    o.read(w, 2);
     if (auto t = o.get("frames")) s.frames = toFrame(t->text, t->column);
     int each = 0;
     if (auto t = o.get("each")) each = toFrame(t->text, t->column);
@@ -351,15 +385,15 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
     Graphic g;
     bool hasLook = false;
     if (auto t = o.get("size")) {
-        auto wh = split(t->text, 'x');
-        if (wh.size() != 2) throw ParseError{t->column, "size=WxH expected"};
+        std::array<std::string_view, 2> wh;
+        if (!splitInto(t->text, 'x', wh)) throw ParseError{t->column, "size=WxH expected"};
         g.width = toNumber(wh[0], t->column);
         g.height = toNumber(wh[1], t->column);
         hasLook = true;
     }
     if (auto t = o.get("box")) {
-        auto b = split(t->text, ',');
-        if (b.size() != 4) throw ParseError{t->column, "box=X,Y,W,H expected"};
+        std::array<std::string_view, 4> b;
+        if (!splitInto(t->text, ',', b)) throw ParseError{t->column, "box=X,Y,W,H expected"};
         g.x = toNumber(b[0], t->column);
         g.y = toNumber(b[1], t->column);
         g.width = toNumber(b[2], t->column);
@@ -373,9 +407,10 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
     g.shape = Graphic::Shape::Rect;
     if (auto t = o.get("shape")) g.shape = shapeKind(t->text, t->column);
     readLook(o, g);
-    if (!o.has("caption")) g.caption = s.labels.empty() ? s.className : s.className + " $label";
     o.checkAllUsed();
+    // Without a size or a box the look is not kept, nor its caption made.
     if (hasLook) {
+        if (!o.has("caption")) g.caption = s.labels.empty() ? s.className : s.className + " $label";
         Placement p;
         p.kind = Placement::Kind::Shape;
         p.graphic = std::move(g);
@@ -385,24 +420,23 @@ void readSymbolHeader(const std::vector<Token>& w, Symbol& s) {
     }
 }
 
-void readChildLine(const std::vector<Token>& w, Symbol& s, int line) {
+void readChildLine(const std::vector<Token>& w, Options& o, Symbol& s, int line) {
     std::string_view kind = w[0].text;
     // Filled where it will stay (a line that fails takes its whole library with it).
     Placement& p = s.placements.emplace_back();
     p.line = line;
-    Options o;
     if (kind == "child") {
         if (w.size() < 3) throw ParseError{w[0].column, "child NAME CLASS expected"};
         p.kind = Placement::Kind::Child;
         p.name = w[1].text == "-" ? "" : w[1].text;
         p.className = w[2].text;
-        o = options(w, 3);
+        o.read(w, 3);
     } else if (kind == "shape") {
         if (w.size() < 6) throw ParseError{w[0].column, "shape KIND X Y W H expected"};
         p.kind = Placement::Kind::Shape;
         p.graphic.shape = shapeKind(w[1].text, w[1].column);
         readBox(w, 2, p.graphic);
-        o = options(w, 6);
+        o.read(w, 6);
         readLook(o, p.graphic);
     } else {
         if (w.size() < 6) throw ParseError{w[0].column, "text NAME X Y W H expected"};
@@ -414,7 +448,7 @@ void readChildLine(const std::vector<Token>& w, Symbol& s, int line) {
         p.y = box.y;
         p.width = box.width;
         p.height = box.height;
-        o = options(w, 6);
+        o.read(w, 6);
         if (auto t = o.get("text")) p.text = t->text;
         if (auto t = o.get("font")) p.fontSize = toNumber(t->text, t->column);
         if (auto t = o.get("color")) p.textColor = toColour(t->text, t->column);
@@ -432,7 +466,7 @@ void readChildLine(const std::vector<Token>& w, Symbol& s, int line) {
 }
 
 // "frame LABEL sound=CLASS" or "frame N sound=CLASS": the sound the frame says when it is shown.
-void readFrameLine(const std::vector<Token>& w, Symbol& s) {
+void readFrameLine(const std::vector<Token>& w, Options& o, Symbol& s) {
     if (w.size() < 2) throw ParseError{w[0].column, "frame LABEL or frame N expected"};
     const Token& at = w[1];
     int frame = 0;
@@ -444,7 +478,7 @@ void readFrameLine(const std::vector<Token>& w, Symbol& s) {
         if (!frame) throw ParseError{at.column, "unknown label '" + std::string(at.text) + "'"};
     }
     if (frame > s.frames) throw ParseError{at.column, "frame " + std::string(at.text) + " outside 1-" + std::to_string(s.frames)};
-    Options o = options(w, 2);
+    o.read(w, 2);
     auto t = o.get("sound");
     if (!t || t->text.empty()) throw ParseError{w[0].column, "sound=CLASS expected"};
     o.checkAllUsed();
@@ -452,17 +486,19 @@ void readFrameLine(const std::vector<Token>& w, Symbol& s) {
         throw ParseError{at.column, "frame " + std::string(at.text) + " has a sound already"};
 }
 
-void readSound(const std::vector<Token>& w, AssetLibrary& lib) {
+void readSound(const std::vector<Token>& w, Options& o, AssetLibrary& lib) {
     if (w.size() < 2) throw ParseError{w[0].column, "sound needs a class name"};
     SoundAsset a;
     a.className = w[1].text;
-    Options o = options(w, 2);
+    o.read(w, 2);
     if (auto t = o.get("file")) a.file = t->text;
     if (auto t = o.get("ms")) a.milliseconds = toNumber(t->text, t->column);
     if (auto t = o.get("tone")) a.toneHz = toNumber(t->text, t->column);
     o.checkAllUsed();
-    if (lib.sounds.count(a.className)) throw ParseError{w[1].column, "sound '" + a.className + "' defined twice"};
-    lib.sounds[a.className] = a;
+    // Looked up once, and the sound moved in.
+    auto [at, added] = lib.sounds.try_emplace(a.className);
+    if (!added) throw ParseError{w[1].column, "sound '" + a.className + "' defined twice"};
+    at->second = std::move(a);
 }
 
 } // namespace
@@ -484,19 +520,17 @@ void Symbol::makeMarks() const {
 std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const std::string& fileName,
                                                   std::string& error, Checked checked) {
     auto lib = std::make_shared<AssetLibrary>();
-    lib->name = std::filesystem::path(fileName).parent_path().filename().string();
-    lib->folder = std::filesystem::path(fileName).parent_path().string();
-    libraryFolder = std::filesystem::path(lib->folder).lexically_normal().string();
+    const std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
+    lib->name = folder.filename().string();
+    lib->folder = folder.string();
+    libraryFolder = folder.lexically_normal().string();
     std::vector<Token> words;
     std::deque<std::string> unquoted; // the words of the line that held quotes
+    Options options;
     const Spaces space;
     std::size_t next = 0;
     int lineNo = 0;
     std::shared_ptr<Symbol> current;
-    auto finish = [&] {
-        if (current) lib->symbols[current->className] = current;
-        current.reset();
-    };
     try {
         while (next < text.size()) {
             std::size_t end = std::min(text.find('\n', next), text.size());
@@ -511,28 +545,27 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
                 if (words.size() != 2) throw ParseError{words[0].column, "library NAME expected"};
                 lib->name = words[1].text;
             } else if (head == "symbol") {
-                finish();
                 current = std::make_shared<Symbol>();
                 current->line = lineNo;
                 current->file = fileName;
-                readSymbolHeader(words, *current);
+                readSymbolHeader(words, options, *current);
                 current->library = lib->name;
-                if (lib->symbols.count(current->className))
+                // Entered once, from its first line: the lines after it fill it in where it is.
+                if (!lib->symbols.try_emplace(current->className, current).second)
                     throw ParseError{words[1].column, "symbol '" + current->className + "' defined twice"};
             } else if (head == "child" || head == "shape" || head == "text") {
                 if (!current) throw ParseError{words[0].column, std::string(head) + " outside a symbol"};
-                readChildLine(words, *current, lineNo);
+                readChildLine(words, options, *current, lineNo);
             } else if (head == "frame") {
                 if (!current) throw ParseError{words[0].column, "frame outside a symbol"};
-                readFrameLine(words, *current);
+                readFrameLine(words, options, *current);
             } else if (head == "sound") {
-                finish();
-                readSound(words, *lib);
+                current.reset();
+                readSound(words, options, *lib);
             } else {
                 throw ParseError{words[0].column, "unknown line '" + std::string(head) + "'"};
             }
         }
-        finish();
     } catch (const ParseError& e) {
         error = fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(e.column) + ": " + e.what;
         return nullptr;
@@ -620,6 +653,9 @@ std::string AssetLibrary::checkStructure() const {
 std::vector<std::string> AssetLibrary::pictureFiles() const {
     // Many shapes show the same few pictures: the names are sorted where they lie and copied once.
     std::vector<const std::string*> named;
+    std::size_t placed = 0;
+    for (const auto& [name, symbol] : symbols) placed += symbol->placements.size();
+    named.reserve(placed);
     for (const auto& [name, symbol] : symbols)
         for (const auto& p : symbol->placements)
             if (p.kind == Placement::Kind::Shape && !p.graphic.picture.empty()) named.push_back(&p.graphic.picture);
@@ -633,11 +669,15 @@ std::vector<std::string> AssetLibrary::pictureFiles() const {
 }
 
 std::vector<std::string> AssetLibrary::soundFiles() const {
-    std::set<std::string> files;
+    // Joined where they will be returned, then put in order and each kept once.
+    std::vector<std::string> files;
+    files.reserve(sounds.size());
     const std::string normalFolder = std::filesystem::path(folder).lexically_normal().string();
     for (const auto& [name, sound] : sounds)
-        if (!sound.file.empty()) files.insert(joinNormal(normalFolder, sound.file));
-    return {files.begin(), files.end()};
+        if (!sound.file.empty()) files.push_back(joinNormal(normalFolder, sound.file));
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
 }
 
 std::shared_ptr<AssetLibrary> AssetLibrary::loadFile(const std::string& path, std::string& error, Checked checked) {
