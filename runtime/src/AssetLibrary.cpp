@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,12 @@ struct ParseError {
     int column;
     std::string what;
 };
+
+// Whether a word is the keyword. The keyword's length is known where it is named, so the two are
+// compared in place rather than by a call, on every line for its kind.
+bool is(std::string_view word, std::string_view keyword) {
+    return word.size() == keyword.size() && std::memcmp(word.data(), keyword.data(), keyword.size()) == 0;
+}
 
 // Which bytes the C library counts as spaces now, asked once a library rather than once a byte;
 // with them the bytes that end a plain word (a space or a quote), so that a word is one look a byte.
@@ -238,10 +245,10 @@ struct Options {
 };
 
 Graphic::Shape shapeKind(std::string_view s, int column) {
-    if (s == "rect") return Graphic::Shape::Rect;
-    if (s == "ellipse") return Graphic::Shape::Ellipse;
-    if (s == "round") return Graphic::Shape::RoundRect;
-    if (s == "none") return Graphic::Shape::None;
+    if (is(s, "rect")) return Graphic::Shape::Rect;
+    if (is(s, "ellipse")) return Graphic::Shape::Ellipse;
+    if (is(s, "round")) return Graphic::Shape::RoundRect;
+    if (is(s, "none")) return Graphic::Shape::None;
     throw ParseError{column, "unknown shape '" + std::string(s) + "' (rect, ellipse, round, none)"};
 }
 
@@ -425,13 +432,13 @@ void readChildLine(const std::vector<Token>& w, Options& o, Symbol& s, int line)
     // Filled where it will stay (a line that fails takes its whole library with it).
     Placement& p = s.placements.emplace_back();
     p.line = line;
-    if (kind == "child") {
+    if (is(kind, "child")) {
         if (w.size() < 3) throw ParseError{w[0].column, "child NAME CLASS expected"};
         p.kind = Placement::Kind::Child;
-        p.name = w[1].text == "-" ? "" : w[1].text;
+        p.name = is(w[1].text, "-") ? "" : w[1].text;
         p.className = w[2].text;
         o.read(w, 3);
-    } else if (kind == "shape") {
+    } else if (is(kind, "shape")) {
         if (w.size() < 6) throw ParseError{w[0].column, "shape KIND X Y W H expected"};
         p.kind = Placement::Kind::Shape;
         p.graphic.shape = shapeKind(w[1].text, w[1].column);
@@ -441,7 +448,7 @@ void readChildLine(const std::vector<Token>& w, Options& o, Symbol& s, int line)
     } else {
         if (w.size() < 6) throw ParseError{w[0].column, "text NAME X Y W H expected"};
         p.kind = Placement::Kind::Text;
-        p.name = w[1].text == "-" ? "" : w[1].text;
+        p.name = is(w[1].text, "-") ? "" : w[1].text;
         Graphic box;
         readBox(w, 2, box);
         p.x = box.x;
@@ -459,7 +466,7 @@ void readChildLine(const std::vector<Token>& w, Options& o, Symbol& s, int line)
             else throw ParseError{t->column, "align is left, center or right"};
         }
     }
-    if (kind != "text") readPlacement(o, p);
+    if (!is(kind, "text")) readPlacement(o, p);
     else if (o.get("hidden")) p.visible = false;
     readSpan(o, s, p);
     o.checkAllUsed();
@@ -541,10 +548,10 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
             tokenize(line, words, unquoted, space);
             if (words.empty()) continue;
             std::string_view head = words[0].text;
-            if (head == "library") {
+            if (is(head, "library")) {
                 if (words.size() != 2) throw ParseError{words[0].column, "library NAME expected"};
                 lib->name = words[1].text;
-            } else if (head == "symbol") {
+            } else if (is(head, "symbol")) {
                 current = std::make_shared<Symbol>();
                 current->line = lineNo;
                 current->file = fileName;
@@ -553,13 +560,13 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
                 // Entered once, from its first line: the lines after it fill it in where it is.
                 if (!lib->symbols.try_emplace(current->className, current).second)
                     throw ParseError{words[1].column, "symbol '" + current->className + "' defined twice"};
-            } else if (head == "child" || head == "shape" || head == "text") {
+            } else if (is(head, "child") || is(head, "shape") || is(head, "text")) {
                 if (!current) throw ParseError{words[0].column, std::string(head) + " outside a symbol"};
                 readChildLine(words, options, *current, lineNo);
-            } else if (head == "frame") {
+            } else if (is(head, "frame")) {
                 if (!current) throw ParseError{words[0].column, "frame outside a symbol"};
                 readFrameLine(words, options, *current);
-            } else if (head == "sound") {
+            } else if (is(head, "sound")) {
                 current.reset();
                 readSound(words, options, *lib);
             } else {
@@ -584,10 +591,16 @@ std::string AssetLibrary::checkStructure() const {
         long long made = 0;
     };
     // In name order, so that the same library always gives the same message.
-    std::vector<std::pair<const std::string*, const Symbol*>> ordered;
+    struct Named {
+        std::uint64_t key; // the name's order key: most names are told apart by it alone
+        const std::string* name;
+        const Symbol* symbol;
+    };
+    std::vector<Named> ordered;
     ordered.reserve(symbols.size());
-    for (auto& [name, s] : symbols) ordered.emplace_back(&name, s.get());
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    for (auto& [name, s] : symbols) ordered.push_back({orderKey(name), &name, s.get()});
+    std::sort(ordered.begin(), ordered.end(),
+              [](const Named& a, const Named& b) { return a.key != b.key ? a.key < b.key : *a.name < *b.name; });
     // Each symbol's visit, found by the symbol; not yet visited while `seen` is false.
     struct Entry {
         const Symbol* symbol;
@@ -596,7 +609,7 @@ std::string AssetLibrary::checkStructure() const {
     };
     std::vector<Entry> entries;
     entries.reserve(ordered.size());
-    for (auto& [name, s] : ordered) entries.push_back({s, false, Visit{}});
+    for (const Named& n : ordered) entries.push_back({n.symbol, false, Visit{}});
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return std::less<>()(a.symbol, b.symbol); });
     auto entryOf = [&](const Symbol* s) -> Entry& {
         return *std::lower_bound(entries.begin(), entries.end(), s,
@@ -645,8 +658,8 @@ std::string AssetLibrary::checkStructure() const {
         self.visit = Visit{true, count};
         return count;
     };
-    for (auto& [name, s] : ordered)
-        if (!entryOf(s).seen && visit(*s) < 0) return error;
+    for (const Named& n : ordered)
+        if (!entryOf(n.symbol).seen && visit(*n.symbol) < 0) return error;
     return "";
 }
 

@@ -48,16 +48,12 @@ bool readSmallFile(const std::string& path, std::size_t limit, std::string& byte
     return true;
 }
 
-namespace {
-// The first eight bytes, the first the highest, short names padded with zeros (a name holds none):
-// keys in number order are names in name order, and names with equal keys differ later if at all.
 std::uint64_t orderKey(std::string_view name) {
     std::uint64_t key = 0;
     for (std::size_t i = 0; i < 8; ++i)
         key = key << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
     return key;
 }
-} // namespace
 
 std::optional<FolderListing> FolderListing::read(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());

@@ -19,6 +19,11 @@ bool readUpTo(std::istream& in, const std::string& path, std::size_t limit, std:
 // reason, naming the file, otherwise.
 bool readSmallFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& error);
 
+// The first eight bytes of a name, the first the highest, short names padded with zeros: keys in
+// number order are names in name order, and names with equal keys differ later if at all. Sorting
+// by them compares most names as one number.
+std::uint64_t orderKey(std::string_view name);
+
 // The names in a folder, in name order, each with whether it is a regular file (a link, as what it
 // leads to), from one read of the folder.
 class FolderListing {
