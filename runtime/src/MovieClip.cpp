@@ -133,11 +133,15 @@ void MovieClip::advance() {
     if (!playing_ || removedByTimeline_) return;
     int total = totalFrames();
     if (total <= 1) return;
-    enterFrame(currentFrame_ >= total ? 1 : currentFrame_ + 1, true);
+    enterHeldFrame(currentFrame_ >= total ? 1 : currentFrame_ + 1, true);
 }
 
 void MovieClip::enterFrame(int frame, bool runScript) {
     auto keep = weak_from_this().lock(); // a script may take this clip off the tree
+    enterHeldFrame(frame, runScript);
+}
+
+void MovieClip::enterHeldFrame(int frame, bool runScript) {
     int previous = currentFrame_;
     currentFrame_ = frame;
     buildFrame(frame, previous);

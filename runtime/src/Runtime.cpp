@@ -522,7 +522,9 @@ void Runtime::advanceClips() {
     ClipPass* outer = std::exchange(clipPass_, &pass);
     std::uint64_t outerPlacing = std::exchange(placingPass_, 0);
     for (pass.at = 0; pass.at < pass.turns.size(); ++pass.at) {
-        auto clip = pass.turns[pass.at].clip; // a script may start a clip after it, growing the turns
+        // Its turn holds it to the end of the pass, wherever a script that starts a clip after it
+        // moves the turns: looked at through the turn, without a count of its own.
+        MovieClip* clip = pass.turns[pass.at].clip.get();
         if (!clip->removedByTimeline()) clip->advance();
     }
     clipPass_ = outer;

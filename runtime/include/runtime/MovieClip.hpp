@@ -53,7 +53,8 @@ public:
     // Highest frame that carries a script (0 when none), for checking classes against their symbols.
     int lastScriptFrame() const;
 
-    // Advances the playhead one frame if playing (called by the frame loop).
+    // Advances the playhead one frame if playing (called by the frame loop, whose turn for the
+    // clip holds it while its script runs).
     void advance();
     // True once the timeline took this child away (it is no longer advanced).
     bool removedByTimeline() const { return removedByTimeline_; }
@@ -66,6 +67,8 @@ protected:
 
 private:
     void enterFrame(int frame, bool runScript);
+    // The same, for a caller that holds the clip while a script may take it off the tree.
+    void enterHeldFrame(int frame, bool runScript);
     void frameShown();
     void buildFrame(int frame, int previous);
     int resolveLabel(const std::string& label);
