@@ -189,7 +189,7 @@ std::shared_ptr<DisplayObject> createPlaced(const std::shared_ptr<const Symbol>&
         t->fontSize = p.fontSize;
         t->textColor = p.textColor;
         t->align = static_cast<TextField::Align>(p.align);
-        o = t;
+        o = std::move(t);
         break;
     }
     }
@@ -246,7 +246,7 @@ void MovieClip::buildFrame(int frame, int previous) {
             placed_[i] = child;
             child->madeBy_ = this;
             child->madeFor_ = i;
-            insertChild(child, at);
+            insertChild(std::move(child), at);
         }
     }
 }
