@@ -35,6 +35,14 @@ bool EventDispatcher::anyoneMayHear(std::string_view type) {
     return i < 0 || listening[i].load(std::memory_order_relaxed) > 0;
 }
 
+bool EventDispatcher::anyoneMayHear(const char* type) {
+    // The runtime asks with the names Event gives, on every object added or removed: told by
+    // where they lie, without reading them.
+    for (std::size_t i = 0; i < std::size(countedTypes); ++i)
+        if (type == countedTypes[i].data()) return listening[i].load(std::memory_order_relaxed) > 0;
+    return anyoneMayHear(std::string_view(type));
+}
+
 DisplayObject* Event::targetObject() const { return target_ ? target_->asDisplayObject() : nullptr; }
 
 EventDispatcher::~EventDispatcher() {

@@ -81,6 +81,7 @@ public:
     // Whether a listener anywhere may hear an event of the type. Only the events of objects coming
     // and going are counted, which most games hardly listen to; for any other type, true.
     static bool anyoneMayHear(std::string_view type);
+    static bool anyoneMayHear(const char* type);
 
     // Runs the listeners of this object for the event (no bubbling); returns !isDefaultPrevented.
     virtual bool dispatchEvent(Event& event);
