@@ -86,7 +86,12 @@ bool DisplayObject::isNamed(std::string_view n) const {
     return n == instanceName(text, instance_);
 }
 
-DisplayObject::DisplayObject() : instance_(nextInstance++) {}
+DisplayObject::DisplayObject() : instance_(nextInstance++) {
+    // Made while code changes trees in a clips' pass: nothing made in the pass takes a turn in it,
+    // so the place its clips had when the pass started is never asked for, and it need not be
+    // looked for, nor its tree walked for it, each time what it holds changes.
+    if (auto* run = Runtime::current()) placedAt_ = run->placingPass();
+}
 
 DisplayObject::~DisplayObject() = default;
 

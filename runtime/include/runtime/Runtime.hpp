@@ -115,6 +115,8 @@ public:
     void clipMayPlay(MovieClip* clip);
     // Code is about to add, remove or reorder children.
     void treeWillChange();
+    // The clips' pass whose order code is changing now (0 when none is).
+    std::uint64_t placingPass() const { return placingPass_; }
     // The tree of this object is about to change (by code or timeline), or its container to go.
     void treeChanging(DisplayObject& o) {
         if (placingPass_ && o.placedAt_ != placingPass_) placeTree(*o.root());
