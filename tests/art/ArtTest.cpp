@@ -294,7 +294,10 @@ TEST(Art, TheKeyScreensLookAsStored) {
     for (std::size_t i = 0; i < std::size(looks); ++i) {
         const Look& look = looks[i];
         SCOPED_TRACE(look.name);
-        testing_support::GameRun game;
+        // The game's own look, without the tile of a level the tests may have added.
+        testing_support::GameRun::Options shipped;
+        shipped.assetsDir = PEMMY_TEST_DIR "/../assets";
+        testing_support::GameRun game(shipped);
         fs::path shot = fs::path(::testing::TempDir()) / ("pemmy-art-" + std::to_string(::getpid()) + ".png");
         game.script(scripts[i] + "screenshot " + shot.string());
         Image now = region(readPng(shot), look.x, look.y, look.w, look.h, look.factor);

@@ -4,6 +4,7 @@
 // it has grown open, and nothing of a level lies over its pointing hand.
 #include "classic/ClassicRun.hpp"
 #include "classic/LevelEngine_StudiolaN.hpp"
+#include "examplelevel/ExampleLevel.hpp"
 #include "frame/FrameRun.hpp"
 #include "levels/frame/StoryScene.hpp"
 #include "runtime/MovieClip.hpp"
@@ -160,7 +161,7 @@ void checkHand(rt::DisplayObject& level, std::set<std::string>& found) {
     }
 }
 
-Findings replay(const std::string& name) {
+Findings play(const std::string& script) {
     frame_test::freshStatics();
     testing_support::GameRun t(classic_test::ClassicRun::fresh());
     Findings found;
@@ -179,12 +180,13 @@ Findings replay(const std::string& name) {
                                       dynamic_cast<rt::MovieClip&>(o).currentLabel() + ": " + describe(o, *b));
         });
     });
-    std::istringstream in(replayScript(name));
+    std::istringstream in(script);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream words(line);
         std::string command, path;
         words >> command;
+        if (command == "screenshot") continue; // a picture for a person, written where the test runs
         std::vector<std::string> targets;
         if (command == "tap" || command == "tap-over") {
             words >> path;
@@ -227,16 +229,26 @@ Findings replay(const std::string& name) {
     return found;
 }
 
-class Reach : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(Reach, WhatThePlayThroughTapsIsFingerSizedAndBubblesShowWishesOpenOnTheStage) {
-    Findings f = replay(GetParam());
+void report(const Findings& f) {
     for (const auto& s : f.small) ADD_FAILURE() << "under " << FINGER << " units: " << s;
     for (const auto& s : f.offStage) ADD_FAILURE() << "crosses the stage edge: " << s;
     for (const auto& s : f.early) ADD_FAILURE() << "shows its wish before it is open: " << s;
     for (const auto& s : f.cut) ADD_FAILURE() << "cut by the stage edge: " << s;
     for (const auto& s : f.missed) ADD_FAILURE() << "a finger on it misses: " << s;
     for (const auto& s : f.overHand) ADD_FAILURE() << "hides the pointing hand: " << s;
+}
+
+class Reach : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Reach, WhatThePlayThroughTapsIsFingerSizedAndBubblesShowWishesOpenOnTheStage) {
+    report(play(replayScript(GetParam())));
+}
+
+// A level the game does not ship, played by its script, meets the same checks.
+TEST(Reach, TheExampleLevelIsMeasuredLikeTheGamesOwn) {
+    example_level::Scope example;
+    std::ifstream in(fs::path(PEMMY_TEST_DIR) / "examplelevel" / "example_level.script");
+    report(play(std::string(std::istreambuf_iterator<char>(in), {})));
 }
 
 // Every replay of the game's own libraries: whatever of it plays inside a level is measured.
