@@ -1,5 +1,5 @@
-// The example level plays like a real one: bought on the map, played to its level-up, paid and
-// saved, and the map points past it afterwards.
+// The example level plays like a real one: bought on the map, played through its level-up, paid
+// and saved, and Next leads back to the map.
 #include "examplelevel/ExampleLevel.hpp"
 
 #include "frame/FrameRun.hpp"
@@ -10,25 +10,19 @@
 
 #include <filesystem>
 
-namespace {
-
-namespace fs = std::filesystem;
-
-} // namespace
-
 TEST(ExampleLevel, IsBoughtOnTheMapAndPlayedThroughItsLevelUp) {
     example_level::Scope example;
     const LevelRow row = example_level::row();
+    const auto script = std::filesystem::path(PEMMY_TEST_DIR) / "examplelevel" / "example_level.script";
     frame_test::freshStatics();
     testing_support::GameRun t;
-    t.script(testing_support::scriptSection(fs::path(PEMMY_TEST_DIR) / "examplelevel" / "example_level.script", "",
-                                            "the level"));
+    t.script(testing_support::scriptSection(script, "", "the level"));
     auto& record = t.record();
     EXPECT_EQ(t.shell().lastScreen, row.screen);
     EXPECT_TRUE(record.level(row.level)->paid);
     int before = record.TotalCoins;
-    t.script(testing_support::scriptSection(fs::path(PEMMY_TEST_DIR) / "examplelevel" / "example_level.script",
-                                            "the level", ""));
+
+    t.script(testing_support::scriptSection(script, "the level", ""));
     EXPECT_TRUE(record.level(row.level)->done);
     EXPECT_EQ(record.TotalCoins, before + row.levelupReward);
     EXPECT_EQ(record.recentlyPlayedLevel, row.screen);
