@@ -33,8 +33,7 @@ void GrownUpGate::initialize() {
         if (!key) continue;
         key->mouseChildren = false;
         key->buttonMode = key->useHandCursor = true;
-        places_[2 * d] = key->x;
-        places_[2 * d + 1] = key->y;
+        places_[static_cast<std::size_t>(d)] = {key->x, key->y};
         if (auto label = key->child<rt::TextField>("label")) label->text = std::to_string(d);
     }
     if (auto close = child<rt::MovieClip>("btnClose")) {
@@ -91,8 +90,9 @@ void GrownUpGate::newTask() {
     for (std::size_t i = places.size() - 1; i > 0; --i) std::swap(places[i], places[below(i + 1)]);
     for (int d = 0; d < 10; ++d)
         if (auto key = child<rt::MovieClip>(keyName(d))) {
-            key->x = places_[2 * places[static_cast<std::size_t>(d)]];
-            key->y = places_[2 * places[static_cast<std::size_t>(d)] + 1];
+            const rt::Point& at = places_[places[static_cast<std::size_t>(d)]];
+            key->x = at.x;
+            key->y = at.y;
         }
     if (auto question = child<rt::TextField>("question")) question->text = instruction();
 }

@@ -4,6 +4,7 @@
 // press starts a new task, and so does the game going to the background.
 #pragma once
 #include "runtime/Event.hpp"
+#include "runtime/Geometry.hpp"
 #include "runtime/MovieClip.hpp"
 
 #include <array>
@@ -50,5 +51,5 @@ private:
     std::size_t held_ = 0;
     std::vector<int> task_;
     std::size_t tapped_ = 0;
-    std::array<double, 20> places_{}; // the pad's ten places (x, y) as the kit draws them
+    std::array<rt::Point, 10> places_{}; // the pad's ten places, as the kit draws them
 };
