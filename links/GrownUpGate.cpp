@@ -131,7 +131,9 @@ void GrownUpGate::onDeactivate(rt::Event&) {
 }
 
 void GrownUpGate::close() {
-    if (auto* parent = this->parent()) parent->removeChild(this);
+    auto* parent = this->parent();
+    if (!parent) return;
+    parent->removeChild(this);
     rt::runtime().application().removeEventListener(rt::Event::DEACTIVATE, this, &GrownUpGate::onDeactivate);
     tell(CLOSED);
 }

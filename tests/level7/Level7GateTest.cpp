@@ -4,6 +4,8 @@
 #include "links/GrownUpGate.hpp"
 #include "shell/SoundController.hpp"
 
+#include <algorithm>
+
 using level7_test::Level7Run;
 using level7_test::scriptSection;
 
@@ -36,6 +38,11 @@ TEST(Level7Gate, TheLadderAndTheCountdownsStandStillUnderTheGateAndGoOnAfterIt) 
     scene->countdowns().add(counter, 30, [&] { ++done; });
     t.tap("circleLogo.btnLogo"); // the twentieth frame
     ASSERT_TRUE(GrownUpGate::shown());
+    // The level is silent; the child hears whom to ask all the same.
+    const auto& log = t.sound->log();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const rt::SoundEvent& e) {
+        return e.event == "play" && e.sound == "AskGrownUp_SWCClass" && e.volume > 0;
+    }));
     EXPECT_EQ(sounds->_soundTransform.volume, 0);
     EXPECT_EQ(sounds->_musicTransform.volume, 0);
     const int counted = counter;
