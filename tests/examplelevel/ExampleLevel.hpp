@@ -5,7 +5,8 @@
 //     level, the next paid slot), its sound table, its main class (addStoryModule) and its one scene
 //     (addStoryClasses). A real level writes the row into shell/LevelCatalogue.cpp instead, and its
 //     code under levels/.
-//   - assets/Example/: the module's library, the frame's symbols (frame.lib) and the scene's
+//   - assets/Example/: the module's library: its start card and sounds (frame.lib; the rest of the
+//     frame is the one all story levels share, read with the row) and the scene's symbols
 //     (level.lib). A real level's folder is assets/<module>/.
 //   - assets/Selection/example-tile.lib: its tile on the level map. A real level writes the tile, its
 //     placement in Step_Selection and the hand's frame for it into assets/Selection/Selection.lib;

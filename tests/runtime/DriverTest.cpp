@@ -112,6 +112,18 @@ TEST(Driver, ACommandThatCannotRunStopsTheScriptWithItsLine) {
     }
 }
 
+// The cap on a line's length holds to the character: a line of exactly the cap runs, one more does not.
+TEST(Driver, ALineOfTheCapRunsAndOneLongerStops) {
+    const std::size_t cap = app::Driver::MaxLineBytes;
+    auto atCap = drive("#" + std::string(cap - 1, 'x') + "\necho read\n");
+    EXPECT_EQ(atCap.code, 0) << atCap.err;
+    EXPECT_EQ(atCap.out, "read\n");
+    auto overCap = drive("#" + std::string(cap, 'x') + "\necho read\n");
+    EXPECT_EQ(overCap.code, 1);
+    EXPECT_EQ(overCap.err, "error: line 1: longer than " + std::to_string(cap) + " characters\n");
+    EXPECT_EQ(overCap.out, "");
+}
+
 // Runs the program with the fixture assets: its exit code and everything it printed.
 // Each test its own data folder: one copy of the game plays on a folder at a time.
 std::string programDataDir() {

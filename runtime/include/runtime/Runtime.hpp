@@ -138,6 +138,10 @@ public:
     // Reads a module's library without loading it: "" when it would load, else the error that
     // refuses it (file, line and why). A library that reads well is kept for the module's next load.
     std::string checkModule(const std::string& module) const;
+    // A module's library as a load reads it (its folder's files and the libraries it shares), or
+    // null with the error.
+    static std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& assetsDir, const std::string& module,
+                                                           std::string& error);
     // Frees a module's library.
     void unloadModule(const std::string& module);
     // The drawing kit every module's library may use (the "kit" folder of the assets), loaded with
