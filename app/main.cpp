@@ -25,6 +25,9 @@ std::string defaultDataDir() {
     return ".pemmy-data";
 }
 
+// How the program ends when it refuses an option, cannot start or a script fails (no display: 2).
+constexpr int FailedExit = 1;
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +41,10 @@ int main(int argc, char** argv) {
     options.dataDir = defaultDataDir();
     cli.add_flag("--headless", headless, "Run without a window, driven by a script");
     cli.add_option("--script", script, "Script file (headless: standard input when absent; in the window it drives the window)");
-    cli.add_option("--data-dir", options.dataDir, "Folder for saved progress");
+    // An empty folder would be the current one: the progress would go wherever the game was started.
+    const CLI::Validator named(
+        [](std::string& text) { return text.empty() ? std::string("the folder must be named") : std::string(); }, "FOLDER");
+    cli.add_option("--data-dir", options.dataDir, "Folder for saved progress")->check(named);
     cli.add_option("--assets", options.assetsDir, "Folder of the asset libraries");
     cli.add_option("--seed", options.seed, "Seed of the random source");
     // NaN passes every comparison, so the range is checked as "inside" rather than "not outside".
@@ -61,8 +67,15 @@ int main(int argc, char** argv) {
     cli.footer("Playing: the mouse alone, a tap to pick a thing up and the next tap to put it down.\n"
                "Keys in the window: F11 or Alt+Enter switches to the full screen and back; Escape goes back.\n"
                "Progress, the window's size and whether it was on the full screen are kept in the data\n"
-               "folder (" + options.dataDir + "); one copy of the game plays on a data folder at a time.");
-    CLI11_PARSE(cli, argc, argv);
+               "folder (" + options.dataDir + "); one copy of the game plays on a data folder at a time.\n"
+               "Exit status: 0 when the game ends, 1 for a wrong option or value, a game that cannot start\n"
+               "or a script that fails, 2 when no display can be opened.");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help and version end well; every wrong option or value ends with the one documented code.
+        return cli.exit(e) == static_cast<int>(CLI::ExitCodes::Success) ? 0 : FailedExit;
+    }
     options.strict = strict;
 
     if (helpScript) {
@@ -75,18 +88,18 @@ int main(int argc, char** argv) {
         rt::loadSettings(settingsFile);
     } catch (const std::exception& e) {
         std::cerr << "pemmy: " << e.what() << std::endl;
-        return 1;
+        return FailedExit;
     }
 
     std::error_code ec;
     if (!script.empty() && std::filesystem::is_directory(script, ec)) {
         std::cerr << "error: cannot read script " << script << ": it is a folder" << std::endl;
-        return 1;
+        return FailedExit;
     }
     // A device never ends; a pipe (a script made on the fly) does.
     if (!script.empty() && (std::filesystem::is_character_file(script, ec) || std::filesystem::is_block_file(script, ec))) {
         std::cerr << "error: cannot read script " << script << ": it is a device" << std::endl;
-        return 1;
+        return FailedExit;
     }
     std::filesystem::create_directories(options.dataDir, ec);
     app::DataFolderLock lock(options.dataDir);
@@ -99,13 +112,13 @@ int main(int argc, char** argv) {
         if (!headless && script.empty())
             if (const app::WindowModule* module = app::windowModule(error))
                 module->showWarning("Pemmy", running + "\n\n" + why);
-        return 1;
+        return FailedExit;
     }
     // The window needs its module before anything starts.
     std::string moduleError;
     if (!headless && !app::windowModule(moduleError)) {
         std::cerr << "pemmy: the window cannot be opened: " << moduleError << std::endl;
-        return 1;
+        return FailedExit;
     }
 
     rt::Runtime run(options);
@@ -118,7 +131,7 @@ int main(int argc, char** argv) {
     if (headless) run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
     if (std::string error = app::startGame(run, app::StartPoint::parse(start)); !error.empty()) {
         std::cerr << "pemmy: cannot start: " << error << std::endl;
-        return 1;
+        return FailedExit;
     }
     if (!headless) return app::windowModule(moduleError)->runWindow(run, script, 0);
 
@@ -130,7 +143,7 @@ int main(int argc, char** argv) {
         std::ifstream in(script);
         if (!in) {
             std::cerr << "error: cannot read script " << script << std::endl;
-            return 1;
+            return FailedExit;
         }
         code = driver.runScript(in);
     }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -70,6 +72,45 @@ TEST(Program, PrintsItsVersionAndWhatAPlayerMayUse) {
     EXPECT_EQ(help.code, 0) << help.out;
     for (const char* says : {"--version", "--data-dir", "--headless", "F11", "Alt+Enter", "Escape", "full screen"})
         EXPECT_NE(help.out.find(says), std::string::npos) << says << "\n" << help.out;
+}
+
+// Every wrong option or value ends with the one code for it, naming what is wrong, and leaves no
+// file behind (an empty data folder would be the folder the game was started in). The help and the
+// manual page list the same exit codes.
+TEST(Program, AWrongOptionEndsWithTheDocumentedCodeNamingIt) {
+    std::string dir = freshFolder("options");
+    struct Case {
+        std::string args, says;
+    };
+    const Case cases[] = {
+        {"--bogus", "--bogus"},       {"extra", "extra"},           {"--fps 0", "--fps"},
+        {"--fps", "--fps"},           {"--seed x", "--seed"},       {"--data-dir ''", "--data-dir"},
+        {"--data-dir", "--data-dir"},
+    };
+    for (const auto& c : cases) {
+        auto r = runShell("cd " + dir + " && PROGRAM --headless" + fixture + " " + c.args + " </dev/null");
+        EXPECT_EQ(r.code, 1) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find("Run with --help"), std::string::npos) << c.args << "\n" << r.out;
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    // The codes each lists: "N when" or "N for" in the help's exit status, ".B N" in the page's.
+    auto codes = [](const std::string& text, const std::string& from, const std::regex& code) {
+        std::set<std::string> found;
+        auto at = text.find(from);
+        if (at == std::string::npos) return found;
+        std::string part = text.substr(at, text.find("\n\n", at) - at);
+        part = part.substr(0, part.find("\n.SH", 1));
+        for (std::sregex_iterator it(part.begin(), part.end(), code), end; it != end; ++it) found.insert((*it)[1]);
+        return found;
+    };
+    auto help = runShell("PROGRAM --help");
+    std::ifstream page(PEMMY_TEST_DIR "/../packaging/pemmy.6.in");
+    std::string pageText((std::istreambuf_iterator<char>(page)), {});
+    const std::set<std::string> used = {"0", "1", "2"};
+    EXPECT_EQ(codes(help.out, "Exit status:", std::regex(R"(\b(\d+) (?:when|for)\b)")), used) << help.out;
+    EXPECT_EQ(codes(pageText, ".SH EXIT STATUS", std::regex(R"(\n\.B (\d+)\n)")), used) << pageText;
 }
 
 // A pipe, a device or an endless line would block the start, fill the memory or run nothing and
