@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -59,6 +60,24 @@ bool saveWindowState(const std::string& dataDir, const WindowState& state) {
     if (!ec) return true;
     fs::remove(temp, ec);
     return false;
+}
+
+WindowPlace placeWindow(int width, int height, const WindowPlace& area) {
+    WindowPlace place{0, 0, std::max(1, width), std::max(1, height)};
+    if (area.width > 0 && area.height > 0 && (place.width > area.width || place.height > area.height)) {
+        // The side that limits takes the area's whole length, the other its share of it.
+        long long w = place.width, h = place.height;
+        if (w * area.height >= h * area.width) {
+            place.width = area.width;
+            place.height = static_cast<int>(std::max(1LL, h * area.width / w));
+        } else {
+            place.height = area.height;
+            place.width = static_cast<int>(std::max(1LL, w * area.height / h));
+        }
+    }
+    place.x = area.x + (area.width - place.width) / 2;
+    place.y = area.y + (area.height - place.height) / 2;
+    return place;
 }
 
 } // namespace app
