@@ -99,9 +99,9 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
         return 2;
     }
     SdlSession sdl;
-    const std::string& dataDir = run.options().dataDir;
+    const std::string& stateDir = run.options().stateFolder();
     // The size kept is the window's own: the one it had out of the full screen.
-    WindowState state = loadWindowState(dataDir);
+    WindowState state = loadWindowState(stateDir, run.options().dataDir);
     if (!state.width || !state.height) {
         state.width = rt::Stage::WIDTH;
         state.height = rt::Stage::HEIGHT;
@@ -279,8 +279,8 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
         }
     }
     if (!(SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) SDL_GetWindowSize(sdl.window, &state.width, &state.height);
-    if (!dataDir.empty() && !saveWindowState(dataDir, state))
-        rt::Runtime::log("cannot keep the window's size in " + windowStatePath(dataDir));
+    if (!stateDir.empty() && !saveWindowState(stateDir, state))
+        rt::Runtime::log("cannot keep the window's size in " + windowStatePath(stateDir));
     run.shutdown();
     run.setSoundBackend(nullptr);
     return exitCode;

@@ -13,14 +13,15 @@ namespace app {
 
 namespace fs = std::filesystem;
 
-std::string windowStatePath(const std::string& dataDir) {
-    return dataDir.empty() ? std::string() : (fs::path(dataDir) / "window.json").string();
+std::string windowStatePath(const std::string& dir) {
+    return dir.empty() ? std::string() : (fs::path(dir) / "window.json").string();
 }
 
-WindowState loadWindowState(const std::string& dataDir) {
+WindowState loadWindowState(const std::string& stateDir, const std::string& formerDir) {
     WindowState state;
-    std::string path = windowStatePath(dataDir);
+    std::string path = windowStatePath(stateDir);
     std::error_code ec;
+    if (!formerDir.empty() && !fs::exists(fs::symlink_status(path, ec))) path = windowStatePath(formerDir);
     // Only a small plain file: a device or a pipe put there is not read.
     constexpr std::uintmax_t maxBytes = 4096;
     if (path.empty() || !fs::is_regular_file(path, ec) || fs::file_size(path, ec) > maxBytes || ec) return state;
@@ -44,9 +45,11 @@ WindowState loadWindowState(const std::string& dataDir) {
     return state;
 }
 
-bool saveWindowState(const std::string& dataDir, const WindowState& state) {
-    std::string path = windowStatePath(dataDir);
+bool saveWindowState(const std::string& stateDir, const WindowState& state) {
+    std::string path = windowStatePath(stateDir);
     if (path.empty()) return false;
+    std::error_code made;
+    fs::create_directories(stateDir, made);
     nlohmann::json j = {{"width", state.width}, {"height", state.height}, {"fullscreen", state.fullscreen}};
     std::string temp = path + ".new";
     {

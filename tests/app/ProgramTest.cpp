@@ -113,6 +113,40 @@ TEST(Program, AWrongOptionEndsWithTheDocumentedCodeNamingIt) {
     EXPECT_EQ(codes(pageText, ".SH EXIT STATUS", std::regex(R"(\n\.B (\d+)\n)")), used) << pageText;
 }
 
+// Progress goes to the data folder, what a run leaves behind (the screen log) to the state folder,
+// each the one the desktop's variables name when they are absolute paths; relative ones are ignored.
+// With --data-dir, everything is kept in that folder.
+TEST(Program, KeepsProgressAndStateInTheirOwnFolders) {
+    std::string dir = freshFolder("folders");
+    fs::create_directories(dir + "/started-in");
+    struct Case {
+        std::string env, data, state;
+    };
+    const std::string home = dir + "/home";
+    const Case cases[] = {
+        {"-u XDG_DATA_HOME -u XDG_STATE_HOME HOME=" + home, home + "/.local/share/pemmy", home + "/.local/state/pemmy"},
+        {"HOME=" + home + " XDG_DATA_HOME=relative XDG_STATE_HOME=relative", home + "/.local/share/pemmy",
+         home + "/.local/state/pemmy"},
+        {"HOME=" + home + " XDG_DATA_HOME=" + dir + "/xdg-data XDG_STATE_HOME=" + dir + "/xdg-state",
+         dir + "/xdg-data/pemmy", dir + "/xdg-state/pemmy"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(home);
+        auto r = runShell("cd " + dir + "/started-in && echo 'wait-for start2 200' | env " + c.env + " PROGRAM --headless --strict");
+        ASSERT_EQ(r.code, 0) << c.env << "\n" << r.out;
+        EXPECT_TRUE(fs::exists(c.data + "/Spinnet004.sqlite")) << c.env;
+        EXPECT_TRUE(fs::exists(c.state + "/analytics.log")) << c.env;
+        EXPECT_FALSE(fs::exists(c.data + "/analytics.log")) << c.env;
+        EXPECT_TRUE(fs::is_empty(dir + "/started-in")) << c.env;
+    }
+    std::string own = dir + "/own";
+    auto r = runShell("echo 'wait-for start2 200' | env HOME=" + home + " XDG_STATE_HOME=" + dir +
+                      "/xdg-state PROGRAM --headless --strict --data-dir " + own);
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(fs::exists(own + "/Spinnet004.sqlite"));
+    EXPECT_TRUE(fs::exists(own + "/analytics.log"));
+}
+
 // A pipe, a device or an endless line would block the start, fill the memory or run nothing and
 // report success; each is refused naming what it is, exit 1.
 TEST(Program, RefusesInputsThatNeverEnd) {

@@ -62,6 +62,24 @@ TEST(WindowState, AKeptFileIsReadOnlyWhenBothSidesAreLikely) {
     }
 }
 
+// The state folder's file counts; without one, the window opens at the size an earlier version kept
+// in the data folder; what is saved goes to the state folder, made if need be.
+TEST(WindowState, IsKeptInTheStateFolderAndStillReadWhereItWasKeptBefore) {
+    std::string data = freshFolder("data"), state = freshFolder("state") + "/made/pemmy";
+    keep(data, R"({"width":640,"height":400,"fullscreen":true})");
+    app::WindowState former = app::loadWindowState(state, data);
+    EXPECT_EQ(former.width, 640);
+    EXPECT_TRUE(former.fullscreen);
+    ASSERT_TRUE(app::saveWindowState(state, {700, 420, false}));
+    app::WindowState kept = app::loadWindowState(state, data);
+    EXPECT_EQ(kept.width, 700);
+    EXPECT_EQ(kept.height, 420);
+    EXPECT_FALSE(kept.fullscreen);
+    // A damaged file in the state folder is not passed over for the older one.
+    keep(state, "{");
+    EXPECT_EQ(app::loadWindowState(state, data).width, 0);
+}
+
 // A window opens centred in the screen's usable area and wholly inside it: a kept size too large for
 // this screen shrinks with its proportions kept.
 TEST(WindowState, AWindowIsPlacedWithinTheUsableArea) {

@@ -74,22 +74,27 @@ TEST(WindowChild, ClickTheFixtureButton) {
 TEST(Window, KeepsItsOwnSizeWithinTheScreen) { runInADisplay("KeepsItsOwnSizeWithinTheScreen"); }
 
 // A size kept on a larger screen opens within this one, with its proportions; the full screen's size
-// is never kept as the window's, and Enter alone leaves the window as it is.
+// is never kept as the window's, Enter alone leaves the window as it is, and the state folder keeps
+// what the data folder kept before.
 TEST(WindowChild, KeepsItsOwnSizeWithinTheScreen) {
     if (!inTheDisplay()) GTEST_SKIP() << "runs only inside the window test's display";
     rt::RuntimeOptions options = TestRun::options();
+    options.stateDir = options.dataDir + "-state";
     fs::create_directories(options.dataDir);
-    std::ofstream(app::windowStatePath(options.dataDir)) << R"({"width":4000,"height":2000,"fullscreen":false})";
+    const std::string former = R"({"width":4000,"height":2000,"fullscreen":false})";
+    std::ofstream(app::windowStatePath(options.dataDir)) << former;
     auto play = [&](const std::string& script) {
         rt::Runtime run(options);
         app::startGame(run, app::StartPoint::parse("fixture:FixtureRoot"));
         EXPECT_EQ(app::runWindow(run, writeScript("window-size.script", script)), 0) << script;
-        return app::loadWindowState(options.dataDir);
+        return app::loadWindowState(options.stateDir);
     };
     app::WindowState opened = play("frames 3\n");
     EXPECT_EQ(opened.width, 1024);
     EXPECT_EQ(opened.height, 512);
     EXPECT_FALSE(opened.fullscreen);
+    std::ifstream formerFile(app::windowStatePath(options.dataDir));
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(formerFile)), {}), former);
 
     app::WindowState toggled =
         play("frames 2\nkey f11\nframes 3\nkey f11\nframes 3\nkey enter\nframes 3\nkey alt+enter\nframes 3\n");
