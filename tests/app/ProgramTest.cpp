@@ -1,5 +1,7 @@
 // The program as a player or a script starts it: what it refuses, and how it ends. Each run has a
 // time limit, so that an input that never ends fails the test instead of hanging it.
+#include "support/FreshFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,15 +21,9 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using testing_support::freshFolder;
 
 namespace {
-
-std::string freshFolder(const std::string& name) {
-    std::string dir = testing::TempDir() + "pemmy-program-" + std::to_string(::getpid()) + "-" + name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 const std::string fixture = " --strict --assets " PEMMY_TEST_DIR "/fixtures/assets --start fixture:FixtureRoot";
 

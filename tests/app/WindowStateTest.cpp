@@ -1,23 +1,17 @@
 #include "app/WindowState.hpp"
 
+#include "support/FreshFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 namespace fs = std::filesystem;
+using testing_support::freshFolder;
 
 namespace {
-
-std::string freshFolder(const std::string& name) {
-    std::string dir = testing::TempDir() + "pemmy-window-state-" + std::to_string(::getpid()) + "-" + name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 void keep(const std::string& dir, const std::string& text) { std::ofstream(app::windowStatePath(dir)) << text; }
 
@@ -52,7 +46,7 @@ TEST(WindowState, AKeptFileIsReadOnlyWhenBothSidesAreLikely) {
         {R"({"width":640,"height":400)", 0, 0, false},
         {"", 0, 0, false},
     };
-    std::string dir = freshFolder("bad");
+    std::string dir = freshFolder("window-state-bad");
     for (const auto& c : cases) {
         keep(dir, c.text);
         app::WindowState s = app::loadWindowState(dir);
@@ -65,7 +59,7 @@ TEST(WindowState, AKeptFileIsReadOnlyWhenBothSidesAreLikely) {
 // The state folder's file counts; without one, the window opens at the size an earlier version kept
 // in the data folder; what is saved goes to the state folder, made if need be.
 TEST(WindowState, IsKeptInTheStateFolderAndStillReadWhereItWasKeptBefore) {
-    std::string data = freshFolder("data"), state = freshFolder("state") + "/made/pemmy";
+    std::string data = freshFolder("window-state-data"), state = freshFolder("window-state-state") + "/made/pemmy";
     keep(data, R"({"width":640,"height":400,"fullscreen":true})");
     app::WindowState former = app::loadWindowState(state, data);
     EXPECT_EQ(former.width, 640);
