@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <cmath>
+#include <system_error>
+#include <thread>
 
 namespace rt {
 
@@ -143,7 +144,13 @@ void PictureCache::prepareAll(const std::vector<Request>& requests) {
     };
     std::vector<std::thread> helpers;
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    for (std::size_t i = 1; i < std::min({jobs.size(), cores, kMaxThreads}); ++i) helpers.emplace_back(work);
+    for (std::size_t i = 1; i < std::min({jobs.size(), cores, kMaxThreads}); ++i) {
+        try {
+            helpers.push_back(startThread_(work));
+        } catch (const std::system_error&) {
+            break; // no thread to be had: what is left is decoded here
+        }
+    }
     work();
     for (auto& t : helpers) t.join();
     for (Job& j : jobs) {

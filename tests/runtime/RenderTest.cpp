@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -385,6 +387,37 @@ TEST(Render, PicturesMadeAheadAreTheOnesDrawnAndFailuresStillReported) {
     EXPECT_THROW(list.draw(shown.renderer()), rt::AssetMiss);
     fs::remove(svg);
     fs::remove(broken);
+}
+
+// With no thread to be had (a low process limit), pictures made ahead are all made on the
+// calling thread, as well as with the helpers.
+TEST(Render, PicturesMadeAheadWithoutHelperThreadsAreMadeHere) {
+    fs::path svg = halvesSvg();
+    std::vector<rt::PictureCache::Request> wanted;
+    for (int side = 20; side < 30; ++side) wanted.push_back({svg.string(), double(side), double(side)});
+    rt::SoftwareCanvas canvas(64, 64);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(canvas.surface());
+    ASSERT_NE(target, nullptr);
+    for (int granted : {0, 1}) {
+        SCOPED_TRACE(std::to_string(granted) + " threads granted");
+        rt::PictureCache cache(target, 1u << 20);
+        int asked = 0;
+        cache.setThreadStarter([&](std::function<void()> work) {
+            if (asked++ >= granted)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(work));
+        });
+        cache.prepareAll(wanted);
+        if (std::thread::hardware_concurrency() > 1) {
+            EXPECT_GT(asked, granted) << "a thread was asked for and refused";
+        }
+        EXPECT_EQ(cache.entries(), wanted.size());
+        std::string error;
+        for (const auto& r : wanted) EXPECT_NE(cache.texture(r.path, r.width, r.height, error), nullptr) << error;
+        EXPECT_EQ(cache.entries(), wanted.size()) << "each drawn from what was made ahead";
+    }
+    SDL_DestroyRenderer(target);
+    fs::remove(svg);
 }
 
 TEST(Render, SnapshotsWriteArgbPixelsAndShownBitmapsFollowThem) {

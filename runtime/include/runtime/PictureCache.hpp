@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +41,10 @@ public:
         double width = 0, height = 0;
     };
     void prepareAll(const std::vector<Request>& requests);
+    // Starts a thread running the work; throws std::system_error when none can be had (a low
+    // process limit). prepareAll then decodes the rest on the calling thread.
+    using ThreadStarter = std::function<std::thread(std::function<void()>)>;
+    void setThreadStarter(ThreadStarter start) { startThread_ = std::move(start); }
     void clear();
     std::size_t pixels() const { return pixels_; }
     std::size_t entries() const { return order_.size(); }
@@ -79,6 +85,7 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> byKey_;
     std::map<std::string, bool> broken_;
     std::unordered_map<std::string, std::string> files_; // each picture file's bytes, read once
+    ThreadStarter startThread_ = [](std::function<void()> work) { return std::thread(std::move(work)); };
 };
 
 } // namespace rt
