@@ -1,5 +1,6 @@
 #include "runtime/PictureCache.hpp"
 #include "runtime/FileRead.hpp"
+#include "runtime/RasterHeader.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -23,6 +25,31 @@ void imageReady() {
         return true;
     }();
     (void)once;
+}
+
+// A decoder allocates what a raster file's header declares, so the header is read first.
+std::optional<RasterHeader> rasterWithinCap(const std::string& path, const std::string& bytes, std::string& error) {
+    auto header = RasterHeader::read(bytes);
+    if (!header) {
+        error = path + ": not a PNG, JPEG or BMP picture";
+        return std::nullopt;
+    }
+    if (header->pixels() == 0 || header->pixels() > PictureCache::MaxImagePixels) {
+        error = path + ": declares " + std::to_string(header->width) + "x" + std::to_string(header->height) +
+                " pixels (at most " + std::to_string(PictureCache::MaxImagePixels) + " a picture)";
+        return std::nullopt;
+    }
+    return header;
+}
+
+// Only the decoder of the format read: SVG text in a raster file would be drawn at any size it asks.
+SDL_Surface* loadRaster(RasterHeader::Format format, SDL_RWops* rw) {
+    switch (format) {
+    case RasterHeader::Format::Png: return IMG_LoadPNG_RW(rw);
+    case RasterHeader::Format::Jpeg: return IMG_LoadJPG_RW(rw);
+    case RasterHeader::Format::Bmp: return IMG_LoadBMP_RW(rw);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -84,12 +111,14 @@ SDL_Surface* PictureCache::decodeBytes(const std::string& path, const std::strin
         error = path + " is not an SVG picture";
         return nullptr;
     }
+    std::optional<RasterHeader> header;
+    if (!vector && !(header = rasterWithinCap(path, bytes, error))) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         error = "cannot read " + path + " (" + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_Surface* s = vector ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_Surface* s = vector ? IMG_LoadSizedSVG_RW(rw, width, height) : loadRaster(header->format, rw);
     SDL_RWclose(rw);
     if (!s || s->w <= 0 || s->h <= 0) {
         if (s) SDL_FreeSurface(s);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -280,20 +281,85 @@ TEST(Render, VectorPicturesAreRasterisedAtTheSizeTheyAreDrawn) {
     fs::remove(svg);
 }
 
+// A small picture of three by two pixels saved in the format (png, bmp or jpg), its header then
+// made to declare the sides given (as its pixels are not there, what decodes it reads past its data).
+std::string rasterOfSides(const std::string& format, int width, int height) {
+    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(tile, nullptr, 0xFF8000);
+    fs::path file = tempFile("sides." + format);
+    const int saved = format == "png"   ? IMG_SavePNG(tile, file.string().c_str())
+                      : format == "jpg" ? IMG_SaveJPG(tile, file.string().c_str(), 90)
+                                        : SDL_SaveBMP(tile, file.string().c_str());
+    SDL_FreeSurface(tile);
+    EXPECT_EQ(saved, 0) << format << ": " << SDL_GetError();
+    std::ifstream in(file, std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(file);
+    if (width == 3 && height == 2) return b;
+    auto put = [&](std::size_t at, std::uint32_t v, int size, bool big) {
+        for (int i = 0; i < size; ++i) b.at(at + i) = static_cast<char>(v >> 8 * (big ? size - 1 - i : i));
+    };
+    if (format == "png") {
+        put(16, width, 4, true);
+        put(20, height, 4, true);
+    } else if (format == "jpg") {
+        const std::size_t frame = b.find("\xFF\xC0\x00\x11");
+        EXPECT_NE(frame, std::string::npos);
+        put(frame + 5, height, 2, true);
+        put(frame + 7, width, 2, true);
+    } else {
+        put(18, width, 4, false);
+        put(22, height, 4, false);
+    }
+    return b;
+}
+
+// A raster picture is decoded by its own format's decoder, and only when it declares no more pixels
+// than the cap; what a file declares is read before any decoding.
+TEST(Render, RasterPicturesAreDecodedWithinAPixelCap) {
+    for (const char* format : {"png", "jpg", "bmp"}) {
+        SCOPED_TRACE(format);
+        for (auto [width, height] : {std::pair{3, 2}, std::pair{4097, 4096}, std::pair{65535, 300}}) {
+            fs::path file = tempFile(std::string("cap.") + format);
+            std::ofstream(file, std::ios::binary) << rasterOfSides(format, width, height);
+            std::string error;
+            SDL_Surface* s = rt::PictureCache::decode(file.string(), 0, 0, error);
+            fs::remove(file);
+            if (width == 3) {
+                ASSERT_NE(s, nullptr) << error;
+                EXPECT_EQ(s->w, 3);
+                EXPECT_EQ(s->h, 2);
+                SDL_FreeSurface(s);
+                continue;
+            }
+            EXPECT_EQ(s, nullptr) << "decoded " << width << "x" << height;
+            if (s) SDL_FreeSurface(s);
+            EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+            EXPECT_NE(error.find(std::to_string(width) + "x" + std::to_string(height)), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(Render, ABrokenPictureIsAMissInStrictModeAndElseShowsItsShape) {
     // Each a picture file that cannot be drawn: text, nothing at all, a folder, a file far larger
     // than any picture of the game (which would stall the game while it is parsed).
     const std::string tooLarge = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><!--" +
                                  std::string(rt::PictureCache::MaxVectorBytes, ' ') + "--><rect width=\"10\" height=\"10\"/></svg>";
+    // SVG text is drawn only as a vector picture, at its drawn size: in a raster file it could ask
+    // for any size. A raster picture is refused when its header declares more pixels than the cap.
+    const std::string svgText = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                                "<rect width=\"100\" height=\"100\" fill=\"#00ff00\"/></svg>";
+    const std::string hugeBmp = rasterOfSides("bmp", 4097, 4096);
     struct Case {
         const char* name;
-        const char* text; // null: a folder in its place
+        std::optional<std::string> data; // none: a folder in its place
     };
     for (const Case& c : {Case{"text.svg", "not a picture"}, Case{"empty.svg", ""}, Case{"empty.png", ""},
-                          Case{"folder.svg", nullptr}, Case{"folder.png", nullptr}, Case{"large.svg", tooLarge.c_str()}}) {
+                          Case{"folder.svg", {}}, Case{"folder.png", {}}, Case{"large.svg", tooLarge},
+                          Case{"svg-text.png", svgText}, Case{"huge.bmp", hugeBmp}}) {
         SCOPED_TRACE(c.name);
         fs::path broken = tempFile(c.name);
-        if (c.text) std::ofstream(broken, std::ios::binary) << c.text;
+        if (c.data) std::ofstream(broken, std::ios::binary) << *c.data;
         else fs::create_directories(broken);
         for (bool strict : {false, true}) {
             SCOPED_TRACE(strict ? "strict" : "normal");

@@ -52,6 +52,9 @@ public:
     // The largest picture files read: many times the largest of the kit, far below what would stall.
     static constexpr std::size_t MaxVectorBytes = 128u << 10;
     static constexpr std::size_t MaxImageBytes = 8u << 20;
+    // The most pixels a raster picture may declare: far more than any drawn for the game, which
+    // shows it at most at the window's size.
+    static constexpr std::uint64_t MaxImagePixels = std::uint64_t(4096) * 4096;
     // Decodes the file at that size into a new surface (the caller frees it), or null with the reason.
     static SDL_Surface* decode(const std::string& path, int width, int height, std::string& error);
     // The pixel size (a side) a picture drawn at this size is rasterised at.
