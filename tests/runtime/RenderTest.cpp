@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <system_error>
 #include <thread>
 
@@ -222,11 +223,13 @@ TEST(Render, PicturesFillTheirBoxAndMissingOnesFallBackToTheShape) {
 }
 
 // Red on the left half, blue on the right: sharp edges show at what size the picture was rasterised.
-fs::path halvesSvg() {
-    fs::path svg = tempFile("halves.svg");
-    std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
-                          "<rect x=\"0\" y=\"0\" width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
-                          "<rect x=\"50\" y=\"0\" width=\"50\" height=\"100\" fill=\"#0000ff\"/></svg>";
+// Red on the left half, blue on the right; `width` wide and 100 high.
+fs::path halvesSvg(int width = 100) {
+    fs::path svg = tempFile("halves" + std::to_string(width) + ".svg");
+    const std::string w = std::to_string(width), half = std::to_string(width / 2);
+    std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + w + " 100\">"
+                          "<rect x=\"0\" y=\"0\" width=\"" + half + "\" height=\"100\" fill=\"#ff0000\"/>"
+                          "<rect x=\"" + half + "\" y=\"0\" width=\"" + half + "\" height=\"100\" fill=\"#0000ff\"/></svg>";
     return svg;
 }
 
@@ -453,6 +456,101 @@ TEST(Render, PicturesMadeAheadAreTheOnesDrawnAndFailuresStillReported) {
     EXPECT_THROW(list.draw(shown.renderer()), rt::AssetMiss);
     fs::remove(svg);
     fs::remove(broken);
+}
+
+// A picture made ahead, one at a time or side by side with others, shows the same pixels as one
+// made when it is first drawn. A wide picture in a box of its shape shows it: rasterised with its
+// sides swapped, it would come out at a quarter of its size.
+TEST(Render, PicturesMadeAheadShowTheSamePixelsAsThoseMadeWhenDrawn) {
+    fs::path wide = halvesSvg(200), square = halvesSvg(100);
+    rt::Runtime run;
+    auto g = box(Rect, 0, 0, 200, 100, 0x00FF00);
+    g.picture = wide.string();
+    auto other = box(Rect, 0, 100, 60, 60, 0x00FF00);
+    other.picture = square.string();
+    auto shown = add(run, {g, other}, 10.5, 20);
+    shown->scaleX = shown->scaleY = 1.25;
+    enum class Ahead { No, OneAtATime, SideBySide };
+    auto shot = [&](Ahead ahead) {
+        rt::SoftwareCanvas canvas(400, 240);
+        canvas.renderer().clear(0xFFFFFF);
+        rt::DisplayList list;
+        list.build(run.stage(), {}, &canvas.renderer());
+        if (ahead == Ahead::OneAtATime) {
+            EXPECT_TRUE(canvas.renderer().preparePicture(wide.string(), 250, 125));
+            EXPECT_TRUE(canvas.renderer().preparePicture(square.string(), 75, 75));
+        }
+        if (ahead == Ahead::SideBySide) canvas.renderer().preparePictures(list, {rt::Rect{0, 0, 400, 240}});
+        list.draw(canvas.renderer());
+        canvas.flush();
+        SDL_Surface* s = canvas.surface();
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+            pixels.insert(pixels.end(), row, row + s->w);
+        }
+        return pixels;
+    };
+    const auto drawn = shot(Ahead::No);
+    ASSERT_EQ(drawn.size(), 400u * 240u);
+    EXPECT_TRUE(near(drawn[70 * 400 + 20], 0xFF0000)) << "the wide picture fills its box";
+    EXPECT_TRUE(near(drawn[70 * 400 + 255], 0x0000FF));
+    EXPECT_TRUE(shot(Ahead::OneAtATime) == drawn) << "made ahead one at a time";
+    EXPECT_TRUE(shot(Ahead::SideBySide) == drawn) << "made ahead side by side";
+    fs::remove(wide);
+    fs::remove(square);
+}
+
+// A picture file that fails when it is made ahead is not marked there: its drawing reports it, with
+// a miss (which ends a strict run) and a log line, as if nothing had been made ahead.
+TEST(Render, APictureThatFailsAheadIsReportedWhenDrawn) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text; // none: a folder in its place
+        bool exists = true;
+    };
+    for (const Case& c : {Case{"ahead-missing.svg", {}, false}, Case{"ahead-missing.png", {}, false},
+                          Case{"ahead-folder.svg", {}}, Case{"ahead-folder.png", {}},
+                          Case{"ahead-text.svg", "not a picture"}, Case{"ahead-text.png", "not a picture"}}) {
+        SCOPED_TRACE(c.name);
+        fs::path file = tempFile(c.name);
+        if (c.text) std::ofstream(file) << *c.text;
+        else if (c.exists) fs::create_directories(file);
+        for (int ahead : {0, 1}) {
+            SCOPED_TRACE(ahead ? "side by side" : "one at a time");
+            for (bool strict : {false, true}) {
+                SCOPED_TRACE(strict ? "strict" : "normal");
+                rt::RuntimeOptions o;
+                o.strict = strict;
+                rt::Runtime run(o);
+                auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
+                g.picture = file.string();
+                add(run, {g}, 100, 100);
+                rt::SoftwareCanvas canvas(800, 480);
+                rt::DisplayList list;
+                list.build(run.stage(), {}, &canvas.renderer());
+                if (ahead) canvas.renderer().preparePictures(list, {rt::Rect{0, 0, 800, 480}});
+                else EXPECT_FALSE(canvas.renderer().preparePicture(file.string(), 100, 100));
+                EXPECT_TRUE(run.misses().empty()) << "nothing reported ahead";
+                if (strict) {
+                    try {
+                        list.draw(canvas.renderer());
+                        ADD_FAILURE() << "no miss";
+                    } catch (const rt::AssetMiss& miss) {
+                        EXPECT_NE(std::string(miss.what()).find(file.string()), std::string::npos) << miss.what();
+                    }
+                    continue;
+                }
+                testing::internal::CaptureStderr();
+                list.draw(canvas.renderer());
+                const std::string logged = testing::internal::GetCapturedStderr();
+                ASSERT_EQ(run.misses().size(), 1u);
+                EXPECT_NE(run.misses()[0].find(file.string()), std::string::npos);
+                EXPECT_NE(logged.find(file.string()), std::string::npos) << "a log line names it: " << logged;
+            }
+        }
+        fs::remove_all(file);
+    }
 }
 
 // With no thread to be had (a low process limit), pictures made ahead are all made on the
