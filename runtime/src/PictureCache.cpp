@@ -12,6 +12,17 @@
 #include <system_error>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PEMMY_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PEMMY_LEAK_CHECK 1
+#endif
+#endif
+#ifdef PEMMY_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace rt {
 
 namespace {
@@ -50,6 +61,16 @@ SDL_Surface* loadRaster(RasterHeader::Format format, SDL_RWops* rw) {
     case RasterHeader::Format::Bmp: return IMG_LoadBMP_RW(rw);
     }
     return nullptr;
+}
+
+// SDL_image 2.6 drops, without freeing it, what it parsed of an SVG it finds no size in (16
+// bytes a file; the game decodes a file once). The leak check passes over what this one call
+// allocates, so that it still finds every other leak.
+SDL_Surface* loadVector(SDL_RWops* rw, int width, int height) {
+#ifdef PEMMY_LEAK_CHECK
+    __lsan::ScopedDisabler libraryLeak;
+#endif
+    return IMG_LoadSizedSVG_RW(rw, width, height);
 }
 
 } // namespace
@@ -118,7 +139,7 @@ SDL_Surface* PictureCache::decodeBytes(const std::string& path, const std::strin
         error = "cannot read " + path + " (" + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_Surface* s = vector ? IMG_LoadSizedSVG_RW(rw, width, height) : loadRaster(header->format, rw);
+    SDL_Surface* s = vector ? loadVector(rw, width, height) : loadRaster(header->format, rw);
     SDL_RWclose(rw);
     if (!s || s->w <= 0 || s->h <= 0) {
         if (s) SDL_FreeSurface(s);
