@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <cstddef>
 #include <memory>
@@ -343,6 +344,37 @@ TEST(Render, RasterPicturesAreDecodedWithinAPixelCap) {
     }
 }
 
+// A picture file that cannot be drawn, made under its name: its bytes, or a folder in its place, or
+// nothing at all.
+struct BrokenFile {
+    const char* name;
+    std::optional<std::string> data; // none: a folder in its place
+    bool exists = true;
+    fs::path make() const {
+        fs::path file = tempFile(name);
+        if (data) std::ofstream(file, std::ios::binary) << *data;
+        else if (exists) fs::create_directories(file);
+        return file;
+    }
+};
+
+// A strict run's drawing of the picture ends in a miss naming its file.
+void expectMissNaming(const std::function<void()>& draw, const fs::path& file) {
+    try {
+        draw();
+        ADD_FAILURE() << "no miss";
+    } catch (const rt::AssetMiss& miss) {
+        EXPECT_NE(std::string(miss.what()).find(file.string()), std::string::npos) << miss.what();
+    }
+}
+
+// A run showing the picture in a box of 100x100 at (100, 100), its shape magenta.
+void addPictureBox(rt::Runtime& run, const fs::path& file) {
+    auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
+    g.picture = file.string();
+    add(run, {g}, 100, 100);
+}
+
 TEST(Render, ABrokenPictureIsAMissInStrictModeAndElseShowsItsShape) {
     // Each a picture file that cannot be drawn: text, nothing at all, a folder, a file far larger
     // than any picture of the game (which would stall the game while it is parsed).
@@ -353,36 +385,24 @@ TEST(Render, ABrokenPictureIsAMissInStrictModeAndElseShowsItsShape) {
     const std::string svgText = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
                                 "<rect width=\"100\" height=\"100\" fill=\"#00ff00\"/></svg>";
     const std::string hugeBmp = rasterOfSides("bmp", 4097, 4096);
-    struct Case {
-        const char* name;
-        std::optional<std::string> data; // none: a folder in its place
-    };
-    for (const Case& c : {Case{"text.svg", "not a picture"}, Case{"empty.svg", ""}, Case{"empty.png", ""},
-                          Case{"folder.svg", {}}, Case{"folder.png", {}}, Case{"large.svg", tooLarge},
-                          Case{"svg-text.png", svgText}, Case{"huge.bmp", hugeBmp}}) {
+    for (const BrokenFile& c : {BrokenFile{"text.svg", "not a picture"}, BrokenFile{"empty.svg", ""},
+                                BrokenFile{"empty.png", ""}, BrokenFile{"folder.svg", {}}, BrokenFile{"folder.png", {}},
+                                BrokenFile{"large.svg", tooLarge}, BrokenFile{"svg-text.png", svgText},
+                                BrokenFile{"huge.bmp", hugeBmp}}) {
         SCOPED_TRACE(c.name);
-        fs::path broken = tempFile(c.name);
-        if (c.data) std::ofstream(broken, std::ios::binary) << *c.data;
-        else fs::create_directories(broken);
+        const fs::path broken = c.make();
         for (bool strict : {false, true}) {
             SCOPED_TRACE(strict ? "strict" : "normal");
             rt::RuntimeOptions o;
             o.strict = strict;
             rt::Runtime run(o);
-            auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
-            g.picture = broken.string();
-            add(run, {g}, 100, 100);
+            addPictureBox(run, broken);
             for (int scale : {1, 2}) {
                 rt::SoftwareCanvas canvas(800 * scale, 480 * scale);
                 canvas.renderer().clear(0xFFFFFF);
                 rt::Matrix base{double(scale), 0, 0, double(scale), 0, 0};
                 if (strict) {
-                    try {
-                        canvas.draw(run.stage(), base);
-                        ADD_FAILURE() << "no miss";
-                    } catch (const rt::AssetMiss& miss) {
-                        EXPECT_NE(std::string(miss.what()).find(broken.string()), std::string::npos) << miss.what();
-                    }
+                    expectMissNaming([&] { canvas.draw(run.stage(), base); }, broken);
                     continue;
                 }
                 canvas.draw(run.stage(), base);
@@ -441,19 +461,7 @@ TEST(Render, PicturesMadeAheadAreTheOnesDrawnAndFailuresStillReported) {
         EXPECT_NE(error.find(broken.string()), std::string::npos) << "the failure is told when it is drawn";
     }
     SDL_DestroyRenderer(target);
-
-    // Through the renderer, in strict mode: the picture listed ahead still throws its miss when drawn.
-    rt::RuntimeOptions o;
-    o.strict = true;
-    rt::Runtime run(o);
-    auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
-    g.picture = broken.string();
-    add(run, {g}, 100, 100);
-    rt::SoftwareCanvas shown(800, 480);
-    rt::DisplayList list;
-    list.build(run.stage(), {}, &shown.renderer());
-    shown.renderer().preparePictures(list, {rt::Rect{0, 0, 800, 480}});
-    EXPECT_THROW(list.draw(shown.renderer()), rt::AssetMiss);
+    // Through the renderer, strict or not: APictureThatFailsAheadIsReportedWhenDrawn.
     fs::remove(svg);
     fs::remove(broken);
 }
@@ -504,18 +512,12 @@ TEST(Render, PicturesMadeAheadShowTheSamePixelsAsThoseMadeWhenDrawn) {
 // A picture file that fails when it is made ahead is not marked there: its drawing reports it, with
 // a miss (which ends a strict run) and a log line, as if nothing had been made ahead.
 TEST(Render, APictureThatFailsAheadIsReportedWhenDrawn) {
-    struct Case {
-        const char* name;
-        std::optional<std::string> text; // none: a folder in its place
-        bool exists = true;
-    };
-    for (const Case& c : {Case{"ahead-missing.svg", {}, false}, Case{"ahead-missing.png", {}, false},
-                          Case{"ahead-folder.svg", {}}, Case{"ahead-folder.png", {}},
-                          Case{"ahead-text.svg", "not a picture"}, Case{"ahead-text.png", "not a picture"}}) {
+    for (const BrokenFile& c :
+         {BrokenFile{"ahead-missing.svg", {}, false}, BrokenFile{"ahead-missing.png", {}, false},
+          BrokenFile{"ahead-folder.svg", {}}, BrokenFile{"ahead-folder.png", {}},
+          BrokenFile{"ahead-text.svg", "not a picture"}, BrokenFile{"ahead-text.png", "not a picture"}}) {
         SCOPED_TRACE(c.name);
-        fs::path file = tempFile(c.name);
-        if (c.text) std::ofstream(file) << *c.text;
-        else if (c.exists) fs::create_directories(file);
+        const fs::path file = c.make();
         for (int ahead : {0, 1}) {
             SCOPED_TRACE(ahead ? "side by side" : "one at a time");
             for (bool strict : {false, true}) {
@@ -523,9 +525,7 @@ TEST(Render, APictureThatFailsAheadIsReportedWhenDrawn) {
                 rt::RuntimeOptions o;
                 o.strict = strict;
                 rt::Runtime run(o);
-                auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
-                g.picture = file.string();
-                add(run, {g}, 100, 100);
+                addPictureBox(run, file);
                 rt::SoftwareCanvas canvas(800, 480);
                 rt::DisplayList list;
                 list.build(run.stage(), {}, &canvas.renderer());
@@ -533,12 +533,7 @@ TEST(Render, APictureThatFailsAheadIsReportedWhenDrawn) {
                 else EXPECT_FALSE(canvas.renderer().preparePicture(file.string(), 100, 100));
                 EXPECT_TRUE(run.misses().empty()) << "nothing reported ahead";
                 if (strict) {
-                    try {
-                        list.draw(canvas.renderer());
-                        ADD_FAILURE() << "no miss";
-                    } catch (const rt::AssetMiss& miss) {
-                        EXPECT_NE(std::string(miss.what()).find(file.string()), std::string::npos) << miss.what();
-                    }
+                    expectMissNaming([&] { list.draw(canvas.renderer()); }, file);
                     continue;
                 }
                 testing::internal::CaptureStderr();
