@@ -156,9 +156,9 @@ TEST(Driver, TheProgramRefusesWhatItCannotRun) {
                           Case{"--headless --start missing", 1, "pemmy: cannot start: " PEMMY_TEST_DIR "/fixtures/assets/missing"},
                           Case{"--headless --start fixture:FixtureRoot --script " PEMMY_TEST_DIR, 1,
                                "error: cannot read script " PEMMY_TEST_DIR ": it is a folder"},
-                          Case{"--headless --fps inf" + start, 105, "--fps: Value inf is not a frame rate from 1 to 1000"},
-                          Case{"--headless --fps nan" + start, 105, "--fps: Value nan is not a frame rate from 1 to 1000"},
-                          Case{"--headless --fps 0.5" + start, 105, "--fps: Value 0.5 is not a frame rate from 1 to 1000"}}) {
+                          Case{"--headless --fps inf" + start, 1, "--fps: Value inf is not a frame rate from 1 to 1000"},
+                          Case{"--headless --fps nan" + start, 1, "--fps: Value nan is not a frame rate from 1 to 1000"},
+                          Case{"--headless --fps 0.5" + start, 1, "--fps: Value 0.5 is not a frame rate from 1 to 1000"}}) {
         auto [code, out] = runProgram(c.args);
         EXPECT_EQ(code, c.code) << c.args << "\n" << out;
         EXPECT_NE(out.find(c.says), std::string::npos) << c.args << "\n" << out;

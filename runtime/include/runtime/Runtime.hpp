@@ -31,8 +31,11 @@ struct RuntimeOptions {
     double frameRate = 24;
     std::string assetsDir;       // folder holding one folder per module library
     std::string dataDir;         // the player's data folder
+    std::string stateDir;        // what the run leaves behind (the screen log, the window's size); dataDir when empty
     bool strict = false;         // every asset miss is an error
     unsigned seed = 1;
+    // Where the run's state goes.
+    const std::string& stateFolder() const { return stateDir.empty() ? dataDir : stateDir; }
 };
 
 // An asset miss in strict mode.
