@@ -30,11 +30,21 @@ std::shared_ptr<CustomSound> at(const std::vector<std::shared_ptr<CustomSound>>&
 
 SoundController::SoundController() : SoundController(shellTable()) {}
 
-std::vector<SoundEntry> numberedSounds(const std::string& module, std::initializer_list<SoundLine> lines) {
+std::vector<SoundEntry> numberedSounds(std::initializer_list<SoundRow> rows) {
     std::vector<SoundEntry> out;
     int id = 0;
-    for (const auto& l : lines) {
-        if (!l.name.empty()) out.push_back({id, l.suffixed ? l.name + "_" + module : l.name, l.gain, l.loops});
+    for (const auto& r : rows) {
+        if (*r.asset) out.push_back({id, r.asset, r.gain, r.loops});
+        ++id;
+    }
+    return out;
+}
+
+std::map<std::string, int> soundKeysOf(std::initializer_list<SoundRow> rows) {
+    std::map<std::string, int> out;
+    int id = 0;
+    for (const auto& r : rows) {
+        if (*r.key) out.emplace(r.key, id);
         ++id;
     }
     return out;

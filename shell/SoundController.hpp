@@ -33,34 +33,41 @@ struct SoundTable {
     std::vector<SoundEntry> musics;
 };
 
-// One line of a table written in the order of its identifiers, counted from 0: the asset's name
-// before the module's suffix ("" for an identifier without a sound).
-struct SoundLine {
-    SoundLine(const char* name, double gain = 1, bool loops = false) : name(name), gain(gain), loops(loops) {}
-    // An asset named in full, with no suffix added.
-    static SoundLine whole(const char* name, double gain = 1, bool loops = false) {
-        SoundLine l(name, gain, loops);
-        l.suffixed = false;
-        return l;
-    }
-    std::string name;
+// One row of a module's sound list: the library class it plays ("" for an identifier without a
+// sound), its gain, whether it loops, and the key its scenes play it by ("" for none).
+struct SoundRow {
+    const char* asset;
     double gain;
     bool loops;
-    bool suffixed = true;
+    const char* key;
 };
 
-// The entries of the lines, numbered from 0; the assets are named <name>_<module>.
-std::vector<SoundEntry> numberedSounds(const std::string& module, std::initializer_list<SoundLine> lines);
+// A module writes each sound once, as a row S(constant, class, gain, loops, key) of a list macro in
+// the order of its identifiers, counted from 0. The list names the constants
+// (enum : int { LIST(PEMMY_SOUND_ID) };) and its rows ({LIST(PEMMY_SOUND_ROW)}) make the table and
+// the key map, so the three cannot drift apart.
+#define PEMMY_SOUND_ID(id, asset, gain, loops, key) id,
+#define PEMMY_SOUND_ROW(id, asset, gain, loops, key) SoundRow{asset, gain, loops, key},
+
+// The entries of the rows, numbered from 0.
+std::vector<SoundEntry> numberedSounds(std::initializer_list<SoundRow> rows);
+// The keys of the rows, each to its row's number.
+std::map<std::string, int> soundKeysOf(std::initializer_list<SoundRow> rows);
 
 // The shell's controller is a SoundController made with no arguments. A module's controller derives,
 // publishes its own identifiers (which hide the shell's) and passes its table, e.g.
 //
+//   #define KITCHEN_SOUNDS(S) S(SOUND_WATCH, "WatchSound_Kitchen", 1, false, "watch")
+//                             S(SOUND_CLICK, "ClickSound_Kitchen", 0.5, false, "click")
+//   #define KITCHEN_MUSICS(S) S(MUSIC_INGAME1, "InGame1_Kitchen", 0.4, true, "")
+//
 //   class SoundController_Kitchen : public SoundController {
 //   public:
-//       enum : int { MUSIC_INGAME1 = 0, SOUND_WATCH = 0, SOUND_CLICK };
+//       enum : int { KITCHEN_SOUNDS(PEMMY_SOUND_ID) };
+//       enum : int { KITCHEN_MUSICS(PEMMY_SOUND_ID) };
 //       SoundController_Kitchen() : SoundController({
-//           .sounds = numberedSounds("Kitchen", {"WatchSound", {"ClickSound", 0.5}}),
-//           .musics = numberedSounds("Kitchen", {{"InGame1", 0.4, true}})}) {}
+//           .sounds = numberedSounds({KITCHEN_SOUNDS(PEMMY_SOUND_ROW)}),
+//           .musics = numberedSounds({KITCHEN_MUSICS(PEMMY_SOUND_ROW)})}) {}
 //   };
 //
 // The controller made last and still alive also says the lines library frames carry (a wish's

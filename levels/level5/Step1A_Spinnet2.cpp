@@ -35,21 +35,8 @@ SceneConfig kitchenConfig() {
                      "pastryplate"};
     c.objectArray1 = {trayDishes[0], trayDishes[1], trayDishes[2], trayDishes[3], "desk.shelf"};
     c.objectArray1Children = true;
-    c.soundKeys = {
-        {"click", SC::SOUND_CLICK},     {"appear", SC::SOUND_APPEAR},         {"watch", SC::SOUND_WATCH},
-        {"laugh", SC::SOUND_LAUGH},     {"tense", SC::SOUND_TENSED},          {"sayno", SC::SOUND_NO},
-        {"sobbing", SC::SOUND_SOB},     {"clap", SC::SOUND_CLAP},             {"drop", SC::SOUND_DROP},
-        {"talk", SC::SOUND_TALK},       {"popup", SC::SOUND_POPUP},           {"jump", SC::SOUND_JUMP},
-        {"mix", SC::SOUND_MIX},         {"ball", SC::SOUND_BALL},             {"mom", SC::SOUND_CALLMOM},
-        {"mom_ok", SC::SOUND_MOM_OK},   {"rat", SC::SOUND_RAT},               {"rateat", SC::SOUND_RATEAT},
-        {"pour", SC::SOUND_POUR},       {"drink", SC::SOUND_DRINK},           {"thanksmom", SC::SOUND_THANKSMOM},
-        {"smell", SC::SOUND_SMELL},     {"dooropen", SC::SOUND_DOOROPEN},     {"afraid", SC::SOUND_AFRAID},
-        {"cupfall", SC::SOUND_CUPFALL}, {"momlaugh", SC::SOUND_MOMLAUGH},     {"eat", SC::SOUND_EAT},
-        {"shock", SC::SOUND_SHOCK},     {"haha", SC::SOUND_HAHA},             {"hurray", SC::SOUND_HURRAY},
-        {"coinsadded", SC::SOUND_COINSADDED}, {"boil", SC::SOUND_BOIL},       {"fridgeopen", SC::SOUND_FRIDGEOPEN},
-        {"fridgeclose", SC::SOUND_FRIDGECLOSE}, {"ratjump", SC::SOUND_RATJUMP}, {"cry", -1},
-        {"balldrop", -1},
-    };
+    c.soundKeys = SC::soundKeys();
+    c.soundKeys.insert({{"cry", -1}, {"balldrop", -1}});
     return c;
 }
 

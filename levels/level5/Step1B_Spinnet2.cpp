@@ -30,22 +30,9 @@ SceneConfig livingRoomConfig() {
     c.end.levelEndStops = {SC::SOUND_LAUGH, SC::SOUND_MOMLAUGH, SC::SOUND_GRANDPALAUGH};
     c.objectArray = {"gift",        "dropmom2",   "breakfastplate", "pastryplate", "droppemmy2",
                      "dropgrandpa", "droppemmy5", "hitgift",        "droppemmy3"};
-    c.soundKeys = {
-        {"coinsadded", SC::SOUND_COINSADDED}, {"click", SC::SOUND_CLICK},       {"watch", SC::SOUND_WATCH},
-        {"laugh", SC::SOUND_LAUGH},           {"tense", SC::SOUND_TENSED},      {"sayno", SC::SOUND_NO},
-        {"sobbing", SC::SOUND_SOB},           {"clap", SC::SOUND_CLAP},         {"drop", SC::SOUND_DROP},
-        {"talk", SC::SOUND_TALK},             {"popup", SC::SOUND_POPUP},       {"jump", SC::SOUND_JUMP},
-        {"lolly", SC::SOUND_LOLLY},           {"ring", SC::SOUND_RING},         {"doorbell", SC::SOUND_DOORBELL},
-        {"dooropen", SC::SOUND_DOOROPEN},     {"doorclose", SC::SOUND_DOORCLOSE}, {"appear", SC::SOUND_APPEAR},
-        {"hi", SC::SOUND_HI},                 {"grandpalaugh", SC::SOUND_GRANDPALAUGH}, {"ok", SC::SOUND_OK},
-        {"mom_ok", SC::SOUND_MOM_OK},         {"wow", SC::SOUND_WOW},           {"thanks", SC::SOUND_THANKS},
-        {"thanksg", SC::SOUND_THANKSG},       {"eat", SC::SOUND_EAT},           {"momlaugh", SC::SOUND_MOMLAUGH},
-        {"hurray", SC::SOUND_HURRAY},         {"objectselection", SC::SOUND_OBJECTSELECTION},
-        {"group_clap", SC::SOUND_GROUP_CLAP}, {"GP_Hi", SC::SOUND_GP_HI},       {"teacher_hi", SC::SOUND_T_HI},
-        {"cry", -1},                          {"granny_laugh", -1},
-    };
-    c.musicKeys = {{"song1", SC::MUSIC_SONG1}, {"song2", SC::MUSIC_SONG2}, {"song3", SC::MUSIC_SONG3},
-                   {"song4", SC::MUSIC_SONG4}, {"song5", SC::MUSIC_SONG5}, {"song6", SC::MUSIC_SONG6}};
+    c.soundKeys = SC::soundKeys();
+    c.soundKeys.insert({{"cry", -1}, {"granny_laugh", -1}});
+    c.musicKeys = SC::musicKeys();
     return c;
 }
 

@@ -27,20 +27,8 @@ SceneConfig levelConfig() {
     c.end.taskUpFrames = LAUGH_FRAMES;
     c.end.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_GROUPCLAP};
     c.objectArray = {"dropdad2", "dropmam", "dropdad1", "food", "dropmam1"};
-    c.soundKeys = {
-        {"click", SC::SOUND_CLICK},     {"watch", SC::SOUND_WATCH},
-        {"laugh", SC::SOUND_LAUGH},     {"tense", SC::SOUND_TENSED},
-        {"sobbing", SC::SOUND_SOB},     {"clap", SC::SOUND_CLAP},
-        {"drop", SC::SOUND_DROP},       {"talk", SC::SOUND_TALK},
-        {"popup", SC::SOUND_POPUP},     {"eat", SC::SOUND_EAT},
-        {"hurray", SC::SOUND_HURRAY},   {"dadlaugh", SC::SOUND_DADLAUGH},
-        {"appear", SC::SOUND_APPEAR},   {"stomach", SC::SOUND_STOMACH},
-        {"remote", SC::SOUND_REMOTE},   {"groupclap", SC::SOUND_GROUPCLAP},
-        {"guitar", SC::SOUND_GUITAR},   {"miatense", SC::SOUND_MIATENSE},
-        {"miasobbing", SC::SOUND_MIASOBBING}, {"coinsadded", SC::SOUND_COINSADDED},
-        {"teacher_kids", SC::SOUND_T_KIDS},
-        {"cry", -1}, {"sayno", -1}, {"teacher_listen", -1},
-    };
+    c.soundKeys = SC::soundKeys();
+    c.soundKeys.insert({{"cry", -1}, {"sayno", -1}, {"teacher_listen", -1}});
     MoodSounds duz;
     duz.tenseKey = "miatense";
     duz.sobKey = "miasobbing";

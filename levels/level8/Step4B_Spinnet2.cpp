@@ -38,50 +38,8 @@ SceneConfig levelConfig() {
     c.countdownsEndWithScene = true;
     c.end.levelEndFrames = END_FRAMES;
     c.objectArray = {"dropchar", "dropchar1", "droppemmy", "pickall", "droprose", "dropmom1", "miamom1", "dropleftmom"};
-    c.soundKeys = {
-        {"click", SC::SOUND_CLICK},
-        {"watch", SC::SOUND_WATCH},
-        {"laugh", SC::SOUND_LAUGH},
-        {"tense", SC::SOUND_TENSED},
-        {"sobbing", SC::SOUND_SOB},
-        {"clap", SC::SOUND_CLAP},
-        {"drop", SC::SOUND_DROP},
-        {"talk", SC::SOUND_TALK},
-        {"popup", SC::SOUND_POPUP},
-        {"groupclap", SC::SOUND_GROUPCLAP},
-        {"jasthanks", SC::SOUND_JASTHANKS},
-        {"cheer", SC::SOUND_CHEER},
-        {"miathanks", SC::SOUND_MIATHANKS},
-        {"write", SC::SOUND_WRITE},
-        {"miatense", SC::SOUND_MIATENSE},
-        {"miasobbing", SC::SOUND_MIASOBBING},
-        {"mialaugh", SC::SOUND_MIALAUGH},
-        {"jastense", SC::SOUND_JASTENSE},
-        {"jassobbing", SC::SOUND_JASSOBBING},
-        {"jaslaugh", SC::SOUND_JASLAUGH},
-        {"rosetense", SC::SOUND_ROSETENSE},
-        {"rosesobbing", SC::SOUND_ROSESOBBING},
-        {"roselaugh", SC::SOUND_ROSELAUGH},
-        {"fall", SC::SOUND_FALL},
-        {"aww", SC::SOUND_AWW},
-        {"alllaugh", SC::SOUND_ALLLAUGH},
-        {"hurray", SC::SOUND_HURRAY},
-        {"appear", SC::SOUND_APPEAR},
-        {"ohh", SC::SOUND_OHH},
-        {"crowdhurray", SC::SOUND_CROWDHURRAY},
-        {"resultappear", SC::SOUND_RESULTAPPEAR},
-        {"ambience", SC::SOUND_AMBINENCE},
-        {"coinsadded", SC::SOUND_COINSADDED},
-        {"JASBG", SC::MUSIC_JASBG},
-        {"ROSEBG", SC::MUSIC_ROSEBG},
-        {"MIABG", SC::MUSIC_MIABG},
-        {"PEMMYBG", SC::MUSIC_PEMMYBG},
-        {"teacher_welcome", SC::SOUND_T_WELCOME},
-        {"teacher_letsStart", SC::SOUND_T_LETS_START},
-        {"cry", -1},
-        {"sayno", -1},
-        {"teacher_listen", -1},
-    };
+    c.soundKeys = SC::soundKeys();
+    c.soundKeys.insert({{"cry", -1}, {"sayno", -1}, {"teacher_listen", -1}});
     c.moodSounds["vez"] = friendSounds("jastense", "jassobbing", SC::SOUND_JASTENSE, SC::SOUND_JASSOBBING, SC::SOUND_JASLAUGH);
     c.moodSounds["rose"] =
         friendSounds("rosetense", "rosesobbing", SC::SOUND_ROSETENSE, SC::SOUND_ROSESOBBING, SC::SOUND_ROSELAUGH);

@@ -30,26 +30,7 @@ SceneConfig levelConfig() {
     c.end.taskUpStops = {SC::SOUND_LAUGH, SC::SOUND_JUMP};
     c.objectArray = {"hitswingpemmy", "droppemmy1", "hitshoes", "dropdoll",
                      "dancingdoll1",  "shoebox",    "dropmom",  "dropmom1"};
-    // The shared rows, then this scene's own.
     c.soundKeys = level9::sharedSoundKeys();
-    c.soundKeys.insert({
-        {"hurray", SC::SOUND_HURRAY},
-        {"swing", SC::SOUND_SWING},
-        {"okmom", SC::SOUND_OKMOM},
-        {"ball1", SC::SOUND_BALL1},
-        {"piano", SC::SOUND_PIANO},
-        {"comb", SC::SOUND_COMB},
-        {"sparkle", SC::SOUND_SPARKLE},
-        {"thanks", SC::SOUND_PEMMYTHANKS},
-        {"doll", SC::SOUND_DOLL},
-        {"ball2", SC::SOUND_BALL2},
-        {"humming", SC::SOUND_HUMMING},
-        {"pemmyjump1", SC::SOUND_PEMMYJUMP1},
-        {"pemmyjump2", SC::SOUND_PEMMYJUMP2},
-        {"cattense", SC::SOUND_CATTENSE},
-        {"dogtense", SC::SOUND_DOGTENSE},
-        {"mom_sweetie", SC::SOUND_MOM_SWEETIE},
-    });
     return c;
 }
 

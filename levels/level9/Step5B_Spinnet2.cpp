@@ -49,44 +49,7 @@ SceneConfig levelConfig() {
                                      SC::SOUND_MIALAUGH};
     // The shared rows, then this scene's own.
     c.soundKeys = level9::sharedSoundKeys();
-    c.soundKeys.insert({
-        {"teacher_listen", -1},
-        {"pemmythanks", SC::SOUND_PEMMYTHANKS},
-        {"miatense", SC::SOUND_MIATENSE},
-        {"miasobbing", SC::SOUND_MIASOBBING},
-        {"mialaugh", SC::SOUND_MIALAUGH},
-        {"jastense", SC::SOUND_JASTENSE},
-        {"jassobbing", SC::SOUND_JASSOBBING},
-        {"jaslaugh", SC::SOUND_JASLAUGH},
-        {"popup", SC::SOUND_POPUP},
-        {"groupclap", SC::SOUND_GROUPCLAP},
-        {"cheer", SC::SOUND_CHEER},
-        {"ohh", SC::SOUND_OHH},
-        {"aww", SC::SOUND_AWW},
-        {"shortlaugh", SC::SOUND_SHORTLAUGH},
-        {"miathanks", SC::SOUND_MIATHANKS},
-        {"jasthanks", SC::SOUND_JASTHANKS},
-        {"write", SC::SOUND_WRITE},
-        {"jasyes", SC::SOUND_JASYES},
-        {"grr", SC::SOUND_PEMMYGRR},
-        {"fall", SC::SOUND_FALL},
-        {"blast", SC::SOUND_BLAST},
-        {"ambience", SC::SOUND_AMBIENCE},
-        {"done", SC::SOUND_DONE},
-        {"result", SC::SOUND_RESULT},
-        {"objectselection", SC::SOUND_OBJECTSELECTION},
-        {"alllaugh", SC::SOUND_ALLLAUGH},
-        {"haha", SC::SOUND_HAHA},
-        {"grannythanks", SC::SOUND_GRANNYTHANKS},
-        {"FUSIONBG1", SC::MUSIC_FUSIONBG1},
-        {"FUSIONBG", SC::MUSIC_FUSIONBG},
-        {"JASBG", SC::MUSIC_JASBG},
-        {"MIABG", SC::MUSIC_MIABG},
-        {"PEMMYBG", SC::MUSIC_PEMMYBG},
-        {"teacher_chooseProp", SC::SOUND_T_CHOOSE_PROP},
-        {"teacher_greatPerformance", SC::SOUND_T_GREAT_PERFORMANCE},
-        {"teacher_letsStart", SC::SOUND_T_LETS_START},
-    });
+    c.soundKeys.insert({{"teacher_listen", -1}, {"pemmythanks", SC::SOUND_PEMMYTHANKS}});
     return c;
 }
 

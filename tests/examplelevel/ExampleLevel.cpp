@@ -21,19 +21,29 @@
 
 // --- the level's code: what a real level keeps under levels/<its folder>/ -----------------------------
 
-// The module's sounds, numbered in the order of the table's lines.
+// The module's sounds, one row each in the order of their identifiers: constant, library class,
+// gain, loops and the key its scene plays it by. Each class has its `sound` line in assets/Example/frame.lib.
+#define EXAMPLE_SOUNDS(S)                                               \
+    S(SOUND_WATCH,      "WatchSound_Example",   1,   false, "watch")    \
+    S(SOUND_TENSED,     "TensedSound_Example",  1,   false, "tense")    \
+    S(SOUND_SOB,        "SobSound_Example",     1,   true,  "sobbing")  \
+    S(SOUND_DROP,       "DropSound_Example",    0.5, false, "drop")     \
+    S(SOUND_CLICK,      "ClickSound_Example",   1,   false, "click")    \
+    S(SOUND_LEVELUP,    "LevelUpSound_Example", 3,   false, "")         \
+    S(SOUND_LAUGH,      "LaughSound_Example",   0.8, true,  "laugh")    \
+    S(SOUND_CLAP,       "ClapSound_Example",    0.8, true,  "")         \
+    S(SOUND_HURRAY,     "HurraySound_Example",  1,   false, "")         \
+    S(SOUND_COINSADDED, "CoinsAdded_Example",   1,   false, "")
+#define EXAMPLE_MUSICS(S) S(MUSIC_INGAME1, "IngameSound1_Example", music_gain::happy, true, "")
+
 class SoundController_Example : public SoundController {
 public:
-    enum : int {
-        MUSIC_INGAME1 = 0, SOUND_WATCH = 0, SOUND_TENSED, SOUND_SOB, SOUND_DROP, SOUND_CLICK, SOUND_LEVELUP,
-        SOUND_LAUGH, SOUND_CLAP, SOUND_HURRAY, SOUND_COINSADDED,
-    };
+    enum : int { EXAMPLE_MUSICS(PEMMY_SOUND_ID) };
+    enum : int { EXAMPLE_SOUNDS(PEMMY_SOUND_ID) };
     SoundController_Example()
-        : SoundController({.sounds = numberedSounds("Example", {"WatchSound", "TensedSound", {"SobSound", 1, true},
-                                                                {"DropSound", 0.5}, "ClickSound", {"LevelUpSound", 3},
-                                                                {"LaughSound", 0.8, true}, {"ClapSound", 0.8, true},
-                                                                "HurraySound", "CoinsAdded"}),
-                           .musics = numberedSounds("Example", {{"IngameSound1", music_gain::happy, true}})}) {}
+        : SoundController({.sounds = numberedSounds({EXAMPLE_SOUNDS(PEMMY_SOUND_ROW)}),
+                           .musics = numberedSounds({EXAMPLE_MUSICS(PEMMY_SOUND_ROW)})}) {}
+    static std::map<std::string, int> soundKeys() { return soundKeysOf({EXAMPLE_SOUNDS(PEMMY_SOUND_ROW)}); }
 };
 
 // The main class: one part, started again by Replay.
@@ -72,9 +82,8 @@ public:
         c.hintClass = "Hint_Example";
         c.end.levelEndFrames = 40;
         c.end.levelEndStops = {SC::SOUND_LAUGH};
-        c.soundKeys = {{"click", SC::SOUND_CLICK}, {"watch", SC::SOUND_WATCH}, {"tense", SC::SOUND_TENSED},
-                       {"sobbing", SC::SOUND_SOB},  {"drop", SC::SOUND_DROP},   {"laugh", SC::SOUND_LAUGH},
-                       {"cry", -1}};
+        c.soundKeys = SC::soundKeys();
+        c.soundKeys.insert({"cry", -1}); // Pemmy's crying face has no sound of its own
         return c;
     }
 
