@@ -10,7 +10,11 @@
 #include "levels/frame/StoryModules.hpp"
 #include "shell/LevelCatalogue.hpp"
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 using frame_test::FrameRun;
 
@@ -84,6 +88,38 @@ TEST(StoryModules, SoundTablesHaveTheirSizesEmptiesAndAssets) {
     EXPECT_DOUBLE_EQ(s.soundEntry(SoundController_Step1::SOUND_SPARKLE1)->customVolumeMax, 10);
     EXPECT_DOUBLE_EQ(s.soundEntry(SoundController_Step1::SOUND_SPARKLE)->customVolumeMax, 2);
     EXPECT_EQ(s.soundEntry(SoundController_Step1::SOUND_APPEAR)->assetName(), "AppearSound");
+}
+
+TEST(StoryModules, EachKeyOfASoundListNamesOneRowOfIt) {
+    struct Case {
+        const char* module;
+        std::vector<SoundRow> rows;
+        std::map<std::string, int> keys;
+    };
+    std::vector<Case> cases{
+        {"Step1 effects", {STEP1_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step1::soundKeys()},
+        {"Step1 musics", {STEP1_MUSICS(PEMMY_SOUND_ROW)}, SoundController_Step1::musicKeys()},
+        {"Step2", {STEP2_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step2::soundKeys()},
+        {"Step3", {STEP3_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step3::soundKeys()},
+        {"Step4", {STEP4_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step4::soundKeys()},
+        {"Step5", {STEP5_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step5::soundKeys()},
+    };
+    for (const auto& c : cases) {
+        // A key written on two rows would play only the first.
+        auto keyed = std::count_if(c.rows.begin(), c.rows.end(), [](const SoundRow& r) { return *r.key != 0; });
+        EXPECT_EQ(static_cast<std::size_t>(keyed), c.keys.size()) << c.module;
+        for (const auto& [key, id] : c.keys) {
+            ASSERT_GE(id, 0) << c.module << " " << key;
+            ASSERT_LT(id, static_cast<int>(c.rows.size())) << c.module << " " << key;
+            EXPECT_EQ(c.rows[static_cast<std::size_t>(id)].key, key) << c.module;
+        }
+    }
+    // A key may name an identifier without a sound (it still becomes the current sound), and a loop
+    // the level plays as an effect.
+    EXPECT_EQ(SoundController_Step2::soundKeys().at("cry"), SoundController_Step2::SOUND_CRY);
+    EXPECT_EQ(SoundController_Step4::soundKeys().at("JASBG"), SoundController_Step4::MUSIC_JASBG);
+    EXPECT_EQ(SoundController_Step1::musicKeys().at("song3"), SoundController_Step1::MUSIC_SONG3);
+    EXPECT_EQ(SoundController_Step5::soundKeys().at("coinsadded"), SoundController_Step5::SOUND_MOUSEBUTTON);
 }
 
 TEST(StoryModules, DanceTracksOfLevelEightAreEffects) {
