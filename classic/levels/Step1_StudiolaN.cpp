@@ -18,23 +18,7 @@ ClassicConfig levelConfig() {
     c.threeStepFirst = {"_crownH"};
     c.fourStep = {"_crown", "_pony"};
     c.closesPanelWhenPaused = true;
-    c.effects = {{"sob", SC::SOUND_SOB},         {"laugh", SC::SOUND_LAUGH},
-                 {"talk", SC::SOUND_TALK},       {"watch", SC::SOUND_WATCH},
-                 {"tense", SC::SOUND_TENSE},     {"clap", SC::SOUND_CLAP},
-                 {"click", SC::SOUND_CLICK},     {"cry", SC::SOUND_CRY},
-                 {"drop", SC::SOUND_DROP},       {"levelUp", SC::SOUND_LEVELUP},
-                 {"momLaugh", SC::SOUND_LAUGHM}, {"splash", SC::SOUND_SPLASH},
-                 {"fly", SC::SOUND_FLY},         {"ok", SC::SOUND_OK},
-                 {"no", SC::SOUND_NO},           {"hurray", SC::SOUND_HURRAY},
-                 {"yes", SC::SOUND_YES},         {"appear", SC::SOUND_APPEAR},
-                 {"openDoor", SC::SOUND_OPEND},  {"closeDoor", SC::SOUND_CLOSED},
-                 {"searchLetter", SC::SOUND_SEARCHL}, {"lighter", SC::SOUND_LIGHTER},
-                 {"openGift", SC::SOUND_STAR},   {"pullOutThing", SC::SOUND_PULLOUT},
-                 // the search clips' glance at what comes out of the water
-                 {"watch1", SC::SOUND_WATCH1},   {"soapSlip", SC::SOUND_SOAPSLIP},
-                 {"balloonBlast", SC::SOUND_BLAST}, {"shock", SC::SOUND_SHOCK},
-                 {"scream", SC::SOUND_SCREAM},   {"grr", SC::SOUND_GRR},
-                 {"waterMove", SC::SOUND_WATERMOVE}, {"coinsadded", SC::SOUND_COINSADDED}};
+    c.effects = SC::soundKeys();
     c.stops = {{"stopSob", SC::SOUND_SOB},   {"stopLaugh", SC::SOUND_LAUGH}, {"stopTalk", SC::SOUND_TALK},
                {"stopClap", SC::SOUND_CLAP}, {"stopCry", SC::SOUND_CRY}};
     return c;

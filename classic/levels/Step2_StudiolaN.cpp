@@ -20,13 +20,7 @@ ClassicConfig levelConfig() {
     c.momThreshold = 0;
     c.fourStep = {"_crown", "_nDress", "_water", "_robe", "_dry"};
     c.effectsSilentAtEnd = true;
-    c.effects = {{"sob", SC::SOUND_SOB},          {"watch", SC::SOUND_WATCH},        {"click", SC::SOUND_CLICK},
-                 {"laugh", SC::SOUND_LAUGH},      {"tense", SC::SOUND_TENSE},        {"cry", SC::SOUND_CRY},
-                 {"drop", SC::SOUND_DROP},        {"talk", SC::SOUND_TALK},          {"clap", SC::SOUND_CLAP},
-                 {"levelUp", SC::SOUND_LEVELUP},  {"momLaugh", SC::SOUND_LAUGHM},    {"shower", SC::SOUND_SHOWER},
-                 {"splash", SC::SOUND_SPLASH},    {"jump", SC::SOUND_JUMP},          {"pullOutThing", SC::SOUND_PULLOUT},
-                 {"balloonBlast", SC::SOUND_BLAST}, {"blowBubble", SC::SOUND_BLOWBUBBLE},
-                 {"coinsadded", SC::SOUND_COINSADDED}};
+    c.effects = SC::soundKeys();
     c.stops = {{"stopSob", SC::SOUND_SOB},   {"stopLaugh", SC::SOUND_LAUGH}, {"stopCry", SC::SOUND_CRY},
                {"stopTalk", SC::SOUND_TALK}, {"stopClap", SC::SOUND_CLAP}};
     return c;

@@ -22,14 +22,7 @@ ClassicConfig levelConfig() {
     c.fourStep = {"_robe", "_bow", "_socks", "_shoe", "_necklace", "_earRing", "_comb"};
     c.effectsSilentAtEnd = true;
     c.settingSoundOnlyWhenToggled = true;
-    c.effects = {{"sob", SC::SOUND_SOB},        {"watch", SC::SOUND_WATCH},     {"tense", SC::SOUND_TENSE},
-                 {"cry", SC::SOUND_CRY},        {"laugh", SC::SOUND_LAUGH},     {"clap", SC::SOUND_CLAP},
-                 {"talk", SC::SOUND_TALK},      {"click", SC::SOUND_CLICK},     {"drop", SC::SOUND_DROP},
-                 {"levelUp", SC::SOUND_LEVELUP}, {"momLaugh", SC::SOUND_LAUGHM}, {"dogBark", SC::SOUND_BARK},
-                 {"jump", SC::SOUND_JUMP},      {"openDoor", SC::SOUND_OPEND},  {"closeDoor", SC::SOUND_CLOSED},
-                 {"giftMusic", SC::SOUND_GIFTM}, {"openGift", SC::SOUND_STAR},  {"ok", SC::SOUND_OK},
-                 {"eat", SC::SOUND_EAT},        {"camera", SC::SOUND_CAMERA},   {"comb", SC::SOUND_COMB},
-                 {"appear", SC::SOUND_APPEAR},  {"coinsadded", SC::SOUND_COINSADDED}};
+    c.effects = SC::soundKeys();
     c.stops = {{"stopSob", SC::SOUND_SOB},   {"stopCry", SC::SOUND_CRY},   {"stopLaugh", SC::SOUND_LAUGH},
                {"stopClap", SC::SOUND_CLAP}, {"stopTalk", SC::SOUND_TALK}};
     return c;

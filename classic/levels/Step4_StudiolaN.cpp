@@ -22,24 +22,7 @@ ClassicConfig levelConfig() {
     c.lastHolder = "baby4";
     c.owners = "HNTMJL";
     c.effectsSilentAtEnd = true;
-    c.effects = {{"sob", SC::SOUND_SOB},         {"watch", SC::SOUND_WATCH},       {"click", SC::SOUND_CLICK},
-                 {"laugh", SC::SOUND_LAUGH},     {"tense", SC::SOUND_TENSE},       {"cry", SC::SOUND_CRY},
-                 {"drop", SC::SOUND_DROP},       {"talk", SC::SOUND_TALK},         {"clap", SC::SOUND_CLAP},
-                 {"levelUp", SC::SOUND_LEVELUP}, {"momLaugh", SC::SOUND_LAUGHM},   {"openDoor", SC::SOUND_OPEND},
-                 {"closeDoor", SC::SOUND_CLOSED}, {"drink", SC::SOUND_DRINK},      {"car", SC::SOUND_CAR},
-                 {"hi", SC::SOUND_HI},           {"no", SC::SOUND_NO},             {"knock", SC::SOUND_KNOCK},
-                 {"clap1", SC::SOUND_CLAP1},     {"sobL", SC::SOUND_SOBL},         {"watchL", SC::SOUND_WATCHL},
-                 {"tenseL", SC::SOUND_TENSEL},   {"laughL", SC::SOUND_LAUGHL},     {"laughJ", SC::SOUND_LAUGHJ},
-                 {"sobJ", SC::SOUND_SOBJ},       {"watchJ", SC::SOUND_WATCHJ},     {"tenseJ", SC::SOUND_TENSEJ},
-                 {"sobM", SC::SOUND_SOBM},       {"watchM", SC::SOUND_WATCHM},     {"tenseM", SC::SOUND_TENSEM},
-                 {"laughN", SC::SOUND_LAUGHN},   {"pemmySpin", SC::SOUND_SPIN},    {"musicOn", SC::SOUND_MUSICON},
-                 {"fall", SC::SOUND_FALL},       {"fall1", SC::SOUND_FALL1},       {"duzDance1", SC::SOUND_MIAONE},
-                 {"duzDance2", SC::SOUND_MIATWO}, {"duzDance3", SC::SOUND_MIATHREE}, {"duzDance4", SC::SOUND_MIAFOUR},
-                 {"teacherHi", SC::SOUND_TEACHERHI}, {"tapping", SC::SOUND_TAPPING}, {"letsGo", SC::SOUND_LETSGO},
-                 // Each friend greets with her own voice.
-                 {"duzHi", SC::SOUND_MIAHI},     {"zizuzHi", SC::SOUND_LAILAHI},  {"momHello", SC::SOUND_MOMHI},
-                 {"chear", SC::SOUND_CHEAR},     {"teacherNo", SC::SOUND_TEACHERNO}, {"coinsadded", SC::SOUND_COINSADDED},
-                 {"pemmy_wow", SC::SOUND_WOW}};
+    c.effects = SC::soundKeys();
     c.stops = {{"stopSob", SC::SOUND_SOB},   {"stopLaugh", SC::SOUND_LAUGH}, {"stopCry", SC::SOUND_CRY},
                {"stopTalk", SC::SOUND_TALK}, {"stopClap", SC::SOUND_CLAP},   {"stopClap1", SC::SOUND_CLAP1}};
     return c;

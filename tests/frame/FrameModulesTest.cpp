@@ -2,6 +2,7 @@
 #include "support/GameAssets.hpp"
 #include "support/LibraryCheck.hpp"
 
+#include "classic/SoundController_StudiolaN.hpp"
 #include "levels/level5/SoundController_Step1.hpp"
 #include "levels/level6/SoundController_Step2.hpp"
 #include "levels/level7/SoundController_Step3.hpp"
@@ -103,6 +104,7 @@ TEST(StoryModules, EachKeyOfASoundListNamesOneRowOfIt) {
         {"Step3", {STEP3_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step3::soundKeys()},
         {"Step4", {STEP4_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step4::soundKeys()},
         {"Step5", {STEP5_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step5::soundKeys()},
+        {"StudiolaN", {STUDIOLAN_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_StudiolaN::soundKeys()},
     };
     for (const auto& c : cases) {
         // A key written on two rows would play only the first.
