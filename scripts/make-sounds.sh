@@ -38,7 +38,8 @@ mkdir -p "$out"
 lib=assets/kit/sounds.lib
 {
   echo "# Made by scripts/make-sounds.sh from sounds.table: every sound of the kit by its table name,"
-  echo "# with its length (a library frame says one with \"frame LABEL sound=NAME\")."
+  echo "# with its length (a library frame says one with \"frame LABEL sound=NAME\"); a voice line is"
+  echo "# marked voice, so that it waits while another one is said."
 } >"$tmp/sounds.lib"
 made=()
 while IFS= read -r line; do
@@ -48,6 +49,8 @@ while IFS= read -r line; do
   kind=$(awk '{print $2}' <<<"$line")
   rest="${line#*"$kind"}"
   raw="$tmp/$name.raw.wav"
+  voiceflag=""
+  [ "$kind" = say ] && voiceflag=" voice"
   case "$kind" in
     say)
       who=$(awk '{print $1}' <<<"$rest")
@@ -85,7 +88,7 @@ while IFS= read -r line; do
   sox -R "$raw" -r 16000 -c 1 -e ima-adpcm "$out/$name.wav" norm -3 ${down:+gain "$down"}
   made+=("$name.wav")
   ms=$(soxi -D "$out/$name.wav" | awk '{ printf "%d", $1 * 1000 + 0.999 }')
-  echo "sound $name file=sounds/$name.wav ms=$ms" >>"$tmp/sounds.lib"
+  echo "sound $name file=sounds/$name.wav ms=$ms${voiceflag}" >>"$tmp/sounds.lib"
 done <"$table"
 cp "$tmp/sounds.lib" "$lib"
 # Files no longer in the table go.

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,33 @@ TEST(Art, NoSoundIsHeardMoreThanThreeDecibelsAboveTheVoices) {
         EXPECT_LE(heard, ceilingDb) << file.filename().string() << " is heard at " << heard << " dB as "
                                     << gain.second << ", the voices at " << voiceDb << " dB";
     }
+}
+
+} // namespace
+
+namespace {
+
+// The runtime tells voice lines from effects by the `voice` mark of a library's sound: every sound
+// that plays one of the kit's voice lines has it, and no other.
+TEST(Art, EverySoundThatPlaysAVoiceLineIsMarkedVoice) {
+    std::set<fs::path> lines;
+    for (const auto& v : voiceLines()) lines.insert((assets / "kit" / "sounds" / (v + ".wav")).lexically_normal());
+    int voices = 0;
+    for (const auto& folder : fs::directory_iterator(assets)) {
+        if (!folder.is_directory()) continue;
+        for (const auto& file : fs::directory_iterator(folder.path())) {
+            if (file.path().extension() != ".lib") continue;
+            std::string error;
+            auto lib = rt::AssetLibrary::loadFile(file.path().string(), error);
+            ASSERT_TRUE(lib) << error;
+            for (const auto& [name, sound] : lib->sounds) {
+                bool line = lines.count((fs::path(lib->folder) / sound.file).lexically_normal()) > 0;
+                EXPECT_EQ(sound.voice, line) << file.path().filename().string() << ": " << name;
+                voices += sound.voice;
+            }
+        }
+    }
+    EXPECT_GT(voices, 400);
 }
 
 } // namespace
