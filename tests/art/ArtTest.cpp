@@ -3,6 +3,7 @@
 #include "runtime/AssetLibrary.hpp"
 #include "runtime/PictureCache.hpp"
 #include "runtime/Runtime.hpp"
+#include "support/EveryLibrary.hpp"
 #include "support/GameRun.hpp"
 
 #include <SDL.h>
@@ -24,21 +25,7 @@ namespace fs = std::filesystem;
 
 const fs::path assets = fs::path(PEMMY_TEST_DIR) / ".." / "assets";
 
-// Each folder of the assets with its library files, as the game loads them.
-std::vector<std::shared_ptr<rt::AssetLibrary>> everyLibrary() {
-    std::vector<std::shared_ptr<rt::AssetLibrary>> out;
-    for (const auto& folder : fs::directory_iterator(assets)) {
-        if (!folder.is_directory()) continue;
-        for (const auto& file : fs::directory_iterator(folder.path())) {
-            if (file.path().extension() != ".lib") continue;
-            std::string error;
-            auto lib = rt::AssetLibrary::loadFile(file.path().string(), error);
-            EXPECT_TRUE(lib) << error;
-            if (lib) out.push_back(lib);
-        }
-    }
-    return out;
-}
+using testing_support::everyLibrary;
 
 TEST(Art, EveryLibraryLoadsEveryPictureAndSoundItNames) {
     auto libraries = everyLibrary();

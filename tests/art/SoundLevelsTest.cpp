@@ -6,11 +6,11 @@
 #include "levels/level7/SoundController_Step3.hpp"
 #include "levels/level8/SoundController_Step4.hpp"
 #include "levels/level9/SoundController_Step5.hpp"
-#include "runtime/AssetLibrary.hpp"
 #include "runtime/Runtime.hpp"
 #include "screens/selection/SoundController_Selection.hpp"
 #include "screens/welcome/SoundController_Welcome.hpp"
 #include "shell/SoundController.hpp"
+#include "support/EveryLibrary.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -76,18 +76,12 @@ TEST(Art, NoSoundIsHeardMoreThanThreeDecibelsAboveTheVoices) {
     options.strict = true;
     rt::Runtime run(options);
     std::map<std::string, fs::path> fileOf; // sound class -> the file it plays
-    for (const auto& folder : fs::directory_iterator(assets)) {
-        if (!folder.is_directory()) continue;
-        for (const auto& file : fs::directory_iterator(folder.path())) {
-            if (file.path().extension() != ".lib") continue;
-            std::string error;
-            auto lib = rt::AssetLibrary::loadFile(file.path().string(), error);
-            ASSERT_TRUE(lib) << error;
-            for (const auto& [name, sound] : lib->sounds)
-                if (!sound.file.empty()) fileOf[name] = (fs::path(lib->folder) / sound.file).lexically_normal();
-            lib->name = file.path().string();
-            run.addLibrary(lib);
-        }
+    int serial = 0;
+    for (const auto& lib : testing_support::everyLibrary()) {
+        for (const auto& [name, sound] : lib->sounds)
+            if (!sound.file.empty()) fileOf[name] = (fs::path(lib->folder) / sound.file).lexically_normal();
+        lib->name += "#" + std::to_string(++serial);
+        run.addLibrary(lib);
     }
 
     // The voice lines as a wish is said, at the effects volume.
@@ -145,20 +139,12 @@ TEST(Art, EverySoundThatPlaysAVoiceLineIsMarkedVoice) {
     std::set<fs::path> lines;
     for (const auto& v : voiceLines()) lines.insert((assets / "kit" / "sounds" / (v + ".wav")).lexically_normal());
     int voices = 0;
-    for (const auto& folder : fs::directory_iterator(assets)) {
-        if (!folder.is_directory()) continue;
-        for (const auto& file : fs::directory_iterator(folder.path())) {
-            if (file.path().extension() != ".lib") continue;
-            std::string error;
-            auto lib = rt::AssetLibrary::loadFile(file.path().string(), error);
-            ASSERT_TRUE(lib) << error;
-            for (const auto& [name, sound] : lib->sounds) {
-                bool line = lines.count((fs::path(lib->folder) / sound.file).lexically_normal()) > 0;
-                EXPECT_EQ(sound.voice, line) << file.path().filename().string() << ": " << name;
-                voices += sound.voice;
-            }
+    for (const auto& lib : testing_support::everyLibrary())
+        for (const auto& [name, sound] : lib->sounds) {
+            bool line = lines.count((fs::path(lib->folder) / sound.file).lexically_normal()) > 0;
+            EXPECT_EQ(sound.voice, line) << lib->name << ": " << name;
+            voices += sound.voice;
         }
-    }
     EXPECT_GT(voices, 400);
 }
 

@@ -1,6 +1,6 @@
 // Over the sound log of every play-through (the replays' kept outputs, which the replay check holds
 // to what the game prints), no voice line starts while another one is still being said.
-#include "runtime/AssetLibrary.hpp"
+#include "support/EveryLibrary.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +25,8 @@ struct Kind {
 // Every sound of every library by class name.
 std::map<std::string, Kind> everySound() {
     std::map<std::string, Kind> out;
-    for (const auto& folder : fs::directory_iterator(fs::path(PEMMY_TEST_DIR) / ".." / "assets")) {
-        if (!folder.is_directory()) continue;
-        for (const auto& file : fs::directory_iterator(folder.path())) {
-            if (file.path().extension() != ".lib") continue;
-            std::string error;
-            auto lib = rt::AssetLibrary::loadFile(file.path().string(), error);
-            EXPECT_TRUE(lib) << error;
-            if (lib)
-                for (const auto& [name, sound] : lib->sounds) out[name] = {sound.milliseconds, sound.voice};
-        }
-    }
+    for (const auto& lib : testing_support::everyLibrary())
+        for (const auto& [name, sound] : lib->sounds) out[name] = {sound.milliseconds, sound.voice};
     return out;
 }
 
