@@ -4,6 +4,7 @@
 #include "level9/Level9Run.hpp"
 
 #include "runtime/Adverts.hpp"
+#include "runtime/Sound.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -270,6 +271,7 @@ TEST(Level9Final, SoundKeysAreExactAndSomeAreSilent) {
                         {"pemmythanks", "ThanksSound_Step5"}, {"nosuchkey", ""}};
     for (const auto& k : keys) {
         SCOPED_TRACE(k.key);
+        rt::stopAllSounds(); // so that no voice line said before holds this one back
         t.takeSounds();
         scene->playEffects(k.key);
         int plays = 0;
