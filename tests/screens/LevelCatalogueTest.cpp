@@ -71,7 +71,7 @@ struct MapWithTenthTile {
 // A tenth level in the catalogue for the test's length.
 struct TenthLevel {
     TenthLevel() {
-        catalogue::add({.level = 10, .screen = "Step9", .module = "Step5", .paidSlot = 9, .price = 70});
+        catalogue::add({.level = 10, .screen = "Step9", .module = "Step9", .paidSlot = 9, .price = 70});
     }
     ~TenthLevel() { catalogue::remove(10); }
 };
