@@ -90,14 +90,14 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(options.dataDir, ec);
     app::DataFolderLock lock(options.dataDir);
-    if (const std::string refused = lock.refusal(options.dataDir); !refused.empty()) {
+    if (const std::string running = lock.refusal(options.dataDir); !running.empty()) {
         const std::string why = lock.remedy();
-        std::cerr << "pemmy: " << refused << " " << why << std::endl;
+        std::cerr << "pemmy: " << running << " " << why << std::endl;
         // A player who opened the game from the menu sees no terminal; a scripted run must not wait.
         std::string error;
         if (!headless && script.empty())
             if (const app::WindowModule* module = app::windowModule(error))
-                module->showWarning("Pemmy", refused + "\n\n" + why);
+                module->showWarning("Pemmy", running + "\n\n" + why);
         return 1;
     }
     // The window needs its module before anything starts.
