@@ -273,7 +273,13 @@ TEST(Level9Final, SoundKeysAreExactAndSomeAreSilent) {
         SCOPED_TRACE(k.key);
         rt::stopAllSounds(); // so that no voice line said before holds this one back
         t.takeSounds();
+        // A key outside the table is a miss (strict tests fail on it) and plays nothing.
+        if (std::string(k.key) == "fusionbg" || std::string(k.key) == "nosuchkey") {
+            EXPECT_THROW(scene->playEffects(k.key), rt::AssetMiss);
+            t.run->setStrict(false);
+        }
         scene->playEffects(k.key);
+        t.run->setStrict(true);
         int plays = 0;
         for (const auto& e : t.takeSounds())
             if (e.event == "play") {
