@@ -8,6 +8,12 @@ namespace {
 using SC = SoundController_Step3;
 constexpr Bubble P = Bubble::Pemmy;
 constexpr Bubble O = Bubble::Other;
+
+// The girls lifted to the dressing table.
+constexpr Step3Lift lifts[] = {
+    {"pemmy6", "h_wanttodomakeup", P, "Dbaby", "bothnew", "droppemmy5", "pemmy", "duz"},
+    {"pemmy9", "h_wanttable", P, "Dbaby", "bluenormal", "droptablemia", "pemmy"},
+};
 } // namespace
 
 void Step3Looks::setUp() { mirror_ = s_.part("mirror"); }
@@ -112,18 +118,10 @@ bool Step3Looks::tap(const std::string& name) {
 }
 
 bool Step3Looks::pickUp(const std::string& name) {
-    auto wp = [this](const char* l) { return s_.demands().atEnd(P, l); };
-    auto wo = [this](const char* l) { return s_.demands().atEnd(O, l); };
-    if (name == "pemmy6" && wp("h_wanttodomakeup")) {
-        s_.carryCharacter("Dbaby", "bothnew", P, "droppemmy5");
-        s_.empty("pemmy");
-        s_.empty("duz");
-    } else if (name == "pemmy9" && wp("h_wanttable")) {
-        s_.carryCharacter("Dbaby", "bluenormal", P, "droptablemia");
-        s_.empty("pemmy");
-    } else if (name == "comb" && (wp("h_comb") || wo("h_comb"))) {
+    if (s_.lift(lifts, name)) return s_.carrying().proxy() != nullptr;
+    if (name == "comb" && (s_.pemmyWants("h_comb") || s_.otherWants("h_comb"))) {
         s_.carry("Dobject", "dragcomb", s_.part("comb"));
-    } else if (name == "duz4" && wo("h_miacenter")) {
+    } else if (name == "duz4" && s_.otherWants("h_miacenter")) {
         s_.carryCharacter("Dmia", "4", O, "dropmia1");
         s_.empty("duz");
         if (mirror_) mirror_->gotoAndStop(1);
@@ -134,23 +132,16 @@ bool Step3Looks::pickUp(const std::string& name) {
 }
 
 bool Step3Looks::drop(const std::string& proxy) {
-    auto wp = [this](const char* l) { return s_.demands().atEnd(P, l); };
-    auto wo = [this](const char* l) { return s_.demands().atEnd(O, l); };
-    auto is = [this](const char* image) { return s_.carrying().imageName() == image; };
-    auto done = [this] {
-        s_.removeDragObject();
-        return true;
-    };
     auto& d = s_.demands();
 
     if (proxy == "Dobject") {
-        if (is("dragcomb") && wo("h_comb") && s_.on("duz4")) {
+        if (s_.carries("dragcomb") && s_.otherWants("h_comb") && s_.on("duz4")) {
             d.close(O);
             s_.playEffects("comb");
             s_.addNew("duz", "miacombhair");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragmiahairband") && wo("h_miahairband") && s_.on("duz4")) {
+        if (s_.carries("dragmiahairband") && s_.otherWants("h_miahairband") && s_.on("duz4")) {
             d.close(O);
             ishairband = true;
             s_.addNew("duz", "mianormalsit");
@@ -158,24 +149,24 @@ bool Step3Looks::drop(const std::string& proxy) {
             d.show(O, "h_makeupbox");
             return true;
         }
-        if (is("dragmakeupbox") && wo("h_makeupbox") && s_.on("duz4")) {
+        if (s_.carries("dragmakeupbox") && s_.otherWants("h_makeupbox") && s_.on("duz4")) {
             d.close(O);
             s_.playEffects("brush");
             s_.addNew("duz", "miaapplymakeup");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragmiaearring") && wo("h_miaearring") && s_.on("duz4")) {
+        if (s_.carries("dragmiaearring") && s_.otherWants("h_miaearring") && s_.on("duz4")) {
             d.close(O);
             s_.addNew("duz", "miawearearring");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragcomb") && wp("h_comb") && s_.on("pemmy7")) {
+        if (s_.carries("dragcomb") && s_.pemmyWants("h_comb") && s_.on("pemmy7")) {
             d.close(P);
             s_.playEffects("comb");
             s_.addNew("pemmy", "pemmycombhair");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragpemmybow") && wp("h_bow") && s_.on("pemmy7")) {
+        if (s_.carries("dragpemmybow") && s_.pemmyWants("h_bow") && s_.on("pemmy7")) {
             d.close(P);
             ispemmycombdone = false;
             isbowdone = true;
@@ -185,20 +176,20 @@ bool Step3Looks::drop(const std::string& proxy) {
             d.show(P, "h_makeupbox");
             return true;
         }
-        if (is("dragmakeupbox") && wp("h_makeupbox") && s_.on("pemmy7")) {
+        if (s_.carries("dragmakeupbox") && s_.pemmyWants("h_makeupbox") && s_.on("pemmy7")) {
             d.close(P);
             s_.addNew("pemmy", "pemmyapplymakeup");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragearring") && wp("h_earring") && s_.on("pemmy7")) {
+        if (s_.carries("dragearring") && s_.pemmyWants("h_earring") && s_.on("pemmy7")) {
             d.close(P);
             s_.addNew("pemmy", "pemmywearearring");
-            return done();
+            return s_.dropped();
         }
         return false;
     }
     if (proxy == "Dbaby") {
-        if (wp("h_wanttodomakeup") && s_.on("droppemmy5")) {
+        if (s_.pemmyWants("h_wanttodomakeup") && s_.on("droppemmy5")) {
             d.close(P);
             s_.blank("droppemmy5");
             s_.setHolder("pemmy", "pemmy8");
@@ -207,9 +198,9 @@ bool Step3Looks::drop(const std::string& proxy) {
             if (mirror_) mirror_->gotoAndStop("duz");
             s_.addNew("duz", "mianormalsit");
             s_.setHand(16);
-            return done();
+            return s_.dropped();
         }
-        if (wp("h_wanttable") && s_.on("droptablemia")) {
+        if (s_.pemmyWants("h_wanttable") && s_.on("droptablemia")) {
             d.close(P);
             s_.blank("droptablemia");
             s_.setHolder("pemmy", "pemmy7");
@@ -224,7 +215,7 @@ bool Step3Looks::drop(const std::string& proxy) {
         }
         return false;
     }
-    if (proxy == "Dmia" && wo("h_miacenter") && s_.on("dropmia1")) {
+    if (proxy == "Dmia" && s_.otherWants("h_miacenter") && s_.on("dropmia1")) {
         s_.blank("dropmia1");
         d.close(O);
         s_.setHolder("duz", "duz5");

@@ -7,6 +7,16 @@ namespace {
 using SC = SoundController_Step3;
 constexpr Bubble P = Bubble::Pemmy;
 constexpr Bubble O = Bubble::Other;
+
+// The morning's characters lifted to where their wish leads.
+constexpr Step3Lift lifts[] = {
+    {"pemmy3", "h_wantbed", P, "Dbaby", "bathrob", "dropbedpemmy", "pemmy"},
+    {"pemmy5", "h_wanttodance", P, "Dbaby", "bathrob", "droppemmy31", "pemmy"},
+    {"bedpemmy", "h_wantdoll", P, "Dbaby", "both", "droppemmy5", "pemmy", "duz"},
+    {"doormia", "h_momcallmia", O, "Dmia", "2", "dropmia1", "duz"},
+    {"mom1", "h_momwantchair", O, "Dmom", "", "droptablemia", "mom"},
+    {"tablemom", "h_momtraygoout", O, "Dmom", "2", "dropmom3", "mom"},
+};
 } // namespace
 
 void Step3Morning::prepare() { bathroomIcon = Step3_Spinnet2::makeClip("BathroomIcon_Step3", "bathroomIcon"); }
@@ -36,48 +46,46 @@ void Step3Morning::hideBed() {
 }
 
 bool Step3Morning::tap(const std::string& name) {
-    auto wp = [this](const char* l) { return s_.demands().atEnd(P, l); };
-    auto wo = [this](const char* l) { return s_.demands().atEnd(O, l); };
     auto& d = s_.demands();
-    if (name == "pemmy1" && wo("h_wakeuppemmy1")) {
+    if (name == "pemmy1" && s_.otherWants("h_wakeuppemmy1")) {
         d.close(O);
         s_.addNew("mom", "momremoveblanket");
         hideBed();
-    } else if (name == "pemmy1" && wo("h_wakeuppemmy2")) {
+    } else if (name == "pemmy1" && s_.otherWants("h_wakeuppemmy2")) {
         d.close(O);
         s_.addNew("mom", "momrubhand");
         hideBed();
-    } else if (name == "bathIcon" && wo("h_bathroomIcon")) {
+    } else if (name == "bathIcon" && s_.otherWants("h_bathroomIcon")) {
         s_.playSound(SC::SOUND_CLICK);
         d.close(O);
         s_.playEffects("appear");
         s_.addNew("mom", "momnormal");
         s_.addNew("pemmy", "pemmygotobathroom");
         if (bathroomIcon && bathroomIcon->parent() == &s_) s_.removeChild(bathroomIcon);
-    } else if (name == "dancingdoll" && wp("h_dancingdoll")) {
+    } else if (name == "dancingdoll" && s_.pemmyWants("h_dancingdoll")) {
         d.close(P);
         s_.playEffects("doll");
         if (auto doll = s_.part("dancingdoll")) doll->gotoAndStop(2);
         s_.addNew("pemmy", "pemmydollmove");
         s_.addNew("duz", "miadollmove");
-    } else if (name == "duz2" && wp("h_turnmia")) {
+    } else if (name == "duz2" && s_.pemmyWants("h_turnmia")) {
         d.close(P);
         s_.playEffects("talk");
         s_.addNew("pemmy", "pemmylookatme");
         s_.flip("duz2");
         s_.currentChar = "duz";
         s_.addNew("duz", "mianormal");
-    } else if (name == "pemmy3" && wp("h_clickfordance")) {
+    } else if (name == "pemmy3" && s_.pemmyWants("h_clickfordance")) {
         d.close(P);
         s_.playEffects("spin");
         s_.playEffects("clap");
         s_.addNew("pemmy", "pemmydancepose");
         s_.addNew("duz", "miadollclap");
-    } else if (name == "duz2" && wo("h_helppemmy")) {
+    } else if (name == "duz2" && s_.otherWants("h_helppemmy")) {
         d.close(O);
         s_.empty("pemmy");
         s_.addNew("duz", "miahelppemmy");
-    } else if (name == "pemmy3" && wp("h_givedollmia")) {
+    } else if (name == "pemmy3" && s_.pemmyWants("h_givedollmia")) {
         d.close(P);
         s_.empty("pemmy");
         s_.addNew("duz", "miatakedoll");
@@ -93,40 +101,20 @@ bool Step3Morning::tap(const std::string& name) {
 // ---- pick-ups ----------------------------------------------------------------------------------------
 
 bool Step3Morning::pickUp(const std::string& name) {
-    auto wp = [this](const char* l) { return s_.demands().atEnd(P, l); };
-    auto wo = [this](const char* l) { return s_.demands().atEnd(O, l); };
-    if (name == "pemmy1" && wp("h_bathroom")) {
+    if (s_.lift(lifts, name)) return s_.carrying().proxy() != nullptr;
+    if (name == "pemmy1" && s_.pemmyWants("h_bathroom")) {
         s_.carryCharacter("Dbaby", "", P, "droppemmy2");
         if (auto b = s_.part("blanket")) b->gotoAndStop(2);
         s_.empty("pemmy");
-    } else if (name == "hittray" && wo("h_tray")) {
+    } else if (name == "hittray" && s_.otherWants("h_tray")) {
         s_.blank("hittray");
         s_.carry("Dobject", "dragtray");
         s_.addNew("mom", "momnormal");
         s_.showFrame1("droptray");
-    } else if (name == "milktray" && (wo("h_pemmyglass") || wo("h_miaglass"))) {
+    } else if (name == "milktray" && (s_.otherWants("h_pemmyglass") || s_.otherWants("h_miaglass"))) {
         s_.carry("Dobject", "dragmilkglass", s_.part("milktray"));
-    } else if (name == "milktray" && wo("h_emptytray")) {
+    } else if (name == "milktray" && s_.otherWants("h_emptytray")) {
         s_.carry("Dobject", "dragemptytray", s_.part("milktray"));
-    } else if (name == "pemmy3" && wp("h_wantbed")) {
-        s_.carryCharacter("Dbaby", "bathrob", P, "dropbedpemmy");
-        s_.empty("pemmy");
-    } else if (name == "pemmy5" && wp("h_wanttodance")) {
-        s_.carryCharacter("Dbaby", "bathrob", P, "droppemmy31");
-        s_.empty("pemmy");
-    } else if (name == "bedpemmy" && wp("h_wantdoll")) {
-        s_.carryCharacter("Dbaby", "both", P, "droppemmy5");
-        s_.empty("pemmy");
-        s_.empty("duz");
-    } else if (name == "doormia" && wo("h_momcallmia")) {
-        s_.carryCharacter("Dmia", "2", O, "dropmia1");
-        s_.empty("duz");
-    } else if (name == "mom1" && wo("h_momwantchair")) {
-        s_.carryCharacter("Dmom", "", O, "droptablemia");
-        s_.empty("mom");
-    } else if (name == "tablemom" && wo("h_momtraygoout")) {
-        s_.carryCharacter("Dmom", "2", O, "dropmom3");
-        s_.empty("mom");
     } else {
         return false;
     }
@@ -136,17 +124,10 @@ bool Step3Morning::pickUp(const std::string& name) {
 // ---- drops -------------------------------------------------------------------------------------------
 
 bool Step3Morning::drop(const std::string& proxy) {
-    auto wp = [this](const char* l) { return s_.demands().atEnd(P, l); };
-    auto wo = [this](const char* l) { return s_.demands().atEnd(O, l); };
-    auto is = [this](const char* image) { return s_.carrying().imageName() == image; };
-    auto done = [this] {
-        s_.removeDragObject();
-        return true;
-    };
     auto& d = s_.demands();
 
     if (proxy == "Dobject") {
-        if (is("dragtray") && wo("h_tray") && s_.on("droptray")) {
+        if (s_.carries("dragtray") && s_.otherWants("h_tray") && s_.on("droptray")) {
             d.close(O);
             s_.blank("droptray");
             s_.showFrame1("milktray");
@@ -155,27 +136,27 @@ bool Step3Morning::drop(const std::string& proxy) {
             s_.addNew("mom", "momnormal");
             return true;
         }
-        if (is("dragmilkglass") && wo("h_miaglass") && s_.on("bedmia")) {
+        if (s_.carries("dragmilkglass") && s_.otherWants("h_miaglass") && s_.on("bedmia")) {
             d.close(O);
             s_.addNew("duz", "miadrinkmilk");
             s_.addNew("mom", "momsitnormal");
             d.show(O, "h_pemmyglass");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragmilkglass") && wo("h_pemmyglass") && s_.on("bedpemmy")) {
+        if (s_.carries("dragmilkglass") && s_.otherWants("h_pemmyglass") && s_.on("bedpemmy")) {
             d.close(O);
             s_.playEffects("drink");
             s_.addNew("pemmy", "pemmydrinkmilk");
             s_.addNew("mom", "momsitnormal");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragemptytray") && wo("h_emptytray") && s_.on("tablemom")) {
+        if (s_.carries("dragemptytray") && s_.otherWants("h_emptytray") && s_.on("tablemom")) {
             d.close(O);
             s_.addNew("mom", "momnormalemptytray");
             d.show(O, "h_momtraygoout");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragdoll") && wp("h_doll") && s_.on("pemmy3")) {
+        if (s_.carries("dragdoll") && s_.pemmyWants("h_doll") && s_.on("pemmy3")) {
             d.close(P);
             s_.addNew("pemmy", "pemmynormaldoll");
             s_.removeDragObject();
@@ -185,7 +166,7 @@ bool Step3Morning::drop(const std::string& proxy) {
         return false;
     }
     if (proxy == "Dbaby") {
-        if (wp("h_bathroom") && s_.on("droppemmy2")) {
+        if (s_.pemmyWants("h_bathroom") && s_.on("droppemmy2")) {
             d.close(P);
             s_.blank("droppemmy2");
             s_.setHolder("pemmy", "pemmy2");
@@ -194,7 +175,7 @@ bool Step3Morning::drop(const std::string& proxy) {
             d.show(O, "h_bathroomIcon");
             return true;
         }
-        if (wp("h_wantbed") && s_.on("dropbedpemmy")) {
+        if (s_.pemmyWants("h_wantbed") && s_.on("dropbedpemmy")) {
             d.close(P);
             s_.blank("dropbedpemmy");
             s_.setHolder("pemmy", "bedpemmy");
@@ -204,16 +185,16 @@ bool Step3Morning::drop(const std::string& proxy) {
             d.show(O, "h_miaglass");
             return true;
         }
-        if (wp("h_wantdoll") && s_.on("droppemmy5")) {
+        if (s_.pemmyWants("h_wantdoll") && s_.on("droppemmy5")) {
             d.close(P);
             s_.blank("droppemmy5");
             s_.setHolder("pemmy", "pemmy5");
             s_.setHolder("duz", "duz2");
             s_.addNew("pemmy", "pemmylookdoll");
             s_.addNew("duz", "mianormal");
-            return done();
+            return s_.dropped();
         }
-        if (wp("h_wanttodance") && s_.on("droppemmy31")) {
+        if (s_.pemmyWants("h_wanttodance") && s_.on("droppemmy31")) {
             d.close(P);
             s_.blank("droppemmy31");
             s_.setHolder("pemmy", "pemmy3");
@@ -227,7 +208,7 @@ bool Step3Morning::drop(const std::string& proxy) {
         return false;
     }
     if (proxy == "Dmom") {
-        if (wo("h_momwantchair") && s_.on("droptablemia")) {
+        if (s_.otherWants("h_momwantchair") && s_.on("droptablemia")) {
             s_.blank("droptablemia");
             d.close(O);
             s_.setHolder("mom", "tablemom");
@@ -235,19 +216,19 @@ bool Step3Morning::drop(const std::string& proxy) {
             // Duz knocks 30 frames later, whatever happens meanwhile.
             s_.oneShot(30, [this] { onMomWait(); });
             s_.setHolder("duz", "doormia");
-            return done();
+            return s_.dropped();
         }
-        if (wo("h_momtraygoout") && s_.on("dropmom3")) {
+        if (s_.otherWants("h_momtraygoout") && s_.on("dropmom3")) {
             s_.blank("dropmom3");
             d.close(O);
             s_.setHolder("mom", "mom3");
             s_.playEffects("appear");
             s_.addNew("mom", "momgoout");
-            return done();
+            return s_.dropped();
         }
         return false;
     }
-    if (proxy == "Dmia" && wo("h_momcallmia") && s_.on("dropmia1")) {
+    if (proxy == "Dmia" && s_.otherWants("h_momcallmia") && s_.on("dropmia1")) {
         s_.blank("dropmia1");
         d.close(O);
         s_.setHolder("duz", "bedmia");
@@ -255,7 +236,7 @@ bool Step3Morning::drop(const std::string& proxy) {
         for (const char* n : {"DGmiashoes", "DGmiahairband", "DGmiaearring", "bag"}) s_.showFrame1(n);
         s_.setHolder("pemmy", "pemmy3");
         s_.addNew("pemmy", "pemmycomeoutbathroom");
-        return done();
+        return s_.dropped();
     }
     return false;
 }

@@ -8,6 +8,17 @@ namespace {
 using SC = SoundController_Step3;
 constexpr Bubble P = Bubble::Pemmy;
 constexpr Bubble O = Bubble::Other;
+
+// The hunt's characters lifted to where their wish leads.
+constexpr Step3Lift lifts[] = {
+    {"pemmy4", "h_comecenter", P, "Dbaby", "bothnewsad", "droppemmy3", "pemmy", "duz"},
+    {"duz2", "h_wantdrawer", O, "Dmia", "3", "droppemmy5", "duz"},
+    {"mom3", "h_wantpemmy", O, "Dmom", "1", "dropmom2", "mom"},
+    {"mom3", "h_wantpemmy1", O, "Dmom", "4", "droppemmy3", "mom"},
+    {"mom2", "h_momgoshoe", O, "Dmom", "1", "dropmom3", "mom"},
+    {"mom4", "h_gooutshoe", O, "Dmom", "4", "dropmom3", "mom"},
+    {"dad1", "h_pickdad", O, "Ddad", "", "dropdad", "dad"},
+};
 } // namespace
 
 void Step3ShoeHunt::setUp() {
@@ -55,17 +66,15 @@ void Step3ShoeHunt::afterCatShown(const std::string& label) {
 // ---- taps --------------------------------------------------------------------------------------------
 
 bool Step3ShoeHunt::tap(const std::string& name) {
-    auto wp = [this](const char* l) { return s_.demands().atEnd(P, l); };
-    auto wo = [this](const char* l) { return s_.demands().atEnd(O, l); };
     auto& d = s_.demands();
-    if (name == "pemmy3" && wp("h_catchcat")) {
+    if (name == "pemmy3" && s_.pemmyWants("h_catchcat")) {
         d.close(P);
         s_.playEffects("appear");
         s_.addNew("pemmy", "pemmytrycatchcat");
-    } else if (name == "mom4" && wo("h_phone")) {
+    } else if (name == "mom4" && s_.otherWants("h_phone")) {
         d.close(O);
         s_.addNew("mom", "momtakeoutphone");
-    } else if (name == "drawer" && wp("h_drawer")) {
+    } else if (name == "drawer" && s_.pemmyWants("h_drawer")) {
         d.close(P);
         s_.playEffects("drawerclose");
         s_.addNew("pemmy", "pemmynormalblue");
@@ -73,7 +82,7 @@ bool Step3ShoeHunt::tap(const std::string& name) {
         if (auto c = s_.part("comb")) c->visible = false;
         s_.addNew("duz", "mianormalpink");
         d.show(P, "h_wanttodomakeup");
-    } else if (name == "pemmy7" && wo("h_wantgirls")) {
+    } else if (name == "pemmy7" && s_.otherWants("h_wantgirls")) {
         d.close(O);
         if (auto& mirror = s_.looks().mirror()) mirror->gotoAndStop(1);
         s_.flip("pemmy7");
@@ -90,55 +99,32 @@ bool Step3ShoeHunt::tap(const std::string& name) {
 // ---- pick-ups ----------------------------------------------------------------------------------------
 
 bool Step3ShoeHunt::pickUp(const std::string& name) {
-    auto wp = [this](const char* l) { return s_.demands().atEnd(P, l); };
-    auto wo = [this](const char* l) { return s_.demands().atEnd(O, l); };
-    if (name == "pemmy3" && wp("h_wantcupboard")) {
+    if (s_.lift(lifts, name)) return s_.carrying().proxy() != nullptr;
+    if (name == "pemmy3" && s_.pemmyWants("h_wantcupboard")) {
         if (auto box = s_.part("DGshoebox")) box->gotoAndStop("open");
         s_.carryCharacter("Dbaby", "bluetense", P, "droppemmy4");
         s_.empty("pemmy");
-    } else if (name == "pemmy4" && wp("h_comecenter")) {
-        s_.carryCharacter("Dbaby", "bothnewsad", P, "droppemmy3");
+    } else if (name == "pemmy5" && (s_.pemmyWants("h_comecenter") || s_.pemmyWants("h_wantcupboard"))) {
+        s_.carryCharacter("Dbaby", "bluenormal", P, s_.pemmyWants("h_comecenter") ? "droppemmy3" : "droppemmy4");
         s_.empty("pemmy");
-        s_.empty("duz");
-    } else if (name == "pemmy5" && (wp("h_comecenter") || wp("h_wantcupboard"))) {
-        s_.carryCharacter("Dbaby", "bluenormal", P, wp("h_comecenter") ? "droppemmy3" : "droppemmy4");
-        s_.empty("pemmy");
-    } else if ((name == "cloth1" && wp("h_cloth1")) || (name == "cloth2" && wp("h_cloth2"))) {
+    } else if ((name == "cloth1" && s_.pemmyWants("h_cloth1")) || (name == "cloth2" && s_.pemmyWants("h_cloth2"))) {
         s_.carry("Dobject", "drag" + name, s_.part(name));
         s_.showFrame1("dropcloth");
-    } else if (name == "dog1" && wp("h_dog")) {
+    } else if (name == "dog1" && s_.pemmyWants("h_dog")) {
         s_.carry("Dobject", "dragdog");
         s_.empty("dog");
-    } else if (name == "hitshoe" && wp("h_shoe")) {
+    } else if (name == "hitshoe" && s_.pemmyWants("h_shoe")) {
         s_.blank("hitshoe");
         s_.showFrame1("dropshoes");
         s_.carry("Dobject", "dragshoe");
         s_.addNew("dad", "dadnormalsit");
-    } else if (name == "hitdogdoll" && wp("h_dogdoll")) {
+    } else if (name == "hitdogdoll" && s_.pemmyWants("h_dogdoll")) {
         s_.blank("hitdogdoll");
         s_.carry("Dobject", "dragfalldoll2");
         s_.addNew("pemmy", "pemmynormaldog1");
-    } else if (name == "duz2" && wo("h_wantdrawer")) {
-        s_.carryCharacter("Dmia", "3", O, "droppemmy5");
-        s_.empty("duz");
-    } else if (name == "bag" && wo("h_miadress")) {
+    } else if (name == "bag" && s_.otherWants("h_miadress")) {
         s_.carry("Dobject", "dragmiadress", s_.part("bag"));
-    } else if (name == "mom3" && wo("h_wantpemmy")) {
-        s_.carryCharacter("Dmom", "1", O, "dropmom2");
-        s_.empty("mom");
-    } else if (name == "mom3" && wo("h_wantpemmy1")) {
-        s_.carryCharacter("Dmom", "4", O, "droppemmy3");
-        s_.empty("mom");
-    } else if (name == "mom2" && wo("h_momgoshoe")) {
-        s_.carryCharacter("Dmom", "1", O, "dropmom3");
-        s_.empty("mom");
-    } else if (name == "mom4" && wo("h_gooutshoe")) {
-        s_.carryCharacter("Dmom", "4", O, "dropmom3");
-        s_.empty("mom");
-    } else if (name == "dad1" && wo("h_pickdad")) {
-        s_.carryCharacter("Ddad", "", O, "dropdad");
-        s_.empty("dad");
-    } else if (name == "hitkaty" && wo("h_pickkaty")) {
+    } else if (name == "hitkaty" && s_.otherWants("h_pickkaty")) {
         s_.blank("hitkaty");
         s_.carry("Dobject", "dragcat");
         s_.addNew("mom", "momnormal");
@@ -153,17 +139,10 @@ bool Step3ShoeHunt::pickUp(const std::string& name) {
 // ---- drops -------------------------------------------------------------------------------------------
 
 bool Step3ShoeHunt::drop(const std::string& proxy) {
-    auto wp = [this](const char* l) { return s_.demands().atEnd(P, l); };
-    auto wo = [this](const char* l) { return s_.demands().atEnd(O, l); };
-    auto is = [this](const char* image) { return s_.carrying().imageName() == image; };
-    auto done = [this] {
-        s_.removeDragObject();
-        return true;
-    };
     auto& d = s_.demands();
 
     if (proxy == "Dobject") {
-        if (is("dragpemmydress") && wp("h_dress") && s_.on("pemmy3")) {
+        if (s_.carries("dragpemmydress") && s_.pemmyWants("h_dress") && s_.on("pemmy3")) {
             d.close(P);
             s_.addNew("pemmy", "pemmynormalblue");
             s_.currentChar = "duz";
@@ -172,26 +151,26 @@ bool Step3ShoeHunt::drop(const std::string& proxy) {
             d.place(685, 170);
             return true;
         }
-        if (is("dragmiadress") && wo("h_miadress") && s_.on("duz2")) {
+        if (s_.carries("dragmiadress") && s_.otherWants("h_miadress") && s_.on("duz2")) {
             d.close(O);
             s_.addNew("duz", "mianormalpink");
             s_.removeDragObject();
             d.show(O, "h_miashoes");
             return true;
         }
-        if (is("dragmiashoes") && wo("h_miashoes") && s_.on("duz2")) {
+        if (s_.carries("dragmiashoes") && s_.otherWants("h_miashoes") && s_.on("duz2")) {
             d.close(O);
             s_.looks().wearDuzShoes();
             s_.addNew("duz", "mianormalpink");
             s_.addNew("pemmy", "pemmylookshoebox");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragshoebox") && wp("h_shoebox") && s_.on("pemmy3")) {
+        if (s_.carries("dragshoebox") && s_.pemmyWants("h_shoebox") && s_.on("pemmy3")) {
             d.close(P);
             s_.addNew("pemmy", "pemmyopenshoebox");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragcat") && wo("h_pickkaty") && s_.on("droptablemia")) {
+        if (s_.carries("dragcat") && s_.otherWants("h_pickkaty") && s_.on("droptablemia")) {
             s_.blank("droptablemia");
             d.close(O);
             s_.addNew("mom", "momnormal");
@@ -201,12 +180,12 @@ bool Step3ShoeHunt::drop(const std::string& proxy) {
             d.show(O, "h_wantpemmy");
             return true;
         }
-        if (is("dragdog") && wp("h_dog") && s_.on("pemmy6")) {
+        if (s_.carries("dragdog") && s_.pemmyWants("h_dog") && s_.on("pemmy6")) {
             d.close(P);
             s_.addNew("pemmy", "pemmypamperdog");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragfalldoll2") && wp("h_dogdoll") && s_.on("hitFallDoll2")) {
+        if (s_.carries("dragfalldoll2") && s_.pemmyWants("h_dogdoll") && s_.on("hitFallDoll2")) {
             s_.blank("hitFallDoll2");
             s_.tappable("hitFallDoll2", false);
             if (auto doll = s_.part("dancingdoll1")) {
@@ -217,9 +196,9 @@ bool Step3ShoeHunt::drop(const std::string& proxy) {
             s_.tappable("dancingdoll", false);
             d.close(P);
             s_.addNew("pemmy", "pemmydogjump");
-            return done();
+            return s_.dropped();
         }
-        if (is("dragcloth2") && wp("h_cloth2") && s_.on("dropcloth")) {
+        if (s_.carries("dragcloth2") && s_.pemmyWants("h_cloth2") && s_.on("dropcloth")) {
             s_.blank("dropcloth");
             d.close(P);
             s_.addNew("pemmy", "pemmynormalblue");
@@ -228,7 +207,7 @@ bool Step3ShoeHunt::drop(const std::string& proxy) {
             d.show(P, "h_cloth1");
             return true;
         }
-        if (is("dragcloth1") && wp("h_cloth1") && s_.on("dropcloth")) {
+        if (s_.carries("dragcloth1") && s_.pemmyWants("h_cloth1") && s_.on("dropcloth")) {
             s_.blank("dropcloth");
             d.close(P);
             s_.playEffects("doorclose");
@@ -239,7 +218,7 @@ bool Step3ShoeHunt::drop(const std::string& proxy) {
             d.show(P, "h_drawer");
             return true;
         }
-        if (is("dragshoe") && wp("h_shoe") && s_.on("pemmy7")) {
+        if (s_.carries("dragshoe") && s_.pemmyWants("h_shoe") && s_.on("pemmy7")) {
             s_.blank("dropshoes");
             d.close(P);
             s_.looks().wearNewShoes();
@@ -250,12 +229,12 @@ bool Step3ShoeHunt::drop(const std::string& proxy) {
             s_.addNew("duz", "mialaughpink");
             s_.looks().setVisibility();
             s_.addNew("dad", "dadlaugh");
-            return done();
+            return s_.dropped();
         }
         return false;
     }
     if (proxy == "Dbaby") {
-        if (wp("h_wantcupboard") && s_.on("droppemmy4")) {
+        if (s_.pemmyWants("h_wantcupboard") && s_.on("droppemmy4")) {
             d.close(P);
             s_.blank("droppemmy4");
             if (auto c = s_.part("cupboard")) c->gotoAndStop(2);
@@ -267,7 +246,7 @@ bool Step3ShoeHunt::drop(const std::string& proxy) {
             d.show(O, "h_wantdrawer");
             return true;
         }
-        if (wp("h_comecenter") && s_.on("droppemmy3")) {
+        if (s_.pemmyWants("h_comecenter") && s_.on("droppemmy3")) {
             d.close(P);
             s_.blank("droppemmy3");
             s_.setHolder("pemmy", "pemmy3");
@@ -275,7 +254,7 @@ bool Step3ShoeHunt::drop(const std::string& proxy) {
             s_.addNew("pemmy", "pemmydidufindit");
             s_.setHolder("duz", "duz1");
             s_.addNew("duz", "miasobbingpink");
-            return done();
+            return s_.dropped();
         }
         return false;
     }
@@ -295,19 +274,19 @@ bool Step3ShoeHunt::drop(const std::string& proxy) {
             {"h_gooutshoe", "dropmom3", "mom3", "momgoshoe", true},
         };
         for (const auto& m : momDrops) {
-            if (!wo(m.wish) || !s_.on(m.zone)) continue;
+            if (!s_.otherWants(m.wish) || !s_.on(m.zone)) continue;
             s_.blank(m.zone);
             d.close(O);
             if (m.appears) s_.playEffects("appear");
             s_.setHolder("mom", m.holder);
             s_.addNew("mom", m.clip);
             if (std::string(m.wish) == "h_wantpemmy1") s_.addNew("pemmy", "pemmylookmom");
-            return done();
+            return s_.dropped();
         }
         return false;
     }
     if (proxy == "Dmia") {
-        if (wo("h_wantdrawer") && s_.on("droppemmy5")) {
+        if (s_.otherWants("h_wantdrawer") && s_.on("droppemmy5")) {
             d.close(O);
             s_.blank("droppemmy5");
             if (auto drawer = s_.part("drawer")) drawer->gotoAndStop(2);
@@ -318,11 +297,11 @@ bool Step3ShoeHunt::drop(const std::string& proxy) {
             if (auto doll = s_.part("dancingdoll")) doll->gotoAndStop("dollfall");
             s_.playEffects("removecloth");
             s_.addNew("pemmy", "pemmydropcloth1");
-            return done();
+            return s_.dropped();
         }
         return false;
     }
-    if (proxy == "Ddad" && wo("h_pickdad") && s_.on("dropdad")) {
+    if (proxy == "Ddad" && s_.otherWants("h_pickdad") && s_.on("dropdad")) {
         s_.blank("dropdad");
         d.close(O);
         s_.setHolder("dad", "dad2");

@@ -384,6 +384,17 @@ void Step3_Spinnet2::carryCharacter(const std::string& proxy, const std::string&
     if (!zone.empty()) showFrame1(zone);
 }
 
+bool Step3_Spinnet2::lift(std::span<const Step3Lift> lifts, const std::string& name) {
+    for (const auto& l : lifts) {
+        if (name != l.holder || !demands().atEnd(l.bubble, l.wish)) continue;
+        carryCharacter(l.proxy, l.at, l.bubble, l.zone);
+        empty(l.who);
+        if (l.alsoWho) empty(l.alsoWho);
+        return true;
+    }
+    return false;
+}
+
 void Step3_Spinnet2::oneShot(int frames, std::function<void()> step) { countdowns().add(counts.onenterCount, frames, std::move(step)); }
 
 void Step3_Spinnet2::raiseWidgets() {

@@ -13,7 +13,21 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+
+// A character lifted from its holder for a wish: the proxy carried (at a frame or label when
+// given), the drop zone shown, and whose holders are emptied.
+struct Step3Lift {
+    const char* holder;
+    const char* wish;
+    Bubble bubble;
+    const char* proxy;
+    const char* at;
+    const char* zone;
+    const char* who;
+    const char* alsoWho = nullptr;
+};
 
 class Step3_Spinnet2 : public StoryScene {
 public:
@@ -75,6 +89,16 @@ private:
     friend class Step3DollDressup;
     friend class Step3ShoeShop;
 
+    // The wish waits, open, in Pemmy's or the other bubble.
+    bool pemmyWants(const char* wish) const { return demands().atEnd(Bubble::Pemmy, wish); }
+    bool otherWants(const char* wish) const { return demands().atEnd(Bubble::Other, wish); }
+    // What is carried shows this drag image.
+    bool carries(const char* image) const { return carrying().imageName() == image; }
+    // A drop held: nothing is carried any more.
+    bool dropped() {
+        removeDragObject();
+        return true;
+    }
     // Stage moves the parts' scripts repeat.
     void empty(const std::string& who);
     void flip(Bubble which);
@@ -84,6 +108,8 @@ private:
     void moveHolder(const std::string& holderName, double x, double y);
     // Carries a character's proxy (at a frame or label when given), hides the bubble, shows the zone.
     void carryCharacter(const std::string& proxy, const std::string& at, Bubble bubble, const std::string& zone);
+    // Lifts the character of the row the press answers; true when one did.
+    bool lift(std::span<const Step3Lift> lifts, const std::string& name);
     bool on(const std::string& target) const;
     // A one-shot wait of that many frames, sharing counts.onenterCount; it counts under the pause screen
     // too and ends with the scene.
