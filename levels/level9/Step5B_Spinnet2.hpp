@@ -30,23 +30,6 @@ public:
     Step5BResults& results() { return results_; }
     Step5BProps& props() { return props_; }
 
-    // --- what the parts and the clips share --------------------------------------------------------
-    // A 15-frame pause of the story, bound to this scene: once the scene is taken down (even while
-    // something still holds it) the story no longer moves.
-    void pause15(std::function<void()> step);
-    // A placed clip of the scene stops on the label.
-    void label(const std::string& name, const std::string& frameLabel);
-    // The other bubble turns to face the other way; its words stay readable.
-    void mirrorOther();
-    // A holder moves to a place of the stage.
-    void moveTo(const std::string& holderName, double x, double y);
-    // Everybody back at rest after a clap (Mom, Duz, Vez, the teacher; Duz's mother).
-    void allNormal();
-    // The music's volume under the dances.
-    void setBGVolume(int volume);
-    void stopDanceTracks();
-    bool takenDown = false; // removeListeners ran: no pause acts any more
-
 protected:
     // --- hooks of the frame --------------------------------------------------------------------
     void prepareClips() override;
@@ -67,6 +50,22 @@ private:
     friend class Step5BPerformances;
     friend class Step5BResults;
     friend class Step5BProps;
+
+    // A 15-frame pause of the story, bound to this scene: once the scene is taken down (even while
+    // something still holds it) the story no longer moves.
+    void pause15(std::function<void()> step);
+    // A placed clip of the scene stops on the label.
+    void label(const std::string& name, const std::string& frameLabel);
+    // The other bubble turns to face the other way; its words stay readable.
+    void mirrorOther();
+    // A holder moves to a place of the stage.
+    void moveTo(const std::string& holderName, double x, double y);
+    // Everybody back at rest after a clap (Mom, Duz, Vez, the teacher; Duz's mother).
+    void allNormal();
+    // The music's volume under the dances.
+    void setBGVolume(int volume);
+    void stopDanceTracks();
+    bool takenDown = false; // removeListeners ran: no pause acts any more
 
     bool on(const std::string& target) const;
     // Lifts a character onto the finger from its holder (if named); its bubble hides when asked.
