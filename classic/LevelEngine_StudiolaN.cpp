@@ -7,6 +7,7 @@
 #include "runtime/Stage.hpp"
 #include "runtime/Tween.hpp"
 #include "screens/widgets/WidgetSet.hpp"
+#include "shell/LevelCatalogue.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/SoundController.hpp"
 
@@ -33,6 +34,8 @@ bool inFamily(const std::string& label, const std::vector<std::string>& families
 LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConfig cfg)
     : StoryScreen(std::move(symbolName), StudiolaN::statics), config(std::move(cfg)),
       clock_(config.levelTime, FRAMES_PER_SECOND), hand_([this] { return clip("hand"); }) {
+    for (const auto* row : catalogue::classicLevels())
+        if (row->classicLevel == config.level) row_ = row;
     canPick = config.level != 1;
 }
 
@@ -609,17 +612,5 @@ void LevelEngine_StudiolaN::levelEnd() {
 void LevelEngine_StudiolaN::showLevelUp() {
     showHand = false;
     endGame = true;
-    if (auto* s = sound()) s->stopAllSoundEffects();
-    StudiolaN::isLevelUp = true;
-    auto* m = dynamic_cast<StudiolaN*>(parent());
-    if (!m) return;
-    switch (config.level) {
-    case 1: StudiolaN::isLevel1Done = true; break;
-    case 2: StudiolaN::isLevel2Done = true; break;
-    case 3: StudiolaN::isLevel3Done = true; break;
-    case 4: StudiolaN::isLevel4Done = true; break;
-    }
-    StudiolaN::recentlyPlayedLevel = config.screenName;
-    m->saveFinishedLevels();
-    m->createLevelup();
+    endLevel(StudiolaN::isLevelUp, row_ ? row_->screen : std::string());
 }

@@ -17,14 +17,14 @@
 #include <vector>
 
 class StudiolaN;
+struct LevelRow;
 namespace rt {
 class MouseEvent;
 }
 
 // The per-level differences that are data.
 struct ClassicConfig {
-    int level = 1;                          // 1 .. 4
-    std::string screenName;                 // "Level1", "Step6", "Step7", "Step8"
+    int level = 1;                          // 1 .. 4: the classic level of its catalogue row
     int bubbleDelay = 3;                    // frames from a bubble request to its opening
     int firstRequestDelay = 0;              // frames after init to the first request (0: in init)
     int happyTime = 20;                     // frames of a happy reaction before its endings are tested
@@ -214,7 +214,7 @@ protected:
     void attachHand();
     void levelClock();
     void clockEnd();
-    // The level end: sounds, hand, levelPop, showLevelUp.
+    // The level end: sounds, hand, levelPop, showLevelUp (the level of its catalogue row finished).
     void levelEnd();
     void showLevelUp();
     // Ends carrying as a finished return flight would: the source shown and takeable again.
@@ -228,6 +228,7 @@ private:
     void bubbleCount(char owner);
 
     bool listening_ = false;
+    const LevelRow* row_ = nullptr;
     Carrying carrying_{-300};
     Waits waits_;
     LevelClock clock_;

@@ -13,7 +13,6 @@ using SC = SoundController_StudiolaN;
 ClassicConfig levelConfig() {
     ClassicConfig c;
     c.level = 1;
-    c.screenName = "Level1";
     c.levelTime = 420;
     c.threeStepFirst = {"_crownH"};
     c.fourStep = {"_crown", "_pony"};

@@ -12,7 +12,6 @@ using SC = SoundController_StudiolaN;
 ClassicConfig levelConfig() {
     ClassicConfig c;
     c.level = 2;
-    c.screenName = "Step6";
     c.firstRequestDelay = 5;
     c.levelTime = 270;
     c.clockCounts = true;

@@ -13,7 +13,6 @@ using SC = SoundController_StudiolaN;
 ClassicConfig levelConfig() {
     ClassicConfig c;
     c.level = 3;
-    c.screenName = "Step7";
     c.firstRequestDelay = 5;
     c.levelTime = 360;
     c.clockCounts = true;

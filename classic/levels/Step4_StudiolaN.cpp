@@ -13,7 +13,6 @@ using SC = SoundController_StudiolaN;
 ClassicConfig levelConfig() {
     ClassicConfig c;
     c.level = 4;
-    c.screenName = "Step8";
     c.bubbleDelay = 5;
     c.happyTime = 17;
     c.levelTime = 360;

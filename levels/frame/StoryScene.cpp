@@ -532,16 +532,8 @@ void StoryScene::callTaskUp() {
 
 void StoryScene::ShowLevelUp() {
     auto keep = shared_from_this();
-    if (auto* s = sound()) s->stopAllSoundEffects();
-    if (config.end.setsIsLevelUp) statics().isLevelUp = true;
-    else statics().levelup = true;
-    auto* main = parentMain();
-    if (!main) return;
-    statics().levelDone = true;
-    statics().recentlyPlayedLevel = statics().screenName;
-    main->updateSharedObject();
-    if (config.end.savesShoe) main->updatePemmyShoes();
-    main->createLevelup();
+    endLevel(config.end.setsIsLevelUp ? statics().isLevelUp : statics().levelup, statics().screenName,
+             config.end.savesShoe);
 }
 
 void StoryScene::countDown() {

@@ -60,6 +60,10 @@ public:
     // The piece's widgets.
     widgets::WidgetSet& widgets() { return widgets_; }
 
+    // The level end: every effect stops, the end's flag is set and, under the main class, the level
+    // of that screen is saved as finished (with the shoe when asked) before the reward screen comes.
+    void endLevel(bool& ended, const std::string& screen, bool savesShoe = false);
+
     // Asks the shell for a video that unlocks the object: the notice when none is available; the
     // request counts as an object video only once the shell took it. True when a video started.
     bool requestObjectVideo(const std::string& object);
