@@ -1,6 +1,7 @@
 #include "classic/ClassicClip.hpp"
 
 #include "classic/StudiolaN.hpp"
+#include "levels/frame/SceneClip.hpp"
 
 ClassicClip::ClassicClip(std::string symbolName, const Binder& bind) : rt::MovieClip(std::move(symbolName)) {
     if (bind) bind(*this);
@@ -72,14 +73,9 @@ void ClassicClip::tapsOffAt(int frame) {
     });
 }
 
-ClassicBubble::ClassicBubble(std::string symbolName, char owner) : rt::MovieClip(std::move(symbolName)), owner_(owner) {
-    mouseEnabled = false;
-    mouseChildren = false;
-    addFrameScript(1, [this] { stop(); });
-    addFrameScript(3, [this] {
-        stop();
-        auto keep = shared_from_this();
-        if (auto* l = dynamic_cast<LevelEngine_StudiolaN*>(parent())) l->actHint(owner_);
+void defineBubble(rt::ClassRegistry& registry, const std::string& className, char owner) {
+    registry.define(className, [className, owner] {
+        return rt::make<DemandBubble>(className, LevelEngine_StudiolaN::bubbleOf(owner), "canAct");
     });
 }
 

@@ -12,6 +12,7 @@
 #include "shell/SoundController.hpp"
 
 #include <cctype>
+#include <cstring>
 #include <cmath>
 
 namespace {
@@ -19,6 +20,8 @@ namespace {
 using SC = SoundController_StudiolaN;
 
 constexpr double PARKED_X = -300;
+// The bubbles' owners, in the order their delays are counted.
+constexpr const char* OWNERS = "HNTMJL";
 constexpr int FRAMES_PER_SECOND = 25;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -33,7 +36,21 @@ bool inFamily(const std::string& label, const std::vector<std::string>& families
 
 LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConfig cfg)
     : StoryScreen(std::move(symbolName), StudiolaN::statics), config(std::move(cfg)),
-      clock_(config.levelTime, FRAMES_PER_SECOND), hand_([this] { return clip("hand"); }) {
+      clock_(config.levelTime, FRAMES_PER_SECOND), hand_([this] { return clip("hand"); }),
+      demands_(DemandStage{.scene = this,
+                           .waits = &waits_,
+                           .hand = [this] { return hand_.clip(); },
+                           .opened =
+                               [this](Bubble b) {
+                                   auto keep = shared_from_this();
+                                   onActHint(OWNERS[static_cast<int>(b)]);
+                               },
+                           .closed = {},
+                           .request = [this] { return nextAction; }},
+               DemandRules{.delay = config.bubbleDelay, .openLabel = "canAct", .placed = true}) {
+    for (char owner : config.owners) demands_.adopt(bubbleOf(owner), std::string("hint") + owner, std::string(1, owner));
+    // Each bubble opens and settles its own owner's wait.
+    demands_.setWaiter([](Bubble b, bool) { return std::string(1, OWNERS[static_cast<int>(b)]); });
     for (const auto* row : catalogue::classicLevels())
         if (row->classicLevel == config.level) row_ = row;
     canPick = config.level != 1;
@@ -160,31 +177,14 @@ void LevelEngine_StudiolaN::handTo(const std::string& label) { hand_.to(label); 
 
 void LevelEngine_StudiolaN::handOff() { hand_.off(); }
 
-std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::bubble(char owner) const {
-    return child<rt::MovieClip>(std::string("hint") + owner);
+Bubble LevelEngine_StudiolaN::bubbleOf(char owner) {
+    const char* at = std::strchr(OWNERS, owner);
+    return static_cast<Bubble>(at && owner ? at - OWNERS : 0);
 }
 
-namespace {
-template <class T> T& byOwner(char owner, T& h, T& m, T& n, T& t, T& j, T& l) {
-    switch (owner) {
-    case 'N': return n;
-    case 'T': return t;
-    case 'J': return j;
-    case 'L': return l;
-    case 'M': return m;
-    default: return h;
-    }
-}
-} // namespace
+std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::bubble(char owner) const { return demands_.clip(bubbleOf(owner)); }
 
-bool& LevelEngine_StudiolaN::bubbleFlag(char o) {
-    return byOwner(o, showBubbleH, showBubbleM, showBubbleN, showBubbleT, showBubbleJ, showBubbleL);
-}
-int& LevelEngine_StudiolaN::bubbleCounter(char o) {
-    return byOwner(o, hintCntH, hintCntM, hintCntN, hintCntT, hintCntJ, hintCntL);
-}
-
-void LevelEngine_StudiolaN::askBubble(char owner) { bubbleFlag(owner) = true; }
+void LevelEngine_StudiolaN::askBubble(char owner) { demands_.show(bubbleOf(owner), ""); }
 
 char LevelEngine_StudiolaN::requestOwner() const {
     if (nextAction.size() > 1 && nextAction[1] == '_') {
@@ -194,10 +194,7 @@ char LevelEngine_StudiolaN::requestOwner() const {
     return 'H';
 }
 
-bool LevelEngine_StudiolaN::canAct(char owner) const {
-    auto b = bubble(owner);
-    return b && b->currentLabel() == "canAct";
-}
+bool LevelEngine_StudiolaN::canAct(char owner) const { return demands_.atEnd(bubbleOf(owner)); }
 
 void LevelEngine_StudiolaN::setHintHPosition(double x, double y, double, double) {
     if (auto b = bubble('H')) {
@@ -206,16 +203,13 @@ void LevelEngine_StudiolaN::setHintHPosition(double x, double y, double, double)
     }
 }
 
-void LevelEngine_StudiolaN::mirrorBubble(char owner) {
-    if (auto b = bubble(owner)) b->scaleX *= -1;
-}
+void LevelEngine_StudiolaN::mirrorBubble(char owner) { demands_.mirror(bubbleOf(owner)); }
 
 void LevelEngine_StudiolaN::success(char owner, const std::string& hitArea) {
     removeDragObject();
     if (!hitArea.empty()) tapsOff(hitArea);
     handOff();
-    if (auto b = bubble(owner)) b->gotoAndStop(1);
-    waits_.settle(std::string(1, owner));
+    demands_.close(bubbleOf(owner));
 }
 
 std::string LevelEngine_StudiolaN::carried() const { return carrying_.proxyName(); }
@@ -439,33 +433,10 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     }
     if (!listening_ || levelPop) return;
     delayTimers();
-    for (char owner : config.owners) bubbleCount(owner);
+    demands_.stepDelays();
     if (!config.pemmyLadderOnlyWhenOpen || waits_.isOpen("H")) BabyReaction();
     if (waits_.isOpen("M") && config.momThreshold > 0) MomReaction();
     extraLadders();
-}
-
-void LevelEngine_StudiolaN::bubbleCount(char owner) {
-    bool& flag = bubbleFlag(owner);
-    auto b = bubble(owner);
-    if (!flag || !b || b->currentFrame() != 1) return;
-    int& count = bubbleCounter(owner);
-    if (++count < config.bubbleDelay) return;
-    b->gotoAndPlay(2);
-    if (auto picture = b->child<rt::MovieClip>("hint")) {
-        picture->gotoAndStop(nextAction);
-        // A mirrored bubble still reads the right way round.
-        picture->scaleX = b->scaleX < 0 ? -1 : 1;
-        picture->scaleY = b->scaleY < 0 ? -1 : 1;
-    } else rt::runtime().reportMiss("instance", b->className() + " hint");
-    flag = false;
-    count = 0;
-}
-
-void LevelEngine_StudiolaN::actHint(char owner) {
-    auto keep = shared_from_this();
-    waits_.ask(std::string(1, owner));
-    onActHint(owner);
 }
 
 void LevelEngine_StudiolaN::levelClock() {

@@ -6,6 +6,7 @@
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/parts/Carrying.hpp"
+#include "levels/parts/Demands.hpp"
 #include "levels/parts/FrameTimer.hpp"
 #include "levels/parts/LevelClock.hpp"
 #include "levels/parts/PointingHand.hpp"
@@ -69,8 +70,12 @@ public:
     void afterCoinsAdded() override;
 
     // --- what clips and bubbles call --------------------------------------------------------------
-    // A bubble reached "canAct": its owner waits, the request's target is enabled.
-    void actHint(char owner);
+    // The bubbles, one an owner: a bubble reached "canAct" opens its owner's wait and the level
+    // enables the request's target (onActHint).
+    Demands& demands() { return demands_; }
+    Demands* wishBubbles() override { return &demands_; }
+    // The bubble of an owner's letter ('H', 'N', 'T', 'M', 'J', 'L': the order they are served in).
+    static Bubble bubbleOf(char owner);
     // Plays or stops an effect by the level's table of names.
     void playEffects(const std::string& name);
     // The clock end of levels 2 to 4: shows the system pointer, nothing else.
@@ -93,9 +98,8 @@ public:
     bool posH1 = false, posH2 = false, posH3 = false, posM1 = false, posM2 = false;
     // Pick-ups are taken (off at the level end).
     bool canPick = false;
-    // A bubble of an owner ('H', 'M'): the clip, and whether it is asked for (its delay runs).
+    // The bubble of an owner ('H', 'M', ...), or null.
     std::shared_ptr<rt::MovieClip> bubble(char owner) const;
-    bool& bubbleFlag(char owner);
     // The owner's bubble shows "canAct".
     bool canAct(char owner) const;
     // The level clock (levels 2 to 4 count it down).
@@ -121,9 +125,6 @@ public:
 protected:
     // --- fields (the names the scripts and clips use) -------------------------------------------
     std::string str;
-    bool showBubbleH = false, showBubbleM = false, showBubbleN = false, showBubbleT = false, showBubbleJ = false,
-         showBubbleL = false;
-    int hintCntH = 0, hintCntM = 0, hintCntN = 0, hintCntT = 0, hintCntJ = 0, hintCntL = 0;
     bool busy = false;
     bool endGame = false;
     bool levelPop = false;
@@ -138,8 +139,6 @@ protected:
     // The pointing hand to a label (frame 1: nothing).
     void handTo(const std::string& label);
     void handOff();
-    // The delay of an owner's bubble.
-    int& bubbleCounter(char owner);
     // Whose bubble the current request word names by its prefix ('H' when none).
     char requestOwner() const;
     // Moves Pemmy's bubble (whole units; the scale arguments are ignored).
@@ -225,7 +224,6 @@ protected:
 
 private:
     bool widgetPress(const std::string& name);
-    void bubbleCount(char owner);
 
     bool listening_ = false;
     const LevelRow* row_ = nullptr;
@@ -233,6 +231,7 @@ private:
     Waits waits_;
     LevelClock clock_;
     PointingHand hand_;
+    Demands demands_;
     FrameTimer happy_;
     FrameTimer firstRequest_;
     // What the source looked like before its pick-up, for a clock end.

@@ -37,6 +37,7 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
                   SetHand();
               },
               [this](Bubble which) { onDemandClosed(which); },
+              {},
           },
           config.demands) {
     busy = config.startsBusy;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class Demands;
 class StoryMain;
 class SWCClass;
 class GameData_SWCClass;
@@ -38,6 +39,8 @@ public:
 
     // The module's statics.
     StoryStatics& statics() const { return statics_; }
+    // The wish bubbles of a piece that has them (scenes and classic levels), else null.
+    virtual Demands* wishBubbles() { return nullptr; }
     // The module's sound controller (null before the first Main of the run).
     SoundController* sound() const;
     // Plays or stops an effect of the module by identifier (nothing without a controller).

@@ -69,7 +69,7 @@ TEST(ClassicEngine, ABubbleOpensThreeFramesAfterItsRequestAndActsTwoLater) {
     t.script("tap baby1\ntap hitBaby2");
     auto& l = t.l();
     EXPECT_EQ(l.nextAction, "h_openHair");
-    EXPECT_TRUE(l.bubbleFlag('H'));
+    EXPECT_TRUE(l.demands().pending(Bubble::Pemmy));
     // The tap's own frame was the first of the three.
     t.frames(1);
     EXPECT_EQ(l.bubble('H')->currentFrame(), 1);
