@@ -26,6 +26,15 @@ constexpr int FRAMES_PER_SECOND = 25;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// Pemmy's mood sounds: only the watch's and the sob's are ever stopped by a step.
+MoodSounds pemmySounds() {
+    MoodSounds m;
+    m.sobKey = "sob";
+    m.watch = SC::SOUND_WATCH;
+    m.sob = SC::SOUND_SOB;
+    return m;
+}
+
 bool inFamily(const std::string& label, const std::vector<std::string>& families) {
     for (const auto& f : families)
         if (has(label, f)) return true;
@@ -47,10 +56,20 @@ LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConf
                                },
                            .closed = {},
                            .request = [this] { return nextAction; }},
-               DemandRules{.delay = config.bubbleDelay, .openLabel = "canAct", .placed = true}) {
+               DemandRules{.delay = config.bubbleDelay, .openLabel = "canAct", .placed = true}),
+      moods_(MoodStage{.posture = [this](const std::string& who) { return faceLabel(who); },
+                       .show = [this](const std::string& who, const std::string& label) { faceOf(who)->gotoAndStop(label); },
+                       .clipAt = [this](const std::string& path) { return clip(path); },
+                       .play = [this](const std::string& key) { playEffects(key); },
+                       .stop = [this](int id) { stopAsTableSays(id); },
+                       .sounds = [](const std::string&) { return pemmySounds(); },
+                       .stopPemmy = [] {},
+                       .face = [this](const std::string& who) { return faceOf(who); }},
+             MoodRules{.stopsInStep = false, .missStops = false, .easingStopsSob = true, .glancesWhileShut = true}) {
     for (char owner : config.owners) demands_.adopt(bubbleOf(owner), std::string("hint") + owner, std::string(1, owner));
     // Each bubble opens and settles its own owner's wait.
     demands_.setWaiter([](Bubble b, bool) { return std::string(1, OWNERS[static_cast<int>(b)]); });
+    addLadders();
     for (const auto* row : catalogue::classicLevels())
         if (row->classicLevel == config.level) row_ = row;
     canPick = config.level != 1;
@@ -434,8 +453,7 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     if (!listening_ || levelPop) return;
     delayTimers();
     demands_.stepDelays();
-    if (!config.pemmyLadderOnlyWhenOpen || waits_.isOpen("H")) BabyReaction();
-    if (waits_.isOpen("M") && config.momThreshold > 0) MomReaction();
+    moods_.runLadders();
     extraLadders();
 }
 
@@ -454,103 +472,54 @@ void LevelEngine_StudiolaN::clockEnd() {
 
 // ---- moods ---------------------------------------------------------------------------------------------
 
-void LevelEngine_StudiolaN::BabyReaction() {
-    if (!currentBaby || carried() == "Dbaby") return;
-    if (waits_.frames("H") >= config.pemmyThreshold) {
-        waits_.restart("H");
-        if (auto* c = babyMoodClip()) {
-            std::string l = c->currentLabel();
-            bool open = waits_.isOpen("H");
-            bool four = inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
-            auto up = [&](const char* sound) {
-                c->nextFrame();
-                playEffects(sound);
-            };
-            auto back = [&] {
-                c->prevFrame();
-                playEffects("stopSob");
-                playEffects("tense");
-            };
-            if (l == "normal") {
-                c->gotoAndStop("watch");
-                playEffects("watch");
-            } else if (l == "watch" && !open) {
-                c->gotoAndStop("normal");
-                stopSoundId(SC::SOUND_WATCH);
-            } else if (!open) {
-                // With no request open she only glances.
-            } else if (l == "watch") {
-                c->gotoAndStop("tense");
-                playEffects("tense");
-            } else if (l == "tense") {
-                c->gotoAndStop("sob");
-                playEffects("sob");
-            } else if (l == "sob") {
-                c->gotoAndStop("tense");
-                playEffects("stopSob");
-                playEffects("tense");
-            } else if (four && has(l, "normal_")) {
-                up("watch");
-            } else if (four && has(l, "watch_")) {
-                up("tense");
-            } else if (has(l, "normal_")) {
-                up(four ? "watch" : "tense");
-            } else if (has(l, "tense_")) {
-                up("sob");
-            } else if (has(l, "sob_")) {
-                back();
-            }
-        }
-    }
-    ++waits_.frames("H");
+void LevelEngine_StudiolaN::addLadders() {
+    // Her face: the four moods by label, then families whose moods are parts of their labels a
+    // frame apart ("normal_crown", "watch_crown", ...), with a watch or without.
+    moods_.addFamily("pemmy", {"normal", "watch", "tense", "sob"});
+    moods_.addFrameFamily("pemmy", {"normal_", "watch_", "tense_", "sob_"}, [this](const std::string& l) {
+        return inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
+    });
+    moods_.addFrameFamily("pemmy", {"normal_", "", "tense_", "sob_"}, [](const std::string&) { return true; });
+    MoodLadder pemmy;
+    pemmy.who = "pemmy";
+    pemmy.counter = &waits_.frames("H");
+    pemmy.threshold = config.pemmyThreshold;
+    pemmy.counts = [this] {
+        return (!config.pemmyLadderOnlyWhenOpen || waits_.isOpen("H")) && currentBaby && carried() != "Dbaby";
+    };
+    pemmy.open = [this] { return waits_.isOpen("H"); };
+    moods_.addLadder(pemmy);
+    moods_.addFamily("mom", {"normal", "", "tense", ""});
+    moods_.addFamily("mom", {"normal_crown", "", "tense_crown", ""});
+    if (config.momPosturesStep)
+        moods_.addFrameFamily("mom", {"normal_", "", "tense_", ""},
+                              [](const std::string& l) { return l.rfind("normal_", 0) == 0; });
+    if (config.momThreshold > 0)
+        moods_.addLadder("mom", MoodKind::GrownUp, waits_.frames("M"), config.momThreshold,
+                         [this] { return waits_.isOpen("M") && currentMom && carried() != "Dmom"; });
 }
 
-void LevelEngine_StudiolaN::MomReaction() {
-    if (!currentMom || carried() == "Dmom") return;
-    if (waits_.frames("M") >= config.momThreshold) {
-        waits_.restart("M");
-        std::string l = currentMom->currentLabel();
-        if (l == "normal") currentMom->gotoAndStop("tense");
-        else if (l == "normal_crown") currentMom->gotoAndStop("tense_crown");
-        else if (config.momPosturesStep && l.rfind("normal_", 0) == 0) currentMom->nextFrame();
-    }
-    ++waits_.frames("M");
+rt::MovieClip* LevelEngine_StudiolaN::faceOf(const std::string& who) const {
+    return who == "pemmy" ? babyMoodClip() : who == "mom" ? currentMom.get() : nullptr;
+}
+
+std::string LevelEngine_StudiolaN::faceLabel(const std::string& who) const {
+    auto* c = faceOf(who);
+    return c ? c->currentLabel() : "";
+}
+
+void LevelEngine_StudiolaN::stopAsTableSays(int id) {
+    for (const auto& [name, stopped] : config.stops)
+        if (stopped == id) {
+            playEffects(name);
+            return;
+        }
+    stopSoundId(id);
 }
 
 void LevelEngine_StudiolaN::missStep() {
-    if (waits_.isOpen("H"))
-        if (auto* c = babyMoodClip()) {
-            std::string l = c->currentLabel();
-            bool four = inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
-            bool moved = true;
-            if (l == "normal" || l == "watch") {
-                c->gotoAndStop("tense");
-                playEffects("tense");
-            } else if (l == "tense") {
-                c->gotoAndStop("sob");
-                playEffects("sob");
-            } else if (l == "sob") {
-                // already at the worst
-            } else if (four && has(l, "normal_")) {
-                c->gotoAndStop(c->currentFrame() + 2);
-                playEffects("tense");
-            } else if (has(l, "normal_") || (four && has(l, "watch_"))) {
-                c->nextFrame();
-                playEffects("tense");
-            } else if (has(l, "tense_")) {
-                c->nextFrame();
-                playEffects("sob");
-            } else if (!has(l, "sob_")) {
-                moved = false;
-            }
-            if (moved) waits_.restart("H");
-        }
-    if (waits_.isOpen("M") && currentMom && config.level == 1) {
-        std::string l = currentMom->currentLabel();
-        if (l == "normal") currentMom->gotoAndStop("tense");
-        else if (l == "normal_crown") currentMom->gotoAndStop("tense_crown");
-        if (l == "normal" || l == "normal_crown" || l == "tense" || l == "tense_crown") waits_.restart("M");
-    }
+    if (waits_.isOpen("H") && moods_.stepNow("pemmy", MoodKind::Pemmy)) waits_.restart("H");
+    if (waits_.isOpen("M") && config.level == 1 && moods_.stepNow("mom", MoodKind::GrownUp)) waits_.restart("M");
 }
 
 void LevelEngine_StudiolaN::stopPemmyLoopSounds() {

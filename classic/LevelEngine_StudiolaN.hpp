@@ -7,6 +7,7 @@
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/parts/Carrying.hpp"
 #include "levels/parts/Demands.hpp"
+#include "levels/parts/Moods.hpp"
 #include "levels/parts/FrameTimer.hpp"
 #include "levels/parts/LevelClock.hpp"
 #include "levels/parts/PointingHand.hpp"
@@ -191,6 +192,8 @@ protected:
     virtual void onPointerMove() {}
     // The level's own looping sounds stopped on every frame (after Pemmy's).
     virtual void extraLoopStops() {}
+    // The mood ladders: Pemmy's ("pemmy") and the second character's ("mom").
+    Moods& moods() { return moods_; }
     // The level's further mood ladders, after Pemmy's and the second character's.
     virtual void extraLadders() {}
     // The waiting characters' step up after a missed drop (default: Pemmy, and Mom in level 1).
@@ -206,9 +209,6 @@ protected:
     // The missed drop of a returning proxy.
     void setTweenValue();
     void onMotionFinish();
-    // Ladders.
-    void BabyReaction();
-    void MomReaction();
     void stopPemmyLoopSounds();
     void attachHand();
     void levelClock();
@@ -224,6 +224,12 @@ protected:
 
 private:
     bool widgetPress(const std::string& name);
+    void addLadders();
+    // The clip that shows the character's mood ("pemmy": babyMoodClip(), "mom": her holder), and its label.
+    rt::MovieClip* faceOf(const std::string& who) const;
+    std::string faceLabel(const std::string& who) const;
+    // Stops a sound as the level's table of stops does (silent at the end where the level is), or at once.
+    void stopAsTableSays(int id);
 
     bool listening_ = false;
     const LevelRow* row_ = nullptr;
@@ -232,6 +238,7 @@ private:
     LevelClock clock_;
     PointingHand hand_;
     Demands demands_;
+    Moods moods_;
     FrameTimer happy_;
     FrameTimer firstRequest_;
     // What the source looked like before its pick-up, for a clock end.

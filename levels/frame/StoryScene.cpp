@@ -25,6 +25,7 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
               [this](int id) { stopSound(id); },
               [this](const std::string& who) { return moodSoundsOf(who); },
               [this] { stopBabySound(); },
+              {},
           },
           config.moods),
       demands_(

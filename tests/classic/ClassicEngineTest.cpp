@@ -45,8 +45,20 @@ TEST(ClassicEngine, PemmysLadderWithHerRequestOpenAndWithNone) {
     t.frames(60);
     EXPECT_EQ(t.label("baby1"), "normal");
     for (const char* mood : {"watch", "tense", "sob", "tense", "sob"}) {
+        bool eases = t.label("baby1") == "sob";
+        t.takeSounds();
         t.frames(mood == std::string("watch") ? 1 : 60);
         EXPECT_EQ(t.label("baby1"), mood);
+        if (!eases) continue;
+        // Easing back to tense, the sob stops before the tense sound starts.
+        auto name = [](int id) { return StudiolaN::soundController->sounds[id]->assetName(); };
+        std::vector<std::string> heard;
+        for (auto& e : t.takeSounds())
+            if ((e.event == "stop" && e.sound == name(SC::SOUND_SOB)) || (e.event == "play" && e.sound == name(SC::SOUND_TENSE)))
+                heard.push_back(e.event);
+        ASSERT_GE(heard.size(), 2u);
+        EXPECT_EQ(heard[heard.size() - 2], "stop");
+        EXPECT_EQ(heard.back(), "play");
     }
     // In the bath with no request of hers open, she only glances: normal and watch in turn.
     t.script("tap baby1\ntap hitBaby2");
