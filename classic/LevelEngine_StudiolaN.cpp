@@ -58,13 +58,13 @@ LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConf
                            .request = [this] { return nextAction; }},
                DemandRules{.delay = config.bubbleDelay, .openLabel = "canAct", .placed = true}),
       moods_(MoodStage{.posture = [this](const std::string& who) { return faceLabel(who); },
-                       .show = [this](const std::string& who, const std::string& label) { faceOf(who)->gotoAndStop(label); },
+                       .show = [this](const std::string& who, const std::string& label) { moodFace(who)->gotoAndStop(label); },
                        .clipAt = [this](const std::string& path) { return clip(path); },
                        .play = [this](const std::string& key) { playEffects(key); },
                        .stop = [this](int id) { stopAsTableSays(id); },
-                       .sounds = [](const std::string&) { return pemmySounds(); },
+                       .sounds = [this](const std::string& who) { return moodSoundsOf(who); },
                        .stopPemmy = [] {},
-                       .face = [this](const std::string& who) { return faceOf(who); }},
+                       .face = [this](const std::string& who) { return moodFace(who); }},
              MoodRules{.stopsInStep = false, .missStops = false, .easingStopsSob = true, .glancesWhileShut = true}) {
     for (char owner : config.owners) demands_.adopt(bubbleOf(owner), std::string("hint") + owner, std::string(1, owner));
     // Each bubble opens and settles its own owner's wait.
@@ -454,7 +454,6 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     delayTimers();
     demands_.stepDelays();
     moods_.runLadders();
-    extraLadders();
 }
 
 void LevelEngine_StudiolaN::levelClock() {
@@ -499,16 +498,19 @@ void LevelEngine_StudiolaN::addLadders() {
                          [this] { return waits_.isOpen("M") && currentMom && carried() != "Dmom"; });
 }
 
-rt::MovieClip* LevelEngine_StudiolaN::faceOf(const std::string& who) const {
+rt::MovieClip* LevelEngine_StudiolaN::moodFace(const std::string& who) const {
     return who == "pemmy" ? babyMoodClip() : who == "mom" ? currentMom.get() : nullptr;
 }
 
+MoodSounds LevelEngine_StudiolaN::moodSoundsOf(const std::string&) const { return pemmySounds(); }
+
 std::string LevelEngine_StudiolaN::faceLabel(const std::string& who) const {
-    auto* c = faceOf(who);
+    auto* c = moodFace(who);
     return c ? c->currentLabel() : "";
 }
 
 void LevelEngine_StudiolaN::stopAsTableSays(int id) {
+    if (id < 0) return;
     for (const auto& [name, stopped] : config.stops)
         if (stopped == id) {
             playEffects(name);

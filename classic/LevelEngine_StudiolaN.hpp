@@ -192,10 +192,12 @@ protected:
     virtual void onPointerMove() {}
     // The level's own looping sounds stopped on every frame (after Pemmy's).
     virtual void extraLoopStops() {}
-    // The mood ladders: Pemmy's ("pemmy") and the second character's ("mom").
+    // The mood ladders: Pemmy's ("pemmy"), the second character's ("mom"), then the level's own.
     Moods& moods() { return moods_; }
-    // The level's further mood ladders, after Pemmy's and the second character's.
-    virtual void extraLadders() {}
+    // The clip that shows a character's mood (default: "pemmy" babyMoodClip(), "mom" her holder).
+    virtual rt::MovieClip* moodFace(const std::string& who) const;
+    // A character's mood sounds (default: Pemmy's).
+    virtual MoodSounds moodSoundsOf(const std::string& who) const;
     // The waiting characters' step up after a missed drop (default: Pemmy, and Mom in level 1).
     virtual void missStep();
 
@@ -225,8 +227,6 @@ protected:
 private:
     bool widgetPress(const std::string& name);
     void addLadders();
-    // The clip that shows the character's mood ("pemmy": babyMoodClip(), "mom": her holder), and its label.
-    rt::MovieClip* faceOf(const std::string& who) const;
     std::string faceLabel(const std::string& who) const;
     // Stops a sound as the level's table of stops does (silent at the end where the level is), or at once.
     void stopAsTableSays(int id);

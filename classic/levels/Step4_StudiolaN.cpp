@@ -53,7 +53,7 @@ const char* const hitAreas[] = {"hitMom1",  "hitMom2",   "hitMom3",     "hitBaby
 
 } // namespace
 
-Step4_StudiolaN::Step4_StudiolaN() : LevelEngine_StudiolaN("Step4_StudiolaN", levelConfig()) {}
+Step4_StudiolaN::Step4_StudiolaN() : LevelEngine_StudiolaN("Step4_StudiolaN", levelConfig()) { addLadders(); }
 
 void Step4_StudiolaN::to(char who, const std::string& label) {
     auto it = current.find(who);
@@ -529,69 +529,48 @@ void Step4_StudiolaN::extraLoopStops() {
     }
 }
 
-void Step4_StudiolaN::friendLadder(char who, int& counter) {
-    if (current[who].empty()) return;
-    static const std::map<char, std::string> letter = {{'M', "M"}, {'J', "J"}, {'L', "L"}};
-    std::string proxy = who == 'M' ? "Dmia" : who == 'J' ? "Djas" : "Dlaila";
-    if (carried() == proxy) return;
-    if (counter >= 50) {
-        counter = 0;
-        auto c = clip(current[who]);
-        std::string l = c ? c->currentLabel() : "";
-        const std::string& x = letter.at(who);
-        if (l == "normal") {
-            c->gotoAndStop("watch");
-            playEffects("watch" + x);
-        } else if (l == "watch" || l == "sob") {
-            c->gotoAndStop("tense");
-            playEffects("tense" + x);
-        } else if (l == "tense") {
-            c->gotoAndStop("sob");
-            playEffects("sob" + x);
-        }
+void Step4_StudiolaN::addLadders() {
+    struct Waiter {
+        char who;
+        const char* proxy;
+        int threshold;
+    };
+    // Mom and the teacher are grown-ups; the three friends have Pemmy's four moods.
+    for (auto [who, proxy, threshold] : {Waiter{'N', "Dmom", 55}, Waiter{'J', "Djas", 50}, Waiter{'M', "Dmia", 50},
+                                         Waiter{'L', "Dlaila", 50}, Waiter{'T', "Dteacher", 50}}) {
+        std::string w(1, who);
+        bool grownUp = who == 'N' || who == 'T';
+        moods().addFamily(w, grownUp ? MoodFamily{"normal", "", "tense", ""} : MoodFamily{"normal", "watch", "tense", "sob"});
+        moods().addLadder(w, grownUp ? MoodKind::GrownUp : MoodKind::Pemmy, waits().frames(w), threshold,
+                          [this, w, who, proxy] { return waits().isOpen(w) && !current[who].empty() && carried() != proxy; });
     }
-    ++counter;
 }
 
-void Step4_StudiolaN::grownUpLadder(char who, int& counter, int threshold) {
-    if (current[who].empty()) return;
-    if (carried() == (who == 'N' ? "Dmom" : "Dteacher")) return;
-    if (counter >= threshold) {
-        counter = 0;
-        if (labelOf(current[who]) == "normal") to(who, "tense");
-    }
-    ++counter;
+rt::MovieClip* Step4_StudiolaN::moodFace(const std::string& who) const {
+    if (who.size() != 1) return LevelEngine_StudiolaN::moodFace(who);
+    auto it = current.find(who[0]);
+    return it == current.end() || it->second.empty() ? nullptr : clip(it->second).get();
 }
 
-void Step4_StudiolaN::extraLadders() {
-    if (waits().isOpen("N")) grownUpLadder('N', waits().frames("N"), 55);
-    if (waits().isOpen("J")) friendLadder('J', waits().frames("J"));
-    if (waits().isOpen("M")) friendLadder('M', waits().frames("M"));
-    if (waits().isOpen("L")) friendLadder('L', waits().frames("L"));
-    if (waits().isOpen("T")) grownUpLadder('T', waits().frames("T"), 50);
+MoodSounds Step4_StudiolaN::moodSoundsOf(const std::string& who) const {
+    if (who.size() != 1) return LevelEngine_StudiolaN::moodSoundsOf(who);
+    MoodSounds m;
+    m.watchKey = "watch" + who;
+    m.tenseKey = "tense" + who;
+    m.sobKey = "sob" + who;
+    return m;
 }
 
 void Step4_StudiolaN::missStep() {
     LevelEngine_StudiolaN::missStep();
-    for (char who : {'N', 'T'}) {
-        if (!waits().isOpen(std::string(1, who)) || current[who].empty()) continue;
-        if (labelOf(current[who]) == "normal") to(who, "tense");
-        waits().restart(std::string(1, who));
-    }
-    for (char who : {'M', 'J', 'L'}) {
-        if (!waits().isOpen(std::string(1, who)) || current[who].empty()) continue;
-        std::string l = labelOf(current[who]);
-        std::string x(1, who);
-        bool restart = true;
-        if (l == "normal" || l == "watch") {
-            to(who, "tense");
-            playEffects("tense" + x);
-        } else if (l == "tense") {
-            to(who, "sob");
-            playEffects("sob" + x);
-            restart = who != 'L';
-        }
-        if (restart) waits().restart(std::string(1, who));
+    for (char who : {'N', 'T', 'M', 'J', 'L'}) {
+        std::string w(1, who);
+        if (!waits().isOpen(w) || current[who].empty()) continue;
+        bool grownUp = who == 'N' || who == 'T';
+        // The last friend's count goes on once a miss has made her sob.
+        bool goesOn = who == 'L' && labelOf(current[who]) == "tense";
+        moods().stepNow(w, grownUp ? MoodKind::GrownUp : MoodKind::Pemmy);
+        if (!goesOn) waits().restart(w);
     }
 }
 

@@ -22,7 +22,8 @@ public:
     bool happyEndings() override;
     void delayTimers() override;
     void extraLoopStops() override;
-    void extraLadders() override;
+    rt::MovieClip* moodFace(const std::string& who) const override;
+    MoodSounds moodSoundsOf(const std::string& who) const override;
     void missStep() override;
 
     // --- continuations the clips call ---------------------------------------------------------------
@@ -77,9 +78,8 @@ public:
 private:
     // A character moves to a new holder: the old one hidden, the new one shown, tappable, current.
     void moveTo(char who, const std::string& holder, const std::string& label = "normal");
-    // The friends' ladder (normal, watch, tense, sob, tense ...) and the grown-ups' (normal, tense).
-    void friendLadder(char who, int& counter);
-    void grownUpLadder(char who, int& counter, int threshold);
+    // The friends' ladders (normal, watch, tense, sob, tense ...) and the grown-ups' (normal, tense).
+    void addLadders();
     bool at(char who, const std::string& holder) const;
     void stopFriendSounds(char who);
 };
