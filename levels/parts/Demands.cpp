@@ -81,6 +81,21 @@ void Demands::show(Bubble which, const std::string& text) {
     clear_view::keepPanelOnTop(*stage_.scene);
 }
 
+void Demands::ask(Bubble which, const std::string& label) {
+    show(which, label);
+    if (auto who = speakerOf(which, true); !who.empty()) stage_.waits->ask(who);
+}
+
+void Demands::takeUp(Bubble which) {
+    if (auto b = clip(which)) b->visible = false;
+    if (auto who = speakerOf(which, false); !who.empty()) stage_.waits->settle(who);
+}
+
+void Demands::meet(Bubble which) {
+    close(which);
+    if (auto who = speakerOf(which, false); !who.empty()) stage_.waits->restart(who);
+}
+
 void Demands::place(double x, double y) {
     std::shared_ptr<rt::MovieClip> b;
     for (std::size_t i = 0; i < bubbles_.size(); ++i)

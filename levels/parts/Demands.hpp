@@ -57,6 +57,12 @@ public:
 
     // Asks for the wish with that label: the bubble on top showing it, its delay starting.
     void show(Bubble which, const std::string& label);
+    // Asks for the wish as show() does, and whoever it speaks for waits from now (their count from 0).
+    void ask(Bubble which, const std::string& label);
+    // The wish is being met (its thing taken up): the bubble hidden, whoever it speaks for waits no more.
+    void takeUp(Bubble which);
+    // Closes the wish, and whoever it spoke for waits no more, their count from 0.
+    void meet(Bubble which);
     // Places the pending bubble (Pemmy's first).
     void place(double x, double y);
     // The frame step: each pending bubble's delay, then its growing.
@@ -92,6 +98,7 @@ private:
     void delay(Bubble which);
     void grow(rt::MovieClip& bubble);
     void markWaiter(Bubble which, bool opens);
+    std::string speakerOf(Bubble which, bool opens) const { return waiter_ ? waiter_(which, opens) : std::string(); }
 
     DemandStage stage_;
     DemandRules rules_;
