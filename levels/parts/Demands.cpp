@@ -16,7 +16,7 @@ void showLabel(rt::MovieClip& bubble, const std::string& label) {
 Demands::Demands(DemandStage stage, DemandRules rules) : stage_(std::move(stage)), rules_(std::move(rules)) {
     // Pemmy's bubble opens her wait; the others open the wait of whoever they speak for.
     bubbles_[0].wait = "H";
-    bubbles_[1].wait = bubbles_[2].wait = "other";
+    bubbles_[1].wait = bubbles_[2].wait = rules_.otherWait;
 }
 
 Demands::State& Demands::state(Bubble which) {

@@ -35,6 +35,7 @@ struct DemandRules {
     bool closingPemmysHidesHandAlways = false; // the hand to frame 1 even when her bubble is not shown (level 5)
     bool closingOtherKeepsHand = false;        // closing the other bubble keeps the hand (level 5 kitchen)
     std::string otherName = "ohint";           // the other bubble's name on the stage (level 5: "mhint")
+    std::string otherWait = "other";           // the wait the other bubbles restart (level 5: Mom's "M")
     int delay = 3;                             // frames from the request to the growing
     std::string openLabel = "end";             // the label of the frame where a wish opens
     // The bubbles stand on the stage resting on frame 1 (the classic levels): a request is counted
