@@ -205,6 +205,18 @@ std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::bubble(char owner) const {
 
 void LevelEngine_StudiolaN::askBubble(char owner) { demands_.show(bubbleOf(owner), ""); }
 
+void LevelEngine_StudiolaN::ask(char owner, const std::string& request) {
+    nextAction = request;
+    askBubble(owner);
+}
+
+void LevelEngine_StudiolaN::closeBubble(char owner) { demands_.close(bubbleOf(owner)); }
+
+void LevelEngine_StudiolaN::pemmyAnew(const std::string& holder, const std::string& label) {
+    show(holder, label);
+    waits_.restart("H");
+}
+
 char LevelEngine_StudiolaN::requestOwner() const {
     if (nextAction.size() > 1 && nextAction[1] == '_') {
         char o = static_cast<char>(std::toupper(static_cast<unsigned char>(nextAction[0])));

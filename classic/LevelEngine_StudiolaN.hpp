@@ -122,6 +122,8 @@ public:
     std::string labelOf(const std::string& path) const;
     // Asks for the owner's bubble with the current request.
     void askBubble(char owner);
+    // The request becomes the current one and the owner's bubble is asked for with it.
+    void ask(char owner, const std::string& request);
 
 protected:
     // --- fields (the names the scripts and clips use) -------------------------------------------
@@ -142,6 +144,10 @@ protected:
     void handOff();
     // Whose bubble the current request word names by its prefix ('H' when none).
     char requestOwner() const;
+    // The owner's bubble back to rest: its request is over and the owner waits no more.
+    void closeBubble(char owner);
+    // Pemmy shows a new face on that holder: her count starts again.
+    void pemmyAnew(const std::string& holder, const std::string& label);
     // Moves Pemmy's bubble (whole units; the scale arguments are ignored).
     void setHintHPosition(double x, double y, double sX = 1, double sY = 1);
     void mirrorBubble(char owner);

@@ -75,6 +75,7 @@ public:
 
 private:
     void baby(const std::string& label) { show("baby2", label); }
+    void babyAnew(const std::string& label) { pemmyAnew("baby2", label); }
     void mom(const std::string& label) { show("mom1", label); }
     void praise();
     void searchTaps();

@@ -48,6 +48,8 @@ private:
     void bubbleAt(char point);
     void baby(const std::string& label) { show("baby1", label); }
     void baby2(const std::string& label) { show("baby2", label); }
+    void babyAnew(const std::string& label) { pemmyAnew("baby1", label); }
+    void baby2Anew(const std::string& label) { pemmyAnew("baby2", label); }
     // The spot of the list under the pointer, or "".
     std::string spotUnderPointer() const;
     void rubShampoo(const std::string& spot);

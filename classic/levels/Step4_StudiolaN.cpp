@@ -60,6 +60,11 @@ void Step4_StudiolaN::to(char who, const std::string& label) {
     if (it != current.end() && !it->second.empty()) show(it->second, label);
 }
 
+void Step4_StudiolaN::toAnew(char who, const std::string& label) {
+    to(who, label);
+    waits().restart(std::string(1, who));
+}
+
 bool Step4_StudiolaN::at(char who, const std::string& holder) const {
     auto it = current.find(who);
     return it != current.end() && it->second == holder;
@@ -208,8 +213,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         handOff();
         to('J', "normal");
         to('M', "normal");
-        nextAction = "m_duz1";
-        askBubble('M');
+        ask('M', "m_duz1");
     } else if (M && (w == "m_duz1" || w == "m_duz2") && (n == "duz1" || n == "duz3") && at('M', n)) {
         carry("Dmia", clip(n), true);
         handOff();
@@ -292,8 +296,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         to('H', "look_teacher1");
         to('M', "look_teacher1");
         waits().restart("H");
-        nextAction = "h_baby4";
-        askBubble('H');
+        ask('H', "h_baby4");
     } else if (H && w == "h_baby4" && n == "baby2" && at('H', "baby2")) {
         success('H');
         for (char c : {'H', 'M', 'L', 'J'}) to(c, "on_toe");
@@ -328,8 +331,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         handOff();
         to('J', "normal");
         to('T', "normal");
-        nextAction = "t_teacher5";
-        askBubble('T');
+        ask('T', "t_teacher5");
     } else if (T && (w == "t_teacher5" || w == "t_teacher6") && (n == "teacher1" || n == "teacher2") && at('T', n)) {
         carry("Dteacher", clip(n), true);
         handOff();
@@ -396,8 +398,7 @@ bool Step4_StudiolaN::dropTests() {
             cues.isCan2 = true;
         } else {
             setHintPosition('H', 430, 270);
-            nextAction = "h_baby10";
-            askBubble('H');
+            ask('H', "h_baby10");
         }
     } else if (d == "Ddrink" && w == "t_Ddrink" && at('T', "teacher1") && canAct('T') && pointerIn("baby2")) {
         success('T');
@@ -405,8 +406,7 @@ bool Step4_StudiolaN::dropTests() {
         to('M', "drink");
         to('H', "Ddrink");
         stopMoodSounds();
-        nextAction = "t_drink";
-        askBubble('T');
+        ask('T', "t_drink");
     } else if (d == "Dribbon" && w == "h_Dribbon" && at('H', "baby2") && canAct('H') && pointerIn("baby2")) {
         success('H');
         to('H', "Dribbon");
@@ -440,12 +440,10 @@ bool Step4_StudiolaN::dropTests() {
         waits().settle("T");
         if (five) {
             setHintPosition('T', 560, 189, -1, 1);
-            nextAction = "t_baby2";
-            askBubble('T');
+            ask('T', "t_baby2");
         } else {
             setHintPosition('T', 564, 177);
-            nextAction = "m_duz2";
-            askBubble('M');
+            ask('M', "m_duz2");
         }
     } else if (d == "Dremote" && w == "t_Dremote" && at('T', "teacher1") && canAct('T') && pointerIn("teacher1")) {
         success('T');
@@ -458,29 +456,24 @@ bool Step4_StudiolaN::dropTests() {
         if (w == "m_duz1") {
             setHintPosition('M', 480, 290, -1, 1);
             setHintPosition('J', 600, 325, 1, -1);
-            nextAction = "j_vez2";
-            askBubble('J');
+            ask('J', "j_vez2");
         } else {
             setHintPosition('M', 480, 290);
-            to('H', "normal");
-            waits().restart("H");
-            nextAction = "h_baby8";
-            askBubble('H');
+            toAnew('H', "normal");
+            ask('H', "h_baby8");
         }
     } else if (d == "Djas" && w == "j_vez11" && pointerIn("hitVez1")) {
         placed("hitVez1");
         moveTo('J', "vez1");
         waits().settle("J");
         setHintPosition('J', 600, 325);
-        nextAction = "t_Dremote";
-        askBubble('T');
+        ask('T', "t_Dremote");
     } else if (d == "Djas" && w == "j_vez2" && pointerIn("hitVez2")) {
         placed("hitVez2");
         moveTo('J', "vez2");
         waits().settle("J");
         setHintPosition('J', 260, 200, -1, 1);
-        nextAction = "m_duz2";
-        askBubble('M');
+        ask('M', "m_duz2");
     } else if (d == "Djas" && w == "t_vezZizuz" && pointerIn("hitLVez")) {
         placed("hitLVez");
         moveTo('J', "vez3");
@@ -583,8 +576,7 @@ bool Step4_StudiolaN::happyEndings() {
     if (labelOf("baby3") == "laugh" && at('H', "baby3")) {
         playEffects("stopLaugh");
         stop({SC::SOUND_LAUGHN});
-        to('H', "normal");
-        waits().restart("H");
+        toAnew('H', "normal");
         to('M', "normal");
         to('T', "scold_HM");
     } else if (labelOf("baby2") == "laugh" && at('H', "baby2")) {
@@ -595,8 +587,7 @@ bool Step4_StudiolaN::happyEndings() {
     } else if (labelOf("baby2") == "laugh1" && at('H', "baby2")) {
         playEffects("stopLaugh");
         stop({SC::SOUND_LAUGHM});
-        to('H', "normal");
-        waits().restart("H");
+        toAnew('H', "normal");
         askBubble('T');
     } else if (labelOf("baby4") == "laugh" && at('H', "baby4")) {
         playEffects("stopLaugh");
@@ -700,8 +691,7 @@ void Step4_StudiolaN::delayTimers() {
 void Step4_StudiolaN::letsStart() {
     to('T', "normal");
     setHintPosition('J', 200, 220, -1, -1);
-    nextAction = "j_vez11";
-    askBubble('J');
+    ask('J', "j_vez11");
 }
 
 void Step4_StudiolaN::mp3Done() {
@@ -801,8 +791,7 @@ void Step4_StudiolaN::duzDance1() {
 
 void Step4_StudiolaN::pemmyWow() {
     playEffects("stopClap");
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     to('N', "look_baby2");
     to('J', "normal");
     to('T', "well_done");
@@ -810,8 +799,7 @@ void Step4_StudiolaN::pemmyWow() {
 
 void Step4_StudiolaN::wellDone() {
     to('T', "normal");
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     askBubble('H');
 }
 
@@ -849,8 +837,7 @@ void Step4_StudiolaN::keptHandWaistT() {
 }
 
 void Step4_StudiolaN::keptHandWaistH() {
-    to('H', "hand_on_waist");
-    waits().restart("H");
+    toAnew('H', "hand_on_waist");
     askBubble('T');
 }
 
@@ -895,26 +882,22 @@ void Step4_StudiolaN::drinkDoneL() {
 
 void Step4_StudiolaN::letsGrpDance() {
     to('T', "normal");
-    nextAction = "t_teacher3";
-    askBubble('T');
+    ask('T', "t_teacher3");
 }
 
 void Step4_StudiolaN::lookRibbon() {
-    to('H', "ribbon_dance");
-    waits().restart("H");
+    toAnew('H', "ribbon_dance");
     showFrame("hintH", 1);
 }
 
 void Step4_StudiolaN::letMeShow() {
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     askBubble('H');
 }
 
 void Step4_StudiolaN::ribbonDone() {
     unhide("ribbon");
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     to('N', "look_baby2");
     for (char c : {'M', 'J', 'L', 'T'}) to(c, "normal");
     askBubble('T');
@@ -923,8 +906,7 @@ void Step4_StudiolaN::ribbonDone() {
 
 void Step4_StudiolaN::handInFront() {
     to('T', "hand_in_front");
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     askBubble('H');
 }
 
@@ -961,8 +943,7 @@ void Step4_StudiolaN::pemmyHoldHand() {
 }
 
 void Step4_StudiolaN::dance2Done() {
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     askBubble('H');
 }
 

@@ -72,6 +72,8 @@ public:
     std::map<char, std::string> current;
     // A character's holder to a label ("" holder: nothing).
     void to(char who, const std::string& label);
+    // The same, and that character's count starts again.
+    void toAnew(char who, const std::string& label);
     // Places a bubble: its scales, then its position.
     void setHintPosition(char owner, int x, int y, int sX = 1, int sY = 1);
 
