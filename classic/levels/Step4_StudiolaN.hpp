@@ -12,20 +12,6 @@ class Step4_StudiolaN : public LevelEngine_StudiolaN {
 public:
     Step4_StudiolaN();
 
-    // --- hooks of the engine ------------------------------------------------------------------------
-    void setScreen() override;
-    void startScript() override;
-    void onActHint(char owner) override;
-    void pickOrTap(const std::string& name) override;
-    bool dropTests() override;
-    bool returns(const std::string& proxyName) override { return proxyName == "Dribbon"; }
-    bool happyEndings() override;
-    void delayTimers() override;
-    void extraLoopStops() override;
-    rt::MovieClip* moodFace(const std::string& who) const override;
-    MoodSounds moodSoundsOf(const std::string& who) const override;
-    void missStep() override;
-
     // --- continuations the clips call ---------------------------------------------------------------
     void letsStart();
     void mp3Done();
@@ -76,6 +62,21 @@ public:
     void toAnew(char who, const std::string& label);
     // Places a bubble: its scales, then its position.
     void setHintPosition(char owner, int x, int y, int sX = 1, int sY = 1);
+
+protected:
+    // --- hooks of the engine ------------------------------------------------------------------------
+    void setScreen() override;
+    void startScript() override;
+    void onActHint(char owner) override;
+    void pickOrTap(const std::string& name) override;
+    bool dropTests() override;
+    bool returns(const std::string& proxyName) override { return proxyName == "Dribbon"; }
+    bool happyEndings() override;
+    void delayTimers() override;
+    void extraLoopStops() override;
+    rt::MovieClip* moodFace(const std::string& who) const override;
+    MoodSounds moodSoundsOf(const std::string& who) const override;
+    void missStep() override;
 
 private:
     // A character moves to a new holder: the old one hidden, the new one shown, tappable, current.
