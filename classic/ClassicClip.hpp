@@ -4,6 +4,7 @@
 // level does nothing elsewhere.
 #pragma once
 #include "classic/LevelEngine_StudiolaN.hpp"
+#include "levels/parts/FrameSteps.hpp"
 
 #include "runtime/ClassRegistry.hpp"
 #include "runtime/MovieClip.hpp"
@@ -57,7 +58,7 @@ public:
     void tapsOffAt(int frame);
 
 private:
-    std::map<int, std::vector<std::function<void()>>> steps_;
+    FrameSteps steps_;
 };
 
 // Defines a bubble of a classic level: it rests hidden on frame 1, grows from frame 2, and on frame

@@ -62,10 +62,9 @@ public:
     // Builds the stage and runs setScreen().
     void initialize() override;
 
-    // --- life cycle (called by the main class) --------------------------------------------------
-    // Listeners, the balance, the return tweens, the script's start.
+    // --- life cycle (called by the main class): init starts the listeners, the balance, the return
+    // tweens and the script; removeListeners ends taps and frames and stops every clip of the level.
     void init() override;
-    // No more taps or frames; every clip of the level stops.
     void removeListeners() override;
     void addCoins() override;
     void afterCoinsAdded() override;
@@ -73,8 +72,8 @@ public:
     // --- what clips and bubbles call --------------------------------------------------------------
     // The bubbles, one an owner: a bubble reached "canAct" opens its owner's wait and the level
     // enables the request's target (onActHint).
-    Demands& demands() { return demands_; }
     Demands* wishBubbles() override { return &demands_; }
+    Demands& demands() { return demands_; }
     // The bubble of an owner's letter ('H', 'N', 'T', 'M', 'J', 'L': the order they are served in).
     static Bubble bubbleOf(char owner);
     // Plays or stops an effect by the level's table of names.

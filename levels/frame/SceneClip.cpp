@@ -31,23 +31,7 @@ ActionClip::ActionClip(std::string symbolName) : rt::MovieClip(std::move(symbolN
 
 void ActionClip::initialize() {
     rt::MovieClip::initialize();
-    if (steps_.count(0)) {
-        int last = totalFrames();
-        auto& at = steps_[last];
-        for (auto& f : steps_[0]) at.push_back(f);
-        steps_.erase(0);
-        addFrameScript(last, [this, last] {
-            auto run = steps_[last];
-            for (auto& f : run) f();
-        });
-    }
+    steps_.bindLast(*this);
 }
 
-void ActionClip::atFrame(int frame, std::function<void()> script) {
-    steps_[frame].push_back(std::move(script));
-    if (frame <= 0) return;
-    addFrameScript(frame, [this, frame] {
-        auto run = steps_[frame];
-        for (auto& f : run) f();
-    });
-}
+void ActionClip::atFrame(int frame, std::function<void()> script) { steps_.at(*this, frame, std::move(script)); }

@@ -1,14 +1,13 @@
 // Clips that live inside a story scene: demand bubbles, and the base of characters' action clips.
 #pragma once
 #include "levels/frame/StoryScene.hpp"
+#include "levels/parts/FrameSteps.hpp"
 
 #include "runtime/MovieClip.hpp"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 // Where a clip counts its passes: one of the scene's shared counts, or a field of its own.
 template <class S> struct PassCounter {
@@ -132,6 +131,6 @@ public:
     void atFrame(int frame, std::function<void()> script);
 
 private:
-    std::map<int, std::vector<std::function<void()>>> steps_;
+    FrameSteps steps_;
     bool onScene_ = false;
 };
