@@ -92,6 +92,11 @@ void Step4_StudiolaN::moveTo(char who, const std::string& holder, const std::str
     if (who == 'N') currentMom = clip(holder);
 }
 
+void Step4_StudiolaN::arrive(char who, const std::string& holder) {
+    moveTo(who, holder);
+    waits().settle(std::string(1, who));
+}
+
 // ---- start ------------------------------------------------------------------------------------------
 
 void Step4_StudiolaN::setScreen() {
@@ -390,8 +395,7 @@ bool Step4_StudiolaN::dropTests() {
         bool first = w == "h_baby1";
         placed(first ? "hitBaby2" : "hitBaby4");
         stopMoodSounds();
-        moveTo('H', first ? "baby2" : "baby4");
-        waits().settle("H");
+        arrive('H', first ? "baby2" : "baby4");
         if (first) {
             setHintPosition('H', 450, 250);
             nextAction = "l_zizuz1";
@@ -436,8 +440,7 @@ bool Step4_StudiolaN::dropTests() {
                pointerIn(w == "t_teacher5" ? "hitTeacher2" : "hitTeacher1")) {
         bool five = w == "t_teacher5";
         placed(five ? "hitTeacher2" : "hitTeacher1");
-        moveTo('T', five ? "teacher2" : "teacher1");
-        waits().settle("T");
+        arrive('T', five ? "teacher2" : "teacher1");
         if (five) {
             setHintPosition('T', 560, 189, -1, 1);
             ask('T', "t_baby2");
@@ -451,8 +454,7 @@ bool Step4_StudiolaN::dropTests() {
         setHintPosition('T', 571, 157, 1, -1);
     } else if (d == "Dmia" && (w == "m_duz1" || w == "m_duz2") && pointerIn("hitDuz2")) {
         placed("hitDuz2");
-        moveTo('M', "duz2");
-        waits().settle("M");
+        arrive('M', "duz2");
         if (w == "m_duz1") {
             setHintPosition('M', 480, 290, -1, 1);
             setHintPosition('J', 600, 325, 1, -1);
@@ -464,14 +466,12 @@ bool Step4_StudiolaN::dropTests() {
         }
     } else if (d == "Djas" && w == "j_vez11" && pointerIn("hitVez1")) {
         placed("hitVez1");
-        moveTo('J', "vez1");
-        waits().settle("J");
+        arrive('J', "vez1");
         setHintPosition('J', 600, 325);
         ask('T', "t_Dremote");
     } else if (d == "Djas" && w == "j_vez2" && pointerIn("hitVez2")) {
         placed("hitVez2");
-        moveTo('J', "vez2");
-        waits().settle("J");
+        arrive('J', "vez2");
         setHintPosition('J', 260, 200, -1, 1);
         ask('M', "m_duz2");
     } else if (d == "Djas" && w == "t_vezZizuz" && pointerIn("hitLVez")) {
@@ -482,8 +482,7 @@ bool Step4_StudiolaN::dropTests() {
         to('T', "lets_dance1");
     } else if (d == "Dlaila" && w == "l_zizuz1" && pointerIn("hitZizuz2")) {
         placed("hitZizuz2");
-        moveTo('L', "zizuz2");
-        waits().settle("L");
+        arrive('L', "zizuz2");
         setHintPosition('L', 196, 196, -1, 1);
         nextAction = "t_teacher1";
         to('T', "follow_steps");
@@ -529,13 +528,15 @@ void Step4_StudiolaN::addLadders() {
         int threshold;
     };
     // Mom and the teacher are grown-ups; the three friends have Pemmy's four moods.
-    for (auto [who, proxy, threshold] : {Waiter{'N', "Dmom", 55}, Waiter{'J', "Djas", 50}, Waiter{'M', "Dmia", 50},
-                                         Waiter{'L', "Dlaila", 50}, Waiter{'T', "Dteacher", 50}}) {
-        std::string w(1, who);
-        bool grownUp = who == 'N' || who == 'T';
+    for (const Waiter& one : {Waiter{'N', "Dmom", 55}, Waiter{'J', "Djas", 50}, Waiter{'M', "Dmia", 50},
+                              Waiter{'L', "Dlaila", 50}, Waiter{'T', "Dteacher", 50}}) {
+        std::string w(1, one.who);
+        bool grownUp = one.who == 'N' || one.who == 'T';
         moods().addFamily(w, grownUp ? MoodFamily{"normal", "", "tense", ""} : MoodFamily{"normal", "watch", "tense", "sob"});
-        moods().addLadder(w, grownUp ? MoodKind::GrownUp : MoodKind::Pemmy, waits().frames(w), threshold,
-                          [this, w, who, proxy] { return waits().isOpen(w) && !current[who].empty() && carried() != proxy; });
+        moods().addLadder(w, grownUp ? MoodKind::GrownUp : MoodKind::Pemmy, waits().frames(w), one.threshold,
+                          [this, w, who = one.who, proxy = std::string(one.proxy)] {
+                              return waits().isOpen(w) && !current[who].empty() && carried() != proxy;
+                          });
     }
 }
 

@@ -81,6 +81,8 @@ protected:
 private:
     // A character moves to a new holder: the old one hidden, the new one shown, tappable, current.
     void moveTo(char who, const std::string& holder, const std::string& label = "normal");
+    // A carried character set down in its new place: its wish is met.
+    void arrive(char who, const std::string& holder);
     // The friends' ladders (normal, watch, tense, sob, tense ...) and the grown-ups' (normal, tense).
     void addLadders();
     bool at(char who, const std::string& holder) const;
