@@ -76,6 +76,29 @@ TEST(ClassicEngine, PemmysLadderWithHerRequestOpenAndWithNone) {
     EXPECT_EQ(t.label("mom1"), "tense");
 }
 
+TEST(ClassicEngine, PemmysFamiliesByFramesClimbWithOrWithoutAWatch) {
+    struct Case {
+        const char* start;
+        std::vector<std::string> steps; // one each 60 frames while her request is open
+    };
+    for (const auto& c : {Case{"normal_crown", {"watch_crown", "tense_crown", "sob_crown", "tense_crown"}},
+                          Case{"normal_crownH", {"tense_crownH", "sob_crownH", "tense_crownH"}},
+                          Case{"normal_doll", {"tense_doll", "sob_doll", "tense_doll"}}}) {
+        Level1 t;
+        t.script("tap baby1\ntap hitBaby2");
+        t.waitFor('H', "h_openHair", 100);
+        ASSERT_TRUE(t.l().waits().isOpen("H"));
+        t.l().clip("baby2")->gotoAndStop(c.start);
+        t.l().waits().restart("H");
+        bool first = true;
+        for (const auto& mood : c.steps) {
+            t.frames(first ? 61 : 60);
+            first = false;
+            EXPECT_EQ(t.label("baby2"), mood) << "from " << c.start;
+        }
+    }
+}
+
 TEST(ClassicEngine, ABubbleOpensThreeFramesAfterItsRequestAndActsTwoLater) {
     Level1 t;
     t.script("tap baby1\ntap hitBaby2");
