@@ -25,6 +25,7 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
               [this](int id) { stopSound(id); },
               [this](const std::string& who) { return moodSoundsOf(who); },
               [this] { stopBabySound(); },
+              {},
           },
           config.moods),
       demands_(
@@ -37,6 +38,7 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
                   SetHand();
               },
               [this](Bubble which) { onDemandClosed(which); },
+              {},
           },
           config.demands) {
     busy = config.startsBusy;
@@ -362,8 +364,12 @@ void StoryScene::playEffects(const std::string& key) {
         if (it->second >= 0) playSound(it->second);
         return;
     }
-    if (auto it = config.musicKeys.find(key); it != config.musicKeys.end())
+    if (auto it = config.musicKeys.find(key); it != config.musicKeys.end()) {
         if (auto* s = sound(); s && it->second >= 0) s->playMusic(it->second);
+        return;
+    }
+    // A key the scene does not know would leave it mute where it should speak.
+    rt::runtime().reportMiss("sound key", className() + " \"" + key + "\"");
 }
 
 void StoryScene::stopBabySound() {
@@ -532,16 +538,8 @@ void StoryScene::callTaskUp() {
 
 void StoryScene::ShowLevelUp() {
     auto keep = shared_from_this();
-    if (auto* s = sound()) s->stopAllSoundEffects();
-    if (config.end.setsIsLevelUp) statics().isLevelUp = true;
-    else statics().levelup = true;
-    auto* main = parentMain();
-    if (!main) return;
-    statics().levelDone = true;
-    statics().recentlyPlayedLevel = statics().screenName;
-    main->updateSharedObject();
-    if (config.end.savesShoe) main->updatePemmyShoes();
-    main->createLevelup();
+    endLevel(config.end.setsIsLevelUp ? statics().isLevelUp : statics().levelup, statics().screenName,
+             config.end.savesShoe);
 }
 
 void StoryScene::countDown() {
