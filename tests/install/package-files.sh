@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its file list, its fields and, where lintian is installed,
-# that lintian finds no error or warning in it.
+# Builds the Debian package and checks its file list, its fields, its hardening and, where lintian
+# is installed, that lintian finds no error or warning in it.
 set -euo pipefail
 build=$1
 cd "$build"
@@ -34,6 +34,17 @@ grep -q "All rights reserved by the Pemmy authors" "$work/usr/share/doc/pemmy/co
 for part in DejaVu espeak-ng sox; do
   grep -q "$part" "$work/usr/share/doc/pemmy/copyright" || { echo "the copyright file does not name $part"; exit 1; }
 done
+# Built as a distribution builds: position-independent, its relocations read-only after every symbol
+# is bound at start, a stack protector, and the C library's checked calls in place of the plain ones.
+for binary in usr/games/pemmy usr/lib/games/pemmy/pemmy-window.so; do
+  elf=$work/$binary
+  dynamic=$(readelf -dW "$elf") symbols=$(readelf --dyn-syms -W "$elf")
+  readelf -lW "$elf" | grep -q GNU_RELRO || { echo "$binary has no read-only relocations"; exit 1; }
+  grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || { echo "$binary binds its symbols lazily"; exit 1; }
+  grep -q ' __stack_chk_fail@' <<<"$symbols" || { echo "$binary has no stack protector"; exit 1; }
+  grep -Eq ' __[a-z]+_chk@' <<<"$symbols" || { echo "$binary calls no fortified function"; exit 1; }
+done
+readelf -dW "$work/usr/games/pemmy" | grep -q '(FLAGS_1).*PIE' || { echo "the program is not position-independent"; exit 1; }
 if command -v lintian >/dev/null; then
   lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { grep -v "running with root privileges" "$work/lintian.log"; echo "lintian finds faults in $deb"; exit 1; }
