@@ -45,6 +45,12 @@ for binary in usr/games/pemmy usr/lib/games/pemmy/pemmy-window.so; do
   grep -Eq ' __[a-z]+_chk@' <<<"$symbols" || { echo "$binary calls no fortified function"; exit 1; }
 done
 readelf -dW "$work/usr/games/pemmy" | grep -q '(FLAGS_1).*PIE' || { echo "the program is not position-independent"; exit 1; }
+# The packaged menu entry starts the installed program.
+grep -qx 'Exec=/usr/games/pemmy' "$work/usr/share/applications/pemmy.desktop" ||
+  { echo "the menu entry does not start /usr/games/pemmy: $(grep Exec "$work/usr/share/applications/pemmy.desktop")"; exit 1; }
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$work/usr/share/applications/pemmy.desktop" || { echo "the packaged menu entry fails its checks"; exit 1; }
+fi
 if command -v lintian >/dev/null; then
   lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { grep -v "running with root privileges" "$work/lintian.log"; echo "lintian finds faults in $deb"; exit 1; }
