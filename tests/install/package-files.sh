@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks its file list, its fields, its hardening, its software-centre
-# entry (rating, screenshots) and, where lintian is installed, that lintian finds no error or
-# warning in it.
+# entry (rating, screenshots), what it tells parents and, where lintian is installed, that lintian
+# finds no error or warning in it.
+#   tests/install/package-files.sh BUILD SOURCE
 set -euo pipefail
-build=$1
+build=$1 source=$2
 cd "$build"
 cpack -G DEB >/dev/null
 deb=$(ls -t pemmy_*.deb | head -n 1)
@@ -83,4 +84,13 @@ grep -qx 'Exec=/usr/games/pemmy' "$work/usr/share/applications/pemmy.desktop" ||
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$work/usr/share/applications/pemmy.desktop" || { echo "the packaged menu entry fails its checks"; exit 1; }
 fi
+# The manual page and the README tell parents where the progress and the window's state are kept.
+zcat "$work/usr/share/man/man6/pemmy.6.gz" >"$work/pemmy.6"
+for text in "$work/pemmy.6" "$source/README.md"; do
+  for folder in 'XDG_DATA_HOME/pemmy' '~/.local/share/pemmy' 'XDG_STATE_HOME/pemmy' '~/.local/state/pemmy' /usr/games/pemmy; do
+    grep -qF "$folder" "$text" || { echo "$(basename "$text") does not name $folder"; exit 1; }
+  done
+done
+grep -q '^\.SH FOR PARENTS' "$work/pemmy.6" || { echo "the manual page has no section for parents"; exit 1; }
+grep -q '^## For grown-ups' "$source/README.md" || { echo "the README has no section for grown-ups"; exit 1; }
 echo "$deb holds its files and passes the checks"
