@@ -28,7 +28,7 @@ cd "$work"
 env -i HOME="$home" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" SDL_AUDIODRIVER=dummy \
   ASAN_OPTIONS=detect_leaks=0 "$@" >"$work/out" 2>&1 &
 game=$!
-window() { xwininfo -root -tree 2>/dev/null | grep -q '"Pemmy"'; }
+window() { [ "$(xwininfo -root -tree 2>/dev/null | grep -c '"Pemmy"')" -gt 0 ]; }
 for _ in $(seq 300); do window && [ -d "$home/.local/share/pemmy" ] && break; sleep 0.1; done
 window || { echo "no window named Pemmy opened from the menu entry:"; cat "$work/out"; exit 1; }
 [ -d "$home/.local/share/pemmy" ] || { echo "no data folder in ~/.local/share/pemmy:"; cat "$work/out"; exit 1; }

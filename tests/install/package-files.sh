@@ -38,16 +38,21 @@ for part in DejaVu espeak-ng sox; do
   grep -q "$part" "$work/usr/share/doc/pemmy/copyright" || { echo "the copyright file does not name $part"; exit 1; }
 done
 # Built as a distribution builds: position-independent, its relocations read-only after every symbol
-# is bound at start, a stack protector, and the C library's checked calls in place of the plain ones.
+# is bound at start, a stack protector, and the C library's checked calls in place of the plain ones
+# (the program's: a call is checked only where the compiler knows the buffer's size, and clang's
+# module has no such call).
 for binary in usr/games/pemmy usr/lib/games/pemmy/pemmy-window.so; do
   elf=$work/$binary
-  dynamic=$(readelf -dW "$elf") symbols=$(readelf --dyn-syms -W "$elf")
-  readelf -lW "$elf" | grep -q GNU_RELRO || { echo "$binary has no read-only relocations"; exit 1; }
+  # (Read whole before they are searched: a search that stops at the first match would cut the pipe.)
+  segments=$(readelf -lW "$elf") dynamic=$(readelf -dW "$elf") symbols=$(readelf --dyn-syms -W "$elf")
+  grep -q GNU_RELRO <<<"$segments" || { echo "$binary has no read-only relocations"; exit 1; }
   grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || { echo "$binary binds its symbols lazily"; exit 1; }
   grep -q ' __stack_chk_fail@' <<<"$symbols" || { echo "$binary has no stack protector"; exit 1; }
-  grep -Eq ' __[a-z]+_chk@' <<<"$symbols" || { echo "$binary calls no fortified function"; exit 1; }
+  if [ "$binary" = usr/games/pemmy ]; then
+    grep -Eq ' __[a-z]+_chk@' <<<"$symbols" || { echo "the program calls no fortified function"; exit 1; }
+    grep -q '(FLAGS_1).*PIE' <<<"$dynamic" || { echo "the program is not position-independent"; exit 1; }
+  fi
 done
-readelf -dW "$work/usr/games/pemmy" | grep -q '(FLAGS_1).*PIE' || { echo "the program is not position-independent"; exit 1; }
 if command -v lintian >/dev/null; then
   lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { grep -v "running with root privileges" "$work/lintian.log"; echo "lintian finds faults in $deb"; exit 1; }
