@@ -7,7 +7,7 @@ set -euo pipefail
 play=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev fonts-dejavu-core)
 test=(libgtest-dev libgmock-dev libbenchmark-dev clang xvfb xauth x11-utils openbox
-  desktop-file-utils dpkg-dev lintian appstream)
+  xdotool desktop-file-utils dpkg-dev lintian appstream)
 list=false sets=()
 for arg in "$@"; do
   case $arg in
