@@ -332,7 +332,7 @@ void Driver::addCoreCommands() {
         d.frames(1);
     });
     addCommand("key", "key NAME: presses and releases a key, then runs one tick: escape (the back key), and in "
-                      "the window f11 or alt+enter (full screen)",
+                      "the window f11 or alt+enter (full screen) and enter",
                [=](Driver& d, const Args& a) {
                    need(a, 1, 1, "key NAME");
                    if (d.key) d.key(a[0]);

@@ -12,8 +12,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -40,6 +42,27 @@ rt::Point toStage(SDL_Window* window, int x, int y) {
     int w = 1, h = 1;
     SDL_GetWindowSize(window, &w, &h);
     return {x * double(rt::Stage::WIDTH) / std::max(1, w), y * double(rt::Stage::HEIGHT) / std::max(1, h)};
+}
+
+// Stage units to the nearest window pixel.
+SDL_Point toWindow(SDL_Window* window, double x, double y) {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window, &w, &h);
+    return {static_cast<int>(std::lround(x * w / rt::Stage::WIDTH)), static_cast<int>(std::lround(y * h / rt::Stage::HEIGHT))};
+}
+
+// A window of the kept size, in the usable area of the screen it opens on (a size kept on a larger
+// screen would hide the game's edges); once it is shown, with the window manager's frame around it.
+WindowPlace startPlace(const WindowState& state, SDL_Window* shown = nullptr) {
+    WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, state.width, state.height};
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (shown && SDL_GetWindowBordersSize(shown, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(shown ? std::max(0, SDL_GetWindowDisplayIndex(shown)) : 0, &usable) == 0 &&
+        usable.w > left + right && usable.h > top + bottom)
+        place = placeWindow(state.width, state.height,
+                            {usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom});
+    return place;
 }
 
 void setIcon(SDL_Window* window) {
@@ -76,11 +99,18 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
         return 2;
     }
     SdlSession sdl;
-    const std::string& dataDir = run.options().dataDir;
-    WindowState state = loadWindowState(dataDir);
-    int width = state.width ? state.width : rt::Stage::WIDTH, height = state.height ? state.height : rt::Stage::HEIGHT;
+    const std::string& stateDir = run.options().stateFolder();
+    // The size kept is the window's own: the one it had out of the full screen.
+    WindowState state = loadWindowState(stateDir, run.options().dataDir);
+    if (!state.width || !state.height) {
+        state.width = rt::Stage::WIDTH;
+        state.height = rt::Stage::HEIGHT;
+    }
+    WindowPlace place = startPlace(state);
+    state.width = place.width;
+    state.height = place.height;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (state.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    sdl.window = SDL_CreateWindow("Pemmy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    sdl.window = SDL_CreateWindow("Pemmy", place.x, place.y, place.width, place.height, flags);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (sdl.window) sdl.presenter = StagePresenter::open(sdl.window);
     // After the renderer, which may make the window again.
@@ -101,47 +131,59 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         std::uint64_t last = SDL_GetPerformanceCounter();
         bool running = true;
+        // A script's pointer events carry stage points, made window pixels only when handled: the
+        // window may be resized in between (its new size is learnt as events are taken).
+        const Uint32 scriptedPointer = SDL_RegisterEvents(1);
+        struct ScriptedPointer {
+            rt::Runtime::PointerKind kind;
+            double x, y;
+        };
+        std::deque<ScriptedPointer> scripted;
+        auto pointerAt = [&](rt::Runtime::PointerKind kind, int x, int y) {
+            auto p = toStage(sdl.window, x, y);
+            run.queuePointer(kind, p.x, p.y);
+        };
 
         // Only what changed is drawn again, nothing on a still screen; exposing or resizing the
         // window draws it all anew.
         auto handle = [&](const SDL_Event& e) {
+            if (e.type == scriptedPointer && !scripted.empty()) {
+                // Through the same mapping as a player's mouse, at the window's size of now.
+                ScriptedPointer s = scripted.front();
+                scripted.pop_front();
+                SDL_Point p = toWindow(sdl.window, s.x, s.y);
+                pointerAt(s.kind, p.x, p.y);
+                return;
+            }
             switch (e.type) {
             case SDL_QUIT:
                 running = false;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) {
-                    auto p = toStage(sdl.window, e.button.x, e.button.y);
-                    run.queuePointer(e.type == SDL_MOUSEBUTTONDOWN ? rt::Runtime::PointerKind::Down
-                                                                   : rt::Runtime::PointerKind::Up,
-                                     p.x, p.y);
-                }
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    pointerAt(e.type == SDL_MOUSEBUTTONDOWN ? rt::Runtime::PointerKind::Down : rt::Runtime::PointerKind::Up,
+                              e.button.x, e.button.y);
                 break;
-            case SDL_MOUSEMOTION: {
-                auto p = toStage(sdl.window, e.motion.x, e.motion.y);
-                run.queuePointer(rt::Runtime::PointerKind::Move, p.x, p.y);
+            case SDL_MOUSEMOTION:
+                pointerAt(rt::Runtime::PointerKind::Move, e.motion.x, e.motion.y);
                 break;
-            }
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                     run.queueKey(rt::KeyboardEvent::BACK);
                 else if (isFullscreenToggle(e.key)) {
+                    if (!state.fullscreen) SDL_GetWindowSize(sdl.window, &state.width, &state.height);
                     state.fullscreen = !state.fullscreen;
                     SDL_SetWindowFullscreen(sdl.window, state.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                    // Without a window manager, nothing else gives the window its own size back.
+                    if (!state.fullscreen) SDL_SetWindowSize(sdl.window, state.width, state.height);
                     sdl.presenter->invalidate();
                 }
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     sdl.presenter->invalidate();
-                // The size kept is the window's own, not the full screen's.
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
-                    !(SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
-                    state.width = e.window.data1;
-                    state.height = e.window.data2;
-                }
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     run.queueActivation(false);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -150,6 +192,22 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
             default:
                 break;
             }
+        };
+        // The frame comes a little after the window shows; it is looked for in the first seconds.
+        const std::uint64_t frameLookedForUntil = last + static_cast<std::uint64_t>(2 * frequency);
+        bool frameFitted = false;
+        auto fitFrame = [&] {
+            int top = 0, left = 0, bottom = 0, right = 0, w = 0, h = 0;
+            if (frameFitted || (SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+            frameFitted = SDL_GetPerformanceCounter() > frameLookedForUntil;
+            if (SDL_GetWindowBordersSize(sdl.window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0)
+                return;
+            frameFitted = true;
+            SDL_GetWindowSize(sdl.window, &w, &h);
+            WindowPlace fit = startPlace({w, h, false}, sdl.window);
+            if (fit.width == w && fit.height == h) return;
+            SDL_SetWindowSize(sdl.window, fit.width, fit.height);
+            SDL_SetWindowPosition(sdl.window, fit.x, fit.y);
         };
         auto present = [&] { sdl.presenter->present(run); };
         // One frame: wait for its time in the event wait (no spinning), take the events, tick, show.
@@ -166,6 +224,7 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
                 double seconds = (SDL_GetPerformanceCounter() - last) / frequency;
                 if (!waitForTime || seconds + 0.001 >= frameSeconds || !running) break;
             }
+            fitFrame();
             std::uint64_t now = SDL_GetPerformanceCounter();
             double seconds = (now - last) / frequency;
             last = now;
@@ -195,23 +254,9 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
                 Driver driver(run, std::cout, std::cerr);
                 driver.stepFrame = [&] { frame(false); };
                 driver.pointer = [&](rt::Runtime::PointerKind kind, double x, double y) {
-                    // Real mouse events in window pixels, through the same mapping as a player's.
-                    int w = 1, h = 1;
-                    SDL_GetWindowSize(sdl.window, &w, &h);
-                    int px = static_cast<int>(x * w / rt::Stage::WIDTH);
-                    int py = static_cast<int>(y * h / rt::Stage::HEIGHT);
                     SDL_Event e{};
-                    if (kind == rt::Runtime::PointerKind::Move) {
-                        e.type = SDL_MOUSEMOTION;
-                        e.motion.x = px;
-                        e.motion.y = py;
-                    } else {
-                        e.type = kind == rt::Runtime::PointerKind::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-                        e.button.button = SDL_BUTTON_LEFT;
-                        e.button.x = px;
-                        e.button.y = py;
-                    }
-                    SDL_PushEvent(&e);
+                    e.type = scriptedPointer;
+                    if (SDL_PushEvent(&e) == 1) scripted.push_back({kind, x, y});
                 };
                 driver.key = [&](const std::string& name) {
                     SDL_Event e{};
@@ -219,10 +264,11 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
                     e.key.state = SDL_PRESSED;
                     if (name == "escape") e.key.keysym.sym = SDLK_ESCAPE;
                     else if (name == "f11") e.key.keysym.sym = SDLK_F11;
+                    else if (name == "enter") e.key.keysym.sym = SDLK_RETURN;
                     else if (name == "alt+enter") {
                         e.key.keysym.sym = SDLK_RETURN;
                         e.key.keysym.mod = KMOD_LALT;
-                    } else throw DriverError("no key '" + name + "' (escape, f11, alt+enter)");
+                    } else throw DriverError("no key '" + name + "' (escape, f11, enter, alt+enter)");
                     SDL_PushEvent(&e);
                     e.type = SDL_KEYUP;
                     e.key.state = SDL_RELEASED;
@@ -233,8 +279,8 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
         }
     }
     if (!(SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) SDL_GetWindowSize(sdl.window, &state.width, &state.height);
-    if (!dataDir.empty() && !saveWindowState(dataDir, state))
-        rt::Runtime::log("cannot keep the window's size in " + windowStatePath(dataDir));
+    if (!stateDir.empty() && !saveWindowState(stateDir, state))
+        rt::Runtime::log("cannot keep the window's size in " + windowStatePath(stateDir));
     run.shutdown();
     run.setSoundBackend(nullptr);
     return exitCode;

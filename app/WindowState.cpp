@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,14 +13,15 @@ namespace app {
 
 namespace fs = std::filesystem;
 
-std::string windowStatePath(const std::string& dataDir) {
-    return dataDir.empty() ? std::string() : (fs::path(dataDir) / "window.json").string();
+std::string windowStatePath(const std::string& dir) {
+    return dir.empty() ? std::string() : (fs::path(dir) / "window.json").string();
 }
 
-WindowState loadWindowState(const std::string& dataDir) {
+WindowState loadWindowState(const std::string& stateDir, const std::string& formerDir) {
     WindowState state;
-    std::string path = windowStatePath(dataDir);
+    std::string path = windowStatePath(stateDir);
     std::error_code ec;
+    if (!formerDir.empty() && !fs::exists(fs::symlink_status(path, ec))) path = windowStatePath(formerDir);
     // Only a small plain file: a device or a pipe put there is not read.
     constexpr std::uintmax_t maxBytes = 4096;
     if (path.empty() || !fs::is_regular_file(path, ec) || fs::file_size(path, ec) > maxBytes || ec) return state;
@@ -43,9 +45,11 @@ WindowState loadWindowState(const std::string& dataDir) {
     return state;
 }
 
-bool saveWindowState(const std::string& dataDir, const WindowState& state) {
-    std::string path = windowStatePath(dataDir);
+bool saveWindowState(const std::string& stateDir, const WindowState& state) {
+    std::string path = windowStatePath(stateDir);
     if (path.empty()) return false;
+    std::error_code made;
+    fs::create_directories(stateDir, made);
     nlohmann::json j = {{"width", state.width}, {"height", state.height}, {"fullscreen", state.fullscreen}};
     std::string temp = path + ".new";
     {
@@ -59,6 +63,24 @@ bool saveWindowState(const std::string& dataDir, const WindowState& state) {
     if (!ec) return true;
     fs::remove(temp, ec);
     return false;
+}
+
+WindowPlace placeWindow(int width, int height, const WindowPlace& area) {
+    WindowPlace place{0, 0, std::max(1, width), std::max(1, height)};
+    if (area.width > 0 && area.height > 0 && (place.width > area.width || place.height > area.height)) {
+        // The side that limits takes the area's whole length, the other its share of it.
+        long long w = place.width, h = place.height;
+        if (w * area.height >= h * area.width) {
+            place.width = area.width;
+            place.height = static_cast<int>(std::max(1LL, h * area.width / w));
+        } else {
+            place.height = area.height;
+            place.width = static_cast<int>(std::max(1LL, w * area.height / h));
+        }
+    }
+    place.x = area.x + (area.width - place.width) / 2;
+    place.y = area.y + (area.height - place.height) / 2;
+    return place;
 }
 
 } // namespace app

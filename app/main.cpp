@@ -19,11 +19,21 @@
 
 namespace {
 
-std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pemmy";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/pemmy";
-    return ".pemmy-data";
+// The game's folder in one of the user's base folders: the variable's when it names an absolute path
+// (the desktop's rules ignore a relative one), else the one under the home; empty with neither.
+std::string userFolder(const char* variable, const char* underHome) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') return std::string(xdg) + "/pemmy";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/" + underHome + "/pemmy";
+    return "";
 }
+
+std::string defaultDataDir() {
+    std::string dir = userFolder("XDG_DATA_HOME", ".local/share");
+    return dir.empty() ? ".pemmy-data" : dir;
+}
+
+// How the program ends when it refuses an option, cannot start or a script fails (no display: 2).
+constexpr int FailedExit = 1;
 
 } // namespace
 
@@ -36,9 +46,15 @@ int main(int argc, char** argv) {
     rt::RuntimeOptions options;
     options.assetsDir = rt::defaultAssetsDir();
     options.dataDir = defaultDataDir();
+    // The window's size and the screen log are what a run leaves behind, not progress.
+    options.stateDir = userFolder("XDG_STATE_HOME", ".local/state");
     cli.add_flag("--headless", headless, "Run without a window, driven by a script");
     cli.add_option("--script", script, "Script file (headless: standard input when absent; in the window it drives the window)");
-    cli.add_option("--data-dir", options.dataDir, "Folder for saved progress");
+    // An empty folder would be the current one: the progress would go wherever the game was started.
+    const CLI::Validator named(
+        [](std::string& text) { return text.empty() ? std::string("the folder must be named") : std::string(); }, "FOLDER");
+    CLI::Option* dataDirOption =
+        cli.add_option("--data-dir", options.dataDir, "Folder for saved progress (and for the window's size)")->check(named);
     cli.add_option("--assets", options.assetsDir, "Folder of the asset libraries");
     cli.add_option("--seed", options.seed, "Seed of the random source");
     // NaN passes every comparison, so the range is checked as "inside" rather than "not outside".
@@ -58,11 +74,21 @@ int main(int argc, char** argv) {
     bool helpScript = false;
     cli.add_flag("--help-script", helpScript, "Print the reference of the script commands and exit");
     cli.set_version_flag("--version", std::string("pemmy ") + PEMMY_VERSION, "Print the version and exit");
+    const std::string stateDir = options.stateFolder();
     cli.footer("Playing: the mouse alone, a tap to pick a thing up and the next tap to put it down.\n"
                "Keys in the window: F11 or Alt+Enter switches to the full screen and back; Escape goes back.\n"
-               "Progress, the window's size and whether it was on the full screen are kept in the data\n"
-               "folder (" + options.dataDir + "); one copy of the game plays on a data folder at a time.");
-    CLI11_PARSE(cli, argc, argv);
+               "Progress is kept in the data folder (" + options.dataDir + "); one copy of the game plays on\n"
+               "a data folder at a time. The window's size, whether it was on the full screen and a log of the\n"
+               "screens seen are kept in " + stateDir + " (with --data-dir, in that folder).\n"
+               "Exit status: 0 when the game ends, 1 for a wrong option or value, a game that cannot start\n"
+               "or a script that fails, 2 when no display can be opened.");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help and version end well; every wrong option or value ends with the one documented code.
+        return cli.exit(e) == static_cast<int>(CLI::ExitCodes::Success) ? 0 : FailedExit;
+    }
+    if (dataDirOption->count() > 0) options.stateDir.clear();
     options.strict = strict;
 
     if (helpScript) {
@@ -75,18 +101,18 @@ int main(int argc, char** argv) {
         rt::loadSettings(settingsFile);
     } catch (const std::exception& e) {
         std::cerr << "pemmy: " << e.what() << std::endl;
-        return 1;
+        return FailedExit;
     }
 
     std::error_code ec;
     if (!script.empty() && std::filesystem::is_directory(script, ec)) {
         std::cerr << "error: cannot read script " << script << ": it is a folder" << std::endl;
-        return 1;
+        return FailedExit;
     }
     // A device never ends; a pipe (a script made on the fly) does.
     if (!script.empty() && (std::filesystem::is_character_file(script, ec) || std::filesystem::is_block_file(script, ec))) {
         std::cerr << "error: cannot read script " << script << ": it is a device" << std::endl;
-        return 1;
+        return FailedExit;
     }
     std::filesystem::create_directories(options.dataDir, ec);
     app::DataFolderLock lock(options.dataDir);
@@ -99,13 +125,13 @@ int main(int argc, char** argv) {
         if (!headless && script.empty())
             if (const app::WindowModule* module = app::windowModule(error))
                 module->showWarning("Pemmy", running + "\n\n" + why);
-        return 1;
+        return FailedExit;
     }
     // The window needs its module before anything starts.
     std::string moduleError;
     if (!headless && !app::windowModule(moduleError)) {
         std::cerr << "pemmy: the window cannot be opened: " << moduleError << std::endl;
-        return 1;
+        return FailedExit;
     }
 
     rt::Runtime run(options);
@@ -118,7 +144,7 @@ int main(int argc, char** argv) {
     if (headless) run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
     if (std::string error = app::startGame(run, app::StartPoint::parse(start)); !error.empty()) {
         std::cerr << "pemmy: cannot start: " << error << std::endl;
-        return 1;
+        return FailedExit;
     }
     if (!headless) return app::windowModule(moduleError)->runWindow(run, script, 0);
 
@@ -130,7 +156,7 @@ int main(int argc, char** argv) {
         std::ifstream in(script);
         if (!in) {
             std::cerr << "error: cannot read script " << script << std::endl;
-            return 1;
+            return FailedExit;
         }
         code = driver.runScript(in);
     }

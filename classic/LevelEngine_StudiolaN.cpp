@@ -412,7 +412,8 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
         if (auto hand = child<rt::DisplayObject>("bigHand")) hand->x = -500;
         return;
     }
-    if (levelPop) return;
+    // Behind the grown-up gate the level waits where it stands.
+    if (levelPop || statics().heldByGate) return;
     attachHand();
     clear_view::markDropPlace(*this, child<rt::MovieClip>("hand").get(), carrying_.following());
     stopPemmyLoopSounds();

@@ -1,13 +1,26 @@
 #include "links/GrownUpGate.hpp"
 
+#include "runtime/Application.hpp"
 #include "runtime/Links.hpp"
 #include "runtime/Runtime.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <numeric>
 
 namespace {
+
 std::weak_ptr<GrownUpGate> current;
+
+const char* const numberWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+
+// 0 to n - 1 from the run's random source, so that a run's seed gives the same tasks.
+std::size_t below(std::size_t n) {
+    auto i = static_cast<std::size_t>(rt::runtime().random() * static_cast<double>(n));
+    return std::min(i, n - 1);
+}
+
+std::string keyName(int digit) { return "digit" + std::to_string(digit); }
+
 } // namespace
 
 GrownUpGate::GrownUpGate() : rt::MovieClip("GrownUpGate_Kit") { setName("grownUpGate"); }
@@ -15,20 +28,22 @@ GrownUpGate::GrownUpGate() : rt::MovieClip("GrownUpGate_Kit") { setName("grownUp
 void GrownUpGate::initialize() {
     rt::MovieClip::initialize();
     stop();
-    if (auto hold = child<rt::MovieClip>("btnHold")) {
-        hold->mouseChildren = false;
-        hold->buttonMode = hold->useHandCursor = true;
-        hold->stop();
+    for (int d = 0; d < 10; ++d) {
+        auto key = child<rt::MovieClip>(keyName(d));
+        if (!key) continue;
+        key->mouseChildren = false;
+        key->buttonMode = key->useHandCursor = true;
+        places_[static_cast<std::size_t>(d)] = {key->x, key->y};
+        if (auto label = key->child<rt::TextField>("label")) label->text = std::to_string(d);
     }
     if (auto close = child<rt::MovieClip>("btnClose")) {
         close->mouseChildren = false;
         close->buttonMode = close->useHandCursor = true;
     }
     addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &GrownUpGate::onDown);
-    addEventListener(rt::MouseEvent::MOUSE_UP, this, &GrownUpGate::onUp);
-    addEventListener(rt::MouseEvent::MOUSE_OUT, this, &GrownUpGate::onUp);
     addEventListener(rt::MouseEvent::CLICK, this, &GrownUpGate::onClick);
-    addEventListener(rt::Event::ENTER_FRAME, this, &GrownUpGate::onFrame);
+    rt::runtime().application().addEventListener(rt::Event::DEACTIVATE, this, &GrownUpGate::onDeactivate);
+    newTask();
 }
 
 std::shared_ptr<GrownUpGate> GrownUpGate::shown() {
@@ -37,30 +52,70 @@ std::shared_ptr<GrownUpGate> GrownUpGate::shown() {
 }
 
 void GrownUpGate::ask(const std::string& url) {
-    std::size_t held = rt::Links::hold(url, HELD_REASON);
-    auto gate = shown();
-    if (!gate) {
-        gate = rt::make<GrownUpGate>();
-        // Above the stage, with the native dialogs: nothing the game adds later covers it.
-        rt::runtime().overlay()->addChild(gate);
-        current = gate;
+    if (shown()) {
+        rt::Runtime::log("links: the grown-up gate is up already; '" + url + "' is not asked for");
+        return;
     }
-    gate->held_ = held;
-    gate->stopHolding();
+    auto gate = rt::make<GrownUpGate>();
+    gate->held_ = rt::Links::hold(url, HELD_REASON);
+    // Above the stage, with the native dialogs: nothing the game adds later covers it.
+    rt::runtime().overlay()->addChild(gate);
+    current = gate;
+    tell(SHOWN);
+    tell(ASK_FOR_HELP);
+}
+
+std::string GrownUpGate::instructionFor(const std::vector<int>& numbers) {
+    std::string words = "Tap";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        // Two lines of two numbers each read at a glance.
+        if (i > 0) words += i == 2 ? ",\nthen" : ", then";
+        words += std::string(" ") + numberWords[numbers[i]];
+    }
+    return words + ".";
+}
+
+std::string GrownUpGate::instruction() const { return instructionFor(task_); }
+
+void GrownUpGate::newTask() {
+    // Four different numbers, and the keys dealt out over the pad's places afresh: neither the
+    // words nor where to tap can be learnt from the last time.
+    std::vector<int> digits(10);
+    std::iota(digits.begin(), digits.end(), 0);
+    for (std::size_t i = digits.size() - 1; i > 0; --i) std::swap(digits[i], digits[below(i + 1)]);
+    task_.assign(digits.begin(), digits.begin() + TASK_LENGTH);
+    tapped_ = 0;
+    std::vector<std::size_t> places(10);
+    std::iota(places.begin(), places.end(), 0);
+    for (std::size_t i = places.size() - 1; i > 0; --i) std::swap(places[i], places[below(i + 1)]);
+    for (int d = 0; d < 10; ++d)
+        if (auto key = child<rt::MovieClip>(keyName(d))) {
+            const rt::Point& at = places_[places[static_cast<std::size_t>(d)]];
+            key->x = at.x;
+            key->y = at.y;
+        }
+    if (auto question = child<rt::TextField>("question")) question->text = instruction();
 }
 
 void GrownUpGate::onDown(rt::MouseEvent& e) {
     auto* target = e.targetObject();
-    if (!target || target->name() != "btnHold") return;
-    holding_ = true;
-    heldFrames_ = 0;
-}
-
-void GrownUpGate::onUp(rt::MouseEvent& e) {
-    // Letting go, or sliding off the padlock, starts the count again.
-    auto* target = e.targetObject();
-    if (e.type() == rt::MouseEvent::MOUSE_OUT && (!target || target->name() != "btnHold")) return;
-    stopHolding();
+    const std::string name = target ? target->name() : "";
+    if (name == "btnClose") return; // it closes on its click
+    auto keep = shared_from_this();
+    if (name.size() == 6 && name.starts_with("digit")) {
+        if (name[5] - '0' != task_[tapped_]) {
+            newTask();
+            return;
+        }
+        if (++tapped_ < task_.size()) return;
+        std::size_t held = held_;
+        close();
+        rt::Links::release(held);
+        return;
+    }
+    // The card or the shade: a child's tap. It starts again, and the child hears whom to ask.
+    newTask();
+    tell(ASK_FOR_HELP);
 }
 
 void GrownUpGate::onClick(rt::MouseEvent& e) {
@@ -70,28 +125,20 @@ void GrownUpGate::onClick(rt::MouseEvent& e) {
     close();
 }
 
-void GrownUpGate::stopHolding() {
-    holding_ = false;
-    heldFrames_ = 0;
-    if (auto hold = child<rt::MovieClip>("btnHold")) hold->gotoAndStop(1);
-}
-
-void GrownUpGate::onFrame(rt::Event&) {
-    if (!holding_) return;
-    const int needed = std::max(1, static_cast<int>(std::lround(HOLD_SECONDS * rt::runtime().frameRate())));
-    ++heldFrames_;
-    if (auto hold = child<rt::MovieClip>("btnHold")) {
-        int steps = hold->totalFrames() - 1;
-        hold->gotoAndStop(1 + std::min(steps, heldFrames_ * steps / needed));
-    }
-    if (heldFrames_ < needed) return;
-    auto keep = shared_from_this();
-    std::size_t held = held_;
-    close();
-    rt::Links::release(held);
+void GrownUpGate::onDeactivate(rt::Event&) {
+    // Whatever was tapped before the game went away counts for nothing.
+    if (parent()) newTask();
 }
 
 void GrownUpGate::close() {
-    holding_ = false;
-    if (auto* parent = this->parent()) parent->removeChild(this);
+    auto* parent = this->parent();
+    if (!parent) return;
+    parent->removeChild(this);
+    rt::runtime().application().removeEventListener(rt::Event::DEACTIVATE, this, &GrownUpGate::onDeactivate);
+    tell(CLOSED);
+}
+
+void GrownUpGate::tell(const char* type) {
+    rt::Event e(type);
+    rt::runtime().application().dispatchEvent(e);
 }

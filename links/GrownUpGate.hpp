@@ -1,37 +1,55 @@
 // The grown-up gate: before anything leaves the game (the studio's site, a store page), a grown-up
-// holds the gate's padlock for three seconds. A small child who taps it, or taps about, stays in.
+// taps four numbers that the gate asks for in words, on a pad whose keys it deals out anew. A child
+// who cannot read has nothing to learn by watching and nothing to win by tapping about: any other
+// press starts a new task, and so does the game going to the background.
 #pragma once
 #include "runtime/Event.hpp"
+#include "runtime/Geometry.hpp"
 #include "runtime/MovieClip.hpp"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 class GrownUpGate : public rt::MovieClip {
 public:
-    static constexpr double HOLD_SECONDS = 3;
+    static constexpr std::size_t TASK_LENGTH = 4;
     static constexpr const char* HELD_REASON = "waiting for a grown-up";
+    // Told on the application: the gate has come up, has gone down (passed or closed), and wants
+    // the child told to ask a grown-up (as it comes up, and when the child taps it).
+    static constexpr const char* SHOWN = "grownUpGateShown";
+    static constexpr const char* CLOSED = "grownUpGateClosed";
+    static constexpr const char* ASK_FOR_HELP = "grownUpGateAskForHelp";
 
     GrownUpGate();
     void initialize() override;
 
     // Holds the address back (the link history shows it not opened) and puts the gate up, above
-    // everything; the address opens once the gate is passed. A gate already up serves the newer
-    // address, the older one stays unopened.
+    // everything; the address opens on the tap that completes the task. While a gate is up, another
+    // address is not taken: the one held stays the one a grown-up lets out.
     static void ask(const std::string& url);
     // The gate on the screen, or null.
     static std::shared_ptr<GrownUpGate> shown();
 
-private:
-    void onDown(rt::MouseEvent& e);
-    void onUp(rt::MouseEvent& e);
-    void onClick(rt::MouseEvent& e);
-    void onFrame(rt::Event& e);
-    void stopHolding();
+    // The numbers to tap, in order, and the words that ask for them.
+    const std::vector<int>& task() const { return task_; }
+    std::string instruction() const;
+    // "Tap seven, then two,\nthen five, then one."
+    static std::string instructionFor(const std::vector<int>& numbers);
+    // Takes the gate down as its close button does; the address stays unopened.
     void close();
 
+private:
+    void newTask();
+    void onDown(rt::MouseEvent& e);
+    void onClick(rt::MouseEvent& e);
+    void onDeactivate(rt::Event& e);
+    static void tell(const char* type);
+
     std::size_t held_ = 0;
-    bool holding_ = false;
-    int heldFrames_ = 0;
+    std::vector<int> task_;
+    std::size_t tapped_ = 0;
+    std::array<rt::Point, 10> places_{}; // the pad's ten places, as the kit draws them
 };

@@ -23,7 +23,8 @@ std::vector<LevelRow>& rows() {
          .startCard = "Tutorial_Step1", .pauseScreen = "PauseScreen_Step1", .rewardScreen = "LevelUp_Step1",
          .scenes = {"Step1A_Spinnet2", "Step1B_Spinnet2"},
          .frame = {.logo = "PYLogo_Step5", .panel = "mc_setting2_141", .coinAdd = "coindrop_133",
-                   .coinAddLabel = "sdfsdf_136", .rewardBackdrop = "BlackPatch", .rewardPanelHides = true}},
+                   .coinAddLabel = "sdfsdf_136", .rewardBackdrop = "BlackPatch", .rewardPanelHides = true,
+                   .doneButton = "Done_Step1", .rewardButtonsWait = false}},
         {.level = 6, .screen = "Step2", .module = "Step2", .paidSlot = 2, .price = 100,
          .levelupReward = 30,
          .startCard = "Tutorial_Step2", .pauseScreen = "PauseScreen_Step2", .rewardScreen = "LevelUp_Step2",
@@ -38,12 +39,12 @@ std::vector<LevelRow>& rows() {
          .levelupReward = 15, .taskupReward = 15,
          .startCard = "Tutorial_Step4", .pauseScreen = "PauseScreen_Step4", .rewardScreen = "LevelUp_Step4",
          .scenes = {"Step4A_Spinnet2", "Step4B_Spinnet2"},
-         .frame = {.logo = "PYLogo_Step8"}},
+         .frame = {.logo = "PYLogo_Step8", .rewardShoe = "PemmyShoe_Step4"}},
         {.level = 9, .screen = "Step5", .module = "Step5", .paidSlot = 5, .price = 300,
          .levelupReward = 15, .taskupReward = 15,
          .startCard = "Tutorial_Step5", .pauseScreen = "PauseScreen_Step5", .rewardScreen = "LevelUp_Step5",
          .scenes = {"Step5A_Spinnet2", "Step5B_Spinnet2"},
-         .frame = {.logo = "PYLogo_Step9"}},
+         .frame = {.logo = "PYLogo_Step9", .pauseDarkens = false}},
     };
     return table;
 }

@@ -27,6 +27,11 @@ struct FrameClassNames {
     bool rewardHasTaskUp = true;       // the reward screen has a task-up form
     bool rewardClearsTaskUp = true;    // its Home clears the task-up
     int coinRestAfterReward = 19;      // where the coin clip rests once the reward is paid
+    // What the shared frame library draws for this level alone.
+    std::string doneButton = {};       // a Done button under the settings panel's switches
+    bool pauseDarkens = true;          // the pause screen darkens the snapshot it covers
+    bool rewardButtonsWait = true;     // the reward buttons stay hidden until Pemmy has thrown her diamonds
+    std::string rewardShoe = {};       // the shoe clip Pemmy wears on the reward screen
 };
 
 struct LevelRow {

@@ -1,5 +1,6 @@
 #include "shell/SWCClass.hpp"
 
+#include "links/GrownUpGate.hpp"
 #include "links/URLHandler.hpp"
 #include "runtime/Analytics.hpp"
 #include "runtime/NativeServices.hpp"
@@ -116,6 +117,7 @@ void SWCClass::initialize() {
 
     app.addEventListener(rt::Event::ACTIVATE, this, &SWCClass::handleActive);
     app.addEventListener(rt::Event::DEACTIVATE, this, &SWCClass::handleDeactive);
+    app.addEventListener(GrownUpGate::ASK_FOR_HELP, this, &SWCClass::sayAskGrownUp);
 
     run.stage().scaleMode = "exactFit";
     checkOs();
@@ -160,6 +162,14 @@ void SWCClass::handleDeactive(rt::Event&) {
     soundController->setSoundVolume(0);
     // The player may not come back: what was copied so far is kept.
     gameData->flush();
+}
+
+void SWCClass::sayAskGrownUp(rt::Event&) {
+    // Through the effects switch, and not over itself while a child keeps tapping.
+    if (SOUND_OFF) return;
+    auto line = soundController->soundEntry(SoundController::SOUND_ASK_GROWN_UP);
+    if (line && line->_channel && line->_channel->playing()) return;
+    soundController->playSound(SoundController::SOUND_ASK_GROWN_UP);
 }
 
 void SWCClass::removeIntroOrvo() {

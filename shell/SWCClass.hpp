@@ -146,6 +146,8 @@ private:
     void onBackPressed(rt::KeyboardEvent& e);
     void handleActive(rt::Event& e);
     void handleDeactive(rt::Event& e);
+    // The grown-up gate asks for the child to be told to fetch a grown-up.
+    void sayAskGrownUp(rt::Event& e);
     void onGTimer(rt::TimerEvent& e);
     void onNetworkChanged(rt::NetworkChangedEvent& e);
     void onNotification(rt::Event& e);

@@ -10,7 +10,8 @@ namespace {
 SoundTable shellTable() {
     return {.sounds = {{SoundController::SOUND_ORVO, "OrvoLogoSound"},
                        {SoundController::SOUND_CLICK, "ClickSound_SWCClass"},
-                       {SoundController::SOUND_COINSADDED, "DiamondsAdded_SWCClass"}},
+                       {SoundController::SOUND_COINSADDED, "DiamondsAdded_SWCClass"},
+                       {SoundController::SOUND_ASK_GROWN_UP, "AskGrownUp_SWCClass"}},
             .musics = {}};
 }
 

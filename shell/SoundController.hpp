@@ -71,6 +71,7 @@ public:
     static constexpr int SOUND_ORVO = 0;
     static constexpr int SOUND_CLICK = 1;
     static constexpr int SOUND_COINSADDED = 2;
+    static constexpr int SOUND_ASK_GROWN_UP = 3; // "Ask a grown-up to help.", said by the grown-up gate
 
     // The shell's controller.
     SoundController();

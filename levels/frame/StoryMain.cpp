@@ -3,6 +3,7 @@
 #include "levels/frame/PauseScreen.hpp"
 #include "levels/frame/RewardScreen.hpp"
 #include "levels/frame/StoryScene.hpp"
+#include "links/GrownUpGate.hpp"
 #include "links/URLHandler.hpp"
 #include "runtime/Event.hpp"
 #include "runtime/Runtime.hpp"
@@ -59,6 +60,9 @@ void StoryMain::Main() {
     auto& app = rt::runtime().application();
     app.addEventListener(rt::Event::ACTIVATE, this, &StoryMain::handleActive);
     app.addEventListener(rt::Event::DEACTIVATE, this, &StoryMain::handleDeactive);
+    app.addEventListener(GrownUpGate::SHOWN, this, &StoryMain::handleGate);
+    app.addEventListener(GrownUpGate::CLOSED, this, &StoryMain::handleGate);
+    statics_.heldByGate = GrownUpGate::shown() != nullptr;
     initSharedObject();
     initialise();
 }
@@ -121,6 +125,7 @@ void StoryMain::createTutorial() {
 void StoryMain::restoreVolumes() {
     auto* s = sound();
     if (!s) return;
+    if (statics_.heldByGate) return silence();
     s->setMusicVolume(statics_.musicOff ? 0 : musicVolume());
     s->setSoundVolume(statics_.soundOff ? 0 : 80);
 }
@@ -276,6 +281,8 @@ void StoryMain::createScreen(const std::string& screenName) {
     auto& app = rt::runtime().application();
     app.removeEventListener(rt::Event::ACTIVATE, this, &StoryMain::handleActive);
     app.removeEventListener(rt::Event::DEACTIVATE, this, &StoryMain::handleDeactive);
+    app.removeEventListener(GrownUpGate::SHOWN, this, &StoryMain::handleGate);
+    app.removeEventListener(GrownUpGate::CLOSED, this, &StoryMain::handleGate);
     s->loadRequiredGame(screenName);
 }
 
@@ -372,6 +379,20 @@ void StoryMain::handleDeactive(rt::Event&) {
     pauseGame();
 }
 
+void StoryMain::handleGate(rt::Event& e) {
+    // The level waits behind the gate as under the pause screen, silent, and goes on from where it
+    // stood once the gate is down; only a silence of the pause screen or of the background stays.
+    const bool up = e.type() == GrownUpGate::SHOWN;
+    if (up == statics_.heldByGate) return;
+    statics_.heldByGate = up;
+    if (up) return silence();
+    auto* s = shell();
+    auto* record = gameData();
+    const bool paused = pauseScreen && pauseScreen->parent() == this;
+    if ((s && s->isVideoCalled) || paused || (record && !record->IsGameActive)) return;
+    restoreVolumes();
+}
+
 void StoryMain::handleActive(rt::Event&) {
     rt::runtime().application().keepAwake = true;
     bool celebrate = config_.taskUpCelebration ? statics_.isTaskUp : statics_.isLevelUp;
@@ -422,6 +443,7 @@ void StoryMain::afterUnlockObject() {}
 
 void StoryMain::resetAll() {
     statics_.Paused = false;
+    statics_.heldByGate = false;
     statics_.isLevelUp = false;
     statics_.musicOff = false;
     statics_.soundOff = false;
@@ -429,4 +451,6 @@ void StoryMain::resetAll() {
     auto& app = rt::runtime().application();
     app.removeEventListener(rt::Event::ACTIVATE, this, &StoryMain::handleActive);
     app.removeEventListener(rt::Event::DEACTIVATE, this, &StoryMain::handleDeactive);
+    app.removeEventListener(GrownUpGate::SHOWN, this, &StoryMain::handleGate);
+    app.removeEventListener(GrownUpGate::CLOSED, this, &StoryMain::handleGate);
 }

@@ -143,6 +143,7 @@ private:
     void onEnterFrame(rt::Event& e);
     void handleActive(rt::Event& e);
     void handleDeactive(rt::Event& e);
+    void handleGate(rt::Event& e);
     void initSharedObject();
     void initialise();
     void stopEverything();

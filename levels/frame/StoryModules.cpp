@@ -58,8 +58,30 @@ void defineFrame(rt::ClassRegistry& r, const LevelRow& row, const StoryModuleCod
     for (const auto& add : levelClasses()[m]) add(r);
 }
 
+// The values the shared frame library takes for a story level, from its row.
+rt::AssetLibrary::Values frameValues(const LevelRow& row) {
+    const std::string& m = row.module;
+    const FrameClassNames& f = row.frame;
+    return {{"module", m},
+            {"logo", f.logo},
+            {"panel", nameOr(f.panel, "SettingPanel_" + m)},
+            {"coinAdd", nameOr(f.coinAdd, "CoinAdd_" + m)},
+            {"coinAddText", nameOr(f.coinAddLabel, "CoinAddText_" + m)},
+            {"doneButton", f.doneButton},
+            {"pauseBackdrop", f.pauseDarkens ? "BlackPatch" : ""},
+            {"rewardButtons", f.rewardButtonsWait ? "hidden" : ""},
+            {"rewardShoe", f.rewardShoe}};
+}
+
 const bool declared = [] {
     bool ok = true;
+    // Read when a module's library is, so that a level added later shares the frame too.
+    rt::ModuleCatalog::shareLibraries([](const std::string& module) {
+        std::vector<rt::ModuleCatalog::SharedLibrary> shared;
+        if (const LevelRow* row = catalogue::byModule(module); row && row->story())
+            shared.push_back({"frame/frame.lib", frameValues(*row)});
+        return shared;
+    });
     for (const auto& row : catalogue::levels()) {
         if (!row.story()) continue;
         ok &= rt::ModuleCatalog::declare(row.module, [module = row.module](rt::ClassRegistry& r) {

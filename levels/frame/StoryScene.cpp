@@ -14,7 +14,7 @@
 #include <array>
 
 StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfig cfg)
-    : StoryScreen(std::move(symbolName), statics), config(std::move(cfg)), countdowns_(*this),
+    : StoryScreen(std::move(symbolName), statics), config(std::move(cfg)), countdowns_(*this, statics.heldByGate),
       hand_([this] { return part("hand"); }),
       moods_(
           MoodStage{
@@ -141,7 +141,7 @@ bool StoryScene::ignored(const std::string& name) {
 // ---- the frame step ------------------------------------------------------------------------------
 
 void StoryScene::onEnter(rt::Event&) {
-    if (statics().levelup || statics().Paused) return;
+    if (statics().levelup || statics().Paused || statics().heldByGate) return;
     auto keep = shared_from_this();
     for (FrameStep step : config.frameSteps) {
         if (!listening_) return; // a step ended the scene

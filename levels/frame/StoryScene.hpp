@@ -31,7 +31,7 @@
 #include <unordered_map>
 #include <vector>
 
-// The steps of the frame step, listed in each scene's order (after the Paused/levelup gates).
+// The steps of the frame step, listed in each scene's order (after the Paused/levelup/gate gates).
 enum class FrameStep { Ladders, LoopStops, LevelEnd, CarriedSounds, BubbleDelays, FirstDemand, HappyCounter, Refresh };
 
 // How an input press is gated by `busy` (scenes that have no such gate use None).

@@ -56,6 +56,7 @@ struct StoryStatics {
     std::shared_ptr<SoundController> soundController; // made anew by every Main
     std::string GameState = "menu";                  // the module's state word
     bool Paused = false;                             // the pause screen is up
+    bool heldByGate = false;                         // the grown-up gate is up: the scene waits, silent
     bool levelup = false;                            // the last scene has ended (not level 6)
     bool musicOff = false;                           // music switched off in this module
     bool soundOff = false;                           // effects switched off in this module

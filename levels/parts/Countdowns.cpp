@@ -10,6 +10,7 @@ void Countdowns::add(int& counter, int frames, std::function<void()> step, int p
     *key = scene_.addEventListener(
         rt::Event::ENTER_FRAME, scene_,
         [this, &counter, frames, step = std::move(step), key](rt::Event&) {
+            if (held_) return;
             if (++counter < frames) return;
             counter = 0;
             auto run = step; // removing the listener destroys this closure

@@ -54,7 +54,7 @@ void Analytics::setSupported(bool supported) { detail::perRun<AnalyticsState>().
 Analytics::Analytics(std::string account) : account_(std::move(account)) {}
 
 std::string Analytics::logPath() {
-    const std::string& dir = runtime().options().dataDir;
+    const std::string& dir = runtime().options().stateFolder();
     return dir.empty() ? std::string() : (std::filesystem::path(dir) / "analytics.log").string();
 }
 

@@ -692,9 +692,54 @@ std::vector<std::string> AssetLibrary::soundFiles() const {
     return files;
 }
 
-std::shared_ptr<AssetLibrary> AssetLibrary::loadFile(const std::string& path, std::string& error, Checked checked) {
+bool AssetLibrary::fillIn(std::string& text, const Values& values, const std::string& fileName, std::string& error) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    std::size_t next = 0;
+    int lineNo = 0;
+    while (next < text.size()) {
+        std::size_t end = std::min(text.find('\n', next), text.size());
+        std::string_view line(text.data() + next, end - next);
+        ++lineNo;
+        std::string filled;
+        bool leftOut = false;
+        for (std::size_t at = 0; at < line.size();) {
+            std::size_t open = line.find('{', at);
+            if (open == std::string_view::npos) {
+                filled.append(line.substr(at));
+                break;
+            }
+            std::size_t close = line.find('}', open);
+            if (close == std::string_view::npos) {
+                error = fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(open + 1) + ": '{' without '}'";
+                return false;
+            }
+            std::string_view name = line.substr(open + 1, close - open - 1);
+            const bool mayBeEmpty = name.starts_with('?');
+            if (mayBeEmpty) name.remove_prefix(1);
+            auto value = values.find(name);
+            if (value == values.end()) {
+                error = fileName + ":" + std::to_string(lineNo) + ":" + std::to_string(open + 1) + ": no value for {" +
+                        std::string(name) + "}";
+                return false;
+            }
+            leftOut |= value->second.empty() && !mayBeEmpty;
+            filled.append(line.substr(at, open - at)).append(value->second);
+            at = close + 1;
+        }
+        if (!leftOut) out.append(filled);
+        out.push_back('\n');
+        next = end + 1;
+    }
+    text = std::move(out);
+    return true;
+}
+
+std::shared_ptr<AssetLibrary> AssetLibrary::loadFile(const std::string& path, std::string& error, Checked checked,
+                                                     const Values* values) {
     std::string text;
     if (!readSmallFile(path, MaxFileBytes, text, error)) return nullptr;
+    if (values && !fillIn(text, *values, path, error)) return nullptr;
     return parse(text, path, error, checked);
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/ClassRegistry.hpp"
 
+#include <utility>
+
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
 
@@ -69,6 +71,21 @@ bool ModuleCatalog::declare(const std::string& module, Registrar registrar) {
 const ModuleCatalog::Registrar* ModuleCatalog::find(const std::string& module) {
     auto it = catalog().find(module);
     return it == catalog().end() ? nullptr : &it->second;
+}
+
+namespace {
+ModuleCatalog::SharedLibraries& sharing() {
+    static ModuleCatalog::SharedLibraries which;
+    return which;
+}
+} // namespace
+
+ModuleCatalog::SharedLibraries ModuleCatalog::shareLibraries(SharedLibraries which) {
+    return std::exchange(sharing(), std::move(which));
+}
+
+std::vector<ModuleCatalog::SharedLibrary> ModuleCatalog::sharedLibraries(const std::string& module) {
+    return sharing() ? sharing()(module) : std::vector<SharedLibrary>{};
 }
 
 } // namespace rt

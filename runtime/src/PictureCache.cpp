@@ -1,13 +1,27 @@
 #include "runtime/PictureCache.hpp"
 #include "runtime/FileRead.hpp"
+#include "runtime/RasterHeader.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <cmath>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PEMMY_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PEMMY_LEAK_CHECK 1
+#endif
+#endif
+#ifdef PEMMY_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace rt {
 
@@ -22,6 +36,41 @@ void imageReady() {
         return true;
     }();
     (void)once;
+}
+
+// A decoder allocates what a raster file's header declares, so the header is read first.
+std::optional<RasterHeader> rasterWithinCap(const std::string& path, const std::string& bytes, std::string& error) {
+    auto header = RasterHeader::read(bytes);
+    if (!header) {
+        error = path + ": not a PNG, JPEG or BMP picture";
+        return std::nullopt;
+    }
+    if (header->pixels() == 0 || header->pixels() > PictureCache::MaxImagePixels) {
+        error = path + ": declares " + std::to_string(header->width) + "x" + std::to_string(header->height) +
+                " pixels (at most " + std::to_string(PictureCache::MaxImagePixels) + " a picture)";
+        return std::nullopt;
+    }
+    return header;
+}
+
+// Only the decoder of the format read: SVG text in a raster file would be drawn at any size it asks.
+SDL_Surface* loadRaster(RasterHeader::Format format, SDL_RWops* rw) {
+    switch (format) {
+    case RasterHeader::Format::Png: return IMG_LoadPNG_RW(rw);
+    case RasterHeader::Format::Jpeg: return IMG_LoadJPG_RW(rw);
+    case RasterHeader::Format::Bmp: return IMG_LoadBMP_RW(rw);
+    }
+    return nullptr;
+}
+
+// SDL_image 2.6 drops, without freeing it, what it parsed of an SVG it finds no size in (16
+// bytes a file; the game decodes a file once). The leak check passes over what this one call
+// allocates, so that it still finds every other leak.
+SDL_Surface* loadVector(SDL_RWops* rw, int width, int height) {
+#ifdef PEMMY_LEAK_CHECK
+    __lsan::ScopedDisabler libraryLeak;
+#endif
+    return IMG_LoadSizedSVG_RW(rw, width, height);
 }
 
 } // namespace
@@ -83,12 +132,14 @@ SDL_Surface* PictureCache::decodeBytes(const std::string& path, const std::strin
         error = path + " is not an SVG picture";
         return nullptr;
     }
+    std::optional<RasterHeader> header;
+    if (!vector && !(header = rasterWithinCap(path, bytes, error))) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         error = "cannot read " + path + " (" + SDL_GetError() + ")";
         return nullptr;
     }
-    SDL_Surface* s = vector ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_Surface* s = vector ? loadVector(rw, width, height) : loadRaster(header->format, rw);
     SDL_RWclose(rw);
     if (!s || s->w <= 0 || s->h <= 0) {
         if (s) SDL_FreeSurface(s);
@@ -143,7 +194,13 @@ void PictureCache::prepareAll(const std::vector<Request>& requests) {
     };
     std::vector<std::thread> helpers;
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    for (std::size_t i = 1; i < std::min({jobs.size(), cores, kMaxThreads}); ++i) helpers.emplace_back(work);
+    for (std::size_t i = 1; i < std::min({jobs.size(), cores, kMaxThreads}); ++i) {
+        try {
+            helpers.push_back(startThread_(work));
+        } catch (const std::system_error&) {
+            break; // no thread to be had: what is left is decoded here
+        }
+    }
     work();
     for (auto& t : helpers) t.join();
     for (Job& j : jobs) {

@@ -704,8 +704,8 @@ const SoundAsset* Runtime::findSound(const std::string& className) const {
 namespace {
 // A module's library: every *.lib file of its folder, in name order, as one library.
 // Folders listed here are listed once for the files the library then names.
-std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const std::string& module,
-                                                std::string& error, RegularFiles& listings) {
+std::shared_ptr<AssetLibrary> readModuleFiles(const std::string& folder, const std::string& module, std::string& error,
+                                              RegularFiles& listings) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     const FolderListing* listing = listings.listing(folder);
@@ -719,12 +719,21 @@ std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& folder, const
         return nullptr;
     }
     std::sort(files.begin(), files.end());
+    // The libraries it shares with other modules come after its own, each filled in with its values.
+    const auto shared = ModuleCatalog::sharedLibraries(module);
+    const fs::path assets = fs::path(folder).parent_path();
+    std::vector<const AssetLibrary::Values*> values(files.size(), nullptr);
+    for (const auto& s : shared) {
+        files.push_back(assets / s.file);
+        values.push_back(&s.values);
+    }
     auto merged = std::make_shared<AssetLibrary>();
     merged->name = module;
     merged->folder = folder;
     const auto checked = files.size() > 1 ? AssetLibrary::Checked::AsPart : AssetLibrary::Checked::Whole;
-    for (auto& f : files) {
-        auto part = AssetLibrary::loadFile(f.string(), error, checked);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const fs::path& f = files[i];
+        auto part = AssetLibrary::loadFile(f.string(), error, checked, values[i]);
         if (!part) return nullptr;
         // The part's entries move over whole; a name already there stays in the part, to be named
         // (the first of them as the part lists its entries).
@@ -783,7 +792,7 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
             lib = std::move(checked->second);
             checked_.erase(checked);
         } else {
-            lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error, listings);
+            lib = readModuleFiles(options_.assetsDir + "/" + module, module, error, listings);
         }
         if (!lib) {
             log("module " + module + ": " + error);
@@ -806,10 +815,16 @@ void Runtime::loadModule(const std::string& module, const Lifetime& owner,
     }
 }
 
+std::shared_ptr<AssetLibrary> Runtime::readModuleLibrary(const std::string& assetsDir, const std::string& module,
+                                                         std::string& error) {
+    RegularFiles listings;
+    return readModuleFiles(assetsDir + "/" + module, module, error, listings);
+}
+
 std::string Runtime::checkModule(const std::string& module) const {
     std::string error;
     RegularFiles listings;
-    if (auto lib = readModuleLibrary(options_.assetsDir + "/" + module, module, error, listings)) checked_[module] = std::move(lib);
+    if (auto lib = readModuleFiles(options_.assetsDir + "/" + module, module, error, listings)) checked_[module] = std::move(lib);
     else checked_.erase(module);
     return error;
 }
@@ -823,7 +838,7 @@ bool Runtime::loadKit(std::string& error, RegularFiles& listings) {
     std::string folder = options_.assetsDir + "/" + KIT;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return true; // a game without the kit
-    auto lib = readModuleLibrary(folder, KIT, error, listings);
+    auto lib = readModuleFiles(folder, KIT, error, listings);
     if (!lib) return false;
     addLibrary(lib);
     checkFilesIn(*this, *lib, listings);

@@ -1,5 +1,7 @@
 // The program as a player or a script starts it: what it refuses, and how it ends. Each run has a
 // time limit, so that an input that never ends fails the test instead of hanging it.
+#include "support/FreshFolder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -17,15 +21,9 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using testing_support::freshFolder;
 
 namespace {
-
-std::string freshFolder(const std::string& name) {
-    std::string dir = testing::TempDir() + "pemmy-program-" + std::to_string(::getpid()) + "-" + name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 const std::string fixture = " --strict --assets " PEMMY_TEST_DIR "/fixtures/assets --start fixture:FixtureRoot";
 
@@ -70,6 +68,79 @@ TEST(Program, PrintsItsVersionAndWhatAPlayerMayUse) {
     EXPECT_EQ(help.code, 0) << help.out;
     for (const char* says : {"--version", "--data-dir", "--headless", "F11", "Alt+Enter", "Escape", "full screen"})
         EXPECT_NE(help.out.find(says), std::string::npos) << says << "\n" << help.out;
+}
+
+// Every wrong option or value ends with the one code for it, naming what is wrong, and leaves no
+// file behind (an empty data folder would be the folder the game was started in). The help and the
+// manual page list the same exit codes.
+TEST(Program, AWrongOptionEndsWithTheDocumentedCodeNamingIt) {
+    std::string dir = freshFolder("options");
+    struct Case {
+        std::string args, says;
+    };
+    const Case cases[] = {
+        {"--bogus", "--bogus"},       {"extra", "extra"},           {"--fps 0", "--fps"},
+        {"--fps", "--fps"},           {"--seed x", "--seed"},       {"--data-dir ''", "--data-dir"},
+        {"--data-dir", "--data-dir"},
+    };
+    for (const auto& c : cases) {
+        auto r = runShell("cd " + dir + " && PROGRAM --headless" + fixture + " " + c.args + " </dev/null");
+        EXPECT_EQ(r.code, 1) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find("Run with --help"), std::string::npos) << c.args << "\n" << r.out;
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    // The codes each lists: "N when" or "N for" in the help's exit status, ".B N" in the page's.
+    auto codes = [](const std::string& text, const std::string& from, const std::regex& code) {
+        std::set<std::string> found;
+        auto at = text.find(from);
+        if (at == std::string::npos) return found;
+        std::string part = text.substr(at, text.find("\n\n", at) - at);
+        part = part.substr(0, part.find("\n.SH", 1));
+        for (std::sregex_iterator it(part.begin(), part.end(), code), end; it != end; ++it) found.insert((*it)[1]);
+        return found;
+    };
+    auto help = runShell("PROGRAM --help");
+    std::ifstream page(PEMMY_TEST_DIR "/../packaging/pemmy.6.in");
+    std::string pageText((std::istreambuf_iterator<char>(page)), {});
+    const std::set<std::string> used = {"0", "1", "2"};
+    EXPECT_EQ(codes(help.out, "Exit status:", std::regex(R"(\b(\d+) (?:when|for)\b)")), used) << help.out;
+    EXPECT_EQ(codes(pageText, ".SH EXIT STATUS", std::regex(R"(\n\.B (\d+)\n)")), used) << pageText;
+}
+
+// Progress goes to the data folder, what a run leaves behind (the screen log) to the state folder,
+// each the one the desktop's variables name when they are absolute paths; relative ones are ignored.
+// With --data-dir, everything is kept in that folder.
+TEST(Program, KeepsProgressAndStateInTheirOwnFolders) {
+    std::string dir = freshFolder("folders");
+    fs::create_directories(dir + "/started-in");
+    struct Case {
+        std::string env, data, state;
+    };
+    const std::string home = dir + "/home";
+    const Case cases[] = {
+        {"-u XDG_DATA_HOME -u XDG_STATE_HOME HOME=" + home, home + "/.local/share/pemmy", home + "/.local/state/pemmy"},
+        {"HOME=" + home + " XDG_DATA_HOME=relative XDG_STATE_HOME=relative", home + "/.local/share/pemmy",
+         home + "/.local/state/pemmy"},
+        {"HOME=" + home + " XDG_DATA_HOME=" + dir + "/xdg-data XDG_STATE_HOME=" + dir + "/xdg-state",
+         dir + "/xdg-data/pemmy", dir + "/xdg-state/pemmy"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(home);
+        auto r = runShell("cd " + dir + "/started-in && echo 'wait-for start2 200' | env " + c.env + " PROGRAM --headless --strict");
+        ASSERT_EQ(r.code, 0) << c.env << "\n" << r.out;
+        EXPECT_TRUE(fs::exists(c.data + "/Spinnet004.sqlite")) << c.env;
+        EXPECT_TRUE(fs::exists(c.state + "/analytics.log")) << c.env;
+        EXPECT_FALSE(fs::exists(c.data + "/analytics.log")) << c.env;
+        EXPECT_TRUE(fs::is_empty(dir + "/started-in")) << c.env;
+    }
+    std::string own = dir + "/own";
+    auto r = runShell("echo 'wait-for start2 200' | env HOME=" + home + " XDG_STATE_HOME=" + dir +
+                      "/xdg-state PROGRAM --headless --strict --data-dir " + own);
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(fs::exists(own + "/Spinnet004.sqlite"));
+    EXPECT_TRUE(fs::exists(own + "/analytics.log"));
 }
 
 // A pipe, a device or an endless line would block the start, fill the memory or run nothing and

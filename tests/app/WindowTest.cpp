@@ -2,47 +2,136 @@
 
 #include "app/Game.hpp"
 #include "app/Window.hpp"
+#include "app/WindowState.hpp"
 #include "runtime/MovieClip.hpp"
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <sys/stat.h>
 
 using testing_support::TestRun;
 
-// The window is opened by a second run of this test binary under a virtual display; this one only
-// starts it and reads the verdict.
-TEST(Window, OpensTakesAClickShowsTheGameAndCloses) {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The window is opened by a second run of this test binary under a virtual display of 1024x768 with
+// no window manager; this one only starts it and reads the verdict.
+void runInADisplay(const std::string& childTest) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "skipped: no display can be had here (xvfb-run is not installed)";
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string cmd = "xvfb-run -a -s '-screen 0 1024x768x24' env PEMMY_WINDOW_CHILD=1 SDL_AUDIODRIVER=dummy "
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string log = testing::TempDir() + "window-child-" + childTest + ".log";
+    std::string cmd = "xvfb-run -a -s '-screen 0 1024x768x24' env PEMMY_WINDOW_CHILD=1 PEMMY_WINDOW_LOG=" + log +
+                      " SDL_AUDIODRIVER=dummy "
                       // the display libraries keep allocations for the process's life
                       "ASAN_OPTIONS=detect_leaks=0 " +
-                      self + " --gtest_filter=WindowChild.* >" + testing::TempDir() + "window-child.log 2>&1";
+                      self + " --gtest_filter=WindowChild." + childTest + " >" + log + " 2>&1";
     int status = std::system(cmd.c_str());
-    std::ifstream log(testing::TempDir() + "window-child.log");
-    std::string text((std::istreambuf_iterator<char>(log)), {});
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
     ASSERT_EQ(status, 0) << text;
     EXPECT_NE(text.find("[  PASSED  ] 1 test"), std::string::npos) << text;
 }
 
+bool inTheDisplay() { return std::getenv("PEMMY_WINDOW_CHILD") != nullptr; }
+
+std::string writeScript(const std::string& name, const std::string& text) {
+    std::string path = testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::string counterText(rt::Runtime& run) {
+    auto counter = run.stage().findDescendant("counter");
+    return counter ? static_cast<rt::TextField&>(*counter).text : "(no counter)";
+}
+
+} // namespace
+
+TEST(Window, OpensTakesAClickShowsTheGameAndCloses) { runInADisplay("ClickTheFixtureButton"); }
+
 TEST(WindowChild, ClickTheFixtureButton) {
-    if (!std::getenv("PEMMY_WINDOW_CHILD")) GTEST_SKIP() << "runs only inside the window test's display";
+    if (!inTheDisplay()) GTEST_SKIP() << "runs only inside the window test's display";
     TestRun t;
     app::startGame(t.run, app::StartPoint::parse("fixture:FixtureRoot"));
     std::string shot = testing::TempDir() + "window-shot.png";
-    std::string script = testing::TempDir() + "window.script";
-    std::ofstream(script) << "frames 3\ntap button\nframes 2\nscreenshot " << shot << "\n";
-    ASSERT_EQ(app::runWindow(t.run, script), 0);
+    ASSERT_EQ(app::runWindow(t.run, writeScript("window.script", "frames 3\ntap button\nframes 2\nscreenshot " + shot + "\n")), 0);
     // The fixture's code counts clicks in its text and sends the button to "pressed".
-    auto counter = t.run.stage().findDescendant("counter");
-    ASSERT_TRUE(counter);
-    EXPECT_EQ(static_cast<rt::TextField&>(*counter).text, "1");
+    EXPECT_EQ(counterText(t.run), "1");
     SDL_Surface* png = IMG_Load(shot.c_str());
     ASSERT_TRUE(png);
     EXPECT_EQ(png->w, 800);
     SDL_FreeSurface(png);
+}
+
+TEST(Window, KeepsItsOwnSizeWithinTheScreen) { runInADisplay("KeepsItsOwnSizeWithinTheScreen"); }
+
+// A size kept on a larger screen opens within this one, with its proportions; the full screen's size
+// is never kept as the window's, Enter alone leaves the window as it is, and the state folder keeps
+// what the data folder kept before.
+TEST(WindowChild, KeepsItsOwnSizeWithinTheScreen) {
+    if (!inTheDisplay()) GTEST_SKIP() << "runs only inside the window test's display";
+    rt::RuntimeOptions options = TestRun::options();
+    options.stateDir = options.dataDir + "-state";
+    fs::create_directories(options.dataDir);
+    const std::string former = R"({"width":4000,"height":2000,"fullscreen":false})";
+    std::ofstream(app::windowStatePath(options.dataDir)) << former;
+    auto play = [&](const std::string& script) {
+        rt::Runtime run(options);
+        app::startGame(run, app::StartPoint::parse("fixture:FixtureRoot"));
+        EXPECT_EQ(app::runWindow(run, writeScript("window-size.script", script)), 0) << script;
+        return app::loadWindowState(options.stateDir);
+    };
+    app::WindowState opened = play("frames 3\n");
+    EXPECT_EQ(opened.width, 1024);
+    EXPECT_EQ(opened.height, 512);
+    EXPECT_FALSE(opened.fullscreen);
+    std::ifstream formerFile(app::windowStatePath(options.dataDir));
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(formerFile)), {}), former);
+
+    app::WindowState toggled =
+        play("frames 2\nkey f11\nframes 3\nkey f11\nframes 3\nkey enter\nframes 3\nkey alt+enter\nframes 3\n");
+    EXPECT_EQ(toggled.width, 1024);
+    EXPECT_EQ(toggled.height, 512);
+    EXPECT_TRUE(toggled.fullscreen);
+}
+
+TEST(Window, AScriptTapsWhatItNamesAfterTheWindowIsResizedFromOutside) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "skipped: xdotool is not installed";
+    runInADisplay("TapAfterAResizeFromOutside");
+}
+
+// The resize comes while the script waits for its next line, so the window learns its new size only
+// once the tap's events are on their way.
+TEST(WindowChild, TapAfterAResizeFromOutside) {
+    if (!inTheDisplay()) GTEST_SKIP() << "runs only inside the window test's display";
+    TestRun t;
+    app::startGame(t.run, app::StartPoint::parse("fixture:FixtureRoot"));
+    std::string fifo = testing::TempDir() + "window-resize.fifo";
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string log = std::getenv("PEMMY_WINDOW_LOG");
+    std::thread feeder([&] {
+        std::ofstream script(fifo);
+        script << "frames 3\necho waiting for the resize\n" << std::flush;
+        for (int i = 0; i < 300; ++i) {
+            std::ifstream in(log);
+            if (std::string((std::istreambuf_iterator<char>(in)), {}).find("waiting for the resize") != std::string::npos) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::system("xdotool search --name '^Pemmy$' windowsize --sync %@ 400 240");
+        script << "tap button\nframes 2\n" << std::flush;
+    });
+    int code = app::runWindow(t.run, fifo);
+    feeder.join();
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(counterText(t.run), "1");
 }

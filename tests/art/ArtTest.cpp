@@ -1,6 +1,7 @@
 // The pictures and sounds the game shows and plays: every library names files that load, and the
 // key screens still look as stored, so that art which disappears or falls back to boxes is caught.
 #include "runtime/AssetLibrary.hpp"
+#include "runtime/ClassRegistry.hpp"
 #include "runtime/PictureCache.hpp"
 #include "runtime/Runtime.hpp"
 #include "support/GameRun.hpp"
@@ -24,18 +25,24 @@ namespace fs = std::filesystem;
 
 const fs::path assets = fs::path(PEMMY_TEST_DIR) / ".." / "assets";
 
-// Each folder of the assets with its library files, as the game loads them.
+// Each module's library, as the game loads it; a folder only shared with modules is read with each.
 std::vector<std::shared_ptr<rt::AssetLibrary>> everyLibrary() {
-    std::vector<std::shared_ptr<rt::AssetLibrary>> out;
+    std::vector<std::string> modules;
+    std::set<std::string> sharedFolders;
     for (const auto& folder : fs::directory_iterator(assets)) {
         if (!folder.is_directory()) continue;
-        for (const auto& file : fs::directory_iterator(folder.path())) {
-            if (file.path().extension() != ".lib") continue;
-            std::string error;
-            auto lib = rt::AssetLibrary::loadFile(file.path().string(), error);
-            EXPECT_TRUE(lib) << error;
-            if (lib) out.push_back(lib);
-        }
+        modules.push_back(folder.path().filename().string());
+        for (const auto& s : rt::ModuleCatalog::sharedLibraries(modules.back()))
+            sharedFolders.insert(fs::path(s.file).begin()->string());
+    }
+    EXPECT_FALSE(sharedFolders.empty());
+    std::vector<std::shared_ptr<rt::AssetLibrary>> out;
+    for (const auto& module : modules) {
+        if (sharedFolders.count(module)) continue;
+        std::string error;
+        auto lib = rt::Runtime::readModuleLibrary(assets.string(), module, error);
+        EXPECT_TRUE(lib) << error;
+        if (lib) out.push_back(lib);
     }
     return out;
 }
@@ -275,8 +282,10 @@ TEST(Art, TheKeyScreensLookAsStored) {
         {"demand", nullptr, 400, 190, 280, 260, 2},
         // Pemmy left waiting sobs.
         {"sad", nullptr, 400, 310, 100, 140, 1},
-        // The grown-up gate over the title screen, after "Rate us" and "Yes".
-        {"gate", nullptr, 0, 0, 800, 480, 4},
+        // The grown-up gate over the title screen, after "Rate us" and "Yes", kept sharp enough to read.
+        {"gate", nullptr, 0, 0, 800, 480, 1},
+        // The gate over level 6, after its logo: the level waits behind the shade.
+        {"gate-level", nullptr, 0, 0, 800, 480, 2},
         // Level 7: Mom's bubble stands above her, and the tray carried, its table glows under the hand.
         {"carry", nullptr, 0, 0, 800, 480, 2},
     };
@@ -288,6 +297,7 @@ TEST(Art, TheKeyScreensLookAsStored) {
         level + "frames 210\n",
         "wait-for start2 200\ntap start2\nwait-for btnRateus 200\nframes 10\ntap btnRateus\nframes 5\ntap BtnYes\n"
         "frames 5\n",
+        level + "tap circleLogo.btnLogo\nframes 5\n",
         map + "tap Step3\nwait-for btnStart 400\ntap btnStart\nwait-for ohint.hint h_tray 600\nwait-for ohint end 30\n"
               "tap hittray\nmove 500 300\nframes 6\n"};
     const bool update = std::getenv("PEMMY_UPDATE_ART") != nullptr;

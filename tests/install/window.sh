@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens the game's window on a virtual display with a window manager, drives it through a pipe and
-# looks at it from outside: its icon, F11 and Alt+Enter switching the full screen, and the size
-# and full screen kept in the data folder for the next start.
+# looks at it from outside: its icon, F11 and Alt+Enter switching the full screen, the size and full
+# screen kept in the data folder for the next start, and a kept size too large for the screen.
 #   tests/install/window.sh PROGRAM   (runs itself again under xvfb-run)
 set -euo pipefail
 program=$1
@@ -44,11 +44,28 @@ size() { found && xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w=$2} /Height:
 expect_size() { until_true is_size "$1" || fail "the window is $(size), not $1 ($2)"; }
 is_size() { [ "$(size)" = "$1" ]; }
 has_icon() { found && xprop -id "$id" _NET_WM_ICON 2>/dev/null | grep -q "Icon (64 x 64)"; }
+# The window with the window manager's frame around it lies within the screen (1024x768).
+on_screen() {
+  found || return 1
+  local extents
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+  [ -n "$extents" ] || return 1
+  xwininfo -id "$id" 2>/dev/null | awk -v e="$extents" '
+    /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2}
+    END {split(e, f, ","); exit !(f[3] > 0 && x - f[1] >= 0 && y - f[3] >= 0 && x + w + f[2] <= 1024 && y + h + f[4] <= 768)}'
+}
+geometry() { found && xwininfo -id "$id" | grep -E "Absolute|Width|Height" | tr -s ' \n' ' '; xprop -id "$id" _NET_FRAME_EXTENTS; }
 is_fullscreen() { found && xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
 
 # A window opened while the window manager starts may wait for it for ever (as on any desktop).
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 until_true wm_ready || fail "the window manager did not start"
+
+# A size kept on a larger screen: the whole window, its frame too, opens on this one.
+echo '{"width":4000,"height":3000,"fullscreen":false}' >"$data/window.json"
+start
+until_true on_screen || fail "the window is not within the screen: $(geometry)"
+finish
 
 echo '{"width":640,"height":400,"fullscreen":false}' >"$data/window.json"
 start
@@ -71,4 +88,4 @@ send "key f11"
 expect_size 640x400 "the window's kept size, out of the full screen"
 finish
 grep -q '"fullscreen":false' "$data/window.json" || fail "the window was not kept: $(cat "$data/window.json")"
-echo "the window has its icon, switches to the full screen and back, and keeps both"
+echo "the window has its icon, switches to the full screen and back, keeps both, and opens within the screen"

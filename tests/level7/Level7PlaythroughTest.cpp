@@ -77,3 +77,32 @@ TEST(Level7Playthrough, AReplayAfterTheLevelStartsTheFirstHalfWithAnUndressedDol
     EXPECT_EQ(t.record().TotalCoins, 980); // the level-up screen paid before it let the level start again
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
 }
+
+namespace {
+std::shared_ptr<rt::MovieClip> coinClipIn(const rt::DisplayObject& o) {
+    if (auto* box = o.asContainer())
+        for (const auto& k : box->children()) {
+            if (k->className() == "CoinAdd_Step3") return std::dynamic_pointer_cast<rt::MovieClip>(k);
+            if (auto found = coinClipIn(*k)) return found;
+        }
+    return nullptr;
+}
+} // namespace
+
+// Once the task-up screen has paid, level 7's coin rests on its first frame, as its row says.
+TEST(Level7Playthrough, TheCoinRestsOnItsFirstFrameOnceTheRewardIsPaid) {
+    Level7Run t;
+    t.playTo("task up");
+    t.script("wait-for btnNextTaskUp 900");
+    t.script("tap btnNextTaskUp");
+    std::shared_ptr<rt::MovieClip> coin;
+    for (int i = 0; i < 300 && t.record().TotalCoins != 965; ++i) {
+        if (auto c = coinClipIn(t.run->stage())) coin = c;
+        t.frames(1);
+    }
+    ASSERT_EQ(t.record().TotalCoins, 965);
+    ASSERT_TRUE(coin);
+    EXPECT_TRUE(coin->parent());
+    EXPECT_EQ(coin->currentFrame(), 1);
+    EXPECT_FALSE(coin->isPlaying());
+}

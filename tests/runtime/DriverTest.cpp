@@ -112,6 +112,18 @@ TEST(Driver, ACommandThatCannotRunStopsTheScriptWithItsLine) {
     }
 }
 
+// The cap on a line's length holds to the character: a line of exactly the cap runs, one more does not.
+TEST(Driver, ALineOfTheCapRunsAndOneLongerStops) {
+    const std::size_t cap = app::Driver::MaxLineBytes;
+    auto atCap = drive("#" + std::string(cap - 1, 'x') + "\necho read\n");
+    EXPECT_EQ(atCap.code, 0) << atCap.err;
+    EXPECT_EQ(atCap.out, "read\n");
+    auto overCap = drive("#" + std::string(cap, 'x') + "\necho read\n");
+    EXPECT_EQ(overCap.code, 1);
+    EXPECT_EQ(overCap.err, "error: line 1: longer than " + std::to_string(cap) + " characters\n");
+    EXPECT_EQ(overCap.out, "");
+}
+
 // Runs the program with the fixture assets: its exit code and everything it printed.
 // Each test its own data folder: one copy of the game plays on a folder at a time.
 std::string programDataDir() {
@@ -144,9 +156,9 @@ TEST(Driver, TheProgramRefusesWhatItCannotRun) {
                           Case{"--headless --start missing", 1, "pemmy: cannot start: " PEMMY_TEST_DIR "/fixtures/assets/missing"},
                           Case{"--headless --start fixture:FixtureRoot --script " PEMMY_TEST_DIR, 1,
                                "error: cannot read script " PEMMY_TEST_DIR ": it is a folder"},
-                          Case{"--headless --fps inf" + start, 105, "--fps: Value inf is not a frame rate from 1 to 1000"},
-                          Case{"--headless --fps nan" + start, 105, "--fps: Value nan is not a frame rate from 1 to 1000"},
-                          Case{"--headless --fps 0.5" + start, 105, "--fps: Value 0.5 is not a frame rate from 1 to 1000"}}) {
+                          Case{"--headless --fps inf" + start, 1, "--fps: Value inf is not a frame rate from 1 to 1000"},
+                          Case{"--headless --fps nan" + start, 1, "--fps: Value nan is not a frame rate from 1 to 1000"},
+                          Case{"--headless --fps 0.5" + start, 1, "--fps: Value 0.5 is not a frame rate from 1 to 1000"}}) {
         auto [code, out] = runProgram(c.args);
         EXPECT_EQ(code, c.code) << c.args << "\n" << out;
         EXPECT_NE(out.find(c.says), std::string::npos) << c.args << "\n" << out;

@@ -297,3 +297,52 @@ TEST(Library, AModuleSplitOverFilesIsCheckedAsOne) {
         fs::remove_all(assets);
     }
 }
+
+// A library shared by modules: each {name} takes the module's value, a line where one stands empty
+// is left out, a {?name} may stand empty, and lines keep their numbers for the errors.
+TEST(Library, ASharedLibraryIsFilledInWithEachModulesValues) {
+    const rt::AssetLibrary::Values values{{"m", "Step7"}, {"none", ""}, {"flag", "hidden"}, {"off", ""}};
+    struct Case {
+        std::string text, filled, error;
+    };
+    for (const Case& c : {Case{"symbol A_{m}\n  child b B_{m}_{m} at=1,2\n", "symbol A_Step7\n  child b B_Step7_Step7 at=1,2\n", ""},
+                          Case{"symbol A\n  child b {none}\n  child c C\n", "symbol A\n\n  child c C\n", ""},
+                          Case{"  child b B {?flag}\n  child c C {?off}\n", "  child b B hidden\n  child c C \n", ""},
+                          Case{"symbol A\n\n  child b {nobody}\n", "", "lib:3:11: no value for {nobody}"},
+                          Case{"symbol A_{m\n", "", "lib:1:10: '{' without '}'"}}) {
+        std::string text = c.text, error;
+        EXPECT_EQ(rt::AssetLibrary::fillIn(text, values, "lib", error), c.error.empty()) << c.text;
+        EXPECT_EQ(error, c.error);
+        if (c.error.empty()) {
+            EXPECT_EQ(text, c.filled);
+        }
+    }
+}
+
+// A module reads the libraries it shares after its own files, with its values, as one library.
+TEST(Library, AModuleReadsTheLibrariesItSharesWithItsValues) {
+    namespace fs = std::filesystem;
+    fs::path assets = testing::TempDir() + "libshared-" + std::to_string(::getpid());
+    fs::remove_all(assets);
+    fs::create_directories(assets / "m");
+    fs::create_directories(assets / "common");
+    std::ofstream(assets / "m/own.lib") << "symbol Own_m\n  child w Widget_m\n";
+    std::ofstream(assets / "common/frame.lib") << "symbol Widget_{module}\n  child x {extra}\n  shape rect 0 0 4 4\n";
+    auto before = rt::ModuleCatalog::shareLibraries([](const std::string& module) {
+        std::vector<rt::ModuleCatalog::SharedLibrary> shared;
+        if (module == "m") shared.push_back({"common/frame.lib", {{"module", "m"}, {"extra", ""}}});
+        return shared;
+    });
+    std::string error;
+    auto lib = rt::Runtime::readModuleLibrary(assets.string(), "m", error);
+    ASSERT_TRUE(lib) << error;
+    ASSERT_TRUE(lib->symbols.count("Widget_m"));
+    EXPECT_EQ(lib->symbols.at("Widget_m")->placements.size(), 1u) << "the child without a class is left out";
+    EXPECT_EQ(lib->symbols.at("Widget_m")->library, "m");
+    // The module's own files may not define what the shared one does.
+    std::ofstream(assets / "m/own.lib") << "symbol Own_m\nsymbol Widget_m\n";
+    EXPECT_FALSE(rt::Runtime::readModuleLibrary(assets.string(), "m", error));
+    EXPECT_EQ(error, (assets / "common/frame.lib").string() + ":1:1: symbol 'Widget_m' already defined in another file of m");
+    rt::ModuleCatalog::shareLibraries(std::move(before));
+    fs::remove_all(assets);
+}

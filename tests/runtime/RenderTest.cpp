@@ -12,9 +12,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -219,11 +224,13 @@ TEST(Render, PicturesFillTheirBoxAndMissingOnesFallBackToTheShape) {
 }
 
 // Red on the left half, blue on the right: sharp edges show at what size the picture was rasterised.
-fs::path halvesSvg() {
-    fs::path svg = tempFile("halves.svg");
-    std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
-                          "<rect x=\"0\" y=\"0\" width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
-                          "<rect x=\"50\" y=\"0\" width=\"50\" height=\"100\" fill=\"#0000ff\"/></svg>";
+// Red on the left half, blue on the right; `width` wide and 100 high.
+fs::path halvesSvg(int width = 100) {
+    fs::path svg = tempFile("halves" + std::to_string(width) + ".svg");
+    const std::string w = std::to_string(width), half = std::to_string(width / 2);
+    std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + w + " 100\">"
+                          "<rect x=\"0\" y=\"0\" width=\"" + half + "\" height=\"100\" fill=\"#ff0000\"/>"
+                          "<rect x=\"" + half + "\" y=\"0\" width=\"" + half + "\" height=\"100\" fill=\"#0000ff\"/></svg>";
     return svg;
 }
 
@@ -278,40 +285,124 @@ TEST(Render, VectorPicturesAreRasterisedAtTheSizeTheyAreDrawn) {
     fs::remove(svg);
 }
 
+// A small picture of three by two pixels saved in the format (png, bmp or jpg), its header then
+// made to declare the sides given (as its pixels are not there, what decodes it reads past its data).
+std::string rasterOfSides(const std::string& format, int width, int height) {
+    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(tile, nullptr, 0xFF8000);
+    fs::path file = tempFile("sides." + format);
+    const int saved = format == "png"   ? IMG_SavePNG(tile, file.string().c_str())
+                      : format == "jpg" ? IMG_SaveJPG(tile, file.string().c_str(), 90)
+                                        : SDL_SaveBMP(tile, file.string().c_str());
+    SDL_FreeSurface(tile);
+    EXPECT_EQ(saved, 0) << format << ": " << SDL_GetError();
+    std::ifstream in(file, std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(file);
+    if (width == 3 && height == 2) return b;
+    auto put = [&](std::size_t at, std::uint32_t v, int size, bool big) {
+        for (int i = 0; i < size; ++i) b.at(at + i) = static_cast<char>(v >> 8 * (big ? size - 1 - i : i));
+    };
+    if (format == "png") {
+        put(16, width, 4, true);
+        put(20, height, 4, true);
+    } else if (format == "jpg") {
+        const std::size_t frame = b.find("\xFF\xC0\x00\x11");
+        EXPECT_NE(frame, std::string::npos);
+        put(frame + 5, height, 2, true);
+        put(frame + 7, width, 2, true);
+    } else {
+        put(18, width, 4, false);
+        put(22, height, 4, false);
+    }
+    return b;
+}
+
+// A raster picture is decoded by its own format's decoder, and only when it declares no more pixels
+// than the cap; what a file declares is read before any decoding.
+TEST(Render, RasterPicturesAreDecodedWithinAPixelCap) {
+    for (const char* format : {"png", "jpg", "bmp"}) {
+        SCOPED_TRACE(format);
+        for (auto [width, height] : {std::pair{3, 2}, std::pair{4097, 4096}, std::pair{65535, 300}}) {
+            fs::path file = tempFile(std::string("cap.") + format);
+            std::ofstream(file, std::ios::binary) << rasterOfSides(format, width, height);
+            std::string error;
+            SDL_Surface* s = rt::PictureCache::decode(file.string(), 0, 0, error);
+            fs::remove(file);
+            if (width == 3) {
+                ASSERT_NE(s, nullptr) << error;
+                EXPECT_EQ(s->w, 3);
+                EXPECT_EQ(s->h, 2);
+                SDL_FreeSurface(s);
+                continue;
+            }
+            EXPECT_EQ(s, nullptr) << "decoded " << width << "x" << height;
+            if (s) SDL_FreeSurface(s);
+            EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+            EXPECT_NE(error.find(std::to_string(width) + "x" + std::to_string(height)), std::string::npos) << error;
+        }
+    }
+}
+
+// A picture file that cannot be drawn, made under its name: its bytes, or a folder in its place, or
+// nothing at all.
+struct BrokenFile {
+    const char* name;
+    std::optional<std::string> data; // none: a folder in its place
+    bool exists = true;
+    fs::path make() const {
+        fs::path file = tempFile(name);
+        if (data) std::ofstream(file, std::ios::binary) << *data;
+        else if (exists) fs::create_directories(file);
+        return file;
+    }
+};
+
+// A strict run's drawing of the picture ends in a miss naming its file.
+void expectMissNaming(const std::function<void()>& draw, const fs::path& file) {
+    try {
+        draw();
+        ADD_FAILURE() << "no miss";
+    } catch (const rt::AssetMiss& miss) {
+        EXPECT_NE(std::string(miss.what()).find(file.string()), std::string::npos) << miss.what();
+    }
+}
+
+// A run showing the picture in a box of 100x100 at (100, 100), its shape magenta.
+void addPictureBox(rt::Runtime& run, const fs::path& file) {
+    auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
+    g.picture = file.string();
+    add(run, {g}, 100, 100);
+}
+
 TEST(Render, ABrokenPictureIsAMissInStrictModeAndElseShowsItsShape) {
     // Each a picture file that cannot be drawn: text, nothing at all, a folder, a file far larger
     // than any picture of the game (which would stall the game while it is parsed).
     const std::string tooLarge = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><!--" +
                                  std::string(rt::PictureCache::MaxVectorBytes, ' ') + "--><rect width=\"10\" height=\"10\"/></svg>";
-    struct Case {
-        const char* name;
-        const char* text; // null: a folder in its place
-    };
-    for (const Case& c : {Case{"text.svg", "not a picture"}, Case{"empty.svg", ""}, Case{"empty.png", ""},
-                          Case{"folder.svg", nullptr}, Case{"folder.png", nullptr}, Case{"large.svg", tooLarge.c_str()}}) {
+    // SVG text is drawn only as a vector picture, at its drawn size: in a raster file it could ask
+    // for any size. A raster picture is refused when its header declares more pixels than the cap.
+    const std::string svgText = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                                "<rect width=\"100\" height=\"100\" fill=\"#00ff00\"/></svg>";
+    const std::string hugeBmp = rasterOfSides("bmp", 4097, 4096);
+    for (const BrokenFile& c : {BrokenFile{"text.svg", "not a picture"}, BrokenFile{"empty.svg", ""},
+                                BrokenFile{"empty.png", ""}, BrokenFile{"folder.svg", {}}, BrokenFile{"folder.png", {}},
+                                BrokenFile{"large.svg", tooLarge}, BrokenFile{"svg-text.png", svgText},
+                                BrokenFile{"huge.bmp", hugeBmp}}) {
         SCOPED_TRACE(c.name);
-        fs::path broken = tempFile(c.name);
-        if (c.text) std::ofstream(broken, std::ios::binary) << c.text;
-        else fs::create_directories(broken);
+        const fs::path broken = c.make();
         for (bool strict : {false, true}) {
             SCOPED_TRACE(strict ? "strict" : "normal");
             rt::RuntimeOptions o;
             o.strict = strict;
             rt::Runtime run(o);
-            auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
-            g.picture = broken.string();
-            add(run, {g}, 100, 100);
+            addPictureBox(run, broken);
             for (int scale : {1, 2}) {
                 rt::SoftwareCanvas canvas(800 * scale, 480 * scale);
                 canvas.renderer().clear(0xFFFFFF);
                 rt::Matrix base{double(scale), 0, 0, double(scale), 0, 0};
                 if (strict) {
-                    try {
-                        canvas.draw(run.stage(), base);
-                        ADD_FAILURE() << "no miss";
-                    } catch (const rt::AssetMiss& miss) {
-                        EXPECT_NE(std::string(miss.what()).find(broken.string()), std::string::npos) << miss.what();
-                    }
+                    expectMissNaming([&] { canvas.draw(run.stage(), base); }, broken);
                     continue;
                 }
                 canvas.draw(run.stage(), base);
@@ -370,21 +461,122 @@ TEST(Render, PicturesMadeAheadAreTheOnesDrawnAndFailuresStillReported) {
         EXPECT_NE(error.find(broken.string()), std::string::npos) << "the failure is told when it is drawn";
     }
     SDL_DestroyRenderer(target);
-
-    // Through the renderer, in strict mode: the picture listed ahead still throws its miss when drawn.
-    rt::RuntimeOptions o;
-    o.strict = true;
-    rt::Runtime run(o);
-    auto g = box(Rect, 0, 0, 100, 100, 0xFF00FF);
-    g.picture = broken.string();
-    add(run, {g}, 100, 100);
-    rt::SoftwareCanvas shown(800, 480);
-    rt::DisplayList list;
-    list.build(run.stage(), {}, &shown.renderer());
-    shown.renderer().preparePictures(list, {rt::Rect{0, 0, 800, 480}});
-    EXPECT_THROW(list.draw(shown.renderer()), rt::AssetMiss);
+    // Through the renderer, strict or not: APictureThatFailsAheadIsReportedWhenDrawn.
     fs::remove(svg);
     fs::remove(broken);
+}
+
+// A picture made ahead, one at a time or side by side with others, shows the same pixels as one
+// made when it is first drawn. A wide picture in a box of its shape shows it: rasterised with its
+// sides swapped, it would come out at a quarter of its size.
+TEST(Render, PicturesMadeAheadShowTheSamePixelsAsThoseMadeWhenDrawn) {
+    fs::path wide = halvesSvg(200), square = halvesSvg(100);
+    rt::Runtime run;
+    auto g = box(Rect, 0, 0, 200, 100, 0x00FF00);
+    g.picture = wide.string();
+    auto other = box(Rect, 0, 100, 60, 60, 0x00FF00);
+    other.picture = square.string();
+    auto shown = add(run, {g, other}, 10.5, 20);
+    shown->scaleX = shown->scaleY = 1.25;
+    enum class Ahead { No, OneAtATime, SideBySide };
+    auto shot = [&](Ahead ahead) {
+        rt::SoftwareCanvas canvas(400, 240);
+        canvas.renderer().clear(0xFFFFFF);
+        rt::DisplayList list;
+        list.build(run.stage(), {}, &canvas.renderer());
+        if (ahead == Ahead::OneAtATime) {
+            EXPECT_TRUE(canvas.renderer().preparePicture(wide.string(), 250, 125));
+            EXPECT_TRUE(canvas.renderer().preparePicture(square.string(), 75, 75));
+        }
+        if (ahead == Ahead::SideBySide) canvas.renderer().preparePictures(list, {rt::Rect{0, 0, 400, 240}});
+        list.draw(canvas.renderer());
+        canvas.flush();
+        SDL_Surface* s = canvas.surface();
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+            pixels.insert(pixels.end(), row, row + s->w);
+        }
+        return pixels;
+    };
+    const auto drawn = shot(Ahead::No);
+    ASSERT_EQ(drawn.size(), 400u * 240u);
+    EXPECT_TRUE(near(drawn[70 * 400 + 20], 0xFF0000)) << "the wide picture fills its box";
+    EXPECT_TRUE(near(drawn[70 * 400 + 255], 0x0000FF));
+    EXPECT_TRUE(shot(Ahead::OneAtATime) == drawn) << "made ahead one at a time";
+    EXPECT_TRUE(shot(Ahead::SideBySide) == drawn) << "made ahead side by side";
+    fs::remove(wide);
+    fs::remove(square);
+}
+
+// A picture file that fails when it is made ahead is not marked there: its drawing reports it, with
+// a miss (which ends a strict run) and a log line, as if nothing had been made ahead.
+TEST(Render, APictureThatFailsAheadIsReportedWhenDrawn) {
+    for (const BrokenFile& c :
+         {BrokenFile{"ahead-missing.svg", {}, false}, BrokenFile{"ahead-missing.png", {}, false},
+          BrokenFile{"ahead-folder.svg", {}}, BrokenFile{"ahead-folder.png", {}},
+          BrokenFile{"ahead-text.svg", "not a picture"}, BrokenFile{"ahead-text.png", "not a picture"}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = c.make();
+        for (int ahead : {0, 1}) {
+            SCOPED_TRACE(ahead ? "side by side" : "one at a time");
+            for (bool strict : {false, true}) {
+                SCOPED_TRACE(strict ? "strict" : "normal");
+                rt::RuntimeOptions o;
+                o.strict = strict;
+                rt::Runtime run(o);
+                addPictureBox(run, file);
+                rt::SoftwareCanvas canvas(800, 480);
+                rt::DisplayList list;
+                list.build(run.stage(), {}, &canvas.renderer());
+                if (ahead) canvas.renderer().preparePictures(list, {rt::Rect{0, 0, 800, 480}});
+                else EXPECT_FALSE(canvas.renderer().preparePicture(file.string(), 100, 100));
+                EXPECT_TRUE(run.misses().empty()) << "nothing reported ahead";
+                if (strict) {
+                    expectMissNaming([&] { list.draw(canvas.renderer()); }, file);
+                    continue;
+                }
+                testing::internal::CaptureStderr();
+                list.draw(canvas.renderer());
+                const std::string logged = testing::internal::GetCapturedStderr();
+                ASSERT_EQ(run.misses().size(), 1u);
+                EXPECT_NE(run.misses()[0].find(file.string()), std::string::npos);
+                EXPECT_NE(logged.find(file.string()), std::string::npos) << "a log line names it: " << logged;
+            }
+        }
+        fs::remove_all(file);
+    }
+}
+
+// With no thread to be had (a low process limit), pictures made ahead are all made on the
+// calling thread, as well as with the helpers.
+TEST(Render, PicturesMadeAheadWithoutHelperThreadsAreMadeHere) {
+    fs::path svg = halvesSvg();
+    std::vector<rt::PictureCache::Request> wanted;
+    for (int side = 20; side < 30; ++side) wanted.push_back({svg.string(), double(side), double(side)});
+    rt::SoftwareCanvas canvas(64, 64);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(canvas.surface());
+    ASSERT_NE(target, nullptr);
+    for (int granted : {0, 1}) {
+        SCOPED_TRACE(std::to_string(granted) + " threads granted");
+        rt::PictureCache cache(target, 1u << 20);
+        int asked = 0;
+        cache.setThreadStarter([&](std::function<void()> work) {
+            if (asked++ >= granted)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            return std::thread(std::move(work));
+        });
+        cache.prepareAll(wanted);
+        if (std::thread::hardware_concurrency() > 1) {
+            EXPECT_GT(asked, granted) << "a thread was asked for and refused";
+        }
+        EXPECT_EQ(cache.entries(), wanted.size());
+        std::string error;
+        for (const auto& r : wanted) EXPECT_NE(cache.texture(r.path, r.width, r.height, error), nullptr) << error;
+        EXPECT_EQ(cache.entries(), wanted.size()) << "each drawn from what was made ahead";
+    }
+    SDL_DestroyRenderer(target);
+    fs::remove(svg);
 }
 
 TEST(Render, SnapshotsWriteArgbPixelsAndShownBitmapsFollowThem) {

@@ -15,6 +15,9 @@ symbol Walker frames=10 labels=1:rest,2:walk,6:jump size=40x40
   child always Dot
 symbol Dot frames=3 size=4x4
 symbol Counter labels=a,b,c each=4
+symbol One
+symbol Two frames=2
+symbol Three frames=3
 )";
 
 // Records each script run by frame.
@@ -76,6 +79,34 @@ TEST(Timeline, PlayingRunsEachEnteredFrameAndLoopsBackToOne) {
     t.frames(10); // frames 2..10, then 1
     EXPECT_EQ(w->currentFrame(), 1);
     EXPECT_EQ(w->ran, (std::vector<int>{2, 6, 10, 1}));
+}
+
+// The shortest clips: one frame has nowhere to go, two frames already alternate, whether the clip
+// plays from its start or is told to play later.
+TEST(Timeline, ClipsOfOneTwoAndThreeFramesPlayTheirFrames) {
+    TestRun t(kLibrary);
+    struct Case {
+        const char* symbol;
+        bool toldToPlay;
+        std::vector<int> frames;
+    };
+    for (const auto& c : {Case{"One", false, {1, 1, 1}}, Case{"Two", false, {2, 1, 2}}, Case{"Three", false, {2, 3, 1}},
+                          Case{"Two", true, {2, 1, 2}}, Case{"Three", true, {2, 3, 1}}}) {
+        auto clip = rt::make<rt::MovieClip>(c.symbol);
+        t.run.stage().addChild(clip);
+        if (c.toldToPlay) {
+            clip->gotoAndStop(1);
+            t.frames(1);
+            clip->play();
+        }
+        std::vector<int> seen;
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            t.frames(1);
+            seen.push_back(clip->currentFrame());
+        }
+        EXPECT_EQ(seen, c.frames) << c.symbol << (c.toldToPlay ? " told to play" : "");
+        t.run.stage().removeChild(clip);
+    }
 }
 
 TEST(Timeline, ChildrenExistOnTheirSpanPersistInsideItAndAreMadeAfreshOnArrival) {

@@ -1,25 +1,60 @@
-// Nothing leaves the game in a tap or two: every outside link waits behind the grown-up gate, which
-// opens it only after its padlock is held three seconds.
+// Nothing leaves the game by a child's hand: every outside link waits behind the grown-up gate, which
+// opens it only when four numbers asked for in words are tapped in order, on a pad dealt out anew.
 #include "screens/ScreensRun.hpp"
 
 #include "links/GrownUpGate.hpp"
+#include "links/URLHandler.hpp"
+#include "runtime/FileRead.hpp"
 #include "runtime/Links.hpp"
+#include "runtime/SilentSound.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 using screens_test::ScreensRun;
 
-// The padlock's centre on the stage.
-std::string padlock(ScreensRun& t) {
-    auto b = t.driver->resolve("grownUpGate.btnHold")->getBounds();
+const rt::OpenedLink& lastLink() { return rt::Links::history().back(); }
+
+std::shared_ptr<GrownUpGate> gate() { return GrownUpGate::shown(); }
+
+// The centre of a display object on the stage, as "X Y".
+std::string centreOf(const rt::DisplayObject& o) {
+    auto b = o.getBounds();
     return std::to_string(b->x + b->width / 2) + " " + std::to_string(b->y + b->height / 2);
 }
 
-const rt::OpenedLink& lastLink() { return rt::Links::history().back(); }
+// The key a grown-up finds by the number written on it.
+std::shared_ptr<rt::MovieClip> keyShowing(int digit) {
+    for (int d = 0; d < 10; ++d) {
+        auto key = gate()->child<rt::MovieClip>("digit" + std::to_string(d));
+        if (key && key->child<rt::TextField>("label")->text == std::to_string(digit)) return key;
+    }
+    return nullptr;
+}
+
+// What a grown-up reads in the instruction: the numbers' words, in order.
+std::vector<int> numbersRead(const std::string& words) {
+    static const char* const names[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    std::vector<int> numbers;
+    std::istringstream in(words);
+    for (std::string w; in >> w;) {
+        w.erase(std::remove_if(w.begin(), w.end(), [](char c) { return c == ',' || c == '.'; }), w.end());
+        for (int d = 0; d < 10; ++d)
+            if (w == names[d]) numbers.push_back(d);
+    }
+    return numbers;
+}
+
+std::vector<int> numbersAsked() { return numbersRead(gate()->child<rt::TextField>("question")->text); }
+
+void tapNumber(ScreensRun& t, int digit) { t.script("tap-at " + centreOf(*keyShowing(digit))); }
 
 // Asks for the store page from the title screen's "Rate us" and checks that the request waits.
 void askForTheStore(ScreensRun& t) {
@@ -30,66 +65,138 @@ void askForTheStore(ScreensRun& t) {
     ASSERT_EQ(rt::Links::history().size(), before + 1);
     EXPECT_FALSE(lastLink().opened);
     EXPECT_EQ(lastLink().reason, GrownUpGate::HELD_REASON);
-    ASSERT_TRUE(GrownUpGate::shown());
+    ASSERT_TRUE(gate());
 }
 
-std::string tenTaps() {
-    std::string lines;
-    for (int i = 0; i < 10; ++i) lines += "tap grownUpGate.btnHold\n";
-    return lines + "frames 80";
-}
-
-TEST(GrownUpGate, WhatAChildDoesLeavesTheLinkUnopened) {
-    // Each a way a small child presses about: none opens the link, and the gate stays up.
+TEST(GrownUpGate, OnlyTheAnswerOpensTheLinkOnTheTapThatCompletesIt) {
+    // Each a way the task goes wrong or is left: none opens the link.
     const struct Case {
         const char* what;
-        std::string lines; // %P is the padlock's centre
+        int rightFirst;          // numbers of the task tapped right first
+        std::string then;        // %W: a number not the next one; %N: the next one's key
+        bool gateStays = true;
     } cases[] = {
-        {"a tap on the padlock", "tap grownUpGate.btnHold\nframes 80"},
-        {"ten quick taps", tenTaps()},
-        {"held two seconds, let go, held two more", "down %P\nframes 48\nup %P\ndown %P\nframes 48\nup %P"},
-        {"held, slid off the padlock, held on elsewhere", "down %P\nframes 30\nmove 250 380\nframes 60\nup 250 380"},
-        {"taps all over the card and the shade", "tap-at 250 250\ntap-at 400 150\ntap-at 50 50\ntap-at 700 450\nframes 80"},
+        {"taps on the card, the pictures and the shade", 0, "tap-at 400 100\ntap-at 225 90\ntap-at 50 50\ntap-at 700 450"},
+        {"a wrong number first", 0, "tap-at %W"},
+        {"three right, then a wrong one", 3, "tap-at %W"},
+        {"three right, then a tap on the card", 3, "tap-at 400 400"},
+        {"three right, then held on the card and let go on the next key", 3, "down 400 400\nframes 30\nmove %N\nup %N"},
+        {"the close button", 2, "tap grownUpGate.btnClose", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ScreensRun t;
         askForTheStore(t);
-        std::string lines = c.lines, at = padlock(t);
-        for (std::size_t p; (p = lines.find("%P")) != std::string::npos;) lines.replace(p, 2, at);
-        t.script(lines);
+        auto task = numbersAsked();
+        ASSERT_EQ(task.size(), GrownUpGate::TASK_LENGTH) << gate()->instruction();
+        for (int i = 0; i < c.rightFirst; ++i) tapNumber(t, task[static_cast<std::size_t>(i)]);
+        int next = task[static_cast<std::size_t>(c.rightFirst)];
+        std::string lines = c.then;
+        for (std::size_t p; (p = lines.find("%W")) != std::string::npos;) lines.replace(p, 2, centreOf(*keyShowing((next + 1) % 10)));
+        for (std::size_t p; (p = lines.find("%N")) != std::string::npos;) lines.replace(p, 2, centreOf(*keyShowing(next)));
+        t.script(lines + "\nframes 100");
         EXPECT_FALSE(lastLink().opened);
-        EXPECT_TRUE(GrownUpGate::shown());
+        EXPECT_EQ(bool(gate()), c.gateStays);
         EXPECT_EQ(t.shell().GameState, "play") << "nothing beneath the gate took the taps";
+        if (!c.gateStays) continue;
+        // The task starts again, and the numbers it asks for now open it.
+        task = numbersAsked();
+        for (std::size_t i = 0; i + 1 < task.size(); ++i) tapNumber(t, task[i]);
+        EXPECT_FALSE(lastLink().opened);
+        tapNumber(t, task.back());
+        EXPECT_TRUE(lastLink().opened) << "on the tick of the last tap, not a frame later";
+        EXPECT_TRUE(lastLink().reason.empty());
+        EXPECT_FALSE(gate());
     }
 }
 
-TEST(GrownUpGate, HoldingThePadlockThreeSecondsOpensTheLinkAndCloseLeavesItShut) {
+TEST(GrownUpGate, ASecondLinkAskedWhileTheGateIsUpLeavesTheHeldOne) {
     ScreensRun t;
     askForTheStore(t);
-    std::string at = padlock(t);
-    t.script("down " + at + "\nframes 70");
-    EXPECT_FALSE(lastLink().opened) << "not yet three seconds";
-    ASSERT_TRUE(GrownUpGate::shown());
-    EXPECT_EQ(GrownUpGate::shown()->child<rt::MovieClip>("btnHold")->currentFrame(), 6) << "a dot for each half second held";
-    t.script("frames 2");
-    EXPECT_TRUE(lastLink().opened);
-    EXPECT_TRUE(lastLink().reason.empty());
-    EXPECT_FALSE(GrownUpGate::shown());
-    t.script("up " + at);
+    const std::string store = lastLink().url;
     std::size_t links = rt::Links::history().size();
+    URLHandler::openMainSiteURL();
+    EXPECT_EQ(rt::Links::history().size(), links) << "the studio's site is not taken while the gate is up";
+    for (int d : numbersAsked()) tapNumber(t, d);
+    EXPECT_TRUE(lastLink().opened);
+    EXPECT_EQ(lastLink().url, store);
+    EXPECT_FALSE(gate());
+}
 
-    // Asked again, and closed: it stays unopened, and the game goes on.
-    t.tap("BtnNo");
-    ASSERT_TRUE(GrownUpGate::shown());
-    t.tap("grownUpGate.btnClose");
-    EXPECT_FALSE(GrownUpGate::shown());
-    ASSERT_EQ(rt::Links::history().size(), links + 1);
+TEST(GrownUpGate, AGrownUpReadingTheInstructionPassesInUnderTenSeconds) {
+    ScreensRun t;
+    askForTheStore(t);
+    const std::uint64_t start = t.run->tickCount();
+    // Reads the card (three seconds), then finds each number on the pad and taps it (one each).
+    t.frames(3 * 24);
+    for (int d : numbersAsked()) {
+        t.frames(24);
+        tapNumber(t, d);
+    }
+    EXPECT_TRUE(lastLink().opened);
+    EXPECT_LT(double(t.run->tickCount() - start) / 24, 10.0);
+}
+
+TEST(GrownUpGate, EachOpeningAsksForOtherNumbersOnAPadDealtAnew) {
+    ScreensRun t;
+    askForTheStore(t);
+    std::vector<std::string> instructions;
+    std::vector<std::string> pads;
+    for (int opening = 0; opening < 6; ++opening) {
+        if (opening > 0) {
+            t.tap("grownUpGate.btnClose");
+            ASSERT_FALSE(gate());
+            t.tap("BtnNo"); // the store page asked for again
+            ASSERT_TRUE(gate());
+        }
+        instructions.push_back(gate()->instruction());
+        std::string pad;
+        for (int d = 0; d < 10; ++d) pad += centreOf(*keyShowing(d)) + ";";
+        pads.push_back(pad);
+    }
+    for (std::size_t i = 1; i < instructions.size(); ++i) {
+        EXPECT_NE(instructions[i], instructions[i - 1]);
+        EXPECT_NE(pads[i], pads[i - 1]) << "the keys stand elsewhere";
+    }
+    // A wrong number gives a new task too.
+    std::string before = gate()->instruction();
+    tapNumber(t, (numbersAsked().front() + 5) % 10);
+    EXPECT_NE(gate()->instruction(), before);
+}
+
+TEST(GrownUpGate, TheBackgroundEndsTheTaskSoNothingOpensWhileAway) {
+    ScreensRun t;
+    askForTheStore(t);
+    auto task = numbersAsked();
+    for (std::size_t i = 0; i + 1 < task.size(); ++i) tapNumber(t, task[i]);
+    t.script("deactivate\nframes 100");
     EXPECT_FALSE(lastLink().opened);
-    t.script("frames 100");
+    EXPECT_NE(numbersAsked(), task) << "a new task waits on return";
+    t.script("activate");
+    // The last number of the old task completes nothing now.
+    if (auto key = keyShowing(task.back())) t.script("tap-at " + centreOf(*key));
     EXPECT_FALSE(lastLink().opened);
-    EXPECT_EQ(t.print("links").find("\"opened\":true"), t.print("links").rfind("\"opened\":true"))
-        << "only the first request opened:\n" << t.print("links");
+    EXPECT_TRUE(gate());
+}
+
+TEST(GrownUpGate, TheChildHearsWhomToAskAsItComesUpAndOnATapOfItsFace) {
+    auto said = [](ScreensRun& t) {
+        auto& log = t.sound->log();
+        return std::count_if(log.begin(), log.end(),
+                             [](const auto& e) { return e.event == "play" && e.sound == "AskGrownUp_SWCClass"; });
+    };
+    ScreensRun t;
+    askForTheStore(t);
+    EXPECT_EQ(said(t), 1);
+    t.script("tap-at 400 100\nframes 5\ntap-at 50 400");
+    EXPECT_EQ(said(t), 1) << "not over itself while it is still said";
+    t.script("frames 60\ntap-at 400 100");
+    EXPECT_EQ(said(t), 2);
+
+    // With the effects switched off, the gate is quiet.
+    t.shell().SOUND_OFF = true;
+    t.script("frames 60\ntap-at 400 100");
+    EXPECT_EQ(said(t), 2);
 }
 
 TEST(GrownUpGate, TheMakersSiteFromTheMapWaitsToo) {
@@ -102,8 +209,78 @@ TEST(GrownUpGate, TheMakersSiteFromTheMapWaitsToo) {
     t.tap("circleLogo.btnLogo");
     ASSERT_EQ(rt::Links::history().size(), before + 1);
     EXPECT_FALSE(lastLink().opened);
-    EXPECT_TRUE(GrownUpGate::shown());
+    EXPECT_TRUE(gate());
     EXPECT_NE(t.print("links").find(GrownUpGate::HELD_REASON), std::string::npos);
+}
+
+// --- a child's hands: the gate alone, under random touches ------------------------------------------
+
+// A small child at the screen: quick taps anywhere (70%), and presses held 0.3 to 4 seconds with the
+// finger drifting a little (30%), a moment apart, for a minute. When the child closes the gate, it is
+// asked for at once again (the child taps the logo): every minute is a minute at a gate.
+class ChildAtTheGate {
+public:
+    explicit ChildAtTheGate(unsigned seed) : rng_(seed) {}
+
+    // Plays one minute; the number of presses that landed on a key of the pad.
+    int playOneMinute(rt::Runtime& run) {
+        constexpr int fps = 24, minute = 60 * fps;
+        int keys = 0;
+        auto press = [&](double x, double y) {
+            auto target = run.pointerTarget(x, y);
+            if (target && target->name().starts_with("digit")) ++keys;
+            run.queuePointer(rt::Runtime::PointerKind::Down, x, y);
+        };
+        for (int frame = 0; frame < minute;) {
+            for (int gap = frames(0.1, 1.2); gap > 0 && frame < minute; --gap, ++frame) tick(run);
+            double x = uniform(0, 800), y = uniform(0, 480);
+            press(x, y);
+            int held = chance(0.7) ? frames(0.05, 0.2) : frames(0.3, 4.0);
+            for (; held > 0 && frame < minute; --held, ++frame) {
+                x = std::clamp(x + uniform(-3, 3), 0.0, 799.0);
+                y = std::clamp(y + uniform(-3, 3), 0.0, 479.0);
+                run.queuePointer(rt::Runtime::PointerKind::Move, x, y);
+                tick(run);
+            }
+            run.queuePointer(rt::Runtime::PointerKind::Up, x, y);
+            tick(run);
+            ++frame;
+        }
+        return keys;
+    }
+
+private:
+    void tick(rt::Runtime& run) {
+        run.tickFrame();
+        if (!GrownUpGate::shown()) GrownUpGate::ask("https://store.example/pemmy");
+    }
+    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
+    bool chance(double p) { return uniform(0, 1) < p; }
+    int frames(double fromSeconds, double toSeconds) { return std::max(1, int(uniform(fromSeconds, toSeconds) * 24)); }
+    std::mt19937 rng_;
+};
+
+TEST(GrownUpGate, AChildsRandomTouchesOpenNothingInTwoThousandMinutes) {
+    rt::RuntimeOptions o;
+    o.strict = true;
+    o.frameRate = 24;
+    o.assetsDir = PEMMY_TEST_DIR "/../assets";
+    o.dataDir = testing::TempDir() + "pemmy-gate-" + std::to_string(::getpid());
+    rt::Runtime run(o);
+    std::string error;
+    rt::RegularFiles listings;
+    ASSERT_TRUE(run.loadKit(error, listings)) << error;
+
+    constexpr int runs = 2000;
+    long keys = 0;
+    for (int i = 0; i < runs; ++i) {
+        if (!GrownUpGate::shown()) GrownUpGate::ask("https://store.example/pemmy");
+        keys += ChildAtTheGate(1000u + unsigned(i)).playOneMinute(run);
+        for (const auto& link : rt::Links::history()) ASSERT_FALSE(link.opened) << "minute " << i << " opened " << link.url;
+    }
+    // Not a child who never reaches the pad: thousands of presses landed on its keys.
+    EXPECT_GT(keys, 2 * runs);
+    run.shutdown();
 }
 
 } // namespace

@@ -134,7 +134,7 @@ struct FixtureAssets {
                ("pemmy-shell-" + std::to_string(::getpid()) + "-" + test + "-" + std::to_string(++serial));
         fs::remove_all(root);
         fs::create_directories(root / "assets");
-        for (const char* shared : {"shell", "kit"})
+        for (const char* shared : {"shell", "kit", "frame"})
             fs::create_directory_symlink(fs::path(PEMMY_TEST_DIR) / ".." / "assets" / shared, root / "assets" / shared);
         for (const auto& m : fixtureModules()) writeFixtureLibrary(m);
     }

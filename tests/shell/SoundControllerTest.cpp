@@ -24,7 +24,8 @@ class SoundControllerTest : public ::testing::Test {
 protected:
     SoundControllerTest()
         : t("sound Tap ms=1000\nsound Loop ms=1000\nsound MusicA ms=1000\nsound MusicB ms=1000\n"
-            "sound OrvoLogoSound ms=3000\nsound ClickSound_SWCClass\nsound DiamondsAdded_SWCClass\n") {
+            "sound OrvoLogoSound ms=3000\nsound ClickSound_SWCClass\nsound DiamondsAdded_SWCClass\n"
+            "sound AskGrownUp_SWCClass\n") {
         auto backend = std::make_unique<rt::SilentSoundBackend>();
         silent = backend.get();
         t.run.setSoundBackend(std::move(backend));
@@ -59,7 +60,7 @@ TEST_F(SoundControllerTest, TablesAreBuiltAtOnceWithEmptySlots) {
     // Two identifiers of one asset are two sounds.
     EXPECT_NE(c.sounds[0], c.sounds[3]);
     SoundController shell;
-    EXPECT_EQ(shell.sounds.size(), 3u);
+    EXPECT_EQ(shell.sounds.size(), 4u);
     EXPECT_TRUE(shell.musics.empty());
 }
 

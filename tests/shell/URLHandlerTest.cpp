@@ -26,7 +26,10 @@ struct KitRun : TestRun {
 std::pair<std::string, std::string> opened(const std::string& portal) {
     URLHandler handler;
     URLHandler::setPortal(portal);
+    // The gate takes one address at a time: closed, it takes the next.
+    if (auto gate = GrownUpGate::shown()) gate->close();
     URLHandler::getGameLink("PYSpinnet2");
+    if (auto gate = GrownUpGate::shown()) gate->close();
     URLHandler::openMainSiteURL();
     const auto& h = rt::Links::history();
     if (h.size() < 2) return {};
@@ -52,6 +55,7 @@ TEST(URLHandler, TheLiveLinksOfEachPortal) {
         EXPECT_EQ(URLHandler::PORTAL, c.portal);
     }
     // Each waits for a grown-up at the gate.
+    ASSERT_TRUE(GrownUpGate::shown());
     EXPECT_FALSE(rt::Links::history().back().opened);
     EXPECT_EQ(rt::Links::history().back().reason, GrownUpGate::HELD_REASON);
 }

@@ -5,8 +5,8 @@
 
 namespace rt {
 
-// Screen-view analytics. Views are appended as JSON lines to <dataDir>/analytics.log; nothing leaves
-// the machine. A log that reaches MaxLogBytes keeps only its newest half.
+// Screen-view analytics. Views are appended as JSON lines to analytics.log in the run's state
+// folder; nothing leaves the machine. A log that reaches MaxLogBytes keeps only its newest half.
 class Analytics {
 public:
     // Whether the device offers the service (true unless a test says otherwise).

@@ -99,9 +99,15 @@ public:
     enum class Checked { Whole, AsPart };
     static std::shared_ptr<AssetLibrary> parse(const std::string& text, const std::string& fileName,
                                                std::string& error, Checked checked = Checked::Whole);
-    // Reads and parses a library file: a regular file of at most MaxFileBytes.
+    // Reads and parses a library file: a regular file of at most MaxFileBytes. With values, it is a
+    // shared library, filled in first (fillIn).
+    using Values = std::map<std::string, std::string, std::less<>>;
     static std::shared_ptr<AssetLibrary> loadFile(const std::string& path, std::string& error,
-                                                  Checked checked = Checked::Whole);
+                                                  Checked checked = Checked::Whole, const Values* values = nullptr);
+    // Puts each value in place of its {name}: a line where a {name} stands empty is left out (a
+    // part that module does not have), a {?name} may stand empty. A name without a value is an
+    // error ("file:line:column: what"); lines keep their numbers.
+    static bool fillIn(std::string& text, const Values& values, const std::string& fileName, std::string& error);
     // "" when every symbol can be made: no symbol contains itself, none nests deeper than MaxDepth
     // or makes more than MaxObjects objects; else "file:line:column: what".
     std::string checkStructure() const;

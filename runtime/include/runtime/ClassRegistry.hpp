@@ -51,6 +51,18 @@ public:
     // Declares a module's code (called from a static initialiser in the module's sources).
     static bool declare(const std::string& module, Registrar registrar);
     static const Registrar* find(const std::string& module);
+
+    // A library file several modules read as part of their own (a path under the assets folder),
+    // with the values its {names} take for the module.
+    struct SharedLibrary {
+        std::string file;
+        AssetLibrary::Values values;
+    };
+    using SharedLibraries = std::function<std::vector<SharedLibrary>(const std::string& module)>;
+    // Says which shared libraries each module reads, asked whenever a module's library is read;
+    // returns what said it before.
+    static SharedLibraries shareLibraries(SharedLibraries which);
+    static std::vector<SharedLibrary> sharedLibraries(const std::string& module);
 };
 
 } // namespace rt

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +41,10 @@ public:
         double width = 0, height = 0;
     };
     void prepareAll(const std::vector<Request>& requests);
+    // Starts a thread running the work; throws std::system_error when none can be had (a low
+    // process limit). prepareAll then decodes the rest on the calling thread.
+    using ThreadStarter = std::function<std::thread(std::function<void()>)>;
+    void setThreadStarter(ThreadStarter start) { startThread_ = std::move(start); }
     void clear();
     std::size_t pixels() const { return pixels_; }
     std::size_t entries() const { return order_.size(); }
@@ -46,6 +52,9 @@ public:
     // The largest picture files read: many times the largest of the kit, far below what would stall.
     static constexpr std::size_t MaxVectorBytes = 128u << 10;
     static constexpr std::size_t MaxImageBytes = 8u << 20;
+    // The most pixels a raster picture may declare: far more than any drawn for the game, which
+    // shows it at most at the window's size.
+    static constexpr std::uint64_t MaxImagePixels = std::uint64_t(4096) * 4096;
     // Decodes the file at that size into a new surface (the caller frees it), or null with the reason.
     static SDL_Surface* decode(const std::string& path, int width, int height, std::string& error);
     // The pixel size (a side) a picture drawn at this size is rasterised at.
@@ -79,6 +88,7 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> byKey_;
     std::map<std::string, bool> broken_;
     std::unordered_map<std::string, std::string> files_; // each picture file's bytes, read once
+    ThreadStarter startThread_ = [](std::function<void()> work) { return std::thread(std::move(work)); };
 };
 
 } // namespace rt

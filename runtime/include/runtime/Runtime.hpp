@@ -31,8 +31,11 @@ struct RuntimeOptions {
     double frameRate = 24;
     std::string assetsDir;       // folder holding one folder per module library
     std::string dataDir;         // the player's data folder
+    std::string stateDir;        // what the run leaves behind (the screen log, the window's size); dataDir when empty
     bool strict = false;         // every asset miss is an error
     unsigned seed = 1;
+    // Where the run's state goes.
+    const std::string& stateFolder() const { return stateDir.empty() ? dataDir : stateDir; }
 };
 
 // An asset miss in strict mode.
@@ -138,6 +141,10 @@ public:
     // Reads a module's library without loading it: "" when it would load, else the error that
     // refuses it (file, line and why). A library that reads well is kept for the module's next load.
     std::string checkModule(const std::string& module) const;
+    // A module's library as a load reads it (its folder's files and the libraries it shares), or
+    // null with the error.
+    static std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& assetsDir, const std::string& module,
+                                                           std::string& error);
     // Frees a module's library.
     void unloadModule(const std::string& module);
     // The drawing kit every module's library may use (the "kit" folder of the assets), loaded with
