@@ -1,5 +1,7 @@
 #include "app/Game.hpp"
 
+#include "shell/LevelCatalogue.hpp"
+
 namespace app {
 
 StartPoint StartPoint::parse(const std::string& text) {
@@ -11,6 +13,8 @@ StartPoint StartPoint::parse(const std::string& text) {
 }
 
 std::string startGame(rt::Runtime& run, const StartPoint& start) {
+    // Two levels on one screen, module or slot would sell one and open the other.
+    if (std::string clash = catalogue::problem(); !clash.empty()) return clash;
     // A game that cannot load its first library has nothing to show: it is refused at once.
     if (std::string error = run.checkModule(start.module); !error.empty()) return error;
     run.loadModule(start.module, run.stage(), [&run, start](const std::string& error) {

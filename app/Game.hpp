@@ -14,7 +14,8 @@ struct StartPoint {
 };
 
 // Loads the start module and adds its root object to the stage once it has loaded. Returns the
-// error when the module's library is refused (nothing is started), else "". A later failure is
+// error when the level catalogue has two rows on one place or the module's library is refused
+// (nothing is started), else "". A later failure is
 // logged and leaves the stage empty.
 std::string startGame(rt::Runtime& run, const StartPoint& start);
 

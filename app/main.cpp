@@ -116,9 +116,8 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(options.dataDir, ec);
     app::DataFolderLock lock(options.dataDir);
-    if (lock.state() == app::DataFolderLock::State::Busy) {
-        const std::string running = "Pemmy is already running on the data folder " + options.dataDir + ".";
-        const std::string why = "Close it first: two copies at once would lose each other's progress.";
+    if (const std::string running = lock.refusal(options.dataDir); !running.empty()) {
+        const std::string why = lock.remedy();
         std::cerr << "pemmy: " << running << " " << why << std::endl;
         // A player who opened the game from the menu sees no terminal; a scripted run must not wait.
         std::string error;

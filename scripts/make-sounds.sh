@@ -28,11 +28,18 @@ voice() {
     *) echo "unknown voice $1" >&2; exit 1 ;;
   esac
 }
+# The loudest RMS (dB of full scale) each kind is made at: a voice line, an effect, a music loop
+# (music-NAME). Played at any volume the game gives them, none then sits more than 3 dB above the
+# voice lines said at the effects volume (the art tests hold every file to that).
+voice_ceiling=-18.5
+effect_ceiling=-19
+music_ceiling=-17
 mkdir -p "$out"
 lib=assets/kit/sounds.lib
 {
   echo "# Made by scripts/make-sounds.sh from sounds.table: every sound of the kit by its table name,"
-  echo "# with its length (a library frame says one with \"frame LABEL sound=NAME\")."
+  echo "# with its length (a library frame says one with \"frame LABEL sound=NAME\"); a voice line is"
+  echo "# marked voice, so that it waits while another one is said."
 } >"$tmp/sounds.lib"
 made=()
 while IFS= read -r line; do
@@ -42,6 +49,8 @@ while IFS= read -r line; do
   kind=$(awk '{print $2}' <<<"$line")
   rest="${line#*"$kind"}"
   raw="$tmp/$name.raw.wav"
+  voiceflag=""
+  [ "$kind" = say ] && voiceflag=" voice"
   case "$kind" in
     say)
       who=$(awk '{print $1}' <<<"$rest")
@@ -67,10 +76,19 @@ while IFS= read -r line; do
       ;;
     *) echo "$table: unknown kind '$kind' for $name" >&2; exit 1 ;;
   esac
-  sox -R "$raw" -r 16000 -c 1 -e ima-adpcm "$out/$name.wav" norm -3
+  # Peaks 3 dB under full scale; then, so that nothing startles, turned down where its RMS is above
+  # its kind's ceiling (the game plays some sounds at full volume, some tunes at 80 %).
+  case "$kind:$name" in
+    say:*) ceiling=$voice_ceiling ;;
+    tone:music-*) ceiling=$music_ceiling ;;
+    *) ceiling=$effect_ceiling ;;
+  esac
+  rms=$(sox -R "$raw" -n norm -3 stats 2>&1 | awk '/^RMS lev dB/ { print $4 }')
+  down=$(awk -v rms="$rms" -v ceiling="$ceiling" 'BEGIN { if (rms > ceiling) printf "%.2f", ceiling - rms }')
+  sox -R "$raw" -r 16000 -c 1 -e ima-adpcm "$out/$name.wav" norm -3 ${down:+gain "$down"}
   made+=("$name.wav")
   ms=$(soxi -D "$out/$name.wav" | awk '{ printf "%d", $1 * 1000 + 0.999 }')
-  echo "sound $name file=sounds/$name.wav ms=$ms" >>"$tmp/sounds.lib"
+  echo "sound $name file=sounds/$name.wav ms=$ms${voiceflag}" >>"$tmp/sounds.lib"
 done <"$table"
 cp "$tmp/sounds.lib" "$lib"
 # Files no longer in the table go.

@@ -137,9 +137,11 @@ bool validShoe(const std::string& shoe) {
     return false;
 }
 
-// A wait whose end time is not a number can never be reached: it counts as over.
+// A wait whose end time is not a number can never be reached, and one that ends more than its own
+// length from now was begun on a clock that was wrong: either counts as over.
 void endBrokenWaits(G& g) {
-    if (g.Spin_Timer_Started1 && !std::isfinite(g.Free_Spin_End)) {
+    const double left = g.Free_Spin_End - rt::runtime().wallClockMs();
+    if (g.Spin_Timer_Started1 && !(std::isfinite(left) && left <= G::FREE_SPIN_WAIT_MS)) {
         g.Spin_Timer_Started1 = false;
         g.Free_Spin_Start = 0;
         g.Free_Spin_End = 0;
@@ -273,6 +275,8 @@ void GameData_SWCClass::initSharedObject() {
             place(*this, saved));
     }
     TotalCoins = std::min(TotalCoins, MAX_COINS);
+    Free_Spin_Count = std::min(Free_Spin_Count, MAX_SPINS);
+    Video_Spin_Count = std::min(Video_Spin_Count, MAX_SPINS);
     if (!validShoe(Selected_Pemmy_Shoe)) Selected_Pemmy_Shoe = "default";
     endBrokenWaits(*this);
 }

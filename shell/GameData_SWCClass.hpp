@@ -57,6 +57,10 @@ public:
     bool isBoxOpen1 = false;
 
     // --- spin wheel (times are wall-clock ms; NaN until set, 0 once a wait has ended) ------------
+    // How long the wait for the next free spin lasts.
+    static constexpr double FREE_SPIN_WAIT_MS = 86'400'000;
+    // Each spin count stays at most this, so that the two add up within an int.
+    static constexpr int MAX_SPINS = MAX_COINS;
     int Free_Spin_Count = 1;
     bool Spin_Timer_Started1 = false;
     double Free_Spin_Start = NaN;

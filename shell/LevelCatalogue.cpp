@@ -1,6 +1,7 @@
 #include "shell/LevelCatalogue.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -49,9 +50,34 @@ std::vector<LevelRow>& rows() {
     return table;
 }
 
+std::string named(const LevelRow& r) { return "level " + std::to_string(r.level) + " (screen \"" + r.screen + "\")"; }
+
+// What `row` takes that `other` has already: a second row there would sell or open the other's level.
+// The classic rows share their module and differ in the classic level it runs.
+std::string clash(const LevelRow& row, const LevelRow& other) {
+    auto takes = [&](const std::string& what) {
+        return "level catalogue: " + named(row) + " takes " + what + " of " + named(other);
+    };
+    if (row.level == other.level) return takes("the level number");
+    if (row.screen == other.screen) return takes("the screen");
+    if (row.module == other.module && (row.story() || other.story())) return takes("the module \"" + row.module + "\"");
+    if (!row.story() && !other.story() && row.classicLevel == other.classicLevel)
+        return takes("the classic level " + std::to_string(row.classicLevel));
+    if (!row.free() && row.paidSlot == other.paidSlot) return takes("the paid slot " + std::to_string(row.paidSlot));
+    return "";
+}
+
 } // namespace
 
 namespace catalogue {
+
+std::string problem() {
+    const auto& table = rows();
+    for (auto row = table.begin(); row != table.end(); ++row)
+        for (auto other = table.begin(); other != row; ++other)
+            if (std::string why = clash(*row, *other); !why.empty()) return why;
+    return "";
+}
 
 const std::vector<LevelRow>& levels() { return rows(); }
 
@@ -92,6 +118,8 @@ std::vector<int> prices() {
 
 void add(LevelRow row) {
     auto& table = rows();
+    for (const auto& other : table)
+        if (std::string why = clash(row, other); !why.empty()) throw std::invalid_argument(why);
     auto at = std::find_if(table.begin(), table.end(), [&](const LevelRow& r) { return r.level > row.level; });
     table.insert(at, std::move(row));
 }

@@ -72,8 +72,12 @@ const LevelRow* byModule(const std::string& module);
 std::vector<const LevelRow*> classicLevels();
 // The map's prices by paid slot (a slot no level has costs 0).
 std::vector<int> prices();
+// Why the table cannot be played, naming both rows: two of them on one level number, screen, story
+// module or paid slot, or on one classic level of the classic module; "" when it can.
+std::string problem();
 // Adds a level kept outside the table (a test's), in the order of its number; call it before the
-// record is made, and remove it once no run uses it.
+// record is made, and remove it once no run uses it. A row that clashes with one there is refused
+// (std::invalid_argument, naming both).
 void add(LevelRow row);
 void remove(int number);
 

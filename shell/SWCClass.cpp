@@ -8,6 +8,7 @@
 #include "runtime/Settings.hpp"
 #include "runtime/Timer.hpp"
 #include "runtime/ClassRegistry.hpp"
+#include "runtime/LocalStore.hpp"
 #include "shell/RewardsAA.hpp"
 #include "shell/ShellClips.hpp"
 
@@ -262,6 +263,7 @@ void SWCClass::completeHandler() {
     setOSDefinitions();
     removeLoading();
     created->Main();
+    tellIfProgressNotKept(*created);
     if (!isFirstLoadingComplete) prepareAds();
     isFirstLoadingComplete = true;
     if (loadedObject == created) workingScreen = lastScreen;
@@ -332,6 +334,31 @@ void SWCClass::removeLoading() {
 // --- saving ----------------------------------------------------------------------------------------
 
 void SWCClass::updateSharedObject() { gameData->updateSharedVariables(); }
+
+// The game plays on when its progress cannot be kept, and each save tries again; the grown-up
+// learns it on the next screen the child reaches, rather than when the progress is gone.
+void SWCClass::tellIfProgressNotKept(rt::DisplayObjectContainer& screen, bool probeFolder) {
+    const auto store = gameData ? gameData->store() : nullptr;
+    const std::string failure = store ? store->failure() : "";
+    if (failure.empty()) toldStore_ = false; // saved again: a new failure is told anew
+    std::string why;
+    const std::string& folder = rt::runtime().options().dataDir;
+    if (probeFolder && !toldFolder_ && !rt::LocalStore::folderTakesWrites(folder, why)) {
+        toldFolder_ = toldStore_ = true;
+        why = "the data folder " + folder + " cannot be written (" + why + ")";
+    } else if (!failure.empty() && !toldStore_) {
+        toldStore_ = true;
+        why = failure;
+    } else {
+        return;
+    }
+    rt::Runtime::log("progress cannot be saved: " + why);
+    auto notice = rt::runtime().classes().createAs<rt::MovieClip>("CannotSave_SWC");
+    if (!notice) return;
+    notice->setName("cannotSave");
+    if (auto told = screen.getChildByName("cannotSave")) screen.removeChild(told);
+    screen.addChild(notice);
+}
 
 void SWCClass::updatePemmyShoe() { gameData->updatePemmyShoe(); }
 

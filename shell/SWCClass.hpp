@@ -11,6 +11,7 @@
 namespace rt {
 class Analytics;
 class DialogEvent;
+class DisplayObjectContainer;
 class Event;
 class KeyboardEvent;
 class MouseEvent;
@@ -74,6 +75,10 @@ public:
     void updatePemmyShoe();
     // Asks the player whether to leave; with force, leaves at once.
     void closeGame(bool force = false);
+    // Tells the grown-up, over `screen`, that progress is not being kept: the store could not be
+    // opened or its last write failed (told once until a write goes through again), or, with
+    // probeFolder, the data folder takes no write (told once a run).
+    void tellIfProgressNotKept(rt::DisplayObjectContainer& screen, bool probeFolder = false);
 
     // --- the rest of the shell's operations -------------------------------------------------------
     void setPortal(const std::string& portal = "GP");
@@ -156,4 +161,6 @@ private:
     bool introEnded_ = false;
     bool startTapped_ = false;
     bool recovering_ = false;
+    bool toldFolder_ = false; // that the data folder takes no write
+    bool toldStore_ = false;  // that the store failed, since its last write that went through
 };

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-// Gains for the kit's music loops under a level, so that its music sits about 6 dB under the wishes'
-// voice lines. Measured with sox: the lines average -18.4 dB RMS and play at the effects volume 0.8
-// (-20.4 dB); the loops are music-happy -5.1, music-calm -8.9 and music-dance -13.7 dB RMS and play
-// at the music volume 0.9 times the gain (so -26.1, -26.3 and -26.7 dB).
+// Gains for the kit's music loops under a level, so that its music stays under the wishes' voice
+// lines. Measured with sox: the lines average -19.2 dB RMS and play at the effects volume 0.8
+// (-21.2 dB); the loops are made at -17 dB RMS (a dance plays one at 80 %) and play under a level at
+// the music volume 0.9 times the gain (so -38, -34.4 and -29.9 dB).
 namespace music_gain {
 constexpr double happy = 0.1;
 constexpr double calm = 0.15;

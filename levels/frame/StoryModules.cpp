@@ -82,22 +82,24 @@ const bool declared = [] {
             shared.push_back({"frame/frame.lib", frameValues(*row)});
         return shared;
     });
-    for (const auto& row : catalogue::levels()) {
-        if (!row.story()) continue;
-        ok &= rt::ModuleCatalog::declare(row.module, [module = row.module](rt::ClassRegistry& r) {
-            const LevelRow* row = catalogue::byModule(module);
-            auto code = moduleCode().find(module);
-            if (!row || code == moduleCode().end() || !code->second.statics) {
-                rt::Runtime::log("story modules: no main class was given for '" + module + "'");
-                return;
-            }
-            defineFrame(r, *row, code->second);
-        });
-    }
+    for (const auto& row : catalogue::levels())
+        if (row.story()) ok &= declareStoryModule(row.module);
     return ok;
 }();
 
 } // namespace
+
+bool declareStoryModule(const std::string& module) {
+    return rt::ModuleCatalog::declare(module, [module](rt::ClassRegistry& r) {
+        const LevelRow* row = catalogue::byModule(module);
+        auto code = moduleCode().find(module);
+        if (!row || code == moduleCode().end() || !code->second.statics) {
+            rt::Runtime::log("story modules: no main class was given for '" + module + "'");
+            return;
+        }
+        defineFrame(r, *row, code->second);
+    });
+}
 
 bool addStoryModule(const std::string& module, StoryModuleCode code) {
     moduleCode()[module] = std::move(code);

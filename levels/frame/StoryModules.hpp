@@ -35,3 +35,8 @@ bool addStoryClasses(const std::string& module, rt::ModuleCatalog::Registrar reg
 
 // True once the catalogue's story modules are declared; referencing it links their registration in.
 bool storyModulesDeclared();
+
+// Declares the story module of that name, loaded by the frame from its catalogue row; the
+// catalogue's modules are declared at start-up, a row added later (a test's level) declares its
+// own. False when the name was declared already.
+bool declareStoryModule(const std::string& module);

@@ -362,8 +362,12 @@ void StoryScene::playEffects(const std::string& key) {
         if (it->second >= 0) playSound(it->second);
         return;
     }
-    if (auto it = config.musicKeys.find(key); it != config.musicKeys.end())
+    if (auto it = config.musicKeys.find(key); it != config.musicKeys.end()) {
         if (auto* s = sound(); s && it->second >= 0) s->playMusic(it->second);
+        return;
+    }
+    // A key the scene does not know would leave it mute where it should speak.
+    rt::runtime().reportMiss("sound key", className() + " \"" + key + "\"");
 }
 
 void StoryScene::stopBabySound() {

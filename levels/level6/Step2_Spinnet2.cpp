@@ -76,6 +76,7 @@ SceneConfig levelConfig() {
         {"granny_yes", SC::SOUND_GRANNY_YES},
         {"granny_thanx", SC::SOUND_GRANNY_THANX},
         {"granny_tired", SC::SOUND_GRANNY_TIRED},
+        {"goout", -1}, // cued as the grandparents reach the door: silent
     };
     return c;
 }

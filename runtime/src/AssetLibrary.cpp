@@ -500,6 +500,7 @@ void readSound(const std::vector<Token>& w, Options& o, AssetLibrary& lib) {
     if (auto t = o.get("file")) a.file = t->text;
     if (auto t = o.get("ms")) a.milliseconds = toNumber(t->text, t->column);
     if (auto t = o.get("tone")) a.toneHz = toNumber(t->text, t->column);
+    if (o.get("voice")) a.voice = true;
     o.checkAllUsed();
     // Looked up once, and the sound moved in.
     auto [at, added] = lib.sounds.try_emplace(a.className);

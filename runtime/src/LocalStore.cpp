@@ -301,14 +301,21 @@ bool LocalStore::connect() {
                 if (!touched_.count(key)) values_[key] = value;
             persisted_ = std::move(loaded);
         }
-        if (result == Check::Ok) return true;
+        if (result == Check::Ok) {
+            failure_.clear();
+            return true;
+        }
         close();
         if (result == Check::Unavailable) {
             std::fprintf(stderr, "LocalStore %s: cannot open %s (%s); will retry on flush\n", name_.c_str(),
                          path_.c_str(), why.c_str());
+            failure_ = "the store " + path_ + " cannot be opened (" + why + ")";
             return false;
         }
-        if (!setAside(why, result == Check::Unwritable)) return false;
+        if (!setAside(why, result == Check::Unwritable)) {
+            failure_ = "the broken store " + path_ + " cannot be moved aside (" + why + ")";
+            return false;
+        }
     }
     return false;
 }
@@ -363,10 +370,14 @@ FlushStatus LocalStore::flush() {
     for (int attempt = 0;; ++attempt) {
         std::string why;
         bool lasting = false;
-        if (write(why, lasting) == FlushStatus::Flushed) return FlushStatus::Flushed;
+        if (write(why, lasting) == FlushStatus::Flushed) {
+            if (db_) failure_.clear();
+            return FlushStatus::Flushed;
+        }
         // A file that will never take this write is replaced once; the retry writes every key.
         if (lasting && attempt == 0 && setAside(why, true)) continue;
         std::fprintf(stderr, "LocalStore %s: flush failed (%s); will retry\n", name_.c_str(), why.c_str());
+        if (why != failure_) failure_ = "the store " + path_ + " cannot be written (" + why + ")";
         return FlushStatus::Failed;
     }
 }
@@ -374,7 +385,7 @@ FlushStatus LocalStore::flush() {
 FlushStatus LocalStore::write(std::string& why, bool& lasting) {
     if (touched_.empty()) return FlushStatus::Flushed;
     if (!db_ && !connect()) {
-        why = "the file cannot be opened";
+        why = failure_; // what opening it said
         return FlushStatus::Failed;
     }
 

@@ -117,7 +117,10 @@ Mix_Chunk* MixerSoundBackend::chunkFor(const std::string& className) {
     Mix_Chunk* chunk = nullptr;
     if (hasFile) {
         chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk) Runtime::log("sound: cannot read " + path + " (" + Mix_GetError() + "), playing a tone");
+        if (!chunk) {
+            Runtime::log("sound: cannot read " + path + " (" + Mix_GetError() + "), playing a tone");
+            runtime().reportMiss("sound file", path); // a strict run ends on it, as on a missing file
+        }
     }
     if (!chunk) {
         auto wav = toneWav(asset->toneHz, asset->milliseconds);

@@ -60,6 +60,7 @@ Runtime::~Runtime() {
     multiTweens_.clear();
     libraries_.clear();
     librariesChanged();
+    voices_.clear();
     sound_.reset();
     if (currentRun == this) currentRun = nullptr;
 }
@@ -102,6 +103,7 @@ void Runtime::tick(double seconds) {
     runFrameListeners();
     advanceClips();
     advanceTweens(seconds);
+    voices_.advance();
     playFrameSounds();
     sound().advance(seconds);
 }
@@ -861,6 +863,15 @@ void Runtime::reportMiss(const std::string& kind, const std::string& what) {
 
 // ---- sounds of frames ---------------------------------------------------------------------------
 
+namespace {
+// It and every parent are visible.
+bool seen(const DisplayObject& clip) {
+    for (const DisplayObject* o = &clip; o; o = o->parent())
+        if (!o->visible) return false;
+    return true;
+}
+} // namespace
+
 void Runtime::frameSoundDue(MovieClip& clip) {
     // A clip made and sent on in one tick says only the frame it lands on, once.
     for (auto& due : frameSoundsDue_)
@@ -881,12 +892,15 @@ void Runtime::playFrameSounds() {
         if (!clip || !clip->isOnStage()) continue;
         std::string sound = clip->frameSound();
         if (sound.empty()) continue;
-        bool seen = true;
-        for (DisplayObject* o = clip.get(); o && seen; o = o->parent()) seen = o->visible;
-        if (!seen) {
+        if (!seen(*clip)) {
             frameSoundDue(*clip);
             continue;
         }
+        // A line that must wait its turn is kept, however late, while its frame is still shown.
+        VoiceQueue::HeldBy held(voices_, [shown = std::weak_ptr<MovieClip>(clip), sound] {
+            auto c = shown.lock();
+            return c && c->isOnStage() && c->frameSound() == sound && seen(*c);
+        });
         std::erase_if(frameSoundPlayers_, [](const auto& p) { return p.first.expired(); });
         if (!frameSoundPlayers_.empty()) {
             auto player = frameSoundPlayers_.back().second; // it may set another player
@@ -902,6 +916,9 @@ SoundBackend& Runtime::sound() {
     return *sound_;
 }
 
-void Runtime::setSoundBackend(std::unique_ptr<SoundBackend> backend) { sound_ = std::move(backend); }
+void Runtime::setSoundBackend(std::unique_ptr<SoundBackend> backend) {
+    voices_.clear();
+    sound_ = std::move(backend);
+}
 
 } // namespace rt

@@ -151,6 +151,8 @@ template <class T> void Selection::show(std::shared_ptr<T>& slot, const char* st
     slot = rt::make<T>();
     addChildAt(slot, 0);
     slot->init();
+    // Over every screen of the map: what the wheel or the map could not save shows on the next one.
+    if (auto* s = shell()) s->tellIfProgressNotKept(*this);
 }
 
 void Selection::createBonusScreen() { show(bonus, "bonus"); }

@@ -208,6 +208,8 @@ void SpinWheelScreen_Selection::updateScore() { widgetSet.updateScore(); }
 // ---- the wait ---------------------------------------------------------------------------------------
 
 std::string SpinWheelScreen_Selection::countdownText(double remainingMs) {
+    // Within the wait's length before any cast: no remaining time may overflow the counts.
+    remainingMs = remainingMs > 0 ? std::min(remainingMs, WAIT_MS) : 0;
     auto hours = static_cast<long long>(std::floor(remainingMs / 3'600'000));
     auto minutes = static_cast<long long>(std::floor(std::fmod(remainingMs, 3'600'000) / 60'000));
     auto seconds = static_cast<long long>(std::floor(std::fmod(remainingMs, 60'000) / 1000));
@@ -220,7 +222,8 @@ void SpinWheelScreen_Selection::update(rt::TimerEvent&) {
     auto box = part("btnStart.spinBox");
     if (!box || box->currentFrame() != 2) return;
     double remaining = S::end_Time1 - rt::runtime().wallClockMs();
-    if (remaining <= 0) {
+    // A wait further off than its own length was begun on a wrong clock: it is over, as at load.
+    if (!(remaining > 0 && remaining <= WAIT_MS)) {
         S::isSpinTimerStarted = false;
         S::start_Time1 = 0;
         S::end_Time1 = 0;

@@ -2,12 +2,12 @@
 // the prize draw, the turning, the close-up of the prize and the saves.
 #pragma once
 #include "screens/widgets/WidgetSet.hpp"
+#include "shell/GameData_SWCClass.hpp"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class GameData_SWCClass;
 class Selection;
 
 namespace rt {
@@ -19,7 +19,7 @@ class TimerEvent;
 
 class SpinWheelScreen_Selection : public rt::MovieClip, public widgets::CoinScreen {
 public:
-    static constexpr double WAIT_MS = 86'400'000;
+    static constexpr double WAIT_MS = GameData_SWCClass::FREE_SPIN_WAIT_MS;
 
     SpinWheelScreen_Selection();
     ~SpinWheelScreen_Selection() override;

@@ -1,7 +1,6 @@
 #include "screens/welcome/Welcome.hpp"
 
 #include "runtime/Event.hpp"
-#include "runtime/LocalStore.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/Sound.hpp"
@@ -16,12 +15,11 @@ std::string Welcome::GameState = "menu";
 bool Welcome::musicOff = false;
 bool Welcome::soundOff = false;
 bool Welcome::isBoxOpen1 = false;
-bool Welcome::toldCannotSave = false;
 
 void Welcome::resetForRun() {
     soundController.reset();
     GameState = "menu";
-    musicOff = soundOff = isBoxOpen1 = toldCannotSave = false;
+    musicOff = soundOff = isBoxOpen1 = false;
 }
 
 Welcome::Welcome() : ScreenModule("Welcome") {
@@ -124,24 +122,10 @@ void Welcome::createWelcome() {
     welcome->init();
     if (soundController) soundController->stopAllSoundEffects();
     if (welcome->parent() != this) addChildAt(welcome, 0);
-    tellIfProgressCannotBeSaved();
+    // On the title menu the folder itself is tried: a first start has saved nothing yet.
+    if (auto* s = shell()) s->tellIfProgressNotKept(*welcome, true);
     // The title music runs on unbroken between the menu and its sub-screens.
     if (soundController) soundController->playMusic(SC::MUSIC_WELCOME);
-}
-
-// The game plays on without a data folder it can write, and each save tries again; the grown-up
-// learns it once a run, on the title menu, rather than when the progress is gone.
-void Welcome::tellIfProgressCannotBeSaved() {
-    if (toldCannotSave) return;
-    const std::string& folder = rt::runtime().options().dataDir;
-    std::string why;
-    if (rt::LocalStore::folderTakesWrites(folder, why)) return;
-    toldCannotSave = true;
-    rt::Runtime::log("progress cannot be saved: the data folder " + folder + " cannot be written (" + why + ")");
-    auto notice = rt::runtime().classes().createAs<rt::MovieClip>("CannotSave_Welcome");
-    if (!notice) return;
-    notice->setName("cannotSave");
-    welcome->addChild(notice);
 }
 
 template <class T> static void openSubScreen(Welcome& main, std::shared_ptr<T>& slot) {

@@ -27,7 +27,6 @@ public:
     static bool musicOff;
     static bool soundOff;
     static bool isBoxOpen1; // the menu's gift box has played its opening once
-    static bool toldCannotSave; // the grown-up has been told this run that progress is not kept
     // Sets every static to its value at the start of a run.
     static void resetForRun();
     // The module's classes are declared to the runtime; naming this links them into a program.
@@ -74,7 +73,6 @@ private:
     void setVolumes(int music, int sound);
     void restoreVolumes();
     void setShellState(const char* state);
-    void tellIfProgressCannotBeSaved();
     void dropSubScreen(std::shared_ptr<rt::MovieClip> screen);
     void onEnterFrame(rt::Event& e);
     void onActivate(rt::Event& e);

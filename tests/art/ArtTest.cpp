@@ -4,6 +4,7 @@
 #include "runtime/ClassRegistry.hpp"
 #include "runtime/PictureCache.hpp"
 #include "runtime/Runtime.hpp"
+#include "support/EveryLibrary.hpp"
 #include "support/GameRun.hpp"
 
 #include <SDL.h>
@@ -25,27 +26,7 @@ namespace fs = std::filesystem;
 
 const fs::path assets = fs::path(PEMMY_TEST_DIR) / ".." / "assets";
 
-// Each module's library, as the game loads it; a folder only shared with modules is read with each.
-std::vector<std::shared_ptr<rt::AssetLibrary>> everyLibrary() {
-    std::vector<std::string> modules;
-    std::set<std::string> sharedFolders;
-    for (const auto& folder : fs::directory_iterator(assets)) {
-        if (!folder.is_directory()) continue;
-        modules.push_back(folder.path().filename().string());
-        for (const auto& s : rt::ModuleCatalog::sharedLibraries(modules.back()))
-            sharedFolders.insert(fs::path(s.file).begin()->string());
-    }
-    EXPECT_FALSE(sharedFolders.empty());
-    std::vector<std::shared_ptr<rt::AssetLibrary>> out;
-    for (const auto& module : modules) {
-        if (sharedFolders.count(module)) continue;
-        std::string error;
-        auto lib = rt::Runtime::readModuleLibrary(assets.string(), module, error);
-        EXPECT_TRUE(lib) << error;
-        if (lib) out.push_back(lib);
-    }
-    return out;
-}
+using testing_support::everyLibrary;
 
 TEST(Art, EveryLibraryLoadsEveryPictureAndSoundItNames) {
     auto libraries = everyLibrary();
@@ -304,7 +285,10 @@ TEST(Art, TheKeyScreensLookAsStored) {
     for (std::size_t i = 0; i < std::size(looks); ++i) {
         const Look& look = looks[i];
         SCOPED_TRACE(look.name);
-        testing_support::GameRun game;
+        // The game's own look, without the tile of a level the tests may have added.
+        testing_support::GameRun::Options shipped;
+        shipped.assetsDir = PEMMY_TEST_DIR "/../assets";
+        testing_support::GameRun game(shipped);
         fs::path shot = fs::path(::testing::TempDir()) / ("pemmy-art-" + std::to_string(::getpid()) + ".png");
         game.script(scripts[i] + "screenshot " + shot.string());
         Image now = region(readPng(shot), look.x, look.y, look.w, look.h, look.factor);

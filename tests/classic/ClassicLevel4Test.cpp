@@ -3,6 +3,7 @@
 #include "classic/ClassicRun.hpp"
 
 #include "classic/levels/Step4_StudiolaN.hpp"
+#include "runtime/Sound.hpp"
 #include "shell/SoundController.hpp"
 
 using classic_test::ClassicRun;
@@ -48,9 +49,11 @@ TEST(ClassicLevel4, EachFriendGreetsWithHerOwnVoice) {
     // Zizuz has come in and said good morning before her request.
     auto* l = dynamic_cast<Step4_StudiolaN*>(t.level());
     ASSERT_TRUE(l);
+    rt::stopAllSounds(); // no line said before holds the greetings back
     t.takeSounds();
     l->playEffects("zizuzHi");
     l->playEffects("duzHi");
+    t.frames(24); // the second greeting waits until the first has been said
     auto log = t.takeSounds();
     EXPECT_TRUE(played(log, SC::SOUND_LAILAHI));
     EXPECT_TRUE(played(log, SC::SOUND_MIAHI));

@@ -1,4 +1,5 @@
 #include "frame/FrameRun.hpp"
+#include "support/GameAssets.hpp"
 #include "support/LibraryCheck.hpp"
 
 #include "levels/level5/SoundController_Step1.hpp"
@@ -20,7 +21,7 @@ struct ModuleRun {
     explicit ModuleRun(const std::string& module) {
         rt::RuntimeOptions o;
         o.strict = true;
-        o.assetsDir = PEMMY_TEST_DIR "/../assets";
+        o.assetsDir = testing_support::gameAssetsDir();
         run = std::make_unique<rt::Runtime>(o);
         run->setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
         run->loadModule(module, owner, [this](const std::string& e) { error = e; });

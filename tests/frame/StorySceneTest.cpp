@@ -365,10 +365,20 @@ TEST(StoryScene, SettingsPanelOpensOnlyWhileNothingIsCarriedAndItsPressIsADrop) 
     EXPECT_EQ(r.scene->carrying().imageName(), "dragball");
 }
 
-TEST(StoryScene, PlayEffectsPlaysByKeyAndIsSilentForMissingOrEmptyKeys) {
+TEST(StoryScene, PlayEffectsPlaysByKeyIsSilentForEmptyKeysAndMissesUnknownOnes) {
     SceneRun r;
     r.sound->takeLog();
     r.scene->playEffects("cry");
+    EXPECT_TRUE(r.sound->takeLog().empty());
+    // A key the scene does not know is a miss naming it: an error when strict, else silent.
+    r.t.run.setStrict(true);
+    try {
+        r.scene->playEffects("nothing");
+        ADD_FAILURE() << "no miss";
+    } catch (const rt::AssetMiss& miss) {
+        EXPECT_STREQ(miss.what(), "asset miss: sound key FixtureScene \"nothing\"");
+    }
+    r.t.run.setStrict(false);
     r.scene->playEffects("nothing");
     EXPECT_TRUE(r.sound->takeLog().empty());
     r.scene->playEffects("tense");

@@ -1,8 +1,10 @@
-// What a small child meets in every level, measured while the play-throughs replay: each thing a
-// script taps, picks up or drops on inside a level takes taps over a finger's width, and no open
-// wish bubble crosses the stage's edge or shows its wish before it has grown open.
+// What a small child meets in every level, measured while the replays play: each thing a script
+// taps, picks up or drops on inside a level takes taps over a finger's width (probed where a press
+// lands, not only measured), no open wish bubble crosses the stage's edge or shows its wish before
+// it has grown open, and nothing of a level lies over its pointing hand.
 #include "classic/ClassicRun.hpp"
 #include "classic/LevelEngine_StudiolaN.hpp"
+#include "examplelevel/ExampleLevel.hpp"
 #include "frame/FrameRun.hpp"
 #include "levels/frame/StoryScene.hpp"
 #include "runtime/MovieClip.hpp"
@@ -26,6 +28,10 @@ namespace fs = std::filesystem;
 
 // 7% of the stage height: about a fingertip on a small tablet.
 constexpr double FINGER = 34;
+// Of the nine points a finger on a thing's middle may press, those that may fall in a gap between
+// its parts (a figure's arm and body, a plate's rim under its cakes): a thing whose tappable part is
+// narrower than a finger misses all four corners.
+constexpr int MISSES_IN_A_FINGER = 3;
 
 bool shown(const rt::DisplayObject& o) {
     for (const rt::DisplayObject* p = &o; p; p = p->parent())
@@ -107,14 +113,61 @@ struct Findings {
     std::set<std::string> offStage;  // open bubbles crossing the stage edge
     std::set<std::string> early;     // wishes shown by a bubble not yet open
     std::set<std::string> cut;       // things tapped in a level that the stage edge cuts in part off
+    std::set<std::string> missed;    // things picked up whose finger-sized square a press partly misses
+    std::set<std::string> overHand;  // bubbles and the drop glow drawn over the level's pointing hand
 };
 
-Findings replay(const std::string& name) {
+// Whether one of the thing's own parts, shown, holds the stage point: a press is decided by each
+// part's box, not by the box around them all.
+bool partHolds(rt::DisplayObject& o, double x, double y) {
+    bool held = false;
+    eachObject(o, [&](rt::DisplayObject& part) {
+        auto own = part.ownBox();
+        if (held || !own || !shown(part)) return;
+        held = part.globalMatrix().mapRect(*own).contains(x, y);
+    });
+    return held;
+}
+
+// Where a finger pressing the thing's middle may land: the middle, corners and edges of a
+// finger-sized square there (kept on the stage).
+std::vector<rt::Point> fingerPoints(const rt::Rect& b) {
+    double cx = std::clamp(b.x + b.width / 2, FINGER / 2, rt::Stage::WIDTH - FINGER / 2);
+    double cy = std::clamp(b.y + b.height / 2, FINGER / 2, rt::Stage::HEIGHT - FINGER / 2);
+    std::vector<rt::Point> out;
+    for (double dy : {-1.0, 0.0, 1.0})
+        for (double dx : {-1.0, 0.0, 1.0}) out.push_back({cx + dx * (FINGER / 2 - 0.5), cy + dy * (FINGER / 2 - 0.5)});
+    return out;
+}
+
+// A level's bubbles, shown: the story scenes' and the classic levels' wish clips.
+bool bubble(const rt::DisplayObject& o, const rt::DisplayObject& level) {
+    const std::string& n = o.name();
+    if (dynamic_cast<const StoryScene*>(&level)) return n == "hint" || n == "ohint" || n == "mhint" || n == "grandpahint";
+    return n.size() == 5 && n.rfind("hint", 0) == 0;
+}
+
+// What of the level is drawn over its hand while the hand shows: a bubble, or the drop glow that
+// belongs just under the finger.
+void checkHand(rt::DisplayObject& level, std::set<std::string>& found) {
+    auto* box = level.asContainer();
+    auto hand = box ? box->getChildByName("hand") : nullptr;
+    if (!hand || !shown(*hand) || !hand->getBounds()) return;
+    int at = box->getChildIndex(hand.get());
+    for (const auto& k : box->children()) {
+        if (box->getChildIndex(k.get()) <= at || !shown(*k) || !k->getBounds()) continue;
+        if (bubble(*k, level) || k->name() == "dropGlow")
+            found.insert(k->name() + " over the hand in " + level.className());
+    }
+}
+
+Findings play(const std::string& script) {
     frame_test::freshStatics();
     testing_support::GameRun t(classic_test::ClassicRun::fresh());
     Findings found;
     t.driver->afterTick.push_back([&] {
         eachObject(t.run->stage(), [&](rt::DisplayObject& o) {
+            if (levelOf(o) == &o) checkHand(o, found.overHand);
             if (wishBeforeOpen(o))
                 found.early.insert(o.name() + " " + o.parent()->className() + " on frame " +
                                    std::to_string(dynamic_cast<rt::MovieClip&>(o).currentFrame()) + " at " +
@@ -127,12 +180,13 @@ Findings replay(const std::string& name) {
                                       dynamic_cast<rt::MovieClip&>(o).currentLabel() + ": " + describe(o, *b));
         });
     });
-    std::istringstream in(replayScript(name));
+    std::istringstream in(script);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream words(line);
         std::string command, path;
         words >> command;
+        if (command == "screenshot") continue; // a picture for a person, written where the test runs
         std::vector<std::string> targets;
         if (command == "tap" || command == "tap-over") {
             words >> path;
@@ -140,7 +194,8 @@ Findings replay(const std::string& name) {
         } else if (command == "drag") {
             while (words >> path) targets.push_back(path);
         }
-        for (const auto& p : targets) {
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const std::string& p = targets[i];
             std::shared_ptr<rt::DisplayObject> o;
             try {
                 o = t.driver->resolve(p);
@@ -155,31 +210,65 @@ Findings replay(const std::string& name) {
             if (std::min(w, h) < FINGER) found.small.insert(p + ": " + describe(*o, *b));
             // A figure's feet may touch the edge; a good part of it beyond the edge is cut off.
             if (w < 0.85 * b->width || h < 0.85 * b->height) found.cut.insert(p + ": " + describe(*o, *b));
+            // A press near the middle must land on a part of the thing; a drop (something carried)
+            // is decided by the boxes met, measured above.
+            bool pressed = command == "tap" || (command == "drag" && i == 0);
+            if (!pressed || carrying(*levelOf(*o))) continue;
+            std::string misses;
+            int missed = 0;
+            for (const auto& at : fingerPoints(*b)) {
+                if (partHolds(*o, at.x, at.y)) continue;
+                ++missed;
+                misses += " " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y));
+            }
+            if (missed > MISSES_IN_A_FINGER || !partHolds(*o, b->x + b->width / 2, b->y + b->height / 2))
+                found.missed.insert(p + ": " + describe(*o, *b) + ", nothing of it at" + misses);
         }
         t.script(line);
     }
     return found;
 }
 
-class Reach : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(Reach, WhatThePlayThroughTapsIsFingerSizedAndBubblesShowWishesOpenOnTheStage) {
-    Findings f = replay(GetParam());
+void report(const Findings& f) {
     for (const auto& s : f.small) ADD_FAILURE() << "under " << FINGER << " units: " << s;
     for (const auto& s : f.offStage) ADD_FAILURE() << "crosses the stage edge: " << s;
     for (const auto& s : f.early) ADD_FAILURE() << "shows its wish before it is open: " << s;
     for (const auto& s : f.cut) ADD_FAILURE() << "cut by the stage edge: " << s;
-
+    for (const auto& s : f.missed) ADD_FAILURE() << "a finger on it misses: " << s;
+    for (const auto& s : f.overHand) ADD_FAILURE() << "hides the pointing hand: " << s;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, Reach,
-                         ::testing::Values("classic1", "classic1-other-order", "classic2", "classic3", "classic4",
-                                           "level5", "level6", "level7", "level8", "level9"),
-                         [](const auto& info) {
-                             std::string n = info.param;
-                             std::replace(n.begin(), n.end(), '-', '_');
-                             return n;
-                         });
+class Reach : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Reach, WhatThePlayThroughTapsIsFingerSizedAndBubblesShowWishesOpenOnTheStage) {
+    report(play(replayScript(GetParam())));
+}
+
+// A level the game does not ship, played by its script, meets the same checks.
+TEST(Reach, TheExampleLevelIsMeasuredLikeTheGamesOwn) {
+    example_level::Scope example;
+    std::ifstream in(fs::path(PEMMY_TEST_DIR) / "examplelevel" / "example_level.script");
+    report(play(std::string(std::istreambuf_iterator<char>(in), {})));
+}
+
+// Every replay of the game's own libraries: whatever of it plays inside a level is measured.
+std::vector<std::string> gameReplays() {
+    std::vector<std::string> out;
+    std::ifstream list(fs::path(PEMMY_TEST_DIR) / "replay" / "replays.txt");
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream words(line);
+        std::string name, first;
+        if (!(words >> name >> first) || name[0] == '#' || first == "--fixture") continue;
+        out.push_back(name);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, Reach, ::testing::ValuesIn(gameReplays()), [](const auto& info) {
+    std::string n = info.param;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return n;
+});
 
 TEST(Reach, TheSettingsPanelOpensAboveAnOpenBubble) {
     frame_test::freshStatics();

@@ -4,6 +4,7 @@
 #include "level9/Level9Run.hpp"
 
 #include "runtime/Adverts.hpp"
+#include "runtime/Sound.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -270,8 +271,15 @@ TEST(Level9Final, SoundKeysAreExactAndSomeAreSilent) {
                         {"pemmythanks", "ThanksSound_Step5"}, {"nosuchkey", ""}};
     for (const auto& k : keys) {
         SCOPED_TRACE(k.key);
+        rt::stopAllSounds(); // so that no voice line said before holds this one back
         t.takeSounds();
+        // A key outside the table is a miss (strict tests fail on it) and plays nothing.
+        if (std::string(k.key) == "fusionbg" || std::string(k.key) == "nosuchkey") {
+            EXPECT_THROW(scene->playEffects(k.key), rt::AssetMiss);
+            t.run->setStrict(false);
+        }
         scene->playEffects(k.key);
+        t.run->setStrict(true);
         int plays = 0;
         for (const auto& e : t.takeSounds())
             if (e.event == "play") {

@@ -1,4 +1,5 @@
 #include "runtime/LocalStore.hpp"
+#include "support/FaultyDisk.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,6 +23,7 @@ using rt::Absent;
 using rt::FlushStatus;
 using rt::LocalStore;
 using rt::StoreValue;
+using testing_support::FaultyDisk;
 
 namespace {
 
@@ -94,68 +96,6 @@ bool same(const StoreValue& a, const StoreValue& b) {
         return std::bit_cast<std::uint64_t>(*d) == std::bit_cast<std::uint64_t>(std::get<double>(b));
     return a == b;
 }
-
-// The file system under the store, made to fail on demand: every write as on a full disk, or the
-// main file not to be opened (a folder gone away for a moment). Installed as SQLite's default for
-// the life of one test.
-class FaultyDisk {
-public:
-    static inline bool full = false;
-    static inline bool mainFileAway = false;
-
-    FaultyDisk() {
-        real_ = sqlite3_vfs_find(nullptr);
-        vfs_ = *real_;
-        vfs_.zName = "faulty";
-        vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
-        vfs_.xOpen = open;
-        vfs_.pNext = nullptr;
-        full = mainFileAway = false;
-        sqlite3_vfs_register(&vfs_, 1);
-    }
-    ~FaultyDisk() {
-        sqlite3_vfs_unregister(&vfs_);
-        full = mainFileAway = false;
-    }
-    FaultyDisk(const FaultyDisk&) = delete;
-    FaultyDisk& operator=(const FaultyDisk&) = delete;
-
-private:
-    struct File {
-        sqlite3_file base;
-        sqlite3_file* real;
-    };
-    static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
-
-    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-        auto* f = reinterpret_cast<File*>(file);
-        f->base.pMethods = nullptr;
-        if (mainFileAway && (flags & SQLITE_OPEN_MAIN_DB)) return SQLITE_CANTOPEN;
-        f->real = reinterpret_cast<sqlite3_file*>(f + 1);
-        const int rc = real_->xOpen(real_, name, f->real, flags, outFlags);
-        if (f->real->pMethods) f->base.pMethods = &methods_;
-        return rc;
-    }
-    static inline sqlite3_vfs* real_ = nullptr;
-    static inline sqlite3_vfs vfs_{};
-    static inline const sqlite3_io_methods methods_{
-        1,
-        [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
-        [](sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return real(f)->pMethods->xRead(real(f), p, n, at); },
-        [](sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
-            return full ? SQLITE_FULL : real(f)->pMethods->xWrite(real(f), p, n, at);
-        },
-        [](sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
-        [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
-        [](sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); },
-        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); },
-        [](sqlite3_file* f, int lock) { return real(f)->pMethods->xUnlock(real(f), lock); },
-        [](sqlite3_file* f, int* out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); },
-        [](sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); },
-        [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); },
-        [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-};
 
 TEST_F(LocalStoreTest, EveryTypeRoundTripsExactlyThroughReopen) {
     const std::vector<std::pair<std::string, StoreValue>> cases = {
@@ -331,14 +271,18 @@ TEST_F(LocalStoreTest, UnusableFolderFailsUntilFixed) {
     auto store = LocalStore::open(blocked.string(), "save");
     EXPECT_FALSE(store->wasSetAside());
     EXPECT_TRUE(store->keys().empty());
+    const std::string cannotOpen = "the store " + (blocked / "save.sqlite").string() + " cannot be opened (";
+    EXPECT_EQ(store->failure().rfind(cannotOpen, 0), 0u) << store->failure();
     store->set("k", std::string("v"));
     EXPECT_EQ(store->flush(), FlushStatus::Failed);
     EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
     EXPECT_TRUE(store->dirty());
+    EXPECT_EQ(store->failure().rfind(cannotOpen, 0), 0u) << store->failure();
 
     fs::remove(blocked);
     EXPECT_EQ(store->flush(), FlushStatus::Flushed);
     EXPECT_FALSE(store->dirty());
+    EXPECT_EQ(store->failure(), "");
     store.reset();
     EXPECT_TRUE(same(LocalStore::open(blocked.string(), "save")->get("k"), std::string("v")));
 }
@@ -538,11 +482,13 @@ TEST_F(LocalStoreTest, AFullDiskKeepsTheGoodFileAndTriesAgain) {
     store->set("name", std::string("Pemmy"));
     ASSERT_EQ(store->flush(), FlushStatus::Flushed);
     store->set("coins", std::int32_t{6});
+    EXPECT_EQ(store->failure(), "");
     FaultyDisk::full = true;
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(store->flush(), FlushStatus::Failed);
     ::testing::internal::GetCapturedStderr();
     FaultyDisk::full = false;
+    EXPECT_EQ(store->failure(), "the store " + file() + " cannot be written (database or disk is full)");
     EXPECT_FALSE(store->wasSetAside());
     EXPECT_TRUE(setAsideFiles().empty());
     EXPECT_TRUE(store->dirty());
@@ -554,6 +500,7 @@ TEST_F(LocalStoreTest, AFullDiskKeepsTheGoodFileAndTriesAgain) {
         EXPECT_TRUE(same(onDisk->get("name"), std::string("Pemmy")));
     }
     EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    EXPECT_EQ(store->failure(), "");
     store.reset();
     auto reopened = open();
     EXPECT_TRUE(same(reopened->get("coins"), std::int32_t{6}));
@@ -579,6 +526,7 @@ TEST_F(LocalStoreTest, AfterASetAsideAndAFailedRetryNothingCountsAsOnDisk) {
     EXPECT_EQ(setAsideFiles().size(), 1u);
     EXPECT_TRUE(store->persisted().empty());
     EXPECT_TRUE(store->dirty());
+    EXPECT_NE(store->failure(), "");
     FaultyDisk::mainFileAway = false;
     EXPECT_EQ(store->flush(), FlushStatus::Flushed);
     EXPECT_EQ(store->persisted().size(), 2u);

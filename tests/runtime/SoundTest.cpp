@@ -30,6 +30,7 @@ namespace {
 using rt::SoundEvent;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Contains;
 
 class SoundTest : public ::testing::Test {
 protected:
@@ -240,6 +241,31 @@ TEST_F(MixerSoundTest, PlaysTheLibraryFileWhenThere) {
     EXPECT_TRUE(rt::Sound::create("FromFile")->play(500));
     EXPECT_TRUE(rt::Sound::create("Missing")->play(50));
     EXPECT_FALSE(rt::Sound::create("Missing")->play(500));
+    rt::stopAllSounds();
+    std::filesystem::remove_all(dir);
+}
+
+// A file there that no decoder reads is a miss naming it, as a missing one is: a strict run ends on
+// it; otherwise its tone plays.
+TEST_F(MixerSoundTest, AFileThatCannotBeDecodedIsAMissNamingIt) {
+    auto dir = std::filesystem::temp_directory_path() / ("sound_bad_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bad.wav") << "no sound in here";
+    std::string err;
+    auto lib = rt::AssetLibrary::parse("library disk\nsound Bad file=bad.wav ms=100\n", (dir / "disk.lib").string(), err);
+    ASSERT_TRUE(lib) << err;
+    run.addLibrary(lib);
+    const std::string file = (dir / "bad.wav").string();
+    run.setStrict(true);
+    try {
+        rt::Sound::create("Bad")->play();
+        ADD_FAILURE() << "no miss";
+    } catch (const rt::AssetMiss& miss) {
+        EXPECT_EQ(miss.what(), "asset miss: sound file " + file);
+    }
+    run.setStrict(false);
+    EXPECT_TRUE(rt::Sound::create("Bad")->play());
+    EXPECT_THAT(run.misses(), Contains("asset miss: sound file " + file));
     rt::stopAllSounds();
     std::filesystem::remove_all(dir);
 }

@@ -2,6 +2,8 @@
 // with its coin unlocks and pointing hand, free-coins videos and the switches handed on.
 #include "screens/ScreensRun.hpp"
 
+#include "shell/LevelCatalogue.hpp"
+
 #include "runtime/Links.hpp"
 
 #include <functional>
@@ -114,9 +116,12 @@ TEST(LevelMap, ANewPlayerSeesTheLocksAndPricesAndTheOpeningGiftBoxTakesNoTaps) {
     ASSERT_TRUE(t.front<Selection>());
     auto* map = t.front<Selection>()->step.get();
     ASSERT_TRUE(map);
-    const std::map<std::string, std::string> prices{{"Step1", "80"},  {"Step2", "100"}, {"Step3", "150"},
-                                                    {"Step4", "200"}, {"Step5", "300"}, {"Step6", "20"},
-                                                    {"Step7", "40"},  {"Step8", "60"}};
+    // The shipped levels' prices; a level added since shows its row's.
+    std::map<std::string, std::string> prices{{"Step1", "80"},  {"Step2", "100"}, {"Step3", "150"},
+                                              {"Step4", "200"}, {"Step5", "300"}, {"Step6", "20"},
+                                              {"Step7", "40"},  {"Step8", "60"}};
+    for (const auto& level : catalogue::levels())
+        if (!level.free()) prices.emplace(level.screen, std::to_string(level.price));
     for (const auto& [button, price] : prices) {
         EXPECT_EQ(t.label(button), "locked") << button;
         EXPECT_EQ(t.text(button + ".priceTag.priceText"), price) << button;
@@ -197,11 +202,13 @@ TEST(LevelMap, ABoughtLevelOpensAtOnceOnTheNextVisit) {
 TEST(LevelMap, TheHandPointsAtTheLevelAfterTheOnePlayedLast) {
     ScreensRun t;
     openMap(t);
+    // After the last level, nowhere: level 9 was the last as shipped, a level added since is.
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "click_level1"},      {"Level1", "click_level2"}, {"Step6", "click_level3"},
         {"Step7", "click_level4"}, {"Step8", "click_level5"},  {"Step1", "click_level6"},
         {"Step2", "click_level7"}, {"Step3", "click_level8"},  {"Step4", "click_level9"},
-        {"Step5", ""},             {"modern", ""}};
+        {"Step5", catalogue::level(10) ? "click_level10" : ""}, {catalogue::levels().back().screen, ""},
+        {"modern", ""}};
     for (const auto& [played, label] : cases) {
         t.record().recentlyPlayedLevel = played;
         t.shell().loadRequiredGame("selection");

@@ -1,5 +1,6 @@
 // The two modules' placeholder libraries against their code: every symbol can be made, and no
 // frame script sits on a frame its symbol does not have.
+#include "support/GameAssets.hpp"
 #include "support/LibraryCheck.hpp"
 #include "support/TestRun.hpp"
 
@@ -17,10 +18,7 @@ TEST(ScreenLibraries, EverySymbolIsMadeAndNoScriptLiesOutsideItsSymbol) {
     for (const char* module : {"Welcome", "Selection"}) {
         SCOPED_TRACE(module);
         TestRun t;
-        std::string error;
-        auto lib = rt::AssetLibrary::loadFile(std::string(PEMMY_TEST_DIR "/../assets/") + module + "/" + module + ".lib",
-                                              error);
-        ASSERT_TRUE(lib) << error;
+        auto lib = testing_support::folderLibrary(std::filesystem::path(testing_support::gameAssetsDir()) / module, module);
         t.run.addLibrary(lib);
         testing_support::addKit(t.run);
         const auto* registrar = rt::ModuleCatalog::find(module);

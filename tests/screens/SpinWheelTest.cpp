@@ -192,7 +192,9 @@ TEST(SpinWheel, AWaitThatEndedWhileTheGameWasClosedEndsAtTheFirstTickAndNeverSho
         const char* what;
         double end;
     };
-    for (auto c : {Case{"ended while closed", START - 1000}, Case{"broken end time", GameData_SWCClass::NaN}}) {
+    // A wait begun on a clock set years ahead, then put right, ends more than a wait's length away.
+    for (auto c : {Case{"ended while closed", START - 1000}, Case{"broken end time", GameData_SWCClass::NaN},
+                   Case{"begun in 2100", 4'102'444'800'000 + Wheel::WAIT_MS}, Case{"past any count", 1e308}}) {
         SCOPED_TRACE(c.what);
         screens_test::DataFolder folder;
         {
@@ -217,6 +219,44 @@ TEST(SpinWheel, AWaitThatEndedWhileTheGameWasClosedEndsAtTheFirstTickAndNeverSho
         EXPECT_TRUE(takesTaps(t, "btnStart"));
         EXPECT_FALSE(Selection::isSpinTimerStarted);
     }
+}
+
+// While the game runs the clock may be put back: a wait then much longer than a day is over too.
+TEST(SpinWheel, AWaitPutOffByAClockSetBackEndsAtItsNextCountdown) {
+    ScreensRun t;
+    Wheel& wheel = openWheel(t);
+    t.script("random 0.4");
+    spinAndWait(t, wheel);
+    ASSERT_TRUE(Selection::isSpinTimerStarted);
+    t.script("clock " + std::to_string(static_cast<long long>(START - 76.0 * 365 * 86'400'000)) + "\nframes 1");
+    EXPECT_FALSE(Selection::isSpinTimerStarted);
+    EXPECT_EQ(t.frame("btnStart.spinBox"), 1);
+    EXPECT_TRUE(takesTaps(t, "btnStart"));
+    EXPECT_EQ(Wheel::countdownText(1e308), "24:0:00");
+    EXPECT_EQ(Wheel::countdownText(GameData_SWCClass::NaN), "0:0:00");
+}
+
+// Counts read from the store are bounded as the coins are: the wheel adds them without overflow.
+TEST(SpinWheel, SpinCountsFromTheStoreAreBoundedSoTheirSumIsShownWhole) {
+    screens_test::DataFolder folder;
+    {
+        ScreensRun first(folder.path.string());
+        auto& g = first.record();
+        g.isGotBonus = g.isBoxOpen = true;
+        g.updateSharedObject();
+        first.record().store()->set("FreeSpinCount", std::int32_t{1'500'000'000});
+        first.record().store()->set("VideoSpinCount", std::int32_t{1'000'000'000});
+        ASSERT_TRUE(first.record().flush());
+    }
+    ScreensRun t(folder.path.string());
+    EXPECT_EQ(t.record().Free_Spin_Count, GameData_SWCClass::MAX_SPINS);
+    EXPECT_EQ(t.record().Video_Spin_Count, GameData_SWCClass::MAX_SPINS);
+    t.toTitle();
+    t.tap("BtnPlay");
+    t.frames(1);
+    t.tap("btnSpin");
+    t.frames(1);
+    EXPECT_EQ(t.text("btnStart.spinBox.spinBox1.SpinCount"), std::to_string(2LL * GameData_SWCClass::MAX_SPINS));
 }
 
 TEST(SpinWheel, AnExtraSpinForCoinsIsGrantedAndSavedWithTheCharge) {

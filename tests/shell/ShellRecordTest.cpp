@@ -37,7 +37,7 @@ TEST(ShellRecord, ForcedAndUnforcedSavesAcrossARestart) {
         *r.flag("isStep6Paid") = true;
         r.updateSharedObject();
         auto persisted = r.store()->persisted();
-        EXPECT_EQ(persisted.size(), 61u);
+        EXPECT_EQ(persisted.size(), shell_test::storedKeys());
         EXPECT_EQ(stored<std::int32_t>(persisted, "totalCoins"), 555);
         EXPECT_TRUE(stored<bool>(persisted, "isL6Paid"));
         EXPECT_TRUE(std::isnan(stored<double>(persisted, "FreeSpinEnd")));
@@ -170,7 +170,7 @@ TEST(ShellRecord, AStoreWithoutACoinBalanceIsAFirstStart) {
         EXPECT_EQ(r.TotalCoins, 1000) << c.name;
         EXPECT_FALSE(r.getFlag("isStep6Paid")) << c.name;
         EXPECT_EQ(r.Selected_Pemmy_Shoe, "default") << c.name;
-        EXPECT_EQ(r.store()->keys().size(), 61u) << c.name;
+        EXPECT_EQ(r.store()->keys().size(), shell_test::storedKeys()) << c.name;
         EXPECT_FALSE(std::get<bool>(r.store()->get("isL6Paid"))) << c.name;
     }
 }

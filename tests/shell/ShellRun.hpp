@@ -8,6 +8,7 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/SilentSound.hpp"
+#include "shell/LevelCatalogue.hpp"
 #include "shell/SWCClass.hpp"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,14 @@
 namespace shell_test {
 
 namespace fs = std::filesystem;
+
+// The keys the record keeps in the store: 44 of its own, and each level's played key and, for a
+// level the map sells, its paid key.
+inline std::size_t storedKeys() {
+    std::size_t n = 44;
+    for (const auto& level : catalogue::levels()) n += level.free() ? 1 : 2;
+    return n;
+}
 
 // What the fixture main classes were asked to do, in order ("Welcome.Main", "Step1.pauseGame").
 inline std::vector<std::string>& calls() {

@@ -15,10 +15,21 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-int occurrences(const std::string& text, const std::string& part) {
-    int n = 0;
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
+}
+
+
+// The record's price list as printed: the shipped levels' prices, then those of any level added.
+std::string priceArray() {
+    const std::vector<int> shipped{0, 80, 100, 150, 200, 300, 20, 40, 60};
+    std::vector<int> prices = catalogue::prices();
+    std::string out = R"("LevelPriceArray":[)";
+    for (std::size_t slot = 0; slot < prices.size(); ++slot)
+        out += (slot ? "," : "") + std::to_string(slot < shipped.size() ? shipped[slot] : prices[slot]);
+    return out + "]";
 }
 
 } // namespace
@@ -42,8 +53,8 @@ TEST(ShellScript, FromAnEmptyDataFolderToTheFirstScreenAndAForcedSave) {
     EXPECT_NE(tapped.find(R"("screen":"Welcome")"), std::string::npos) << tapped;
     EXPECT_NE(out[out.size() - 2].find(R"("module":"Welcome")"), std::string::npos) << out[out.size() - 2];
     const std::string& store = out.back();
-    EXPECT_EQ(occurrences(store, R"("saved":true)"), 61) << store;
-    EXPECT_EQ(occurrences(store, R"("saved":false)"), 0) << store;
+    EXPECT_EQ(occurrences(store, R"("saved":true)"), shell_test::storedKeys()) << store;
+    EXPECT_EQ(occurrences(store, R"("saved":false)"), 0u) << store;
     EXPECT_NE(store.find(R"("totalCoins":{"saved":true,"value":1000})"), std::string::npos) << store;
     EXPECT_NE(store.find(R"("FreeSpinEnd":{"saved":true,"value":null})"), std::string::npos) << store;
 }
@@ -51,20 +62,20 @@ TEST(ShellScript, FromAnEmptyDataFolderToTheFirstScreenAndAForcedSave) {
 TEST(ShellScript, PrintsTheRecordByFieldName) {
     ShellRun t;
     std::string record = t.print("record");
-    for (const char* field : {R"("TotalCoins":1000)", R"("LevelPriceArray":[0,80,100,150,200,300,20,40,60])",
+    for (const std::string& field : std::vector<std::string>{R"("TotalCoins":1000)", priceArray(),
                               R"("Selected_Pemmy_Shoe":"default")", R"("isFree_grannyjuice":false)",
                               R"("Free_Spin_Start":null)", R"("IsGameActive":true)", R"("goingToUnlock":"")"})
         EXPECT_NE(record.find(field), std::string::npos) << field << "\n" << record;
     EXPECT_EQ(record.find("isStar_grannyjuice"), std::string::npos);
     // A first start fills the working copy; nothing is on disk until a forced write.
-    EXPECT_EQ(occurrences(t.print("store"), R"("saved":false)"), 61);
+    EXPECT_EQ(occurrences(t.print("store"), R"("saved":false)"), shell_test::storedKeys());
     t.script("save copy"); // copied into the working copy, not written
     std::string copied = t.print("store");
-    EXPECT_EQ(occurrences(copied, R"("saved":false)"), 61) << copied;
+    EXPECT_EQ(occurrences(copied, R"("saved":false)"), shell_test::storedKeys()) << copied;
     EXPECT_NE(copied.find(R"("isL8Paid":{"saved":false,"value":false})"), std::string::npos) << copied;
     t.script("save shoe"); // a forced write takes everything to disk
     std::string saved = t.print("store");
-    EXPECT_EQ(occurrences(saved, R"("saved":true)"), 61) << saved;
+    EXPECT_EQ(occurrences(saved, R"("saved":true)"), shell_test::storedKeys()) << saved;
 }
 
 // `print store` tells a value on disk from a newer one in the working copy, and still lists a key
@@ -79,6 +90,6 @@ TEST(ShellScript, PrintStoreComparesTheWorkingCopyWithTheDisk) {
     for (const char* entry : {R"("totalCoins":{"saved":false,"value":990})", R"("isL8Paid":{"saved":false,"value":null})",
                               R"("isL3Paid":{"saved":true,"value":false})"})
         EXPECT_NE(store.find(entry), std::string::npos) << entry << "\n" << store;
-    EXPECT_EQ(occurrences(store, R"("saved":false)"), 2) << store;
-    EXPECT_EQ(occurrences(store, R"("saved":true)"), 59) << store;
+    EXPECT_EQ(occurrences(store, R"("saved":false)"), 2u) << store;
+    EXPECT_EQ(occurrences(store, R"("saved":true)"), shell_test::storedKeys() - 2) << store;
 }

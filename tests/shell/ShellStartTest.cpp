@@ -81,7 +81,7 @@ TEST(ShellStart, AFirstStartWritesTheDefaultsWithoutForcingThem) {
                 std::isnan(r.Video_Spin_End));
     auto store = r.store();
     ASSERT_TRUE(store);
-    EXPECT_EQ(store->keys().size(), 61u);
+    EXPECT_EQ(store->keys().size(), shell_test::storedKeys());
     EXPECT_TRUE(store->persisted().empty());
     EXPECT_EQ(std::get<std::int32_t>(store->get("totalCoins")), 1000);
     EXPECT_TRUE(std::isnan(std::get<double>(store->get("FreeSpinEnd"))));

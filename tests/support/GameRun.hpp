@@ -1,6 +1,7 @@
 // A strict run of the real shell, driven through the driver, in a data folder of its own; the
 // behaviour tests of every screen build their harness on it.
 #pragma once
+#include "support/GameAssets.hpp"
 #include "app/Driver.hpp"
 #include "app/Game.hpp"
 #include "app/ShellCommands.hpp"
@@ -24,7 +25,7 @@ namespace testing_support {
 
 struct GameRunOptions {
     std::string dataDir;                             // "": a fresh folder, removed with the run
-    std::string assetsDir = PEMMY_TEST_DIR "/../assets";
+    std::string assetsDir = gameAssetsDir();
     double fps = 24;
     std::optional<double> wallClock;                 // ms since the epoch, when fixed
     std::function<void(rt::Runtime&)> beforeStart;   // runs on the new run before the shell starts

@@ -10,19 +10,23 @@
 
 namespace testing_support {
 
-// The drawing kit's shared clips, which a run loading modules gets with the first one.
-inline void addKit(rt::Runtime& run) {
-    namespace fs = std::filesystem;
-    auto kit = std::make_shared<rt::AssetLibrary>();
-    kit->name = rt::Runtime::KIT;
-    for (const auto& file : fs::directory_iterator(fs::path(PEMMY_TEST_DIR) / ".." / "assets" / "kit")) {
+// A module's library as a run reads it: the symbols of every library file in its folder.
+inline std::shared_ptr<rt::AssetLibrary> folderLibrary(const std::filesystem::path& folder, const std::string& name) {
+    auto library = std::make_shared<rt::AssetLibrary>();
+    library->name = name;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
         if (file.path().extension() != ".lib") continue;
         std::string error;
         auto part = rt::AssetLibrary::loadFile(file.path().string(), error);
         if (!part) ADD_FAILURE() << error;
-        else kit->symbols.insert(part->symbols.begin(), part->symbols.end());
+        else library->symbols.insert(part->symbols.begin(), part->symbols.end());
     }
-    run.addLibrary(kit);
+    return library;
+}
+
+// The drawing kit's shared clips, which a run loading modules gets with the first one.
+inline void addKit(rt::Runtime& run) {
+    run.addLibrary(folderLibrary(std::filesystem::path(PEMMY_TEST_DIR) / ".." / "assets" / "kit", rt::Runtime::KIT));
 }
 
 // Every clip class defined in code, checked against its symbol: no frame script may sit on a frame

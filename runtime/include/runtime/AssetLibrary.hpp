@@ -89,6 +89,7 @@ struct SoundAsset {
     std::string file;        // audio file relative to the library folder, or ""
     double milliseconds = 400;
     double toneHz = 660;
+    bool voice = false;      // a voice line: it waits while another one is said
 };
 
 // A module's assets: symbols and sounds by class name, parsed from one text file.

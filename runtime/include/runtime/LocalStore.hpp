@@ -37,6 +37,9 @@ public:
     FlushStatus flush();                                                 // on failure stays dirty
     std::map<std::string, StoreValue> persisted() const { return persisted_; } // as of last flush
     bool wasSetAside() const { return setAside_; }                       // open() moved a broken file
+    // Why the file could not be opened or written at the last try ("" once one has gone through):
+    // while it says something, what the game keeps may be lost when it ends.
+    const std::string& failure() const { return failure_; }
     // Flushes every open store with unsaved changes (deactivation and exit); false if one failed.
     static bool flushAll();
     // Whether the data folder takes a write now (made if missing): false with why when it is not a
@@ -59,6 +62,7 @@ private:
     std::map<std::string, StoreValue> persisted_;
     std::set<std::string> touched_; // keys set or removed since the last successful flush
     bool setAside_ = false;
+    std::string failure_;
     bool needsTable_ = false; // the file has no table until the first write makes it
 };
 

@@ -5,6 +5,7 @@
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/Tween.hpp"
+#include "runtime/VoiceQueue.hpp"
 
 #include <deque>
 #include <functional>
@@ -70,8 +71,8 @@ public:
     //   4. playheads of playing clips advance one frame each, in tree order (stage first, then clips
     //      held off the stage), running the scripts of the frames entered;
     //   5. tweens advance by the tick's time and fire their completions;
-    //   6. sounds of frames newly shown play (see frameSoundDue); sound time moves on; the caller
-    //      renders.
+    //   6. a voice line waiting takes its turn if the one said has ended (see VoiceQueue); sounds
+    //      of frames newly shown play (see frameSoundDue); sound time moves on; the caller renders.
     // `seconds` is the tick's time: exactly one frame headless, the real time elapsed in the window.
     void tick(double seconds);
     void tickFrame() { tick(1.0 / options_.frameRate); }
@@ -179,6 +180,8 @@ public:
     // --- services set by the front end ----------------------------------------------------------
     SoundBackend& sound();
     void setSoundBackend(std::unique_ptr<SoundBackend> backend);
+    // The voice lines waiting their turn (every sound the game plays goes through it).
+    VoiceQueue& voices() { return voices_; }
     // Makes a renderer that draws into the bitmap (for snapshots); set by the front end.
     using SoftwareRendererFactory = std::function<void(BitmapData&, const DisplayObject&)>;
     void setSnapshotRenderer(SoftwareRendererFactory f) { snapshot_ = std::move(f); }
@@ -269,6 +272,7 @@ private:
     std::vector<std::string> misses_;
     std::set<std::string> missesLogged_;
     std::unique_ptr<SoundBackend> sound_;
+    VoiceQueue voices_;
     std::vector<std::weak_ptr<MovieClip>> frameSoundsDue_;
     std::vector<std::pair<std::weak_ptr<char>, FrameSoundPlayer>> frameSoundPlayers_;
     SoftwareRendererFactory snapshot_;

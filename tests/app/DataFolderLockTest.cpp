@@ -1,0 +1,117 @@
+// The data folder's lock keeps a second copy of the game off the folder, whatever stands where the
+// lock belongs; only a folder that takes no saves is played without one.
+#include "app/DataFolderLock.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Lock = app::DataFolderLock;
+
+namespace {
+
+struct Folder {
+    Folder() {
+        path = fs::path(testing::TempDir()) / ("pemmy-lock-" + std::to_string(::getpid()));
+        fs::remove_all(path);
+        fs::create_directories(path / "data");
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path data() const { return path / "data"; }
+    fs::path lock() const { return data() / "pemmy.lock"; }
+    fs::path path;
+};
+
+TEST(DataFolderLock, APlainFileLocksTheFolderForOneCopy) {
+    Folder f;
+    Lock first(f.data().string());
+    EXPECT_EQ(first.state(), Lock::State::Held);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(f.lock())));
+    Lock second(f.data().string());
+    EXPECT_EQ(second.state(), Lock::State::Busy);
+    EXPECT_EQ(second.refusal(f.data().string()), "Pemmy is already running on the data folder " + f.data().string() + ".");
+}
+
+// A link (followed or not, another copy locks nothing it shares), a folder, a pipe or a socket
+// where the lock belongs: on a folder that takes saves, each copy is refused and told what it is.
+TEST(DataFolderLock, ALockThatIsNoPlainFileIsRefusedNamingIt) {
+    struct Case {
+        const char* kind;
+        std::function<bool(const Folder&)> make;
+    };
+    const Case cases[] = {
+        {"a symbolic link",
+         [](const Folder& f) {
+             std::ofstream(f.path / "elsewhere") << "";
+             fs::create_symlink(f.path / "elsewhere", f.lock());
+             return true;
+         }},
+        {"a symbolic link", [](const Folder& f) { fs::create_symlink(f.path / "nowhere", f.lock()); return true; }},
+        {"a folder", [](const Folder& f) { return fs::create_directory(f.lock()); }},
+        {"a pipe", [](const Folder& f) { return ::mkfifo(f.lock().c_str(), 0644) == 0; }},
+        {"a socket",
+         [](const Folder& f) {
+             sockaddr_un at{};
+             at.sun_family = AF_UNIX;
+             if (f.lock().string().size() >= sizeof at.sun_path) return false;
+             std::snprintf(at.sun_path, sizeof at.sun_path, "%s", f.lock().c_str());
+             int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             bool made = s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0;
+             if (s >= 0) ::close(s);
+             return made;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Folder f;
+        ASSERT_TRUE(c.make(f));
+        Lock first(f.data().string());
+        Lock second(f.data().string());
+        EXPECT_EQ(first.state(), Lock::State::NotAFile);
+        EXPECT_EQ(second.state(), Lock::State::NotAFile);
+        EXPECT_EQ(first.refusal(f.data().string()),
+                  "The lock " + f.lock().string() + " of the data folder is " + c.kind + ", not a file.");
+        EXPECT_NE(first.remedy().find("Remove it"), std::string::npos);
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(f.lock()))) << "left as it was";
+    }
+}
+
+// Where nothing can be saved no progress can be lost: the game plays on without a lock.
+TEST(DataFolderLock, AFolderThatTakesNoSavesPlaysUnlocked) {
+    Folder f;
+    fs::create_symlink(f.path / "nowhere", f.lock());
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        // Permissions do not bind root: a read-only mount does.
+        fs::create_directories(f.path / "ro");
+        if (std::system(("mount -t tmpfs -o size=64k tmpfs " + (f.path / "ro").string() + " 2>/dev/null").c_str()) != 0)
+            GTEST_SKIP() << "no read-only folder can be made here";
+        fs::create_directories(f.path / "ro" / "data");
+        fs::create_symlink(f.path / "nowhere", f.path / "ro" / "data" / "pemmy.lock");
+        ASSERT_EQ(std::system(("mount -o remount,ro " + (f.path / "ro").string()).c_str()), 0);
+    } else {
+        fs::permissions(f.data(), fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const fs::path data = root ? f.path / "ro" / "data" : f.data();
+    {
+        Lock lock(data.string());
+        EXPECT_EQ(lock.state(), Lock::State::Unavailable);
+        EXPECT_EQ(lock.refusal(data.string()), "");
+    }
+    if (root) std::system(("umount " + (f.path / "ro").string()).c_str());
+    else fs::permissions(f.data(), fs::perms::owner_all);
+}
+
+} // namespace

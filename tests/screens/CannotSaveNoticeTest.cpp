@@ -1,0 +1,88 @@
+// The grown-up is told, on the next screen the child reaches, whenever progress cannot be kept: a
+// store that cannot be opened, or a save the disk refused.
+#include "screens/ScreensRun.hpp"
+
+#include "support/FaultyDisk.hpp"
+
+#include <filesystem>
+
+using screens_test::ScreensRun;
+using testing_support::FaultyDisk;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool shown(rt::DisplayObjectContainer& screen) { return static_cast<bool>(screen.getChildByName("cannotSave")); }
+
+// The bonus paid and saved at its tap; the wheel follows.
+void collectTheBonus(ScreensRun& t) {
+    t.tap("btnCollect");
+    for (int i = 0; i < 120 && !t.front<Selection>()->spinWheel; ++i) t.frames(1);
+    ASSERT_TRUE(t.front<Selection>()->spinWheel);
+}
+
+TEST(CannotSaveNotice, ASaveTheDiskRefusesIsToldOnTheNextScreenAndAgainAfterOneThatWentThrough) {
+    FaultyDisk disk;
+    ScreensRun t;
+    t.toMap();
+    auto* map = t.front<Selection>();
+    ASSERT_TRUE(map && map->bonus);
+    EXPECT_FALSE(shown(*map));
+
+    FaultyDisk::full = true;
+    ::testing::internal::CaptureStderr();
+    collectTheBonus(t);
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(shown(*map)) << "on the wheel, the screen after the refused save";
+    const std::string file = (fs::path(t.run->options().dataDir) / "Spinnet004.sqlite").string();
+    EXPECT_NE(log.find("progress cannot be saved: the store " + file + " cannot be written (database or disk is full)"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(t.record().TotalCoins, 1100) << "the game plays on";
+
+    // Told once while the saves fail; once one goes through, a new failure is told anew.
+    map->removeChild(map->getChildByName("cannotSave"));
+    t.shell().loadRequiredGame("selection");
+    t.frames(1);
+    map = t.front<Selection>();
+    EXPECT_FALSE(shown(*map));
+    FaultyDisk::full = false;
+    map->saveRecordNow();
+    t.shell().loadRequiredGame("selection");
+    t.frames(1);
+    map = t.front<Selection>();
+    EXPECT_FALSE(shown(*map)) << "nothing is lost now";
+    FaultyDisk::full = true;
+    ::testing::internal::CaptureStderr();
+    map->saveRecordNow();
+    t.shell().loadRequiredGame("Welcome");
+    t.frames(1);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(t.front<Welcome>() && t.front<Welcome>()->welcome);
+    EXPECT_TRUE(shown(*t.front<Welcome>()->welcome));
+    FaultyDisk::full = false;
+}
+
+// A folder where the store's file belongs: nothing can be saved from the first screen on.
+TEST(CannotSaveNotice, AStoreThatCannotBeOpenedIsToldOnTheFirstScreen) {
+    screens_test::DataFolder folder;
+    fs::create_directories(folder.path / "Spinnet004.sqlite");
+    ::testing::internal::CaptureStderr();
+    ScreensRun t(folder.path.string());
+    t.toTitle();
+    std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(t.front<Welcome>());
+    EXPECT_TRUE(shown(*t.front<Welcome>()->welcome));
+    EXPECT_NE(log.find("progress cannot be saved: the store " + (folder.path / "Spinnet004.sqlite").string() +
+                       " cannot be opened"),
+              std::string::npos)
+        << log;
+    ::testing::internal::CaptureStderr();
+    t.script("tap BtnPlay\nframes 1");
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(t.front<Selection>());
+    EXPECT_FALSE(shown(*t.front<Selection>())) << "told once while it lasts";
+}
+
+} // namespace
