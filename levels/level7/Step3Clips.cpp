@@ -23,7 +23,7 @@ void frameOf(S& s, const char* name, int frame) {
 
 // The three postures that hold the doll dress it whenever they start, and loop.
 void dollPosture(Clip& c) {
-    c.on(1, [](S& s) { s.setDollVisiblility(); });
+    c.on(1, [](S& s) { s.dollDressup().setDollVisiblility(); });
     c.loopAt(9, nullptr, true);
 }
 
@@ -34,7 +34,7 @@ void talkingPemmy(Clip& c, int end, Clip::Call fn) {
 }
 
 const Script pemmyClips[] = {
-    {"PemmyClapDoll_Step3", [](Clip& c) { c.loopAt(5, [](S& s) { s.afterDollClap(); }, true); }},
+    {"PemmyClapDoll_Step3", [](Clip& c) { c.loopAt(5, [](S& s) { s.morning().afterDollClap(); }, true); }},
     {"PemmyComeoutBathroom_Step3",
      [](Clip& c) {
          c.cue(15, "appear");
@@ -44,9 +44,9 @@ const Script pemmyClips[] = {
          });
      }},
     {"PemmyDancePos3_Step3", [](Clip& c) { c.endAt(9, [](S& s) { s.addNew("pemmy", "pemmytakeround"); }); }},
-    {"PemmyDollMove_Step3", [](Clip& c) { c.loopAt(17, [](S& s) { s.afterDollDance(); }, true, true); }},
-    {"PemmyDollThink_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterThink(); }); }},
-    {"PemmyDrinkMilk_Step3", [](Clip& c) { c.loopAt(13, [](S& s) { s.afterMilkDrink(); }); }},
+    {"PemmyDollMove_Step3", [](Clip& c) { c.loopAt(17, [](S& s) { s.morning().afterDollDance(); }, true, true); }},
+    {"PemmyDollThink_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.morning().afterThink(); }); }},
+    {"PemmyDrinkMilk_Step3", [](Clip& c) { c.loopAt(13, [](S& s) { s.morning().afterMilkDrink(); }); }},
     {"PemmyFall3_Step3",
      [](Clip& c) {
          c.cue(4, "fall");
@@ -61,7 +61,7 @@ const Script pemmyClips[] = {
              s.addNew("pemmy", "pemmyfallsob");
          });
      }},
-    {"PemmyGotoBathroom_Step3", [](Clip& c) { c.endAt(6, [](S& s) { s.afterPemmyGotoBathroom(); }); }},
+    {"PemmyGotoBathroom_Step3", [](Clip& c) { c.endAt(6, [](S& s) { s.morning().afterPemmyGotoBathroom(); }); }},
     {"PemmyHiDuz_Step3",
      [](Clip& c) {
          c.endAt(20, [](S& s) {
@@ -69,12 +69,12 @@ const Script pemmyClips[] = {
              s.addNew("pemmy", "pemmylookmia");
          });
      }},
-    {"PemmyLaughBathrob_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterPemmyLaughBathrob(); }); }},
-    {"PemmyLookAtMe_Step3", [](Clip& c) { c.endAt(55, [](S& s) { s.afterLookAtMe(); }); }},
+    {"PemmyLaughBathrob_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.morning().afterPemmyLaughBathrob(); }); }},
+    {"PemmyLookAtMe_Step3", [](Clip& c) { c.endAt(55, [](S& s) { s.morning().afterLookAtMe(); }); }},
     {"PemmyLookDoll_Step3",
      [](Clip& c) {
          c.cue(4, "surprised");
-         c.endAt(19, [](S& s) { s.afterDollSurprise(); });
+         c.endAt(19, [](S& s) { s.morning().afterDollSurprise(); });
      }},
     {"PemmyNormalDoll_Step3", dollPosture},
     {"PemmyTenseDoll_Step3", dollPosture},
@@ -95,13 +95,13 @@ const Script pemmyClips[] = {
              s->addNew("pemmy", "pemmynormalbed");
          });
      }},
-    {"PemmyRubEye_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterEyeRub(); }, false, true); }},
-    {"PemmyShakeDoll_Step3", [](Clip& c) { c.loopAt(11, [](S& s) { s.afterShakeDoll(); }); }},
+    {"PemmyRubEye_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.morning().afterEyeRub(); }, false, true); }},
+    {"PemmyShakeDoll_Step3", [](Clip& c) { c.loopAt(11, [](S& s) { s.morning().afterShakeDoll(); }); }},
     {"PemmyShakeHeadBed_Step3",
      [](Clip& c) {
          c.cue(4, "okmom");
          c.silence(31, SC::SOUND_OKMOM);
-         c.endAt(33, [](S& s) { s.afterPemmyShakeHead(); });
+         c.endAt(33, [](S& s) { s.morning().afterPemmyShakeHead(); });
      }},
     {"PemmySleepNo_Step3",
      [](Clip& c) {
@@ -115,7 +115,7 @@ const Script pemmyClips[] = {
              s.addNew("mom", "momsleeplaugh");
          });
      }},
-    {"PemmyTakeRound3_Step3", [](Clip& c) { c.loopAt(12, [](S& s) { s.afterStartDance(); }); }},
+    {"PemmyTakeRound3_Step3", [](Clip& c) { c.loopAt(12, [](S& s) { s.morning().afterStartDance(); }); }},
     {"PemmyWakeup_Step3",
      [](Clip& c) {
          c.cue(6, "yawn");
@@ -132,7 +132,7 @@ const Script pemmyClips[] = {
          c.silence(24, SC::SOUND_BRUSH);
          c.cue(26, "brush");
          c.silence(39, SC::SOUND_BRUSH);
-         c.endAt(41, [](S& s) { s.afterPemmyMakeup(); });
+         c.endAt(41, [](S& s) { s.looks().afterPemmyMakeup(); });
      }},
     {"PemmyCatchCat_Step3",
      [](Clip& c) {
@@ -143,15 +143,15 @@ const Script pemmyClips[] = {
              s.addNew("pemmy", "pemmylookdog");
          });
      }},
-    {"PemmyCatShock_Step3", [](Clip& c) { c.loopAt(11, [](S& s) { s.afterCatShock(); }, false, true); }},
-    {"PemmyChangePos_Step3", [](Clip& c) { c.endAt(4, [](S& s) { s.afterPemmyChangePos(); }); }},
-    {"PemmyClapBlue_Step3", [](Clip& c) { c.loopAt(5, [](S& s) { s.afterPemmyClapForDuz(); }); }},
+    {"PemmyCatShock_Step3", [](Clip& c) { c.loopAt(11, [](S& s) { s.shoeHunt().afterCatShock(); }, false, true); }},
+    {"PemmyChangePos_Step3", [](Clip& c) { c.endAt(4, [](S& s) { s.looks().afterPemmyChangePos(); }); }},
+    {"PemmyClapBlue_Step3", [](Clip& c) { c.loopAt(5, [](S& s) { s.looks().afterPemmyClapForDuz(); }); }},
     {"PemmyCombHair_Step3",
      [](Clip& c) {
          for (int f : {5, 11, 23, 31, 37, 41}) c.silence(f, SC::SOUND_COMB);
          for (int f : {7, 14, 27, 33}) c.cue(f, "comb");
          c.cue(38, "sparkle");
-         c.endAt(44, [](S& s) { s.afterPemmyComb(); });
+         c.endAt(44, [](S& s) { s.looks().afterPemmyComb(); });
      }},
     {"PemmyDidUFindIt_Step3",
      [](Clip& c) {
@@ -166,7 +166,7 @@ const Script pemmyClips[] = {
      [](Clip& c) {
          c.cue(3, "oops");
          c.cue(5, "jump");
-         c.endAt(25, [](S& s) { s.afterDogGo(); });
+         c.endAt(25, [](S& s) { s.shoeHunt().afterDogGo(); });
      }},
     {"PemmyDropCloth1_Step3",
      [](Clip& c) {
@@ -178,10 +178,10 @@ const Script pemmyClips[] = {
      [](Clip& c) {
          c.on(5, [](S& s) { frameOf(s, "cupboard.incloth", 3); });
          c.on(13, [](S& s) { frameOf(s, "cloth2", 1); });
-         c.endAt(15, [](S& s) { s.afterCupboardSearch(); });
+         c.endAt(15, [](S& s) { s.shoeHunt().afterCupboardSearch(); });
      }},
     {"PemmyLaughBlue_Step3", [](Clip& c) { c.loopAt(7, nullptr); }},
-    {"PemmyLetsFind_Step3", [](Clip& c) { talkingPemmy(c, 45, [](S& s) { s.afterOpenShoeBox(); }); }},
+    {"PemmyLetsFind_Step3", [](Clip& c) { talkingPemmy(c, 45, [](S& s) { s.shoeHunt().afterOpenShoeBox(); }); }},
     {"PemmyLookShoeBox_Step3",
      [](Clip& c) {
          c.endAt(30, [](S& s) {
@@ -210,7 +210,7 @@ const Script pemmyClips[] = {
              s.addNew("pemmy", "pemmyshoeboxshocked");
          });
      }},
-    {"PemmyPamperDog_Step3", [](Clip& c) { c.loopAt(8, [](S& s) { s.afterPamperDog(); }, false, true); }},
+    {"PemmyPamperDog_Step3", [](Clip& c) { c.loopAt(8, [](S& s) { s.shoeHunt().afterPamperDog(); }, false, true); }},
     {"PemmyShoeBoxShocked_Step3",
      [](Clip& c) {
          c.endAt(13, [](S& s) {
@@ -218,21 +218,21 @@ const Script pemmyClips[] = {
              s.addNew("pemmy", "pemmywhereismyshoe");
          });
      }},
-    {"PemmyShoeShock_Step3", [](Clip& c) { c.loopAt(11, [](S& s) { s.afterShoeShock(); }, false, true); }},
-    {"PemmyShoeSurprise_Step3", [](Clip& c) { c.endAt(11, [](S& s) { s.afterPemmyShoeSurprised(); }); }},
+    {"PemmyShoeShock_Step3", [](Clip& c) { c.loopAt(11, [](S& s) { s.shoeHunt().afterShoeShock(); }, false, true); }},
+    {"PemmyShoeSurprise_Step3", [](Clip& c) { c.endAt(11, [](S& s) { s.shoeHunt().afterPemmyShoeSurprised(); }); }},
     {"PemmyThanksDad_Step3",
      [](Clip& c) {
          c.cue(4, "thanks");
-         c.endAt(45, [](S& s) { s.afterPemmyThanksDad(); });
+         c.endAt(45, [](S& s) { s.shoeHunt().afterPemmyThanksDad(); });
      }},
     {"PemmyThanksUser_Step3",
      [](Clip& c) {
          c.talk(3, "playA4", 37, 2, &ScriptCounts::loopCntH);
          c.cue(4, "thanks");
-         c.endAt(40, [](S& s) { s.afterPemmyThanks(); });
+         c.endAt(40, [](S& s) { s.shoeHunt().afterPemmyThanks(); });
      }},
-    {"PemmyTryCatchCat_Step3", [](Clip& c) { c.endAt(5, [](S& s) { s.afterPemmyReachCat(); }); }},
-    {"PemmyWearEarring_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterPemmyWearEarring(); }); }},
+    {"PemmyTryCatchCat_Step3", [](Clip& c) { c.endAt(5, [](S& s) { s.shoeHunt().afterPemmyReachCat(); }); }},
+    {"PemmyWearEarring_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.looks().afterPemmyWearEarring(); }); }},
     {"PemmyWhereIsMyShoe_Step3", [](Clip& c) { talkingPemmy(c, 60, [](S& s) { s.addNew("pemmy", "pemmyletsfind"); }); }},
 };
 
@@ -244,7 +244,7 @@ const Script duzClips[] = {
          c.silence(9, SC::SOUND_BRUSH);
          c.cue(11, "brush");
          c.silence(19, SC::SOUND_BRUSH);
-         c.endAt(23, [](S& s) { s.afterDuzMakeup(); });
+         c.endAt(23, [](S& s) { s.looks().afterDuzMakeup(); });
      }},
     {"DuzCatchCat_Step3",
      [](Clip& c) {
@@ -257,7 +257,7 @@ const Script duzClips[] = {
          for (int f : {5, 11, 17, 33}) c.silence(f, SC::SOUND_COMB);
          for (int f : {7, 13, 19, 27}) c.cue(f, "comb");
          c.cue(31, "sparkle");
-         c.endAt(38, [](S& s) { s.afterDuzComb(); });
+         c.endAt(38, [](S& s) { s.looks().afterDuzComb(); });
      }},
     {"DuzCome3_Step3",
      [](Clip& c) {
@@ -266,16 +266,16 @@ const Script duzClips[] = {
      }},
     {"DuzDollLaugh_Step3",
      [](Clip& c) {
-         for (int f : {1, 4}) c.on(f, [](S& s) { s.setDollVisiblility(); });
-         c.loopAt(7, [](S& s) { s.setDollVisiblility(); });
+         for (int f : {1, 4}) c.on(f, [](S& s) { s.dollDressup().setDollVisiblility(); });
+         c.loopAt(7, [](S& s) { s.dollDressup().setDollVisiblility(); });
      }},
     {"DuzDollWow_Step3",
      [](Clip& c) {
          c.cue(4, "miawow");
-         c.endAt(12, [](S& s) { s.duzSaidWowDoll(); });
+         c.endAt(12, [](S& s) { s.morning().duzSaidWowDoll(); });
      }},
     {"DuzDrinkMilk_Step3", [](Clip& c) { c.loopAt(13, nullptr); }},
-    {"DuzHelpPemmy_Step3", [](Clip& c) { c.endAt(14, [](S& s) { s.afterDuzHelpPemmy(); }); }},
+    {"DuzHelpPemmy_Step3", [](Clip& c) { c.endAt(14, [](S& s) { s.morning().afterDuzHelpPemmy(); }); }},
     {"DuzHiAunty_Step3",
      [](Clip& c) {
          c.cue(4, "miahello");
@@ -287,9 +287,9 @@ const Script duzClips[] = {
     {"DuzHiPemmy_Step3",
      [](Clip& c) {
          c.cue(4, "miahello");
-         c.endAt(17, [](S& s) { s.afterDuzHi(); });
+         c.endAt(17, [](S& s) { s.morning().afterDuzHi(); });
      }},
-    {"DuzLaugh_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterDuzLaugh(); }); }},
+    {"DuzLaugh_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.morning().afterDuzLaugh(); }); }},
     {"DuzLetsDressupDoll_Step3",
      [](Clip& c) {
          c.endAt(45, [](S& s) {
@@ -300,7 +300,7 @@ const Script duzClips[] = {
              s.addNew("duz", "mialaugh");
          });
      }},
-    {"DuzNo_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterDuzNo(); }, false, true); }},
+    {"DuzNo_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.shoeHunt().afterDuzNo(); }, false, true); }},
     {"DuzOkPink_Step3", [](Clip& c) { c.endAt(27, [](S& s) { s.addNew("duz", "mianormalpink"); }); }},
     {"DuzOk_Step3",
      [](Clip& c) {
@@ -310,14 +310,14 @@ const Script duzClips[] = {
     {"DuzSorryPemmy_Step3",
      [](Clip& c) {
          c.cue(3, "sorry");
-         c.endAt(15, [](S& s) { s.afterDuzSorry(); });
+         c.endAt(15, [](S& s) { s.morning().afterDuzSorry(); });
      }},
     {"DuzTakeDoll_Step3",
      [](Clip& c) {
-         c.on(7, [](S& s) { s.setDollVisiblility(); });
-         c.endAt(11, [](S& s) { s.pemmyGaveDollToDuz(); });
+         c.on(7, [](S& s) { s.dollDressup().setDollVisiblility(); });
+         c.endAt(11, [](S& s) { s.morning().pemmyGaveDollToDuz(); });
      }},
-    {"DuzWearEarring_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.afterDuzEarring(); }); }},
+    {"DuzWearEarring_Step3", [](Clip& c) { c.loopAt(7, [](S& s) { s.looks().afterDuzEarring(); }); }},
     {"DuzWow_Step3",
      [](Clip& c) {
          c.cue(3, "miawow");
@@ -346,9 +346,9 @@ const Script momClips[] = {
     {"MomComeNoShoe_Step3",
      [](Clip& c) {
          c.cue(11, "appear");
-         c.endAt(18, [](S& s) { s.afterMomCome2(); });
+         c.endAt(18, [](S& s) { s.shoeHunt().afterMomCome2(); });
      }},
-    {"MomComeShoe_Step3", [](Clip& c) { c.endAt(5, [](S& s) { s.afterMomCome3(); }); }},
+    {"MomComeShoe_Step3", [](Clip& c) { c.endAt(5, [](S& s) { s.shoeHunt().afterMomCome3(); }); }},
     {"MomDailyChores_Step3",
      [](Clip& c) {
          c.endAt(41, [](S& s) {
@@ -361,7 +361,7 @@ const Script momClips[] = {
     {"MomDontWorry_Step3",
      [](Clip& c) {
          c.talk(3, "playA2", 37, 3, &ScriptCounts::loopCntM);
-         c.endAt(40, [](S& s) { s.afterMomDontWorry(); });
+         c.endAt(40, [](S& s) { s.shoeHunt().afterMomDontWorry(); });
      }},
     {"MomGetReady_Step3",
      [](Clip& c) {
@@ -371,13 +371,13 @@ const Script momClips[] = {
              s.addNew("mom", "momlooksleeppemmy");
          });
      }},
-    {"MomGoNoShoe_Step3", [](Clip& c) { c.endAt(6, [](S& s) { s.afterMomGo2(); }); }},
-    {"MomGoShoe_Step3", [](Clip& c) { c.endAt(6, [](S& s) { s.afterMomGoShoe(); }); }},
-    {"MomGoout_Step3", [](Clip& c) { c.endAt(8, [](S& s) { s.afterMomGo(); }); }},
+    {"MomGoNoShoe_Step3", [](Clip& c) { c.endAt(6, [](S& s) { s.shoeHunt().afterMomGo2(); }); }},
+    {"MomGoShoe_Step3", [](Clip& c) { c.endAt(6, [](S& s) { s.shoeHunt().afterMomGoShoe(); }); }},
+    {"MomGoout_Step3", [](Clip& c) { c.endAt(8, [](S& s) { s.morning().afterMomGo(); }); }},
     {"MomHiDuz_Step3",
      [](Clip& c) {
          c.cue(4, "momhi");
-         c.endAt(35, [](S& s) { s.afterMomHi(); });
+         c.endAt(35, [](S& s) { s.morning().afterMomHi(); });
      }},
     {"MomIFoundBellis_Step3",
      [](Clip& c) {
@@ -387,10 +387,10 @@ const Script momClips[] = {
              s.addNew("mom", "momnormalshoe");
          });
      }},
-    {"MomPhoneTalkShop_Step3", [](Clip& c) { c.endAt(11, [](S& s) { s.afterMomPhoneTalk(); }); }},
+    {"MomPhoneTalkShop_Step3", [](Clip& c) { c.endAt(11, [](S& s) { s.shoeShop().afterMomPhoneTalk(); }); }},
     {"MomRemoveBlanket_Step3", [](Clip& c) { c.endAt(7, [](S& s) { s.addNew("mom", "momwakeuppemmy"); }); }},
-    {"MomRubHand_Step3", [](Clip& c) { c.callAt(19, [](S& s) { s.afterMomHandRub(); }); }},
-    {"MomSleepLaugh_Step3", [](Clip& c) { c.loopAt(11, [](S& s) { s.afterMomLaugh(); }); }},
+    {"MomRubHand_Step3", [](Clip& c) { c.callAt(19, [](S& s) { s.morning().afterMomHandRub(); }); }},
+    {"MomSleepLaugh_Step3", [](Clip& c) { c.loopAt(11, [](S& s) { s.morning().afterMomLaugh(); }); }},
     {"MomTakeOutPhone_Step3",
      [](Clip& c) {
          c.cue(13, "mobilekey");
@@ -405,7 +405,7 @@ const Script momClips[] = {
              s.addNew("mom", "pemmysleepno");
          });
      }},
-    {"MomWeOrderNew_Step3", [](Clip& c) { c.endAt(63, [](S& s) { s.afterMomDontWorry1(); }); }},
+    {"MomWeOrderNew_Step3", [](Clip& c) { c.endAt(63, [](S& s) { s.shoeHunt().afterMomDontWorry1(); }); }},
     {"MomWhatHappened_Step3",
      [](Clip& c) {
          c.talk(3, "playA3", 37, 2, &ScriptCounts::loopCntM);
@@ -420,8 +420,8 @@ const Script momClips[] = {
 // ---- the cat, the dog and Dad ------------------------------------------------------------------------
 
 const Script animalClips[] = {
-    {"CatJumpChair_Step3", [](Clip& c) { c.endAt(14, [](S& s) { s.afterCatJumpFromChair(); }); }},
-    {"CatScratchDoll_Step3", [](Clip& c) { c.loopAt(8, [](S& s) { s.afterScratch(); }, true); }},
+    {"CatJumpChair_Step3", [](Clip& c) { c.endAt(14, [](S& s) { s.shoeHunt().afterCatJumpFromChair(); }); }},
+    {"CatScratchDoll_Step3", [](Clip& c) { c.loopAt(8, [](S& s) { s.shoeHunt().afterScratch(); }, true); }},
     {"CatPickDoll_Step3",
      [](Clip& c) {
          c.on(4, [](S& s) {
@@ -433,7 +433,7 @@ const Script animalClips[] = {
      [](Clip& c) {
          c.cue(4, "jump");
          c.silence(15, SC::SOUND_JUMP);
-         c.endAt(15, [](S& s) { s.afterCatJump1(); });
+         c.endAt(15, [](S& s) { s.shoeHunt().afterCatJump1(); });
      }},
     {"CatJump2_Step3",
      [](Clip& c) {
@@ -444,7 +444,7 @@ const Script animalClips[] = {
              s.addNew("dog", "dogsleepup");
          });
          c.silence(19, SC::SOUND_JUMP);
-         c.endAt(19, [](S& s) { s.afterCatJump2(); });
+         c.endAt(19, [](S& s) { s.shoeHunt().afterCatJump2(); });
      }},
     {"DogSleepUp_Step3",
      [](Clip& c) {
@@ -456,7 +456,7 @@ const Script animalClips[] = {
     {"DogBark_Step3",
      [](Clip& c) {
          c.cue(5, "dogbark");
-         c.loopAt(11, [](S& s) { s.afterDogBark(); });
+         c.loopAt(11, [](S& s) { s.shoeHunt().afterDogBark(); });
      }},
     {"CatDropDoll_Step3",
      [](Clip& c) {
@@ -471,20 +471,20 @@ const Script animalClips[] = {
          c.silence(14, SC::SOUND_JUMP);
          c.cue(15, "jump");
          c.silence(20, SC::SOUND_JUMP);
-         c.callAt(20, [](S& s) { s.afterCatRunOut(); });
+         c.callAt(20, [](S& s) { s.shoeHunt().afterCatRunOut(); });
      }},
     {"DogPickDoll_Step3",
      [](Clip& c) {
          c.on(4, [](S& s) {
              if (auto d = s.part("falldoll2")) d->gotoAndStop("blank");
          });
-         c.endAt(7, [](S& s) { s.afterDogPickDoll(); });
+         c.endAt(7, [](S& s) { s.shoeHunt().afterDogPickDoll(); });
      }},
-    {"DadCome_Step3", [](Clip& c) { c.endAt(9, [](S& s) { s.afterDadCome(); }); }},
+    {"DadCome_Step3", [](Clip& c) { c.endAt(9, [](S& s) { s.shoeHunt().afterDadCome(); }); }},
     {"DadShoeDiag_Step3",
      [](Clip& c) {
          c.endAt(50, [](S& s) {
-             if (s.mirror) s.mirror->gotoAndStop(1);
+             if (auto& m = s.looks().mirror()) m->gotoAndStop(1);
              s.playEffects("surprised");
              s.addNew("pemmy", "pemmyshoesurprise");
              s.addNew("dad", "dadlookpemmy");
@@ -525,14 +525,14 @@ const ArtScript artClips[] = {
          c.addFrameScript(1, [&c] { c.stop(); });
          c.addFrameScript(9, [&c] {
              c.stop();
-             if (auto* s = c.sceneAbove(1)) s->afterBathroomIcon();
+             if (auto* s = c.sceneAbove(1)) s->morning().afterBathroomIcon();
          });
      }},
     {"baby_facecopy2_336",
      [](ArtClip& c) {
          c.addFrameScript(1, [&c] {
              c.stop();
-             if (auto* s = c.sceneAbove(3); s && s->isearringdone) c.gotoAndStop(2);
+             if (auto* s = c.sceneAbove(3); s && s->looks().pemmyEarrings()) c.gotoAndStop(2);
          });
      }},
     {"bag01copy_429",

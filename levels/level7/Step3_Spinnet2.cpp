@@ -3,6 +3,7 @@
 #include "levels/level7/SoundController_Step3.hpp"
 #include "levels/level7/Step3.hpp"
 #include "levels/level7/Step3Labels.hpp"
+#include "levels/level7/Step3Unlocks.hpp"
 #include "runtime/Runtime.hpp"
 #include "shell/SWCClass.hpp"
 
@@ -154,10 +155,10 @@ void Step3_Spinnet2::prepareClips() {
     // The cat's landing clips are drawn from their landing places; at rest they stand at the holder.
     for (const char* label : {"catdollnormal", "catdropdoll"})
         if (auto c = clip(label)) c->x = -CAT_LANDING_ART_X;
-    dolldressupScreen = makeClip("DollDressupScreen_Step3", "dolldressupScreen");
-    shoesScreen = makeClip("ShoesScreen_Step3", "shoesScreen");
+    dollDressup_.prepare();
+    shoeShop_.prepare();
     blackpatch = makeClip("BlackPatch_Step3", "blackpatch");
-    bathroomIcon = makeClip("BathroomIcon_Step3", "bathroomIcon");
+    morning_.prepare();
 
     // The other bubble's ladder moves whoever currentChar names; Pemmy's runs beside it.
     for (const char* who : {"mom", "duz", "dad"}) {
@@ -174,7 +175,7 @@ void Step3_Spinnet2::prepareClips() {
 
 void Step3_Spinnet2::setUpScene() {
     hand = part("hand");
-    mirror = part("mirror");
+    looks_.setUp();
     for (const char* name : holders)
         if (auto h = part(name)) h->mouseChildren = false;
     if (hand) {
@@ -183,30 +184,8 @@ void Step3_Spinnet2::setUpScene() {
     }
     setHolder("dog", "dog1");
     addNew("dog", "dogsleep");
-    if (!secondHalf_) {
-        setHolder("pemmy", "pemmy1");
-        playEffects("sleep");
-        addNew("pemmy", "pemmysleep");
-        setHolder("mom", "mom1");
-        addNew("mom", "momnormalmilk");
-        currentDDress1 = currentDShoe1 = currentDBag1 = "null";
-        currentDDress = currentDShoe = currentDBag = "null";
-        setDollVisiblility();
-        return;
-    }
-    for (const char* name : {"DGmiashoes", "DGmiahairband", "DGmiaearring", "bag"}) showFrame1(name);
-    setHolder("pemmy", "pemmy3");
-    moveHolder("pemmy3", 461.15, 306.25);
-    setHolder("duz", "duz2");
-    flip("duz2");
-    addNew("pemmy", "pemmynormalbathrob");
-    setDollVisiblility();
-    addNew("duz", "mianormal");
-    setHolder("cat", "cat1");
-    setHolder("dad", "dad1");
-    showFrame1("DGdoll");
-    setDollVisiblility();
-    tappable("DGdoll", false);
+    if (secondHalf_) shoeHunt_.setUp();
+    else morning_.setUp();
 }
 
 void Step3_Spinnet2::init() {
@@ -216,8 +195,8 @@ void Step3_Spinnet2::init() {
 }
 
 void Step3_Spinnet2::firstDemand() {
-    if (secondHalf_) afterPemmyGetReadyDiag();
-    else afterMomCome();
+    if (secondHalf_) shoeHunt_.afterPemmyGetReadyDiag();
+    else morning_.afterMomCome();
 }
 
 bool Step3_Spinnet2::finalClipShown() {
@@ -226,107 +205,60 @@ bool Step3_Spinnet2::finalClipShown() {
 }
 
 void Step3_Spinnet2::refresh() {
-    setDollVisiblility();
-    setVisibility();
-}
-
-// ---- holders, the mirror and looks ---------------------------------------------------------------
-
-std::shared_ptr<rt::MovieClip> Step3_Spinnet2::mirrorHolder(const std::string& who) const {
-    if (!mirror) return nullptr;
-    if (who == "pemmy" && mirror->currentLabel() == "pemmy") return mirror->child<rt::MovieClip>("mirrorpemmy");
-    if (who == "duz" && mirror->currentLabel() == "duz") return mirror->child<rt::MovieClip>("mirrormia");
-    return nullptr;
+    dollDressup_.setDollVisiblility();
+    looks_.setVisibility();
 }
 
 void Step3_Spinnet2::afterAddNew(const std::string& who, const std::string& label) {
-    if (who == "pemmy" || who == "duz") {
-        if (auto inner = mirrorHolder(who)) {
-            inner->removeChildren();
-            if (auto copy = clip(label + "M")) {
-                inner->addChild(copy);
-                copy->gotoAndPlay(2);
-            }
-        }
-        if (who == "duz") setVisibility();
-        return;
-    }
-    if (who != "cat") return;
-    auto c = character("cat").shown;
-    if (!c) return;
-    if (label == "catdollnormal") {
-        if (iscatjump1) {
-            iscatjump1 = false;
-            c->x = -561.8;
-            c->y = -9.4;
-        } else if (iscatjump2) {
-            iscatjump2 = false;
-            c->x = -910.05;
-            c->y = -5.25;
-        }
-    } else if (label == "catdropdoll") {
-        c->x = -910.05;
-        c->y = -5.25;
+    if (who == "pemmy" || who == "duz") looks_.afterAddNew(who, label);
+    else if (who == "cat") shoeHunt_.afterCatShown(label);
+}
+
+// ---- presses: each half's story, the screens over the room ------------------------------------------
+
+bool Step3_Spinnet2::ownButton(const std::string& name) { return shoeShop_.button(name) || dollDressup_.button(name); }
+
+void Step3_Spinnet2::clickActivity(const std::string& name) {
+    if (name.rfind("pemmyshoe", 0) == 0 && shoeShop_.shown()) return shoeShop_.shoeTapped(name);
+    if (name.find("DGdoll") == 0 && name != "DGdoll" && dollDressup_.shown()) return dollDressup_.itemTapped(name);
+    if (secondHalf_) {
+        if (!shoeHunt_.tap(name)) looks_.tap(name);
+    } else {
+        morning_.tap(name);
     }
 }
 
-void Step3_Spinnet2::applyPemmyLooks(rt::MovieClip& clip) {
-    if (auto hair = clip.child<rt::MovieClip>("hair")) {
-        if (ispemmycombdone) hair->gotoAndStop("hairstyle");
-        else if (isbowdone) hair->gotoAndStop("hairbow");
-    }
-    if (isearringdone)
-        if (auto face = clip.child<rt::MovieClip>("face")) face->gotoAndStop(2);
-    if (!isshoedrop) return;
-    for (const char* shoe : {"shoe1", "shoe2"})
-        if (auto s = clip.child<rt::MovieClip>(shoe)) s->gotoAndStop(Step3::selPemmyShoe);
-    for (const char* leg : {"leg1", "leg2", "thigh1", "thigh2"})
-        if (auto l = clip.child<rt::MovieClip>(leg)) l->gotoAndStop(2);
+bool Step3_Spinnet2::pickUp(const std::string& name) {
+    // Items of the dress-up panel: picked up only in their unlocked look.
+    if (Step3DollDressup::isPiece(name)) return dollDressup_.pickUp(name);
+    if (secondHalf_) return shoeHunt_.pickUp(name) || looks_.pickUp(name);
+    return morning_.pickUp(name);
 }
 
-void Step3_Spinnet2::applyDuzLooks(rt::MovieClip& clip) {
-    if (isDuzShoe)
-        for (const char* shoe : {"shoe1", "shoe2"})
-            if (auto s = clip.child<rt::MovieClip>(shoe)) s->gotoAndStop("white");
-    if (isDuzCombDone)
-        if (auto b = clip.child<rt::MovieClip>("backhair")) b->gotoAndStop(2);
-    if (ishairband)
-        if (auto h = clip.child<rt::MovieClip>("hair")) h->gotoAndStop(2);
-    if (isDuzEarring)
-        if (auto f = clip.child<rt::MovieClip>("face")) f->gotoAndStop(2);
+bool Step3_Spinnet2::genericRuleAllows(const std::string& name) { return !Step3DollDressup::isPiece(name); }
+
+bool Step3_Spinnet2::dropTests() {
+    const std::string proxy = carrying().proxy()->name();
+    if (proxy == "Dobject" && dollDressup_.shown()) return dollDressup_.drop();
+    if (secondHalf_) return shoeHunt_.drop(proxy) || looks_.drop(proxy);
+    return morning_.drop(proxy);
 }
 
-void Step3_Spinnet2::setVisibility() {
-    auto& p = character("pemmy");
-    if (p.shown && p.holder && p.shown->parent() == p.holder.get()) applyPemmyLooks(*p.shown);
-    if (auto inner = mirrorHolder("pemmy"))
-        for (auto& k : inner->children())
-            if (auto c = std::dynamic_pointer_cast<rt::MovieClip>(k)) applyPemmyLooks(*c);
-    auto& d = character("duz");
-    if (d.shown && d.holder && d.shown->parent() == d.holder.get()) applyDuzLooks(*d.shown);
-    if (auto inner = mirrorHolder("duz"))
-        for (auto& k : inner->children())
-            if (auto c = std::dynamic_pointer_cast<rt::MovieClip>(k)) applyDuzLooks(*c);
+bool Step3_Spinnet2::keepsOnFinger() { return morning_.keepsOnFinger(); }
+
+void Step3_Spinnet2::beforeFlight() { shoeHunt_.beforeFlight(); }
+
+rt::Point Step3_Spinnet2::flightEnd(const rt::MovieClip& source) {
+    rt::Point end;
+    if (dollDressup_.flightEnd(source, end)) return end;
+    return StoryScene::flightEnd(source);
 }
+
+void Step3_Spinnet2::afterFlight(const std::string& image) { dollDressup_.afterFlight(image); }
 
 // ---- bubbles and hand ----------------------------------------------------------------------------
 
-void Step3_Spinnet2::onDemandOpened(Bubble which) {
-    if (!demands().atEnd(which)) return;
-    const std::string wish = demands().label(which);
-    if (which == Bubble::Pemmy) {
-        if (wish == "h_earring") tappable("DGearring", true);
-        else if (wish == "h_makeupbox") tappable("DGmakeupbox", true);
-        else if (wish == "h_bow") tappable("DGpemmybow", true);
-        else if (wish == "h_comb") tappable("comb", true);
-        else if (wish == "h_drawer") tappable("comb", false, false);
-    } else {
-        if (wish == "h_miahairband") tappable("DGmiahairband", true);
-        else if (wish == "h_makeupbox") tappable("DGmakeupbox", true);
-        else if (wish == "h_miaearring") tappable("DGmiaearring", true);
-        else if (wish == "h_comb") tappable("comb", true);
-    }
-}
+void Step3_Spinnet2::onDemandOpened(Bubble which) { looks_.onDemandOpened(which); }
 
 void Step3_Spinnet2::onDemandClosed(Bubble which) {
     if (which == Bubble::Pemmy) stopBabySound();
@@ -405,14 +337,6 @@ int Step3_Spinnet2::handFrame() {
 
 // ---- helpers ---------------------------------------------------------------------------------------
 
-void Step3_Spinnet2::blank(const std::string& name) {
-    if (auto c = part(name)) c->gotoAndStop("blank");
-}
-
-void Step3_Spinnet2::showFrame1(const std::string& name) {
-    if (auto c = part(name)) c->gotoAndStop(1);
-}
-
 void Step3_Spinnet2::empty(const std::string& who) {
     auto& ch = character(who);
     if (ch.holder && ch.shown && ch.shown->parent() == ch.holder.get()) ch.holder->removeChild(ch.shown);
@@ -429,8 +353,6 @@ void Step3_Spinnet2::flip(const std::string& holderName) {
 void Step3_Spinnet2::setHand(int frame) {
     if (hand) hand->gotoAndStop(frame);
 }
-
-int Step3_Spinnet2::handAt() const { return hand ? hand->currentFrame() : 0; }
 
 void Step3_Spinnet2::tappable(const std::string& name, bool on, bool children) {
     auto c = part(name);
@@ -462,9 +384,81 @@ void Step3_Spinnet2::carryCharacter(const std::string& proxy, const std::string&
     if (!zone.empty()) showFrame1(zone);
 }
 
+bool Step3_Spinnet2::lift(std::span<const Step3Lift> lifts, const std::string& name) {
+    for (const auto& l : lifts) {
+        if (name != l.holder || !demands().atEnd(l.bubble, l.wish)) continue;
+        carryCharacter(l.proxy, l.at, l.bubble, l.zone);
+        empty(l.who);
+        if (l.alsoWho) empty(l.alsoWho);
+        return true;
+    }
+    return false;
+}
+
 void Step3_Spinnet2::oneShot(int frames, std::function<void()> step) { countdowns().add(counts.onenterCount, frames, std::move(step)); }
 
 void Step3_Spinnet2::raiseWidgets() {
     for (const char* name : {"circleLogo", "btnSetting", "Coins"})
         if (auto w = getChildByName(name)) addChild(w);
+}
+
+void Step3_Spinnet2::showScreen(const std::shared_ptr<rt::MovieClip>& screen) {
+    for (const auto& s : {blackpatch, screen}) {
+        if (!s) continue;
+        s->x = 400;
+        s->y = 240;
+        addChild(s);
+    }
+    playEffects("popup");
+}
+
+void Step3_Spinnet2::closeScreen(std::shared_ptr<rt::MovieClip>& screen) {
+    if (screen && screen->parent() == this) removeChild(screen);
+    if (blackpatch && blackpatch->parent() == this) removeChild(blackpatch);
+    screen.reset();
+}
+
+// ---- unlocks and coins ----------------------------------------------------------------------------------
+
+void Step3_Spinnet2::buyOrWatch(const std::string& item, const std::string& look) {
+    const level7::Lockable* l = level7::lockable(item);
+    if (!l) return;
+    if (look == "video") {
+        Step3::goingToUnlock = item;
+        getFreeVideo(item);
+    } else if (look == "locked") {
+        Step3::goingToUnlock = item;
+        getLockedObject(item, l->price);
+    }
+}
+
+void Step3_Spinnet2::getLockedObject(const std::string& item, int price) {
+    auto* s = shell();
+    auto* record = gameData();
+    if (!s || !record || !level7::lockable(item)) return;
+    if (price <= record->TotalCoins) {
+        record->requiredAmt = price;
+        s->createBuy(item);
+    } else {
+        s->createWatchVideo();
+    }
+}
+
+void Step3_Spinnet2::getFreeVideo(const std::string& item) {
+    if (level7::lockable(item)) requestObjectVideo(item);
+}
+
+std::string Step3_Spinnet2::unlockedFlag() {
+    // Only an item of the unlock list can be unlocked by a video.
+    return level7::lockable(videoObject) ? "isFree_" + videoObject : "";
+}
+
+void Step3_Spinnet2::afterObjectUnlock() { shoeShop_.afterUnlock(videoObject); }
+
+void Step3_Spinnet2::unlockAllThings() {
+    updateScore();
+    auto* record = gameData();
+    if (!record) return;
+    dollDressup_.refreshUnlocks(*record);
+    shoeShop_.refreshUnlocks(*record);
 }

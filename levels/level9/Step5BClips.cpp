@@ -14,12 +14,12 @@ using SC = SoundController_Step5;
 using ClipScript = StoryClipScript<C>;
 
 // A prop dance: at its end the prop is back in the box, then the performer's callback.
-template <int Frame> void propDance(C& c, const char* prop, void (S::*after)()) {
+template <int Frame> void propDance(C& c, const char* prop, void (Step5BPerformances::*after)()) {
     std::string name = prop;
     c.endAt(Frame, [name, after](S& s) {
         if (auto box = s.part("propbox1"))
             if (auto p = box->child<rt::MovieClip>(name)) p->visible = true;
-        (s.*after)();
+        (s.performances().*after)();
     });
 }
 
@@ -47,38 +47,38 @@ const ClipScript teacherClips[] = {
          c.cue(4, "teacher_letsStart");
          c.endAt(50, [](S& s) { s.addNew("mam", "mamletsbegin"); });
      }},
-    {"MamLetsBegin_Step5", [](C& c) { c.endAt(44, [](S& s) { s.afterMamLetsBegin(); }); }},
-    {"MamPemmyChooseProp_Step5", [](C& c) { c.endAt(47, [](S& s) { s.afterMamChoosePemmy(); }); }},
-    {"MamPemmyCompliment_Step5", [](C& c) { c.endAt(47, [](S& s) { s.afterMamPemmyComp(); }); }},
+    {"MamLetsBegin_Step5", [](C& c) { c.endAt(44, [](S& s) { s.performances().afterMamLetsBegin(); }); }},
+    {"MamPemmyChooseProp_Step5", [](C& c) { c.endAt(47, [](S& s) { s.performances().afterMamChoosePemmy(); }); }},
+    {"MamPemmyCompliment_Step5", [](C& c) { c.endAt(47, [](S& s) { s.performances().afterMamPemmyComp(); }); }},
     {"MamCallDuz_Step5",
      [](C& c) {
          c.cue(4, "teacher_chooseProp");
-         c.endAt(43, [](S& s) { s.afterMamChooseDuz(); });
+         c.endAt(43, [](S& s) { s.performances().afterMamChooseDuz(); });
      }},
-    {"MamDuzCompliment_Step5", [](C& c) { c.endAt(43, [](S& s) { s.afterMamDuzComp(); }); }},
+    {"MamDuzCompliment_Step5", [](C& c) { c.endAt(43, [](S& s) { s.performances().afterMamDuzComp(); }); }},
     {"MamVezCompliment_Step5",
      [](C& c) {
          c.cue(4, "teacher_greatPerformance");
-         c.endAt(37, [](S& s) { s.afterMamVezComp(); });
+         c.endAt(37, [](S& s) { s.performances().afterMamVezComp(); });
      }},
-    {"MamLookPad_Step5", [](C& c) { c.endAt(18, [](S& s) { s.afterLookPad(); }); }},
+    {"MamLookPad_Step5", [](C& c) { c.endAt(18, [](S& s) { s.results().afterLookPad(); }); }},
     {"MamAnnounce11_Step5",
      [](C& c) {
          c.cue(4, "teacher_listen");
-         c.endAt(48, [](S& s) { s.afterMamResultAnnouce11(); });
+         c.endAt(48, [](S& s) { s.results().afterMamResultAnnouce11(); });
      }},
-    {"MamAnnounce12_Step5", [](C& c) { c.endAt(37, [](S& s) { s.afterMamResultAnnouce12(); }); }},
-    {"MamConsoleDuz_Step5", [](C& c) { c.endAt(34, [](S& s) { s.afterMamConsoleDuz(); }); }},
-    {"MamStartFinalRound1_Step5", [](C& c) { c.endAt(45, [](S& s) { s.afterMamStartRound1(); }); }},
+    {"MamAnnounce12_Step5", [](C& c) { c.endAt(37, [](S& s) { s.results().afterMamResultAnnouce12(); }); }},
+    {"MamConsoleDuz_Step5", [](C& c) { c.endAt(34, [](S& s) { s.results().afterMamConsoleDuz(); }); }},
+    {"MamStartFinalRound1_Step5", [](C& c) { c.endAt(45, [](S& s) { s.results().afterMamStartRound1(); }); }},
     {"MamStartFinalRound2_Step5",
      [](C& c) {
          c.talkLoop<S>(3, "playA1", 31, 2, &ScriptCounts::loopCntT);
-         c.endAt(34, [](S& s) { s.afterMamStartRound2(); });
+         c.endAt(34, [](S& s) { s.results().afterMamStartRound2(); });
      }},
     {"MamCallJudge_Step5",
      [](C& c) {
          c.cue(4, "teacher_listen");
-         c.endAt(42, [](S& s) { s.afterMamCallJudge(); });
+         c.endAt(42, [](S& s) { s.results().afterMamCallJudge(); });
      }},
 };
 
@@ -88,19 +88,19 @@ const ClipScript pemmyClips[] = {
          c.talkLoop<S>(5, "playA1", 28, 2, &ScriptCounts::loopCntH);
          c.cue(6, "talk");
          c.silence(29, SC::SOUND_TALK);
-         c.endAt(31, [](S& s) { s.afterPemmyCanUChoose(); });
+         c.endAt(31, [](S& s) { s.performances().afterPemmyCanUChoose(); });
      }},
-    {"PemmyDancePropRibbin_Step5", [](C& c) { propDance<64>(c, "propribbin", &S::afterPemmyDance1); }},
-    {"PemmyDancePropFan_Step5", [](C& c) { propDance<48>(c, "propfan", &S::afterPemmyDance1); }},
-    {"PemmyDancePropDrum_Step5", [](C& c) { propDance<64>(c, "propdrum", &S::afterPemmyDance1); }},
+    {"PemmyDancePropRibbin_Step5", [](C& c) { propDance<64>(c, "propribbin", &Step5BPerformances::afterPemmyDance1); }},
+    {"PemmyDancePropFan_Step5", [](C& c) { propDance<48>(c, "propfan", &Step5BPerformances::afterPemmyDance1); }},
+    {"PemmyDancePropDrum_Step5", [](C& c) { propDance<64>(c, "propdrum", &Step5BPerformances::afterPemmyDance1); }},
     {"PemmyThanksAudience_Step5",
      [](C& c) {
          c.cue(3, "pemmythanks");
          c.silence(16, SC::SOUND_PEMMYTHANKS);
-         c.endAt(18, [](S& s) { s.afterPemmyThanks(); });
+         c.endAt(18, [](S& s) { s.performances().afterPemmyThanks(); });
      }},
-    {"PemmyLaughRed_Step5", [](C& c) { c.reportAt(5, [](S& s) { s.afterPemmyLaugh(); }); }},
-    {"PemmyAngry_Step5", [](C& c) { c.reportAt(5, [](S& s) { s.afterPemmyAngry(); }); }},
+    {"PemmyLaughRed_Step5", [](C& c) { c.reportAt(5, [](S& s) { s.results().afterPemmyLaugh(); }); }},
+    {"PemmyAngry_Step5", [](C& c) { c.reportAt(5, [](S& s) { s.results().afterPemmyAngry(); }); }},
     {"PemmyDance2_Step5",
      [](C& c) {
          c.endAt(8, [](S& s) {
@@ -108,8 +108,8 @@ const ClipScript pemmyClips[] = {
              s.addNew("pemmy", "pemmydance2loop");
          });
      }},
-    {"PemmyDance2Loop_Step5", [](C& c) { c.reportAt(6, [](S& s) { s.afterPemmyDance2(); }); }},
-    {"PemmyChallangeVez_Step5", [](C& c) { c.endAt(16, [](S& s) { s.afterPemmyChallenge(); }); }},
+    {"PemmyDance2Loop_Step5", [](C& c) { c.reportAt(6, [](S& s) { s.results().afterPemmyDance2(); }); }},
+    {"PemmyChallangeVez_Step5", [](C& c) { c.endAt(16, [](S& s) { s.results().afterPemmyChallenge(); }); }},
     {"PemmyDance3_Step5", [](C& c) { c.endAt(10, [](S& s) { s.addNew("pemmy", "pemmydance3loop"); }); }},
     {"PemmyBackToNormal1_Step5",
      [](C& c) {
@@ -118,8 +118,8 @@ const ClipScript pemmyClips[] = {
              s.addNew("pemmy", "pemmygotojas");
          });
      }},
-    {"PemmyGotoVez_Step5", [](C& c) { c.endAt(4, [](S& s) { s.afterPemmyGotoVez(); }); }},
-    {"PemmyLookFallVez_Step5", [](C& c) { c.endAt(7, [](S& s) { s.afterPemmyLookFallVez(); }); }},
+    {"PemmyGotoVez_Step5", [](C& c) { c.endAt(4, [](S& s) { s.results().afterPemmyGotoVez(); }); }},
+    {"PemmyLookFallVez_Step5", [](C& c) { c.endAt(7, [](S& s) { s.results().afterPemmyLookFallVez(); }); }},
     {"PemmyHelpVez_Step5",
      [](C& c) {
          c.endAt(9, [](S& s) {
@@ -143,35 +143,35 @@ const ClipScript pemmyClips[] = {
              s.addNew("mom", "mompemmytrophy");
          });
      }},
-    {"MomPemmyLaughNew_Step5", [](C& c) { c.reportAt(7, [](S& s) { s.afterPemmyJump(); }); }},
-    {"MomPemmyThanks_Step5", [](C& c) { c.endAt(17, [](S& s) { s.afterPemmyThanksJudge(); }); }},
+    {"MomPemmyLaughNew_Step5", [](C& c) { c.reportAt(7, [](S& s) { s.results().afterPemmyJump(); }); }},
+    {"MomPemmyThanks_Step5", [](C& c) { c.endAt(17, [](S& s) { s.results().afterPemmyThanksJudge(); }); }},
 };
 
 const ClipScript girlClips[] = {
-    {"DuzDancePropRibbin_Step5", [](C& c) { propDance<78>(c, "propribbin", &S::afterDuzDance1); }},
-    {"DuzDancePropFan_Step5", [](C& c) { propDance<101>(c, "propfan", &S::afterDuzDance1); }},
-    {"DuzDancePropDrum_Step5", [](C& c) { propDance<116>(c, "propdrum", &S::afterDuzDance1); }},
+    {"DuzDancePropRibbin_Step5", [](C& c) { propDance<78>(c, "propribbin", &Step5BPerformances::afterDuzDance1); }},
+    {"DuzDancePropFan_Step5", [](C& c) { propDance<101>(c, "propfan", &Step5BPerformances::afterDuzDance1); }},
+    {"DuzDancePropDrum_Step5", [](C& c) { propDance<116>(c, "propdrum", &Step5BPerformances::afterDuzDance1); }},
     {"DuzThanksAudience_Step5",
      [](C& c) {
          c.cue(4, "miathanks");
-         c.endAt(26, [](S& s) { s.afterDuzThanks(); });
+         c.endAt(26, [](S& s) { s.performances().afterDuzThanks(); });
      }},
-    {"VezDancePropRibbin_Step5", [](C& c) { propDance<55>(c, "propribbin", &S::afterVezDance1); }},
+    {"VezDancePropRibbin_Step5", [](C& c) { propDance<55>(c, "propribbin", &Step5BPerformances::afterVezDance1); }},
     {"VezDancePropFan_Step5",
      [](C& c) {
          c.noRest();
-         propDance<99>(c, "propfan", &S::afterVezDance1);
+         propDance<99>(c, "propfan", &Step5BPerformances::afterVezDance1);
      }},
-    {"VezDancePropDrum_Step5", [](C& c) { propDance<79>(c, "propdrum", &S::afterVezDance1); }},
+    {"VezDancePropDrum_Step5", [](C& c) { propDance<79>(c, "propdrum", &Step5BPerformances::afterVezDance1); }},
     {"VezThanksAudience_Step5",
      [](C& c) {
          c.cue(4, "jasthanks");
-         c.endAt(30, [](S& s) { s.afterVezThanks(); });
+         c.endAt(30, [](S& s) { s.performances().afterVezThanks(); });
      }},
     {"VezYes_Step5",
      [](C& c) {
          c.cue(8, "jasyes");
-         c.endAt(27, [](S& s) { s.afterVezYes(); });
+         c.endAt(27, [](S& s) { s.results().afterVezYes(); });
      }},
     {"VezNoOneCanDefeatMe_Step5",
      [](C& c) {
@@ -188,8 +188,8 @@ const ClipScript girlClips[] = {
              s.addNew("vez", "jasnormal");
          });
      }},
-    {"VezDance1_Step5", [](C& c) { c.reportAt(67, [](S& s) { s.afterDance1(); }); }},
-    {"VezDance2_Step5", [](C& c) { c.reportAt(20, [](S& s) { s.afterVezDance2(); }); }},
+    {"VezDance1_Step5", [](C& c) { c.reportAt(67, [](S& s) { s.results().afterDance1(); }); }},
+    {"VezDance2_Step5", [](C& c) { c.reportAt(20, [](S& s) { s.results().afterVezDance2(); }); }},
     {"VezChallengePemmy_Step5",
      [](C& c) {
          c.endAt(25, [](S& s) {
@@ -198,16 +198,16 @@ const ClipScript girlClips[] = {
          });
      }},
     {"VezDance3_Step5", [](C& c) { c.endAt(9, [](S& s) { s.addNew("vez", "jasdance3loop"); }); }},
-    {"VezDance3Loop_Step5", [](C& c) { c.reportAt(5, [](S& s) { s.afterVezDance3(); }); }},
+    {"VezDance3Loop_Step5", [](C& c) { c.reportAt(5, [](S& s) { s.results().afterVezDance3(); }); }},
     {"VezFall_Step5",
      [](C& c) {
          c.cue(17, "fall");
-         c.endAt(25, [](S& s) { s.afterVezFall(); });
+         c.endAt(25, [](S& s) { s.results().afterVezFall(); });
      }},
     {"VezThanksPemmy_Step5",
      [](C& c) {
          c.cue(4, "jasthanks");
-         c.endAt(27, [](S& s) { s.afterVezThanksPemmy(); });
+         c.endAt(27, [](S& s) { s.results().afterVezThanksPemmy(); });
      }},
 };
 
@@ -216,7 +216,7 @@ const ClipScript placedClips[] = {
     {"Babystndstplookmomhappy_774",
      [](C& c) {
          c.noRest();
-         c.endAt(21, [](S& s) { s.afterPemmyBackInSeat(); });
+         c.endAt(21, [](S& s) { s.performances().afterPemmyBackInSeat(); });
      }},
     {"JudgeAnnouceresultcopy_751",
      [](C& c) {
@@ -226,13 +226,13 @@ const ClipScript placedClips[] = {
     {"JudgeAnnouceresult_747",
      [](C& c) {
          c.noRest();
-         c.endAt(65, [](S& s) { s.afterJudgeAnnouce(); });
+         c.endAt(65, [](S& s) { s.results().afterJudgeAnnouce(); });
      }},
     {"mamgivetrophy_Step5",
      [](C& c) {
          c.noRest();
          c.on(4, [](S& s) { s.addNew("mom", "pemmytaketrophy"); });
-         c.endAt(11, [](S& s) { s.afterTrophyGiven(); });
+         c.endAt(11, [](S& s) { s.results().afterTrophyGiven(); });
      }},
     {"Mc_Gmhappyd1_796",
      [](C& c) {
@@ -246,7 +246,7 @@ const ClipScript placedClips[] = {
          c.noRest();
          c.cue(4, "grannythanks");
          c.silence(26, SC::SOUND_GRANNYTHANKS);
-         c.endAt(28, [](S& s) { s.afterThisIsForYou(); });
+         c.endAt(28, [](S& s) { s.results().afterThisIsForYou(); });
      }},
     {"GrandpaCome5_Step5",
      [](C& c) {
@@ -267,12 +267,12 @@ const ClipScript placedClips[] = {
      [](C& c) {
          onScene(c, 5, [](S& s) { s.playEffects("blast"); });
          c.atFrame(15, [&c] { c.stop(); });
-         onScene(c, 15, [](S& s) { s.afterConfetti(); });
+         onScene(c, 15, [](S& s) { s.results().afterConfetti(); });
      }},
     {"ConfettiAnim_Step5",
      [](C& c) {
          c.atFrame(6, [&c] { c.gotoAndPlay(2); });
-         onScene(c, 6, [](S& s) { s.afterConfettiAnim(); });
+         onScene(c, 6, [](S& s) { s.results().afterConfettiAnim(); });
      }},
 };
 

@@ -18,14 +18,6 @@ constexpr int END_FRAMES = 35;
 // Frames the story holds while the others clap.
 constexpr int PAUSE_FRAMES = 15;
 
-const char* const props[] = {"propribbin", "propdrum", "propfan"};
-
-bool isProp(const std::string& name) {
-    for (const char* p : props)
-        if (name == p) return true;
-    return false;
-}
-
 SceneConfig levelConfig() {
     SceneConfig c;
     c.frameSteps = {FrameStep::Ladders,       FrameStep::LoopStops,    FrameStep::LevelEnd,
@@ -239,9 +231,8 @@ Step5B_Spinnet2::Step5B_Spinnet2() : StoryScene("Step5B_Spinnet2", Step5::static
 
 void Step5B_Spinnet2::prepareClips() {
     prepareAll(preparedClips, dragImages);
-    propsSelection = makeClip("PropsSelection_Step5", "propsSelection");
-    blackPatch = makeClip("BlackPatch_Step5", "blackPatch");
-    confettiAnim = makeClip("ConfettiAnim_Step5", "confettiAnim");
+    props_.prepare();
+    results_.prepare();
 
     MoodLadder pemmy;
     pemmy.who = "pemmy";
@@ -259,7 +250,7 @@ void Step5B_Spinnet2::prepareClips() {
                   [this, name] { return demands().isOpen(Bubble::Other) && currentChar == name; });
     }
     moods().addFamily("pemmy", {"pemmynormal", "pemmywatch", "pemmytense", "pemmysobbing"});
-    for (const char* p : props) {
+    for (const char* p : Step5BProps::all) {
         const std::string prop = p;
         moods().addFamily("pemmy", {"pemmynormal" + prop, "", "pemmytense" + prop, "pemmysobbing" + prop});
         moods().addFamily("vez", {"jasnormal" + prop, "", "jastense" + prop, "jassobbing" + prop});
@@ -322,11 +313,10 @@ void Step5B_Spinnet2::stopCarriedSounds(const std::string& proxy) {
 
 // ---- the story's pauses and the music ---------------------------------------------------------------
 
-void Step5B_Spinnet2::pause15(void (Step5B_Spinnet2::*step)()) {
-    // It counts on under the pause screen, but ends with the scene: once the scene is taken down
-    // (even while something still holds it) the story no longer moves.
-    countdowns().add(counts.onenterCounter, PAUSE_FRAMES, [this, step] {
-        if (!takenDown) (this->*step)();
+void Step5B_Spinnet2::pause15(std::function<void()> step) {
+    // It counts on under the pause screen, but ends with the scene.
+    countdowns().add(counts.onenterCounter, PAUSE_FRAMES, [this, step = std::move(step)] {
+        if (!takenDown) step();
     });
 }
 
@@ -371,96 +361,109 @@ void Step5B_Spinnet2::stopDanceTracks() {
         stopSound(id);
 }
 
-void Step5B_Spinnet2::AudienceClap() {
-    for (int i = 1; i <= 7; ++i)
-        if (auto aud = part("aud" + std::to_string(i))) aud->gotoAndStop(aud->currentFrame() == 1 ? 2 : 1);
-}
+// ---- presses: each part answers its own wishes ----------------------------------------------------------
 
-// Presses, pick-ups and drops: Step5BInput.cpp; the script: Step5BScript.cpp.
+bool Step5B_Spinnet2::ownButton(const std::string& name) { return props_.button(name); }
 
-// ---- the props popup, its unlocks by video and the coins ---------------------------------------------
-
-bool Step5B_Spinnet2::propsSelectionShown() const { return propsSelection && propsSelection->parent() == this; }
-
-void Step5B_Spinnet2::openPropsSelection() {
-    playEffects("popup");
-    demands().close(Bubble::Pemmy);
-    demands().close(Bubble::Other);
-    for (auto& layer : {blackPatch, propsSelection})
-        if (layer) {
-            layer->x = 400;
-            layer->y = 240;
-            addChild(layer);
-        }
-    // The settings panel, the counter and the logo stay in reach above the popup.
-    for (const char* name : {"btnSetting", "Coins", "circleLogo"})
-        if (auto w = getChildByName(name)) addChild(w);
-    if (auto done = propsSelection ? propsSelection->child<rt::MovieClip>("btnDone") : nullptr) done->gotoAndStop("blank");
-    statics().goingToUnlock = "";
-    unlockAllThings();
-}
-
-void Step5B_Spinnet2::pressProp(const std::string& name) {
-    if (!propsSelectionShown()) return;
-    auto item = propsSelection->child<rt::MovieClip>(name);
-    if (!item) return;
-    if (item->currentLabel() == "video") {
-        statics().goingToUnlock = name;
-        getFreeVideo(name);
+void Step5B_Spinnet2::clickActivity(const std::string& name) {
+    if (Step5BProps::isProp(name)) {
+        props_.press(name);
         return;
     }
-    selectProp(name);
+    if (!performances_.tap(name)) results_.tap(name);
 }
 
-void Step5B_Spinnet2::selectProp(const std::string& name) {
-    for (const char* p : props)
-        if (auto item = propsSelection->child<rt::MovieClip>(p)) item->setGlow(std::nullopt);
-    selectedProp = name;
-    playEffects("objectselection");
-    if (auto item = propsSelection->child<rt::MovieClip>(name)) item->setGlow(gf);
-    if (auto done = propsSelection->child<rt::MovieClip>("btnDone")) done->gotoAndStop(1);
+bool Step5B_Spinnet2::pickUp(const std::string& name) { return performances_.pickUp(name) || results_.pickUp(name); }
+
+bool Step5B_Spinnet2::dropTests() {
+    const std::string proxy = carrying().proxy()->name();
+    return performances_.drop(proxy) || results_.drop(proxy);
 }
 
-void Step5B_Spinnet2::removePropsSelection() {
-    if (!propsSelectionShown()) return;
-    if (auto item = propsSelection->child<rt::MovieClip>(selectedProp)) item->setGlow(std::nullopt);
-    removeChild(propsSelection);
-    if (blackPatch && blackPatch->parent() == this) removeChild(blackPatch);
-    if (currentPerformer == "pemmy") {
-        addNew("pemmy", "pemmynormal" + selectedProp);
-        demands().show(Bubble::Pemmy, "h_pemmyaskdance");
-    } else if (currentPerformer == "duz") {
-        addNew("duz", "mianormal" + selectedProp);
-        demands().show(Bubble::Other, "h_miaaskdance");
-    } else if (currentPerformer == "vez") {
-        addNew("vez", "jasnormal" + selectedProp);
-        demands().show(Bubble::Other, "h_jasaskdance");
-    }
-    blank("propbox");
-    showFrame1("propbox1");
-    if (auto box = part("propbox1"))
-        if (auto prop = box->child<rt::MovieClip>(selectedProp)) prop->visible = false;
+bool Step5B_Spinnet2::on(const std::string& target) const {
+    auto t = part(target);
+    return t && carrying().proxyOverlaps(*t);
 }
 
-void Step5B_Spinnet2::getFreeVideo(const std::string& freeObject) {
-    // The popup stays open whatever the shell answers; a watched video comes back as addCoins.
-    requestObjectVideo(freeObject);
+void Step5B_Spinnet2::lift(const char* proxy, const char* holder, bool hideBubble) {
+    if (hideBubble) demands().clip(Bubble::Other)->visible = false;
+    carry(proxy);
+    if (holder) emptyHolder(holder);
 }
 
-std::string Step5B_Spinnet2::unlockedFlag() {
-    // The prop whose unlock is under way, whatever was pressed since; nothing else is ever freed.
-    const std::string& prop = statics().goingToUnlock;
-    return isProp(prop) ? "isFree_" + prop : "";
+void Step5B_Spinnet2::settle(const char* zone) {
+    if (zone) blank(zone);
+    demands().close(Bubble::Other);
+    removeDragObject();
 }
+
+// ---- the props' unlocks ------------------------------------------------------------------------------------
+
+std::string Step5B_Spinnet2::unlockedFlag() { return props_.unlockedFlag(); }
 
 void Step5B_Spinnet2::unlockAllThings() {
     updateScore();
-    auto* record = gameData();
-    if (!record || !propsSelection) return;
-    for (const char* p : props) {
-        if (!record->getFlag(std::string("isFree_") + p)) continue;
-        if (auto item = propsSelection->child<rt::MovieClip>(p)) item->gotoAndStop("unlocked");
-        if (statics().goingToUnlock == p && propsSelectionShown()) selectProp(p);
-    }
+    if (auto* record = gameData()) props_.refreshUnlocks(*record);
 }
 
+// ---- the pointing hand -----------------------------------------------------------------------------------
+
+int Step5B_Spinnet2::handFrame() {
+    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string pemmy = demands().label(Bubble::Pemmy);
+    const std::string other = demands().label(Bubble::Other);
+    const bool otherOpen = demands().atEnd(Bubble::Other);
+    const int shown = handAt();
+    if (carried == "Dbaby") {
+        if (pemmy == "h_wantgoback") return 5;
+        if (otherOpen && other == "h_callpemmy") return 7;
+        if (other == "h_pickpemmy") return 35;
+        if (shown == 33) return 23;
+        return 0;
+    }
+    if (carried == "Dmia") {
+        if (other == "h_miawantgoback") return 8;
+        if (otherOpen && other == "h_callmia") return 7;
+        if (other == "h_miawantgoback1") return 24;
+        return 0;
+    }
+    if (carried == "Djas") return otherOpen && other == "h_calljas" ? 7 : 0;
+    if (carried == "Dmam") {
+        if (other == "h_pickmam" || other == "h_mamgoback1") return 15;
+        if (other == "h_wantstage") return 18;
+        return 0;
+    }
+    if (carried == "Dmiapemmy") return other == "h_askmiapemmy" ? 17 : 0;
+    if (carried == "Djudge") return other == "h_askjudge" ? 34 : 0;
+    if (carried == "Dgrandparents") return 18;
+    if (carried == "Dboth") {
+        if (other == "h_clickjas") return 8;
+        if (other == "h_clickjaspemmy") return 7;
+        return 0;
+    }
+    if (carried == "Dobject") {
+        if (carrying().imageName() == "dragpropbox" && otherOpen && other == "h_propbox") return 25;
+        if (carrying().imageName() == "dragwritingpad") return 1;
+        if (carrying().imageName() == "dragtropy") return 32;
+        return 0;
+    }
+    if (carried == "Dmom") {
+        if (shown != 29) return 0;
+        showFrame1("droppemmy3");
+        return 30;
+    }
+    if (!carried.empty() || !otherOpen) return 0;
+    if (other == "h_askmiapemmy") return 16;
+    if (other == "h_trophy") {
+        showFrame1("hittropy");
+        return 31;
+    }
+    if (other == "h_clickjaspemmy") {
+        showFrame1("hitjaspemmy");
+        return 2;
+    }
+    if (other == "h_askjudge") return 21;
+    if (other == "h_propbox") return 26;
+    if (other == "h_writingpad") return 27;
+    return 0;
+}

@@ -26,8 +26,8 @@ TEST(Level7Playthrough, BothHalvesFromTheMapToTheLevelUpScreen) {
     t.frames(4);
     EXPECT_FALSE(Step3::isTaskUp);
     // The doll stands in the room in what it wore in the first half.
-    EXPECT_EQ(Step3_Spinnet2::currentDDress, "dolldressblue");
-    EXPECT_EQ(Step3_Spinnet2::currentDShoe, "dollshoeblue");
+    EXPECT_EQ(Step3DollDressup::currentDDress, "dolldressblue");
+    EXPECT_EQ(Step3DollDressup::currentDShoe, "dollshoeblue");
 
     t.script(scriptSection("second half", "level up").substr(std::string("tap btnNextTaskUp\n").size()));
     auto* scene = t.scene();
@@ -72,7 +72,7 @@ TEST(Level7Playthrough, AReplayAfterTheLevelStartsTheFirstHalfWithAnUndressedDol
     for (int i = 0; i < 300 && !t.scene(); ++i) t.frames(1);
     ASSERT_TRUE(t.scene());
     EXPECT_FALSE(t.scene()->secondHalf());
-    EXPECT_EQ(Step3_Spinnet2::currentDDress, "null");
+    EXPECT_EQ(Step3DollDressup::currentDDress, "null");
     t.script("wait-for ohint.hint h_tray 60");
     EXPECT_EQ(t.record().TotalCoins, 980); // the level-up screen paid before it let the level start again
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();

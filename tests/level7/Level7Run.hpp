@@ -35,9 +35,9 @@ public:
     // Each run of the program starts with the module's classes freshly loaded.
     static void freshStatics() {
         Step3::statics = Step3::initialStatics();
-        for (auto* s : {&Step3_Spinnet2::currentDDress, &Step3_Spinnet2::currentDShoe, &Step3_Spinnet2::currentDBag,
-                        &Step3_Spinnet2::currentDDress1, &Step3_Spinnet2::currentDShoe1, &Step3_Spinnet2::currentDBag1,
-                        &Step3_Spinnet2::prevDDress})
+        for (auto* s : {&Step3DollDressup::currentDDress, &Step3DollDressup::currentDShoe, &Step3DollDressup::currentDBag,
+                        &Step3DollDressup::currentDDress1, &Step3DollDressup::currentDShoe1, &Step3DollDressup::currentDBag1,
+                        &Step3DollDressup::prevDDress})
             *s = "null";
     }
 

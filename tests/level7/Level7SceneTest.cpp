@@ -137,8 +137,8 @@ TEST(Level7Scene, TheHeldDollIsDressedAtDone) {
     Level7Run t;
     playUntil(t, "dress-up", "task up", "wait-for hint.hint h_givedollmia");
     auto* scene = t.scene();
-    ASSERT_FALSE(scene->dollScreenShown());
-    EXPECT_FALSE(scene->dolldressupScreen);
+    ASSERT_FALSE(scene->dollDressup().shown());
+    EXPECT_FALSE(scene->dollDressup().screen());
     EXPECT_EQ(scene->currentPemmy(), "pemmynormaldoll");
     auto held = scene->character("pemmy").shown->child<rt::MovieClip>("doll");
     ASSERT_TRUE(held);
@@ -152,8 +152,8 @@ TEST(Level7Scene, DuzAtTheMirrorIsDoubledAndHerCombCallsTheSceneOnce) {
     playUntil(t, "after shop", "level up", "tap comb\nmove 640 300");
     auto* scene = t.scene();
     ASSERT_TRUE(scene->demands().atEnd(Bubble::Other, "h_comb"));
-    EXPECT_EQ(scene->mirror->currentLabel(), "duz");
-    auto inner = scene->mirror->child<rt::MovieClip>("mirrormia");
+    EXPECT_EQ(scene->looks().mirror()->currentLabel(), "duz");
+    auto inner = scene->looks().mirror()->child<rt::MovieClip>("mirrormia");
     ASSERT_TRUE(inner && inner->numChildren() == 1);
     EXPECT_EQ(inner->getChildAt(0)->className(), "DuzNormalSit_Step3");
     t.script("tap comb\nmove 640 300\ntap duz4");
@@ -163,7 +163,7 @@ TEST(Level7Scene, DuzAtTheMirrorIsDoubledAndHerCombCallsTheSceneOnce) {
     EXPECT_EQ(copy->className(), "DuzCombHair_Step3");
     EXPECT_NE(copy, scene->character("duz").shown);
     t.script("wait-for ohint.hint h_miahairband 300");
-    EXPECT_TRUE(scene->isDuzCombDone);
+    EXPECT_TRUE(scene->looks().duzCombed());
     // The copy shows the combed hair too.
     t.frames(1);
     auto mirrored = std::dynamic_pointer_cast<rt::MovieClip>(inner->getChildAt(0));
@@ -176,7 +176,7 @@ TEST(Level7Scene, AMissedDollPieceFliesBackToItsPlaceOnThePanel) {
     auto* scene = t.scene();
     t.script("tap btnDShoe\ntap DGdollshoeblue");
     ASSERT_EQ(scene->carrying().imageName(), "dragdollshoeblue");
-    auto item = std::dynamic_pointer_cast<rt::MovieClip>(scene->dolldressupScreen->getByPath("inpanel.DGdollshoeblue"));
+    auto item = std::dynamic_pointer_cast<rt::MovieClip>(scene->dollDressup().screen()->getByPath("inpanel.DGdollshoeblue"));
     EXPECT_EQ(item->currentLabel(), "blank"); // its empty look while carried
     t.script("move 700 440\ntap-at 700 440");
     ASSERT_TRUE(scene->carrying().flying());
@@ -188,9 +188,9 @@ TEST(Level7Scene, AMissedDollPieceFliesBackToItsPlaceOnThePanel) {
     t.frames(12);
     EXPECT_FALSE(scene->carrying().proxy());
     EXPECT_EQ(item->currentLabel(), "unlocked");
-    EXPECT_EQ(Step3_Spinnet2::currentDShoe, "null");
+    EXPECT_EQ(Step3DollDressup::currentDShoe, "null");
     // The Done button still waits for a piece on the doll.
-    EXPECT_EQ(scene->dolldressupScreen->child<rt::MovieClip>("btnDollDone")->currentLabel(), "blank");
+    EXPECT_EQ(scene->dollDressup().screen()->child<rt::MovieClip>("btnDollDone")->currentLabel(), "blank");
 }
 
 TEST(Level7Scene, TheDollPanelsArrowsStepThroughDressesShoesAndBagsInTurn) {

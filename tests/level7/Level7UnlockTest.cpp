@@ -14,8 +14,8 @@ bool played(const std::vector<rt::SoundEvent>& log, const std::string& sound) {
 }
 
 std::shared_ptr<rt::MovieClip> dollItem(Step3_Spinnet2& s, const std::string& name) {
-    return s.dolldressupScreen->getByPath("inpanel." + name) ? std::dynamic_pointer_cast<rt::MovieClip>(
-                                                                    s.dolldressupScreen->getByPath("inpanel." + name))
+    return s.dollDressup().screen()->getByPath("inpanel." + name) ? std::dynamic_pointer_cast<rt::MovieClip>(
+                                                                    s.dollDressup().screen()->getByPath("inpanel." + name))
                                                               : nullptr;
 }
 
@@ -37,7 +37,7 @@ TEST(Level7Unlocks, ADollDressBoughtFor20CoinsStaysBoughtWithoutAStarNextTime) {
         Level7Run t(data.dir);
         t.playTo("dress-up");
         auto* scene = t.scene();
-        ASSERT_TRUE(scene && scene->dollScreenShown());
+        ASSERT_TRUE(scene && scene->dollDressup().shown());
         EXPECT_EQ(dollItem(*scene, "DGdolldresspurple")->currentLabel(), "locked");
         t.script("tap DGdolldresspurple\nwait-for btnBuyObject 30");
         EXPECT_EQ(t.record().requiredAmt, 20);
@@ -52,13 +52,13 @@ TEST(Level7Unlocks, ADollDressBoughtFor20CoinsStaysBoughtWithoutAStarNextTime) {
         // The star's flag is saved with a forced write, the purchase with it.
         EXPECT_EQ(t.persisted("isFreeDGdolldresspurple"), rt::StoreValue{true});
         EXPECT_EQ(t.persisted("isStarDGdolldresspurple"), rt::StoreValue{true});
-        auto star = scene->dolldressupScreen->child<rt::MovieClip>("starDGdolldresspurple");
+        auto star = scene->dollDressup().screen()->child<rt::MovieClip>("starDGdolldresspurple");
         EXPECT_GT(star->currentFrame(), 1);
         EXPECT_TRUE(played(t.takeSounds(), "SparkleSound_Step3"));
         EXPECT_EQ(dollItem(*scene, "DGdolldresspurple")->currentLabel(), "unlocked");
         // Bought, it dresses the doll like any free dress.
         t.script("tap DGdolldresspurple\ntap doll");
-        EXPECT_EQ(Step3_Spinnet2::currentDDress, "dolldresspurple");
+        EXPECT_EQ(Step3DollDressup::currentDDress, "dolldresspurple");
     }
     Level7Run t(data.dir);
     EXPECT_TRUE(t.record().isFree_DGdolldresspurple);
@@ -66,9 +66,9 @@ TEST(Level7Unlocks, ADollDressBoughtFor20CoinsStaysBoughtWithoutAStarNextTime) {
     t.takeSounds();
     t.firstHalfToDressUp();
     auto* scene = t.scene();
-    ASSERT_TRUE(scene && scene->dollScreenShown());
+    ASSERT_TRUE(scene && scene->dollDressup().shown());
     EXPECT_EQ(dollItem(*scene, "DGdolldresspurple")->currentLabel(), "unlocked");
-    EXPECT_EQ(scene->dolldressupScreen->child<rt::MovieClip>("starDGdolldresspurple")->currentFrame(), 1);
+    EXPECT_EQ(scene->dollDressup().screen()->child<rt::MovieClip>("starDGdolldresspurple")->currentFrame(), 1);
     EXPECT_FALSE(played(t.takeSounds(), "SparkleSound_Step3"));
     EXPECT_EQ(t.record().TotalCoins, 930);
 }
@@ -97,7 +97,7 @@ TEST(Level7Unlocks, ADollBagByVideoPaysTenCoinsSavedAtOnceAndLastsForTheRun) {
         EXPECT_TRUE(played(log, "SparkleSound_Step3"));
         EXPECT_TRUE(played(log, "CoinsAdded_Step3"));
         EXPECT_EQ(dollItem(*scene, "DGdollbagpink")->currentLabel(), "unlocked");
-        EXPECT_GT(scene->dolldressupScreen->child<rt::MovieClip>("starDGdollbagpink")->currentFrame(), 1);
+        EXPECT_GT(scene->dollDressup().screen()->child<rt::MovieClip>("starDGdollbagpink")->currentFrame(), 1);
     }
     Level7Run t(data.dir);
     EXPECT_FALSE(t.record().isFree_DGdollbagpink);
@@ -112,8 +112,8 @@ TEST(Level7Unlocks, TheShoeChosenByVideoIsWornAndSaved) {
     Level7Run t;
     t.playTo("shoe shop");
     auto* scene = t.scene();
-    ASSERT_TRUE(scene && scene->shoesScreenShown());
-    auto done = scene->shoesScreen->child<rt::MovieClip>("btnShoeDone");
+    ASSERT_TRUE(scene && scene->shoeShop().shown());
+    auto done = scene->shoeShop().screen()->child<rt::MovieClip>("btnShoeDone");
     EXPECT_EQ(done->currentLabel(), "blank");
     t.script("tap pemmyshoe1");
     EXPECT_EQ(Step3::selPemmyShoe, "pemmyshoe1");
@@ -124,8 +124,8 @@ TEST(Level7Unlocks, TheShoeChosenByVideoIsWornAndSaved) {
     t.script("advert finish\nframes 1");
     EXPECT_TRUE(t.record().isFree_pemmyshoe3);
     EXPECT_EQ(Step3::selPemmyShoe, "pemmyshoe3");
-    EXPECT_TRUE(scene->shoesScreen->child<rt::MovieClip>("pemmyshoe3")->glow());
-    EXPECT_FALSE(scene->shoesScreen->child<rt::MovieClip>("pemmyshoe1")->glow());
+    EXPECT_TRUE(scene->shoeShop().screen()->child<rt::MovieClip>("pemmyshoe3")->glow());
+    EXPECT_FALSE(scene->shoeShop().screen()->child<rt::MovieClip>("pemmyshoe1")->glow());
     EXPECT_EQ(done->currentFrame(), 1);
     t.script("tap btnShoeDone");
     t.script(scriptSection("after shop", ""));
@@ -162,8 +162,8 @@ TEST(Level7Unlocks, OutOfCoinsInTheShopOffersAVideoAndChargesNothing) {
     EXPECT_TRUE(t.shell().isOutOfCoinsScreen);
     EXPECT_FALSE(t.shell().isBuyObjectScreen);
     EXPECT_EQ(t.record().TotalCoins, 15);
-    EXPECT_EQ(scene->shoesScreen->child<rt::MovieClip>("pemmyshoe5")->currentLabel(), "locked");
-    EXPECT_EQ(scene->shoesScreen->child<rt::MovieClip>("btnShoeDone")->currentLabel(), "blank");
+    EXPECT_EQ(scene->shoeShop().screen()->child<rt::MovieClip>("pemmyshoe5")->currentLabel(), "locked");
+    EXPECT_EQ(scene->shoeShop().screen()->child<rt::MovieClip>("btnShoeDone")->currentLabel(), "blank");
     EXPECT_FALSE(t.record().isFree_pemmyshoe5);
 }
 
@@ -228,7 +228,7 @@ TEST(Level7Mends, PricesAndFlagsComeFromTheLevelsOwnTable) {
     auto* scene = t.scene();
     // What a price tag shows does not set the price.
     auto text = std::dynamic_pointer_cast<rt::TextField>(
-        scene->dolldressupScreen->getByPath("inpanel.DGdolldressgreen.intag.priceText"));
+        scene->dollDressup().screen()->getByPath("inpanel.DGdolldressgreen.intag.priceText"));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text, "20");
     text->text = "1";

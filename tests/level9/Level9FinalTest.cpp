@@ -16,7 +16,7 @@ using level9_test::scriptSection;
 namespace {
 
 std::shared_ptr<rt::MovieClip> item(Step5B_Spinnet2& scene, const std::string& prop) {
-    return scene.propsSelection->child<rt::MovieClip>(prop);
+    return scene.props().popup()->child<rt::MovieClip>(prop);
 }
 
 // The last volume the second in-game music was given (played or set) in the log, or -1.
@@ -93,7 +93,7 @@ TEST(Level9Final, APropUnlockedByVideoIsChosenPaysAtOnceAndLastsForTheRunOnly) {
         t.script(scriptSection("", "pemmy's prop"));
         auto* scene = t.final();
         ASSERT_TRUE(scene);
-        ASSERT_TRUE(scene->propsSelectionShown());
+        ASSERT_TRUE(scene->props().shown());
         EXPECT_EQ(item(*scene, "propfan")->currentLabel(), "video");
         EXPECT_EQ(scene->child<rt::MovieClip>("propsSelection")->child<rt::MovieClip>("btnDone")->currentLabel(),
                   "blank");
@@ -111,10 +111,10 @@ TEST(Level9Final, APropUnlockedByVideoIsChosenPaysAtOnceAndLastsForTheRunOnly) {
         EXPECT_FALSE(t.record().isObjVideoAd);
         // The fan is unlocked, chosen and glowing, with Done ready.
         EXPECT_EQ(item(*scene, "propfan")->currentLabel(), "unlocked");
-        EXPECT_EQ(scene->selectedProp, "propfan");
+        EXPECT_EQ(scene->props().selected(), "propfan");
         EXPECT_TRUE(item(*scene, "propfan")->glow());
         EXPECT_FALSE(item(*scene, "propribbin")->glow());
-        EXPECT_EQ(scene->propsSelection->child<rt::MovieClip>("btnDone")->currentFrame(), 1);
+        EXPECT_EQ(scene->props().popup()->child<rt::MovieClip>("btnDone")->currentFrame(), 1);
         // The unlock reward is in the balance and saved at once.
         EXPECT_EQ(t.record().TotalCoins, 825);
         EXPECT_EQ(t.persisted("totalCoins"), rt::StoreValue{std::int32_t{825}});
@@ -123,7 +123,7 @@ TEST(Level9Final, APropUnlockedByVideoIsChosenPaysAtOnceAndLastsForTheRunOnly) {
         // A prop on "locked" can be chosen all the same; the fan is chosen again.
         item(*scene, "propdrum")->gotoAndStop("locked");
         t.script("tap propdrum");
-        EXPECT_EQ(scene->selectedProp, "propdrum");
+        EXPECT_EQ(scene->props().selected(), "propdrum");
         EXPECT_TRUE(item(*scene, "propdrum")->glow());
         EXPECT_FALSE(item(*scene, "propfan")->glow());
         t.script("tap propfan");
@@ -218,8 +218,8 @@ TEST(Level9Final, TheTeacherTurnsTenseOnceAndTheJudgeNamesTheWinnerThroughHerLab
     // on its second pass.
     t.script("wait-for ohint.hint h_trophy 300");
     EXPECT_EQ(scene->character("mom").label, "momnormalpemmy");
-    for (int i = 0; i < 60 && scene->confettiAnim->parent(); ++i) t.frames(1);
-    EXPECT_FALSE(scene->confettiAnim->parent());
+    for (int i = 0; i < 60 && scene->results().confettiAnim()->parent(); ++i) t.frames(1);
+    EXPECT_FALSE(scene->results().confettiAnim()->parent());
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
 }
 

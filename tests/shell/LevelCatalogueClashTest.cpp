@@ -3,9 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace {
+
+// The number and the paid slot a row added after every level takes, whatever the catalogue holds.
+int nextLevel() { return catalogue::levels().back().level + 1; }
+int nextSlot() {
+    int slot = 0;
+    for (const auto& r : catalogue::levels()) slot = std::max(slot, r.paidSlot);
+    return slot + 1;
+}
 
 TEST(LevelCatalogueClash, TheGamesOwnTableHasNoTwoRowsOnOnePlace) { EXPECT_EQ(catalogue::problem(), ""); }
 
@@ -14,19 +24,21 @@ TEST(LevelCatalogueClash, ARowOnAnotherRowsPlaceIsRefusedNamingBoth) {
         LevelRow row;
         std::string message;
     };
+    const int n = nextLevel(), slot = nextSlot();
+    const std::string added = "level " + std::to_string(n) + R"( (screen "Step9"))";
     const Case cases[] = {
         // A sixth story module named as its screen: classic level 2's screen.
-        {{.level = 10, .screen = "Step6", .module = "Step6", .paidSlot = 9, .price = 70},
-         R"(level 10 (screen "Step6") takes the screen of level 2 (screen "Step6"))"},
-        {{.level = 10, .screen = "Step9", .module = "Step5", .paidSlot = 9, .price = 70},
-         R"(level 10 (screen "Step9") takes the module "Step5" of level 9 (screen "Step5"))"},
-        {{.level = 10, .screen = "Step9", .module = "StudiolaN", .paidSlot = 9, .price = 70},
-         R"(level 10 (screen "Step9") takes the module "StudiolaN" of level 1 (screen "Level1"))"},
-        {{.level = 10, .screen = "Step9", .module = "StudiolaN", .classicLevel = 2, .paidSlot = 9, .price = 70},
-         R"(level 10 (screen "Step9") takes the classic level 2 of level 2 (screen "Step6"))"},
-        {{.level = 10, .screen = "Step9", .module = "Step9", .paidSlot = 6, .price = 70},
-         R"(level 10 (screen "Step9") takes the paid slot 6 of level 2 (screen "Step6"))"},
-        {{.level = 9, .screen = "Step9", .module = "Step9", .paidSlot = 9, .price = 70},
+        {{.level = n, .screen = "Step6", .module = "Step6", .paidSlot = slot, .price = 70},
+         "level " + std::to_string(n) + R"( (screen "Step6") takes the screen of level 2 (screen "Step6"))"},
+        {{.level = n, .screen = "Step9", .module = "Step5", .paidSlot = slot, .price = 70},
+         added + R"( takes the module "Step5" of level 9 (screen "Step5"))"},
+        {{.level = n, .screen = "Step9", .module = "StudiolaN", .paidSlot = slot, .price = 70},
+         added + R"( takes the module "StudiolaN" of level 1 (screen "Level1"))"},
+        {{.level = n, .screen = "Step9", .module = "StudiolaN", .classicLevel = 2, .paidSlot = slot, .price = 70},
+         added + R"( takes the classic level 2 of level 2 (screen "Step6"))"},
+        {{.level = n, .screen = "Step9", .module = "Step9", .paidSlot = 6, .price = 70},
+         added + R"( takes the paid slot 6 of level 2 (screen "Step6"))"},
+        {{.level = 9, .screen = "Step9", .module = "Step9", .paidSlot = slot, .price = 70},
          R"(level 9 (screen "Step9") takes the level number of level 9 (screen "Step5"))"},
     };
     const std::size_t rows = catalogue::levels().size();
@@ -46,12 +58,13 @@ TEST(LevelCatalogueClash, ARowOnAnotherRowsPlaceIsRefusedNamingBoth) {
 
 // Classic rows share the classic module, each on a level of its own; free rows share no slot.
 TEST(LevelCatalogueClash, RowsThatOnlyLookAlikeAreTaken) {
-    for (const LevelRow& row : {LevelRow{.level = 10, .screen = "Step9", .module = "StudiolaN", .classicLevel = 5},
-                                LevelRow{.level = 10, .screen = "Step9", .module = "Step9"}}) {
+    const int n = nextLevel();
+    for (const LevelRow& row : {LevelRow{.level = n, .screen = "Step9", .module = "StudiolaN", .classicLevel = 5},
+                                LevelRow{.level = n, .screen = "Step9", .module = "Step9"}}) {
         SCOPED_TRACE(row.module);
         EXPECT_NO_THROW(catalogue::add(row));
         EXPECT_EQ(catalogue::problem(), "");
-        catalogue::remove(10);
+        catalogue::remove(n);
     }
 }
 
