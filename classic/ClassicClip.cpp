@@ -1,6 +1,7 @@
 #include "classic/ClassicClip.hpp"
 
 #include "classic/StudiolaN.hpp"
+#include "levels/frame/SceneClip.hpp"
 
 ClassicClip::ClassicClip(std::string symbolName, const Binder& bind) : rt::MovieClip(std::move(symbolName)) {
     if (bind) bind(*this);
@@ -8,28 +9,10 @@ ClassicClip::ClassicClip(std::string symbolName, const Binder& bind) : rt::Movie
 
 void ClassicClip::initialize() {
     rt::MovieClip::initialize();
-    if (!steps_.count(0)) return;
-    int last = totalFrames();
-    auto& atLast = steps_[last];
-    for (auto& f : steps_[0]) atLast.push_back(f);
-    steps_.erase(0);
-    addFrameScript(last, [this, last] {
-        auto run = steps_[last];
-        for (auto& f : run) f();
-    });
+    steps_.bindLast(*this);
 }
 
-void ClassicClip::at(int frame, std::function<void()> script) {
-    bool first = steps_[frame].empty();
-    steps_[frame].push_back(std::move(script));
-    if (frame <= 0 || !first) return;
-    addFrameScript(frame, [this, frame] {
-        // A cue may take the clip away (its holder moves on): keep it to the end of its frame.
-        auto keep = shared_from_this();
-        auto run = steps_[frame];
-        for (auto& f : run) f();
-    });
-}
+void ClassicClip::at(int frame, std::function<void()> script) { steps_.at(*this, frame, std::move(script)); }
 
 void ClassicClip::cue(int frame, const std::string& effect) {
     at(frame, [this, effect] {
@@ -72,14 +55,9 @@ void ClassicClip::tapsOffAt(int frame) {
     });
 }
 
-ClassicBubble::ClassicBubble(std::string symbolName, char owner) : rt::MovieClip(std::move(symbolName)), owner_(owner) {
-    mouseEnabled = false;
-    mouseChildren = false;
-    addFrameScript(1, [this] { stop(); });
-    addFrameScript(3, [this] {
-        stop();
-        auto keep = shared_from_this();
-        if (auto* l = dynamic_cast<LevelEngine_StudiolaN*>(parent())) l->actHint(owner_);
+void defineBubble(rt::ClassRegistry& registry, const std::string& className, char owner) {
+    registry.define(className, [className, owner] {
+        return rt::make<DemandBubble>(className, LevelEngine_StudiolaN::bubbleOf(owner), "canAct");
     });
 }
 

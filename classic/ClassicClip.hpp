@@ -4,6 +4,7 @@
 // level does nothing elsewhere.
 #pragma once
 #include "classic/LevelEngine_StudiolaN.hpp"
+#include "levels/parts/FrameSteps.hpp"
 
 #include "runtime/ClassRegistry.hpp"
 #include "runtime/MovieClip.hpp"
@@ -57,18 +58,12 @@ public:
     void tapsOffAt(int frame);
 
 private:
-    std::map<int, std::vector<std::function<void()>>> steps_;
+    FrameSteps steps_;
 };
 
-// A bubble of a classic level: rests hidden on frame 1, opens from frame 2, and on frame 3
-// ("canAct") stops and calls its level's actHint with its owner.
-class ClassicBubble : public rt::MovieClip {
-public:
-    ClassicBubble(std::string symbolName, char owner);
-
-private:
-    char owner_;
-};
+// Defines a bubble of a classic level: it rests hidden on frame 1, grows from frame 2, and on frame
+// "canAct" stops and opens its owner's wish.
+void defineBubble(rt::ClassRegistry& registry, const std::string& className, char owner);
 
 // Defines clip classes from a table of class names and binders.
 struct ClipScript {

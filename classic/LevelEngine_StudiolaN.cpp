@@ -7,10 +7,12 @@
 #include "runtime/Stage.hpp"
 #include "runtime/Tween.hpp"
 #include "screens/widgets/WidgetSet.hpp"
+#include "shell/LevelCatalogue.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/SoundController.hpp"
 
 #include <cctype>
+#include <cstring>
 #include <cmath>
 
 namespace {
@@ -18,9 +20,20 @@ namespace {
 using SC = SoundController_StudiolaN;
 
 constexpr double PARKED_X = -300;
+// The bubbles' owners, in the order their delays are counted.
+constexpr const char* OWNERS = "HNTMJL";
 constexpr int FRAMES_PER_SECOND = 25;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Pemmy's mood sounds: only the watch's and the sob's are ever stopped by a step.
+MoodSounds pemmySounds() {
+    MoodSounds m;
+    m.sobKey = "sob";
+    m.watch = SC::SOUND_WATCH;
+    m.sob = SC::SOUND_SOB;
+    return m;
+}
 
 bool inFamily(const std::string& label, const std::vector<std::string>& families) {
     for (const auto& f : families)
@@ -32,7 +45,33 @@ bool inFamily(const std::string& label, const std::vector<std::string>& families
 
 LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConfig cfg)
     : StoryScreen(std::move(symbolName), StudiolaN::statics), config(std::move(cfg)),
-      clock_(config.levelTime, FRAMES_PER_SECOND), hand_([this] { return clip("hand"); }) {
+      clock_(config.levelTime, FRAMES_PER_SECOND), hand_([this] { return clip("hand"); }),
+      demands_(DemandStage{.scene = this,
+                           .waits = &waits_,
+                           .hand = [this] { return hand_.clip(); },
+                           .opened =
+                               [this](Bubble b) {
+                                   auto keep = shared_from_this();
+                                   onActHint(OWNERS[static_cast<int>(b)]);
+                               },
+                           .closed = {},
+                           .request = [this] { return nextAction; }},
+               DemandRules{.delay = config.bubbleDelay, .openLabel = "canAct", .placed = true}),
+      moods_(MoodStage{.posture = [this](const std::string& who) { return faceLabel(who); },
+                       .show = [this](const std::string& who, const std::string& label) { moodFace(who)->gotoAndStop(label); },
+                       .clipAt = [this](const std::string& path) { return clip(path); },
+                       .play = [this](const std::string& key) { playEffects(key); },
+                       .stop = [this](int id) { stopAsTableSays(id); },
+                       .sounds = [this](const std::string& who) { return moodSoundsOf(who); },
+                       .stopPemmy = [] {},
+                       .face = [this](const std::string& who) { return moodFace(who); }},
+             MoodRules{.stopsInStep = false, .missStops = false, .easingStopsSob = true, .glancesWhileShut = true}) {
+    for (char owner : config.owners) demands_.adopt(bubbleOf(owner), std::string("hint") + owner, std::string(1, owner));
+    // Each bubble opens and settles its own owner's wait.
+    demands_.setWaiter([](Bubble b, bool) { return std::string(1, OWNERS[static_cast<int>(b)]); });
+    addLadders();
+    for (const auto* row : catalogue::classicLevels())
+        if (row->classicLevel == config.level) row_ = row;
     canPick = config.level != 1;
 }
 
@@ -157,31 +196,26 @@ void LevelEngine_StudiolaN::handTo(const std::string& label) { hand_.to(label); 
 
 void LevelEngine_StudiolaN::handOff() { hand_.off(); }
 
-std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::bubble(char owner) const {
-    return child<rt::MovieClip>(std::string("hint") + owner);
+Bubble LevelEngine_StudiolaN::bubbleOf(char owner) {
+    const char* at = std::strchr(OWNERS, owner);
+    return static_cast<Bubble>(at && owner ? at - OWNERS : 0);
 }
 
-namespace {
-template <class T> T& byOwner(char owner, T& h, T& m, T& n, T& t, T& j, T& l) {
-    switch (owner) {
-    case 'N': return n;
-    case 'T': return t;
-    case 'J': return j;
-    case 'L': return l;
-    case 'M': return m;
-    default: return h;
-    }
-}
-} // namespace
+std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::bubble(char owner) const { return demands_.clip(bubbleOf(owner)); }
 
-bool& LevelEngine_StudiolaN::bubbleFlag(char o) {
-    return byOwner(o, showBubbleH, showBubbleM, showBubbleN, showBubbleT, showBubbleJ, showBubbleL);
-}
-int& LevelEngine_StudiolaN::bubbleCounter(char o) {
-    return byOwner(o, hintCntH, hintCntM, hintCntN, hintCntT, hintCntJ, hintCntL);
+void LevelEngine_StudiolaN::askBubble(char owner) { demands_.show(bubbleOf(owner), ""); }
+
+void LevelEngine_StudiolaN::ask(char owner, const std::string& request) {
+    nextAction = request;
+    askBubble(owner);
 }
 
-void LevelEngine_StudiolaN::askBubble(char owner) { bubbleFlag(owner) = true; }
+void LevelEngine_StudiolaN::closeBubble(char owner) { demands_.close(bubbleOf(owner)); }
+
+void LevelEngine_StudiolaN::pemmyAnew(const std::string& holder, const std::string& label) {
+    show(holder, label);
+    waits_.restart("H");
+}
 
 char LevelEngine_StudiolaN::requestOwner() const {
     if (nextAction.size() > 1 && nextAction[1] == '_') {
@@ -191,10 +225,7 @@ char LevelEngine_StudiolaN::requestOwner() const {
     return 'H';
 }
 
-bool LevelEngine_StudiolaN::canAct(char owner) const {
-    auto b = bubble(owner);
-    return b && b->currentLabel() == "canAct";
-}
+bool LevelEngine_StudiolaN::canAct(char owner) const { return demands_.atEnd(bubbleOf(owner)); }
 
 void LevelEngine_StudiolaN::setHintHPosition(double x, double y, double, double) {
     if (auto b = bubble('H')) {
@@ -203,16 +234,13 @@ void LevelEngine_StudiolaN::setHintHPosition(double x, double y, double, double)
     }
 }
 
-void LevelEngine_StudiolaN::mirrorBubble(char owner) {
-    if (auto b = bubble(owner)) b->scaleX *= -1;
-}
+void LevelEngine_StudiolaN::mirrorBubble(char owner) { demands_.mirror(bubbleOf(owner)); }
 
 void LevelEngine_StudiolaN::success(char owner, const std::string& hitArea) {
     removeDragObject();
     if (!hitArea.empty()) tapsOff(hitArea);
     handOff();
-    if (auto b = bubble(owner)) b->gotoAndStop(1);
-    waits_.settle(std::string(1, owner));
+    demands_.close(bubbleOf(owner));
 }
 
 std::string LevelEngine_StudiolaN::carried() const { return carrying_.proxyName(); }
@@ -437,33 +465,8 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     }
     if (!listening_ || levelPop) return;
     delayTimers();
-    for (char owner : config.owners) bubbleCount(owner);
-    if (!config.pemmyLadderOnlyWhenOpen || waits_.isOpen("H")) BabyReaction();
-    if (waits_.isOpen("M") && config.momThreshold > 0) MomReaction();
-    extraLadders();
-}
-
-void LevelEngine_StudiolaN::bubbleCount(char owner) {
-    bool& flag = bubbleFlag(owner);
-    auto b = bubble(owner);
-    if (!flag || !b || b->currentFrame() != 1) return;
-    int& count = bubbleCounter(owner);
-    if (++count < config.bubbleDelay) return;
-    b->gotoAndPlay(2);
-    if (auto picture = b->child<rt::MovieClip>("hint")) {
-        picture->gotoAndStop(nextAction);
-        // A mirrored bubble still reads the right way round.
-        picture->scaleX = b->scaleX < 0 ? -1 : 1;
-        picture->scaleY = b->scaleY < 0 ? -1 : 1;
-    } else rt::runtime().reportMiss("instance", b->className() + " hint");
-    flag = false;
-    count = 0;
-}
-
-void LevelEngine_StudiolaN::actHint(char owner) {
-    auto keep = shared_from_this();
-    waits_.ask(std::string(1, owner));
-    onActHint(owner);
+    demands_.stepDelays();
+    moods_.runLadders();
 }
 
 void LevelEngine_StudiolaN::levelClock() {
@@ -481,103 +484,57 @@ void LevelEngine_StudiolaN::clockEnd() {
 
 // ---- moods ---------------------------------------------------------------------------------------------
 
-void LevelEngine_StudiolaN::BabyReaction() {
-    if (!currentBaby || carried() == "Dbaby") return;
-    if (waits_.frames("H") >= config.pemmyThreshold) {
-        waits_.restart("H");
-        if (auto* c = babyMoodClip()) {
-            std::string l = c->currentLabel();
-            bool open = waits_.isOpen("H");
-            bool four = inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
-            auto up = [&](const char* sound) {
-                c->nextFrame();
-                playEffects(sound);
-            };
-            auto back = [&] {
-                c->prevFrame();
-                playEffects("stopSob");
-                playEffects("tense");
-            };
-            if (l == "normal") {
-                c->gotoAndStop("watch");
-                playEffects("watch");
-            } else if (l == "watch" && !open) {
-                c->gotoAndStop("normal");
-                stopSoundId(SC::SOUND_WATCH);
-            } else if (!open) {
-                // With no request open she only glances.
-            } else if (l == "watch") {
-                c->gotoAndStop("tense");
-                playEffects("tense");
-            } else if (l == "tense") {
-                c->gotoAndStop("sob");
-                playEffects("sob");
-            } else if (l == "sob") {
-                c->gotoAndStop("tense");
-                playEffects("stopSob");
-                playEffects("tense");
-            } else if (four && has(l, "normal_")) {
-                up("watch");
-            } else if (four && has(l, "watch_")) {
-                up("tense");
-            } else if (has(l, "normal_")) {
-                up(four ? "watch" : "tense");
-            } else if (has(l, "tense_")) {
-                up("sob");
-            } else if (has(l, "sob_")) {
-                back();
-            }
-        }
-    }
-    ++waits_.frames("H");
+void LevelEngine_StudiolaN::addLadders() {
+    // Her face: the four moods by label, then families whose moods are parts of their labels a
+    // frame apart ("normal_crown", "watch_crown", ...), with a watch or without.
+    moods_.addFamily("pemmy", {"normal", "watch", "tense", "sob"});
+    moods_.addFrameFamily("pemmy", {"normal_", "watch_", "tense_", "sob_"}, [this](const std::string& l) {
+        return inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
+    });
+    moods_.addFrameFamily("pemmy", {"normal_", "", "tense_", "sob_"}, [](const std::string&) { return true; });
+    MoodLadder pemmy;
+    pemmy.who = "pemmy";
+    pemmy.counter = &waits_.frames("H");
+    pemmy.threshold = config.pemmyThreshold;
+    pemmy.counts = [this] {
+        return (!config.pemmyLadderOnlyWhenOpen || waits_.isOpen("H")) && currentBaby && carried() != "Dbaby";
+    };
+    pemmy.open = [this] { return waits_.isOpen("H"); };
+    moods_.addLadder(pemmy);
+    moods_.addFamily("mom", {"normal", "", "tense", ""});
+    moods_.addFamily("mom", {"normal_crown", "", "tense_crown", ""});
+    if (config.momPosturesStep)
+        moods_.addFrameFamily("mom", {"normal_", "", "tense_", ""},
+                              [](const std::string& l) { return l.rfind("normal_", 0) == 0; });
+    if (config.momThreshold > 0)
+        moods_.addLadder("mom", MoodKind::GrownUp, waits_.frames("M"), config.momThreshold,
+                         [this] { return waits_.isOpen("M") && currentMom && carried() != "Dmom"; });
 }
 
-void LevelEngine_StudiolaN::MomReaction() {
-    if (!currentMom || carried() == "Dmom") return;
-    if (waits_.frames("M") >= config.momThreshold) {
-        waits_.restart("M");
-        std::string l = currentMom->currentLabel();
-        if (l == "normal") currentMom->gotoAndStop("tense");
-        else if (l == "normal_crown") currentMom->gotoAndStop("tense_crown");
-        else if (config.momPosturesStep && l.rfind("normal_", 0) == 0) currentMom->nextFrame();
-    }
-    ++waits_.frames("M");
+rt::MovieClip* LevelEngine_StudiolaN::moodFace(const std::string& who) const {
+    return who == "pemmy" ? babyMoodClip() : who == "mom" ? currentMom.get() : nullptr;
+}
+
+MoodSounds LevelEngine_StudiolaN::moodSoundsOf(const std::string&) const { return pemmySounds(); }
+
+std::string LevelEngine_StudiolaN::faceLabel(const std::string& who) const {
+    auto* c = moodFace(who);
+    return c ? c->currentLabel() : "";
+}
+
+void LevelEngine_StudiolaN::stopAsTableSays(int id) {
+    if (id < 0) return;
+    for (const auto& [name, stopped] : config.stops)
+        if (stopped == id) {
+            playEffects(name);
+            return;
+        }
+    stopSoundId(id);
 }
 
 void LevelEngine_StudiolaN::missStep() {
-    if (waits_.isOpen("H"))
-        if (auto* c = babyMoodClip()) {
-            std::string l = c->currentLabel();
-            bool four = inFamily(l, config.fourStep) && !inFamily(l, config.threeStepFirst);
-            bool moved = true;
-            if (l == "normal" || l == "watch") {
-                c->gotoAndStop("tense");
-                playEffects("tense");
-            } else if (l == "tense") {
-                c->gotoAndStop("sob");
-                playEffects("sob");
-            } else if (l == "sob") {
-                // already at the worst
-            } else if (four && has(l, "normal_")) {
-                c->gotoAndStop(c->currentFrame() + 2);
-                playEffects("tense");
-            } else if (has(l, "normal_") || (four && has(l, "watch_"))) {
-                c->nextFrame();
-                playEffects("tense");
-            } else if (has(l, "tense_")) {
-                c->nextFrame();
-                playEffects("sob");
-            } else if (!has(l, "sob_")) {
-                moved = false;
-            }
-            if (moved) waits_.restart("H");
-        }
-    if (waits_.isOpen("M") && currentMom && config.level == 1) {
-        std::string l = currentMom->currentLabel();
-        if (l == "normal") currentMom->gotoAndStop("tense");
-        else if (l == "normal_crown") currentMom->gotoAndStop("tense_crown");
-        if (l == "normal" || l == "normal_crown" || l == "tense" || l == "tense_crown") waits_.restart("M");
-    }
+    if (waits_.isOpen("H") && moods_.stepNow("pemmy", MoodKind::Pemmy)) waits_.restart("H");
+    if (waits_.isOpen("M") && config.level == 1 && moods_.stepNow("mom", MoodKind::GrownUp)) waits_.restart("M");
 }
 
 void LevelEngine_StudiolaN::stopPemmyLoopSounds() {
@@ -610,17 +567,5 @@ void LevelEngine_StudiolaN::levelEnd() {
 void LevelEngine_StudiolaN::showLevelUp() {
     showHand = false;
     endGame = true;
-    if (auto* s = sound()) s->stopAllSoundEffects();
-    StudiolaN::isLevelUp = true;
-    auto* m = dynamic_cast<StudiolaN*>(parent());
-    if (!m) return;
-    switch (config.level) {
-    case 1: StudiolaN::isLevel1Done = true; break;
-    case 2: StudiolaN::isLevel2Done = true; break;
-    case 3: StudiolaN::isLevel3Done = true; break;
-    case 4: StudiolaN::isLevel4Done = true; break;
-    }
-    StudiolaN::recentlyPlayedLevel = config.screenName;
-    m->saveFinishedLevels();
-    m->createLevelup();
+    endLevel(StudiolaN::isLevelUp, row_ ? row_->screen : std::string());
 }

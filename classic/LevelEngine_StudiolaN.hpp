@@ -6,6 +6,8 @@
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/parts/Carrying.hpp"
+#include "levels/parts/Demands.hpp"
+#include "levels/parts/Moods.hpp"
 #include "levels/parts/FrameTimer.hpp"
 #include "levels/parts/LevelClock.hpp"
 #include "levels/parts/PointingHand.hpp"
@@ -17,14 +19,14 @@
 #include <vector>
 
 class StudiolaN;
+struct LevelRow;
 namespace rt {
 class MouseEvent;
 }
 
 // The per-level differences that are data.
 struct ClassicConfig {
-    int level = 1;                          // 1 .. 4
-    std::string screenName;                 // "Level1", "Step6", "Step7", "Step8"
+    int level = 1;                          // 1 .. 4: the classic level of its catalogue row
     int bubbleDelay = 3;                    // frames from a bubble request to its opening
     int firstRequestDelay = 0;              // frames after init to the first request (0: in init)
     int happyTime = 20;                     // frames of a happy reaction before its endings are tested
@@ -60,17 +62,20 @@ public:
     // Builds the stage and runs setScreen().
     void initialize() override;
 
-    // --- life cycle (called by the main class) --------------------------------------------------
-    // Listeners, the balance, the return tweens, the script's start.
+    // --- life cycle (called by the main class): init starts the listeners, the balance, the return
+    // tweens and the script; removeListeners ends taps and frames and stops every clip of the level.
     void init() override;
-    // No more taps or frames; every clip of the level stops.
     void removeListeners() override;
     void addCoins() override;
     void afterCoinsAdded() override;
 
     // --- what clips and bubbles call --------------------------------------------------------------
-    // A bubble reached "canAct": its owner waits, the request's target is enabled.
-    void actHint(char owner);
+    // The bubbles, one an owner: a bubble reached "canAct" opens its owner's wait and the level
+    // enables the request's target (onActHint).
+    Demands* wishBubbles() override { return &demands_; }
+    Demands& demands() { return demands_; }
+    // The bubble of an owner's letter ('H', 'N', 'T', 'M', 'J', 'L': the order they are served in).
+    static Bubble bubbleOf(char owner);
     // Plays or stops an effect by the level's table of names.
     void playEffects(const std::string& name);
     // The clock end of levels 2 to 4: shows the system pointer, nothing else.
@@ -93,9 +98,8 @@ public:
     bool posH1 = false, posH2 = false, posH3 = false, posM1 = false, posM2 = false;
     // Pick-ups are taken (off at the level end).
     bool canPick = false;
-    // A bubble of an owner ('H', 'M'): the clip, and whether it is asked for (its delay runs).
+    // The bubble of an owner ('H', 'M', ...), or null.
     std::shared_ptr<rt::MovieClip> bubble(char owner) const;
-    bool& bubbleFlag(char owner);
     // The owner's bubble shows "canAct".
     bool canAct(char owner) const;
     // The level clock (levels 2 to 4 count it down).
@@ -117,13 +121,12 @@ public:
     std::string labelOf(const std::string& path) const;
     // Asks for the owner's bubble with the current request.
     void askBubble(char owner);
+    // The request becomes the current one and the owner's bubble is asked for with it.
+    void ask(char owner, const std::string& request);
 
 protected:
     // --- fields (the names the scripts and clips use) -------------------------------------------
     std::string str;
-    bool showBubbleH = false, showBubbleM = false, showBubbleN = false, showBubbleT = false, showBubbleJ = false,
-         showBubbleL = false;
-    int hintCntH = 0, hintCntM = 0, hintCntN = 0, hintCntT = 0, hintCntJ = 0, hintCntL = 0;
     bool busy = false;
     bool endGame = false;
     bool levelPop = false;
@@ -138,10 +141,12 @@ protected:
     // The pointing hand to a label (frame 1: nothing).
     void handTo(const std::string& label);
     void handOff();
-    // The delay of an owner's bubble.
-    int& bubbleCounter(char owner);
     // Whose bubble the current request word names by its prefix ('H' when none).
     char requestOwner() const;
+    // The owner's bubble back to rest: its request is over and the owner waits no more.
+    void closeBubble(char owner);
+    // Pemmy shows a new face on that holder: her count starts again.
+    void pemmyAnew(const std::string& holder, const std::string& label);
     // Moves Pemmy's bubble (whole units; the scale arguments are ignored).
     void setHintHPosition(double x, double y, double sX = 1, double sY = 1);
     void mirrorBubble(char owner);
@@ -192,8 +197,12 @@ protected:
     virtual void onPointerMove() {}
     // The level's own looping sounds stopped on every frame (after Pemmy's).
     virtual void extraLoopStops() {}
-    // The level's further mood ladders, after Pemmy's and the second character's.
-    virtual void extraLadders() {}
+    // The mood ladders: Pemmy's ("pemmy"), the second character's ("mom"), then the level's own.
+    Moods& moods() { return moods_; }
+    // The clip that shows a character's mood (default: "pemmy" babyMoodClip(), "mom" her holder).
+    virtual rt::MovieClip* moodFace(const std::string& who) const;
+    // A character's mood sounds (default: Pemmy's).
+    virtual MoodSounds moodSoundsOf(const std::string& who) const;
     // The waiting characters' step up after a missed drop (default: Pemmy, and Mom in level 1).
     virtual void missStep();
 
@@ -207,14 +216,11 @@ protected:
     // The missed drop of a returning proxy.
     void setTweenValue();
     void onMotionFinish();
-    // Ladders.
-    void BabyReaction();
-    void MomReaction();
     void stopPemmyLoopSounds();
     void attachHand();
     void levelClock();
     void clockEnd();
-    // The level end: sounds, hand, levelPop, showLevelUp.
+    // The level end: sounds, hand, levelPop, showLevelUp (the level of its catalogue row finished).
     void levelEnd();
     void showLevelUp();
     // Ends carrying as a finished return flight would: the source shown and takeable again.
@@ -225,13 +231,19 @@ protected:
 
 private:
     bool widgetPress(const std::string& name);
-    void bubbleCount(char owner);
+    void addLadders();
+    std::string faceLabel(const std::string& who) const;
+    // Stops a sound as the level's table of stops does (silent at the end where the level is), or at once.
+    void stopAsTableSays(int id);
 
     bool listening_ = false;
+    const LevelRow* row_ = nullptr;
     Carrying carrying_{-300};
     Waits waits_;
     LevelClock clock_;
     PointingHand hand_;
+    Demands demands_;
+    Moods moods_;
     FrameTimer happy_;
     FrameTimer firstRequest_;
     // What the source looked like before its pick-up, for a clock end.

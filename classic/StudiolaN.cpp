@@ -60,20 +60,14 @@ void StudiolaN::startLevel() {
     if (currentLevel >= 1 && scene < config().sceneClasses.size()) playTransition(scene);
 }
 
-void StudiolaN::writeFinishedLevels() {
+void StudiolaN::levelFinished(const std::string& screen) {
+    if (const auto* row = catalogue::byScreen(screen)) finishedLevels.insert(row->level);
+    statics.recentlyPlayedLevel = screen;
     auto* record = gameData();
     if (!record) return;
-    const bool* finished[] = {&isLevel1Done, &isLevel2Done, &isLevel3Done, &isLevel4Done};
-    for (const auto* row : catalogue::classicLevels()) {
-        auto k = static_cast<std::size_t>(row->classicLevel - 1);
-        auto* l = record->level(row->level);
-        if (l && k < std::size(finished) && *finished[k]) l->done = true;
-    }
+    for (const auto* row : catalogue::classicLevels())
+        if (auto* l = record->level(row->level); l && finishedLevels.count(row->level)) l->done = true;
     record->recentlyPlayedLevel = statics.recentlyPlayedLevel;
-}
-
-void StudiolaN::saveFinishedLevels() {
-    writeFinishedLevels();
     // The finished level must survive a quit on the level-up screen: the record forces its write.
-    if (auto* record = gameData()) record->updateSharedObject();
+    record->updateSharedObject();
 }

@@ -5,6 +5,7 @@
 #include "classic/SoundController_StudiolaN.hpp"
 #include "levels/frame/StoryMain.hpp"
 
+#include <set>
 #include <string>
 
 class StudiolaN : public StoryModule<StudiolaN, SoundController_StudiolaN> {
@@ -14,8 +15,8 @@ public:
 
     // The classic level to show (1 to 4), taken from the record when the intro card comes.
     static inline int currentLevel = 1;
-    // Classic levels finished in this run.
-    static inline bool isLevel1Done = false, isLevel2Done = false, isLevel3Done = false, isLevel4Done = false;
+    // The numbers of the classic levels finished in this run (their catalogue rows' levels).
+    static inline std::set<int> finishedLevels;
 
     // The level of currentLevel at its intro card, then the frame's start.
     void Main() override;
@@ -29,11 +30,9 @@ public:
     void startFirstPart() override { startLevel(); }
     void replayLevel() override { startLevel(); }
 
-    // The level end: the finished levels and recentlyPlayedLevel into the record, written at once.
-    void saveFinishedLevels();
+    // The level end: the level joins the finished ones, and they and recentlyPlayedLevel go into the
+    // record, written at once.
+    void levelFinished(const std::string& screen) override;
     // The music of a classic level (-1 for none).
     static int musicOf(int level);
-
-private:
-    void writeFinishedLevels();
 };

@@ -279,6 +279,6 @@ const ClipScript clips[] = {
 
 void defineClassicLevel1Clips(rt::ClassRegistry& registry) {
     defineClips(registry, std::begin(clips), std::end(clips));
-    registry.define("hintpemmyste01_447", [] { return rt::make<ClassicBubble>("hintpemmyste01_447", 'H'); });
-    registry.define("hintmomste01_457", [] { return rt::make<ClassicBubble>("hintmomste01_457", 'M'); });
+    defineBubble(registry, "hintpemmyste01_447", 'H');
+    defineBubble(registry, "hintmomste01_457", 'M');
 }

@@ -13,7 +13,6 @@ using SC = SoundController_StudiolaN;
 ClassicConfig levelConfig() {
     ClassicConfig c;
     c.level = 1;
-    c.screenName = "Level1";
     c.levelTime = 420;
     c.threeStepFirst = {"_crownH"};
     c.fourStep = {"_crown", "_pony"};
@@ -91,8 +90,7 @@ void Step1_StudiolaN::startScript() {
 
 void Step1_StudiolaN::decideFirstAction() {
     show("baby1", "normal");
-    nextAction = "h_baby1";
-    askBubble('H');
+    ask('H', "h_baby1");
     canPick = true;
 }
 
@@ -272,8 +270,7 @@ void Step1_StudiolaN::pickOrTap(const std::string& n) {
         showFrame("door", 2);
         playEffects("openDoor");
         mom("normal");
-        nextAction = "m_mom1";
-        askBubble('M');
+        ask('M', "m_mom1");
     } else if (w == "m_mom1" && n == "mom1" && posM1 && m) {
         carry("Dmom", clip("mom1"), true);
         handOff();
@@ -452,8 +449,7 @@ bool Step1_StudiolaN::dropTests() {
     if (d == "Dgift2" && w == "m_Dgift2" && posM1 && canAct('M') && pointerIn("mom1")) {
         removeDragObject();
         handOff();
-        showFrame("hintM", 1);
-        waits().settle("M");
+        closeBubble('M');
         baby("look_mom_crown");
         mom("normal_gift2");
         nextAction = "m_openDoor";
@@ -462,8 +458,7 @@ bool Step1_StudiolaN::dropTests() {
     if (d == "Dcrown" && w == "m_Dcrown" && posM1 && canAct('M') && pointerIn("mom1.crown")) {
         removeDragObject();
         handOff();
-        showFrame("hintM", 1);
-        waits().settle("M");
+        closeBubble('M');
         baby("look_mom_sad");
         playEffects("grr");
         mom("normal_crown");
@@ -615,8 +610,7 @@ void Step1_StudiolaN::delayTimers() {
     } else if (cues.isCan4) {
         if (++cues.loopCnt >= 3) {
             done(cues.isCan4);
-            baby("end_laugh");
-            waits().restart("H");
+            babyAnew("end_laugh");
             playEffects("laugh");
             startHappy();
         }
@@ -638,8 +632,7 @@ void Step1_StudiolaN::showRandomHint() {
         baby("normal");
         tapsOff("baby2");
         partOff("baby2.hitHead");
-        nextAction = "h_Dsoap";
-        askBubble('H');
+        ask('H', "h_Dsoap");
     }
 }
 
@@ -689,8 +682,7 @@ void Step1_StudiolaN::soapDropped() {
 }
 
 void Step1_StudiolaN::gotBallToy1() {
-    baby("normal_ballToy1");
-    waits().restart("H");
+    babyAnew("normal_ballToy1");
     mom("yes_dear");
 }
 
@@ -748,8 +740,7 @@ void Step1_StudiolaN::startedBallToy2() {
 }
 
 void Step1_StudiolaN::giveMeGift1() {
-    baby("normal_crown");
-    waits().restart("H");
+    babyAnew("normal_crown");
     mom("normal");
     unhide("gift1");
     tapsWhole("gift1");
@@ -786,14 +777,12 @@ void Step1_StudiolaN::saidOK() {
     }
     baby("normal_doll");
     mom("look_baby2");
-    nextAction = "h_Ddoll";
-    askBubble('H');
+    ask('H', "h_Ddoll");
 }
 
 void Step1_StudiolaN::wrongObjDrop() {
     if (b1 < static_cast<int>(balloonArray.size())) balloonArray.erase(balloonArray.begin() + b1);
-    baby("normal_crown");
-    waits().restart("H");
+    babyAnew("normal_crown");
     randomBalloonHint();
 }
 
@@ -802,8 +791,7 @@ void Step1_StudiolaN::rightObjPick() {
     else if (goTo == "balloonL2" || goTo == "balloonL1") baby("normal_balloonL");
     else if (auto b = clip("baby2")) b->nextFrame();
     waits().restart("H");
-    nextAction = "h_D" + goTo;
-    askBubble('H');
+    ask('H', "h_D" + goTo);
 }
 
 void Step1_StudiolaN::hurrayDone() {
@@ -817,8 +805,7 @@ void Step1_StudiolaN::tarifDone() {
     waits().restart("H");
     if (balloonCnt == 2) {
         mom("normal");
-        nextAction = "m_Dcrown";
-        askBubble('M');
+        ask('M', "m_Dcrown");
     } else {
         randomBalloonHint();
     }
@@ -836,15 +823,13 @@ void Step1_StudiolaN::dntGetAngry() {
 }
 
 void Step1_StudiolaN::splashDone() {
-    baby("normal_crown");
-    waits().restart("H");
+    babyAnew("normal_crown");
     mom("look_baby2");
     randomBalloonHint();
 }
 
 void Step1_StudiolaN::niceBaby() {
-    baby("normal_crown");
-    waits().restart("H");
+    babyAnew("normal_crown");
     mom("normal");
     unhide("gift2");
     tapsWhole("gift2");
@@ -857,15 +842,13 @@ void Step1_StudiolaN::hereUrGift2() {
 }
 
 void Step1_StudiolaN::iWlBBack() {
-    baby("ok_crown");
-    waits().restart("H");
+    babyAnew("ok_crown");
     mom("look_baby2");
 }
 
 void Step1_StudiolaN::saidOKCrown() {
     if (auto* s = sound()) s->stopSound(SC::SOUND_OK);
-    baby("normal_crown");
-    waits().restart("H");
+    babyAnew("normal_crown");
     mom("normal");
     askBubble('M');
 }
@@ -874,8 +857,7 @@ void Step1_StudiolaN::momGone() {
     hide("mom2");
     tapsOff("mom2");
     if (auto* s = sound()) s->stopSound(SC::SOUND_APPEAR);
-    baby("normal_crown");
-    waits().restart("H");
+    babyAnew("normal_crown");
     cues.isCan2 = true;
 }
 

@@ -11,18 +11,7 @@ class Step1_StudiolaN : public LevelEngine_StudiolaN {
 public:
     Step1_StudiolaN();
 
-    // --- hooks of the engine ------------------------------------------------------------------------
-    void setScreen() override;
-    void startScript() override;
-    void decideFirstAction() override;
-    void onActHint(char owner) override;
-    void pickOrTap(const std::string& name) override;
-    bool dropTests() override;
-    bool returns(const std::string& proxyName) override;
-    void beforeReturn(const std::string& proxyName) override;
-    void afterReturn(const std::string& proxyName) override;
-    bool happyEndings() override;
-    void delayTimers() override;
+    // The clip whose label carries Pemmy's mood (the clips' cues read it too).
     rt::MovieClip* babyMoodClip() const override;
 
     // --- script steps the clips call -----------------------------------------------------------------
@@ -73,8 +62,23 @@ public:
     int rB = 0, rM = 0;
     bool praised = false; // Mom has praised the letter just placed
 
+protected:
+    // --- hooks of the engine ------------------------------------------------------------------------
+    void setScreen() override;
+    void startScript() override;
+    void decideFirstAction() override;
+    void onActHint(char owner) override;
+    void pickOrTap(const std::string& name) override;
+    bool dropTests() override;
+    bool returns(const std::string& proxyName) override;
+    void beforeReturn(const std::string& proxyName) override;
+    void afterReturn(const std::string& proxyName) override;
+    bool happyEndings() override;
+    void delayTimers() override;
+
 private:
     void baby(const std::string& label) { show("baby2", label); }
+    void babyAnew(const std::string& label) { pemmyAnew("baby2", label); }
     void mom(const std::string& label) { show("mom1", label); }
     void praise();
     void searchTaps();

@@ -12,7 +12,6 @@ using SC = SoundController_StudiolaN;
 ClassicConfig levelConfig() {
     ClassicConfig c;
     c.level = 2;
-    c.screenName = "Step6";
     c.firstRequestDelay = 5;
     c.levelTime = 270;
     c.clockCounts = true;
@@ -79,8 +78,7 @@ void Step2_StudiolaN::startScript() {
 }
 
 void Step2_StudiolaN::decideFirstAction() {
-    baby("normal_doll");
-    waits().restart("H");
+    babyAnew("normal_doll");
     nextAction = "h_shower1";
     bubbleAt('A');
     askBubble('H');
@@ -102,8 +100,7 @@ void Step2_StudiolaN::bubbleAt(char point) {
 }
 
 void Step2_StudiolaN::askWith(const std::string& request) {
-    nextAction = request;
-    askBubble('H');
+    ask('H', request);
 }
 
 // ---- what the bubble enables ----------------------------------------------------------------------------
@@ -193,8 +190,7 @@ void Step2_StudiolaN::pickOrTap(const std::string& n) {
         bubbleAt('B');
         showFrame("showerHead", 1);
         stopSoundId(SC::SOUND_SHOWER);
-        baby("normal_water");
-        waits().restart("H");
+        babyAnew("normal_water");
         if (step == '1') {
             for (const char* h : {"right1", "top1", "left1", "right11", "top11", "left11", "right1F", "top1F", "left1F"})
                 hide(std::string("baby1.") + h);
@@ -208,8 +204,7 @@ void Step2_StudiolaN::pickOrTap(const std::string& n) {
         }
     } else if (w == "h_Dshampoo" && n == "shampoo" && posH1) {
         carry("Dshampoo", clip("shampoo"), true);
-        showFrame("hintH", 1);
-        waits().settle("H");
+        closeBubble('H');
         baby("Dshampoo");
         for (const char* h : headSpots) tapsWhole(h);
         for (const char* b : {"right1", "top1", "left1"}) {
@@ -274,8 +269,7 @@ bool Step2_StudiolaN::dropTests() {
             removeDragObject();
             busy = true;
             handOff();
-            showFrame("hintH", 1);
-            waits().settle("H");
+            closeBubble('H');
             ++shampooCnt;
             if (auto blob = clip("baby1." + currentS)) blob->gotoAndPlay(2);
             shampooArr.erase(it);
@@ -492,13 +486,11 @@ bool Step2_StudiolaN::happyEndings() {
     const std::string p = labelOf("baby1");
     if (p == "clap") {
         playEffects("stopClap");
-        baby("normal_crown");
-        waits().restart("H");
+        babyAnew("normal_crown");
         askBubble('H');
     } else if (p == "laugh_bubble") {
         playEffects("stopLaugh");
-        baby("Dsoap2");
-        waits().restart("H");
+        babyAnew("Dsoap2");
         askBubble('H');
     } else {
         return false;
@@ -531,8 +523,7 @@ void Step2_StudiolaN::delayTimers() {
 void Step2_StudiolaN::shower1Done() {
     stopSoundId(SC::SOUND_SHOWER);
     showFrame("handShower", 1);
-    baby("normal_doll");
-    waits().restart("H");
+    babyAnew("normal_doll");
     askBubble('H');
 }
 
@@ -540,15 +531,13 @@ void Step2_StudiolaN::soap1Done() {
     showFrame("soap", 1);
     unhide("soap");
     tapsWhole("soap");
-    baby("normal_doll_foam");
-    waits().restart("H");
+    babyAnew("normal_doll_foam");
     askBubble('H');
 }
 
 void Step2_StudiolaN::sponge1Done() {
     unhide("sponge");
-    baby("normal_doll_foam");
-    waits().restart("H");
+    babyAnew("normal_doll_foam");
     askBubble('H');
 }
 
@@ -577,15 +566,13 @@ void Step2_StudiolaN::soapGone() {
 
 void Step2_StudiolaN::towel2Done() {
     tapsWhole("baby2");
-    baby2("normal_doll");
-    waits().restart("H");
+    baby2Anew("normal_doll");
     askBubble('H');
 }
 
 void Step2_StudiolaN::dollWrapped() {
     tapsWhole("baby2");
-    baby2("normal_doll1");
-    waits().restart("H");
+    baby2Anew("normal_doll1");
     askBubble('H');
 }
 
@@ -598,8 +585,7 @@ void Step2_StudiolaN::dogCame() {
 }
 
 void Step2_StudiolaN::callDog() {
-    baby("normal_crown");
-    waits().restart("H");
+    babyAnew("normal_crown");
     askBubble('H');
 }
 
@@ -616,8 +602,7 @@ void Step2_StudiolaN::burstBalloon() {
 }
 
 void Step2_StudiolaN::bubbleDone() {
-    baby("laugh_bubble");
-    waits().restart("H");
+    babyAnew("laugh_bubble");
     playEffects("laugh");
     startHappy();
 }

@@ -12,19 +12,6 @@ class Step2_StudiolaN : public LevelEngine_StudiolaN {
 public:
     Step2_StudiolaN();
 
-    // --- hooks of the engine ------------------------------------------------------------------------
-    void setScreen() override;
-    void startScript() override;
-    void decideFirstAction() override;
-    void onActHint(char owner) override;
-    void pickOrTap(const std::string& name) override;
-    bool dropTests() override;
-    bool returns(const std::string& proxyName) override;
-    void afterReturn(const std::string& proxyName) override;
-    bool happyEndings() override;
-    void delayTimers() override;
-    void onPointerMove() override;
-
     // --- continuations the clips call ---------------------------------------------------------------
     void shower1Done();
     void soap1Done();
@@ -43,11 +30,27 @@ public:
     int shampooCnt = 0;
     std::string currentS, currentF;
 
+protected:
+    // --- hooks of the engine ------------------------------------------------------------------------
+    void setScreen() override;
+    void startScript() override;
+    void decideFirstAction() override;
+    void onActHint(char owner) override;
+    void pickOrTap(const std::string& name) override;
+    bool dropTests() override;
+    bool returns(const std::string& proxyName) override;
+    void afterReturn(const std::string& proxyName) override;
+    bool happyEndings() override;
+    void delayTimers() override;
+    void onPointerMove() override;
+
 private:
     // The bubble to one of its five points (A and D show it mirrored).
     void bubbleAt(char point);
     void baby(const std::string& label) { show("baby1", label); }
     void baby2(const std::string& label) { show("baby2", label); }
+    void babyAnew(const std::string& label) { pemmyAnew("baby1", label); }
+    void baby2Anew(const std::string& label) { pemmyAnew("baby2", label); }
     // The spot of the list under the pointer, or "".
     std::string spotUnderPointer() const;
     void rubShampoo(const std::string& spot);

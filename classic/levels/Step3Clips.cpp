@@ -143,6 +143,6 @@ const ClipScript clips[] = {
 
 void defineClassicLevel3Clips(rt::ClassRegistry& registry) {
     defineClips(registry, std::begin(clips), std::end(clips));
-    registry.define("hintpemmyste03_830", [] { return rt::make<ClassicBubble>("hintpemmyste03_830", 'H'); });
-    registry.define("hintmomste03_835", [] { return rt::make<ClassicBubble>("hintmomste03_835", 'M'); });
+    defineBubble(registry, "hintpemmyste03_830", 'H');
+    defineBubble(registry, "hintmomste03_835", 'M');
 }

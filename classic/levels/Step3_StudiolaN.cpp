@@ -13,7 +13,6 @@ using SC = SoundController_StudiolaN;
 ClassicConfig levelConfig() {
     ClassicConfig c;
     c.level = 3;
-    c.screenName = "Step7";
     c.firstRequestDelay = 5;
     c.levelTime = 360;
     c.clockCounts = true;
@@ -93,8 +92,7 @@ void Step3_StudiolaN::startScript() {
 
 void Step3_StudiolaN::decideFirstAction() {
     show("baby1", "normal_gift");
-    nextAction = "h_Dgift";
-    askBubble('H');
+    ask('H', "h_Dgift");
 }
 
 void Step3_StudiolaN::moveBubble(char owner, double x, double y) {
@@ -212,8 +210,7 @@ void Step3_StudiolaN::pickOrTap(const std::string& n) {
             showFrame("gift", 3);
             stopSoundId(SC::SOUND_GIFTM);
             setBoxVolume(60);
-            nextAction = "h_baby2";
-            askBubble('H');
+            ask('H', "h_baby2");
         }
     } else if (h && (w == "h_Ddoll" || w == "h_Ddoll2") && n == "doll" && posH2) {
         carry("Ddoll", clip("doll"), false);
@@ -346,8 +343,7 @@ bool Step3_StudiolaN::dropTests() {
         tapsWhole("doll");
         show("baby1", "normal_robe");
         tapsWhole("baby1");
-        nextAction = "h_openC1";
-        askBubble('H');
+        ask('H', "h_openC1");
     } else if (h && d == "Ddress" && w == "h_Ddress" && posH1 && onPemmy("baby1")) {
         success('H');
         stopMoodSounds();
@@ -361,8 +357,7 @@ bool Step3_StudiolaN::dropTests() {
     } else if (d == "Dbaby" && w == "h_baby1" && placePemmy("hitBaby2", "baby2", 2)) {
         moveBubble('H', 515, 265);
         show("baby2", "normal");
-        nextAction = "h_openBox";
-        askBubble('H');
+        ask('H', "h_openBox");
     } else if (h && d == "Ddoll" && w == "h_Ddoll" && posH2 && onPemmy("baby2")) {
         success('H');
         stopMoodSounds();
@@ -387,8 +382,7 @@ bool Step3_StudiolaN::dropTests() {
         bool necklace = d == "Dnecklace";
         show("baby3", necklace ? "normal_necklace" : "normal_earRing");
         tapsWhole("baby3");
-        nextAction = necklace ? "h_DearRing" : "h_Dcomb";
-        askBubble('H');
+        ask('H', necklace ? "h_DearRing" : "h_Dcomb");
     } else if (h && d == "Dcomb" && w == "h_Dcomb" && pointerIn("baby3.head")) {
         success('H');
         partOff("baby3.head");
@@ -401,15 +395,13 @@ bool Step3_StudiolaN::dropTests() {
         unhide("gift2");
         showFrame("gift2", 3);
         show("baby3", "normal_comb");
-        nextAction = "h_dog1";
-        askBubble('H');
+        ask('H', "h_dog1");
     } else if (h && d == "Ddog" && w == "h_dog1" && pointerIn("hitDog3")) {
         success('H', "hitDog3");
         unhide("dog3");
         show("dog3", "normal");
         show("baby3", "normal_comb");
-        nextAction = "h_openC2";
-        askBubble('H');
+        ask('H', "h_openC2");
     } else if (h && (d == "DdressB" || d == "DbowB") && w == "h_" + d && pointerIn("dog3")) {
         success('H');
         if (d == "DdressB") {
@@ -435,8 +427,7 @@ bool Step3_StudiolaN::dropTests() {
         show("mom2", "normal_sandwich");
         moveBubble('M', 280, 205);
         mirrorBubble('M');
-        nextAction = "m_sand";
-        askBubble('M');
+        ask('M', "m_sand");
     } else if (m && d == "Dsandwich" && w == "m_sand" && pointerIn("hitSandwich1")) {
         success('M', "hitSandwich1");
         unhide("sandwich1");
@@ -451,8 +442,7 @@ bool Step3_StudiolaN::dropTests() {
         show("baby3", "normal_bow");
         tapsWhole("baby3");
         show("mom2", "look_baby");
-        nextAction = "h_Dsandwich1";
-        askBubble('H');
+        ask('H', "h_Dsandwich1");
     } else if (h && d == "Dsandwich1" && w == "h_Dsandwich1" && posH3 && onPemmy("baby3")) {
         success('H');
         stopMoodSounds();
@@ -461,8 +451,7 @@ bool Step3_StudiolaN::dropTests() {
     } else if (d == "Dbaby" && w == "h_baby4" && placePemmy("hitBaby2", "baby2", 2)) {
         moveBubble('H', 515, 265);
         show("baby2", "normal_bow");
-        nextAction = "h_Dsocks";
-        askBubble('H');
+        ask('H', "h_Dsocks");
     } else if (h && (d == "Dsocks" || d == "Dshoe") && w == "h_" + d && pointerIn("baby2.leg")) {
         success('H');
         partOff("baby2.leg");
@@ -470,8 +459,7 @@ bool Step3_StudiolaN::dropTests() {
         tapsWhole("baby2");
         if (d == "Dsocks") {
             show("baby2", "normal_socks");
-            nextAction = "h_Dshoe";
-            askBubble('H');
+            ask('H', "h_Dshoe");
         } else {
             show("baby2", "Dshoe");
             nextAction = "m_Dcamera";
@@ -479,18 +467,15 @@ bool Step3_StudiolaN::dropTests() {
     } else if (m && d == "Dcamera" && w == "m_Dcamera" && pointerIn("mom2")) {
         success('M');
         show("mom2", "normal_camera");
-        show("baby2", "normal_shoe");
-        waits().restart("H");
-        nextAction = "h_Ddoll2";
-        askBubble('H');
+        pemmyAnew("baby2", "normal_shoe");
+        ask('H', "h_Ddoll2");
     } else if (h && d == "Ddoll" && w == "h_Ddoll2" && posH2 && onPemmy("baby2")) {
         success('H');
         stopMoodSounds();
         show("baby2", "normal_doll1");
         show("mom2", "normal_camera");
         tapsWhole("mom2");
-        nextAction = "m_mom2";
-        askBubble('M');
+        ask('M', "m_mom2");
     } else {
         return false;
     }
@@ -513,8 +498,7 @@ void Step3_StudiolaN::zoomOut() {
     tapsOff("blackOut");
     hide("baby31");
     tapsWhole("baby3");
-    show("baby3", "normal_comb");
-    waits().restart("H");
+    pemmyAnew("baby3", "normal_comb");
     moveBubble('H', 419, 209);
     cues.isCan1 = true;
 }
@@ -539,8 +523,7 @@ bool Step3_StudiolaN::paintNail() {
         auto nail = clip(*it);
         if (!nail || !Carrying::pointerInside(*nail)) continue;
         handOff();
-        showFrame("hintH", 1);
-        waits().settle("H");
+        closeBubble('H');
         ++nailCnt;
         currentNail = *it;
         nail->gotoAndStop(brush);
@@ -596,19 +579,15 @@ bool Step3_StudiolaN::happyEndings() {
     if (two == "laugh") {
         playEffects("stopLaugh");
         showFrame("hintH", 1);
-        show("baby2", "normal");
-        waits().restart("H");
-        nextAction = "h_Ddoll";
-        askBubble('H');
+        pemmyAnew("baby2", "normal");
+        ask('H', "h_Ddoll");
     } else if (three == "laugh" || three == "laugh1") {
         playEffects("stopLaugh");
-        show("baby3", three == "laugh" ? "normal" : "normal_comb");
-        waits().restart("H");
+        pemmyAnew("baby3", three == "laugh" ? "normal" : "normal_comb");
         askBubble('H');
     } else if (three == "clap") {
         playEffects("stopClap");
-        show("baby3", "normal_comb");
-        waits().restart("H");
+        pemmyAnew("baby3", "normal_comb");
         moveBubble('H', 500, 245);
         askBubble('H');
     } else if (two == "clap") {
@@ -619,8 +598,7 @@ bool Step3_StudiolaN::happyEndings() {
         waits().restart("H");
     } else if (two == "clap_shoe") {
         playEffects("stopClap");
-        show("baby2", "normal_shoe");
-        waits().restart("H");
+        pemmyAnew("baby2", "normal_shoe");
         askBubble('M');
     } else {
         return false;
@@ -655,8 +633,7 @@ void Step3_StudiolaN::delayTimers() {
         tapsOff("blackOut");
     } else if (fire(cues.isCan4, 3)) {
         unhide("camera");
-        show("baby2", "end_laugh");
-        waits().restart("H");
+        pemmyAnew("baby2", "end_laugh");
         show("mom2", "laugh");
         playEffects("laugh");
         playEffects("momLaugh");
@@ -670,34 +647,29 @@ void Step3_StudiolaN::delayTimers() {
 // ---- continuations --------------------------------------------------------------------------------------
 
 void Step3_StudiolaN::lookGiftDone() {
-    show(posH1 ? "baby1" : "baby2", "normal");
-    waits().restart("H");
+    pemmyAnew(posH1 ? "baby1" : "baby2", "normal");
     askBubble('H');
 }
 
 void Step3_StudiolaN::giftOpened() {
     showFrame("gift", 3);
-    show("baby2", "normal");
-    waits().restart("H");
+    pemmyAnew("baby2", "normal");
     askBubble('H');
 }
 
 void Step3_StudiolaN::think1Done() {
-    show("baby2", "laugh");
-    waits().restart("H");
+    pemmyAnew("baby2", "laugh");
     playEffects("laugh");
     startHappy();
 }
 
 void Step3_StudiolaN::dance1Done() {
-    show("baby2", "normal_doll");
-    waits().restart("H");
+    pemmyAnew("baby2", "normal_doll");
     askBubble('H');
 }
 
 void Step3_StudiolaN::lookJBox() {
-    show("baby3", "normal");
-    waits().restart("H");
+    pemmyAnew("baby3", "normal");
     askBubble('H');
 }
 
@@ -716,8 +688,7 @@ void Step3_StudiolaN::dogCame() {
 
 void Step3_StudiolaN::combDone() {
     unhide("box.comb");
-    show("baby3", "u_also_want");
-    waits().restart("H");
+    pemmyAnew("baby3", "u_also_want");
 }
 
 void Step3_StudiolaN::uWantDress() {
@@ -757,20 +728,17 @@ void Step3_StudiolaN::showBowDone() {
 
 void Step3_StudiolaN::sandwichDone() {
     showFrame("sandwich1", 3);
-    show("baby3", "normal_bow");
-    waits().restart("H");
+    pemmyAnew("baby3", "normal_bow");
     askBubble('H');
 }
 
 void Step3_StudiolaN::shoeDone() {
-    show("baby2", "normal_shoe");
-    waits().restart("H");
+    pemmyAnew("baby2", "normal_shoe");
     show("mom2", "beautiful");
 }
 
 void Step3_StudiolaN::lookingBeautiful() {
-    show("baby2", "ok_mom");
-    waits().restart("H");
+    pemmyAnew("baby2", "ok_mom");
     show("mom2", "normal");
 }
 
@@ -782,8 +750,7 @@ void Step3_StudiolaN::okMom() {
 }
 
 void Step3_StudiolaN::picTook() {
-    show("baby2", "normal_doll1");
-    waits().restart("H");
+    pemmyAnew("baby2", "normal_doll1");
     show("mom2", "normal_camera");
     cues.isCan4 = true;
 }

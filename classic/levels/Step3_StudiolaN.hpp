@@ -14,18 +14,6 @@ public:
     Step3_StudiolaN();
     void initialize() override;
 
-    // --- hooks of the engine ------------------------------------------------------------------------
-    void setScreen() override;
-    void startScript() override;
-    void decideFirstAction() override;
-    void onActHint(char owner) override;
-    void pickOrTap(const std::string& name) override;
-    bool dropTests() override;
-    bool happyEndings() override;
-    void delayTimers() override;
-    void extraLoopStops() override;
-    void afterReturn(const std::string& proxyName) override;
-
     // --- continuations the clips and the timeline call -----------------------------------------------
     void lookGiftDone();
     void giftOpened();
@@ -58,6 +46,19 @@ public:
 
     // The music box's volume: BGVolume, and the music at once unless it is switched off.
     void setBoxVolume(int percent);
+
+protected:
+    // --- hooks of the engine ------------------------------------------------------------------------
+    void setScreen() override;
+    void startScript() override;
+    void decideFirstAction() override;
+    void onActHint(char owner) override;
+    void pickOrTap(const std::string& name) override;
+    bool dropTests() override;
+    bool happyEndings() override;
+    void delayTimers() override;
+    void extraLoopStops() override;
+    void afterReturn(const std::string& proxyName) override;
 
 private:
     void baby(const std::string& holder, const std::string& label) { show(holder, label); }

@@ -300,9 +300,5 @@ void defineClassicLevel4Clips(rt::ClassRegistry& registry) {
     const std::pair<const char*, char> bubbles[] = {{"hintmomste04_1180", 'N'},     {"hintteacherste04_1182", 'T'},
                                                     {"hintmiaste04_1188", 'M'},     {"hintjasmineste04_1184", 'J'},
                                                     {"hintlialaste04_1186", 'L'}};
-    for (auto [name, owner] : bubbles) {
-        std::string n = name;
-        char o = owner;
-        registry.define(n, [n, o] { return rt::make<ClassicBubble>(n, o); });
-    }
+    for (auto [name, owner] : bubbles) defineBubble(registry, name, owner);
 }

@@ -13,7 +13,6 @@ using SC = SoundController_StudiolaN;
 ClassicConfig levelConfig() {
     ClassicConfig c;
     c.level = 4;
-    c.screenName = "Step8";
     c.bubbleDelay = 5;
     c.happyTime = 17;
     c.levelTime = 360;
@@ -54,11 +53,16 @@ const char* const hitAreas[] = {"hitMom1",  "hitMom2",   "hitMom3",     "hitBaby
 
 } // namespace
 
-Step4_StudiolaN::Step4_StudiolaN() : LevelEngine_StudiolaN("Step4_StudiolaN", levelConfig()) {}
+Step4_StudiolaN::Step4_StudiolaN() : LevelEngine_StudiolaN("Step4_StudiolaN", levelConfig()) { addLadders(); }
 
 void Step4_StudiolaN::to(char who, const std::string& label) {
     auto it = current.find(who);
     if (it != current.end() && !it->second.empty()) show(it->second, label);
+}
+
+void Step4_StudiolaN::toAnew(char who, const std::string& label) {
+    to(who, label);
+    waits().restart(std::string(1, who));
 }
 
 bool Step4_StudiolaN::at(char who, const std::string& holder) const {
@@ -86,6 +90,11 @@ void Step4_StudiolaN::moveTo(char who, const std::string& holder, const std::str
     show(holder, label);
     if (who == 'H') currentBaby = clip(holder);
     if (who == 'N') currentMom = clip(holder);
+}
+
+void Step4_StudiolaN::arrive(char who, const std::string& holder) {
+    moveTo(who, holder);
+    waits().settle(std::string(1, who));
 }
 
 // ---- start ------------------------------------------------------------------------------------------
@@ -209,8 +218,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         handOff();
         to('J', "normal");
         to('M', "normal");
-        nextAction = "m_duz1";
-        askBubble('M');
+        ask('M', "m_duz1");
     } else if (M && (w == "m_duz1" || w == "m_duz2") && (n == "duz1" || n == "duz3") && at('M', n)) {
         carry("Dmia", clip(n), true);
         handOff();
@@ -293,8 +301,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         to('H', "look_teacher1");
         to('M', "look_teacher1");
         waits().restart("H");
-        nextAction = "h_baby4";
-        askBubble('H');
+        ask('H', "h_baby4");
     } else if (H && w == "h_baby4" && n == "baby2" && at('H', "baby2")) {
         success('H');
         for (char c : {'H', 'M', 'L', 'J'}) to(c, "on_toe");
@@ -329,8 +336,7 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         handOff();
         to('J', "normal");
         to('T', "normal");
-        nextAction = "t_teacher5";
-        askBubble('T');
+        ask('T', "t_teacher5");
     } else if (T && (w == "t_teacher5" || w == "t_teacher6") && (n == "teacher1" || n == "teacher2") && at('T', n)) {
         carry("Dteacher", clip(n), true);
         handOff();
@@ -389,16 +395,14 @@ bool Step4_StudiolaN::dropTests() {
         bool first = w == "h_baby1";
         placed(first ? "hitBaby2" : "hitBaby4");
         stopMoodSounds();
-        moveTo('H', first ? "baby2" : "baby4");
-        waits().settle("H");
+        arrive('H', first ? "baby2" : "baby4");
         if (first) {
             setHintPosition('H', 450, 250);
             nextAction = "l_zizuz1";
             cues.isCan2 = true;
         } else {
             setHintPosition('H', 430, 270);
-            nextAction = "h_baby10";
-            askBubble('H');
+            ask('H', "h_baby10");
         }
     } else if (d == "Ddrink" && w == "t_Ddrink" && at('T', "teacher1") && canAct('T') && pointerIn("baby2")) {
         success('T');
@@ -406,8 +410,7 @@ bool Step4_StudiolaN::dropTests() {
         to('M', "drink");
         to('H', "Ddrink");
         stopMoodSounds();
-        nextAction = "t_drink";
-        askBubble('T');
+        ask('T', "t_drink");
     } else if (d == "Dribbon" && w == "h_Dribbon" && at('H', "baby2") && canAct('H') && pointerIn("baby2")) {
         success('H');
         to('H', "Dribbon");
@@ -437,16 +440,13 @@ bool Step4_StudiolaN::dropTests() {
                pointerIn(w == "t_teacher5" ? "hitTeacher2" : "hitTeacher1")) {
         bool five = w == "t_teacher5";
         placed(five ? "hitTeacher2" : "hitTeacher1");
-        moveTo('T', five ? "teacher2" : "teacher1");
-        waits().settle("T");
+        arrive('T', five ? "teacher2" : "teacher1");
         if (five) {
             setHintPosition('T', 560, 189, -1, 1);
-            nextAction = "t_baby2";
-            askBubble('T');
+            ask('T', "t_baby2");
         } else {
             setHintPosition('T', 564, 177);
-            nextAction = "m_duz2";
-            askBubble('M');
+            ask('M', "m_duz2");
         }
     } else if (d == "Dremote" && w == "t_Dremote" && at('T', "teacher1") && canAct('T') && pointerIn("teacher1")) {
         success('T');
@@ -454,34 +454,26 @@ bool Step4_StudiolaN::dropTests() {
         setHintPosition('T', 571, 157, 1, -1);
     } else if (d == "Dmia" && (w == "m_duz1" || w == "m_duz2") && pointerIn("hitDuz2")) {
         placed("hitDuz2");
-        moveTo('M', "duz2");
-        waits().settle("M");
+        arrive('M', "duz2");
         if (w == "m_duz1") {
             setHintPosition('M', 480, 290, -1, 1);
             setHintPosition('J', 600, 325, 1, -1);
-            nextAction = "j_vez2";
-            askBubble('J');
+            ask('J', "j_vez2");
         } else {
             setHintPosition('M', 480, 290);
-            to('H', "normal");
-            waits().restart("H");
-            nextAction = "h_baby8";
-            askBubble('H');
+            toAnew('H', "normal");
+            ask('H', "h_baby8");
         }
     } else if (d == "Djas" && w == "j_vez11" && pointerIn("hitVez1")) {
         placed("hitVez1");
-        moveTo('J', "vez1");
-        waits().settle("J");
+        arrive('J', "vez1");
         setHintPosition('J', 600, 325);
-        nextAction = "t_Dremote";
-        askBubble('T');
+        ask('T', "t_Dremote");
     } else if (d == "Djas" && w == "j_vez2" && pointerIn("hitVez2")) {
         placed("hitVez2");
-        moveTo('J', "vez2");
-        waits().settle("J");
+        arrive('J', "vez2");
         setHintPosition('J', 260, 200, -1, 1);
-        nextAction = "m_duz2";
-        askBubble('M');
+        ask('M', "m_duz2");
     } else if (d == "Djas" && w == "t_vezZizuz" && pointerIn("hitLVez")) {
         placed("hitLVez");
         moveTo('J', "vez3");
@@ -490,8 +482,7 @@ bool Step4_StudiolaN::dropTests() {
         to('T', "lets_dance1");
     } else if (d == "Dlaila" && w == "l_zizuz1" && pointerIn("hitZizuz2")) {
         placed("hitZizuz2");
-        moveTo('L', "zizuz2");
-        waits().settle("L");
+        arrive('L', "zizuz2");
         setHintPosition('L', 196, 196, -1, 1);
         nextAction = "t_teacher1";
         to('T', "follow_steps");
@@ -530,69 +521,50 @@ void Step4_StudiolaN::extraLoopStops() {
     }
 }
 
-void Step4_StudiolaN::friendLadder(char who, int& counter) {
-    if (current[who].empty()) return;
-    static const std::map<char, std::string> letter = {{'M', "M"}, {'J', "J"}, {'L', "L"}};
-    std::string proxy = who == 'M' ? "Dmia" : who == 'J' ? "Djas" : "Dlaila";
-    if (carried() == proxy) return;
-    if (counter >= 50) {
-        counter = 0;
-        auto c = clip(current[who]);
-        std::string l = c ? c->currentLabel() : "";
-        const std::string& x = letter.at(who);
-        if (l == "normal") {
-            c->gotoAndStop("watch");
-            playEffects("watch" + x);
-        } else if (l == "watch" || l == "sob") {
-            c->gotoAndStop("tense");
-            playEffects("tense" + x);
-        } else if (l == "tense") {
-            c->gotoAndStop("sob");
-            playEffects("sob" + x);
-        }
+void Step4_StudiolaN::addLadders() {
+    struct Waiter {
+        char who;
+        const char* proxy;
+        int threshold;
+    };
+    // Mom and the teacher are grown-ups; the three friends have Pemmy's four moods.
+    for (const Waiter& one : {Waiter{'N', "Dmom", 55}, Waiter{'J', "Djas", 50}, Waiter{'M', "Dmia", 50},
+                              Waiter{'L', "Dlaila", 50}, Waiter{'T', "Dteacher", 50}}) {
+        std::string w(1, one.who);
+        bool grownUp = one.who == 'N' || one.who == 'T';
+        moods().addFamily(w, grownUp ? MoodFamily{"normal", "", "tense", ""} : MoodFamily{"normal", "watch", "tense", "sob"});
+        moods().addLadder(w, grownUp ? MoodKind::GrownUp : MoodKind::Pemmy, waits().frames(w), one.threshold,
+                          [this, w, who = one.who, proxy = std::string(one.proxy)] {
+                              return waits().isOpen(w) && !current[who].empty() && carried() != proxy;
+                          });
     }
-    ++counter;
 }
 
-void Step4_StudiolaN::grownUpLadder(char who, int& counter, int threshold) {
-    if (current[who].empty()) return;
-    if (carried() == (who == 'N' ? "Dmom" : "Dteacher")) return;
-    if (counter >= threshold) {
-        counter = 0;
-        if (labelOf(current[who]) == "normal") to(who, "tense");
-    }
-    ++counter;
+rt::MovieClip* Step4_StudiolaN::moodFace(const std::string& who) const {
+    if (who.size() != 1) return LevelEngine_StudiolaN::moodFace(who);
+    auto it = current.find(who[0]);
+    return it == current.end() || it->second.empty() ? nullptr : clip(it->second).get();
 }
 
-void Step4_StudiolaN::extraLadders() {
-    if (waits().isOpen("N")) grownUpLadder('N', waits().frames("N"), 55);
-    if (waits().isOpen("J")) friendLadder('J', waits().frames("J"));
-    if (waits().isOpen("M")) friendLadder('M', waits().frames("M"));
-    if (waits().isOpen("L")) friendLadder('L', waits().frames("L"));
-    if (waits().isOpen("T")) grownUpLadder('T', waits().frames("T"), 50);
+MoodSounds Step4_StudiolaN::moodSoundsOf(const std::string& who) const {
+    if (who.size() != 1) return LevelEngine_StudiolaN::moodSoundsOf(who);
+    MoodSounds m;
+    m.watchKey = "watch" + who;
+    m.tenseKey = "tense" + who;
+    m.sobKey = "sob" + who;
+    return m;
 }
 
 void Step4_StudiolaN::missStep() {
     LevelEngine_StudiolaN::missStep();
-    for (char who : {'N', 'T'}) {
-        if (!waits().isOpen(std::string(1, who)) || current[who].empty()) continue;
-        if (labelOf(current[who]) == "normal") to(who, "tense");
-        waits().restart(std::string(1, who));
-    }
-    for (char who : {'M', 'J', 'L'}) {
-        if (!waits().isOpen(std::string(1, who)) || current[who].empty()) continue;
-        std::string l = labelOf(current[who]);
-        std::string x(1, who);
-        bool restart = true;
-        if (l == "normal" || l == "watch") {
-            to(who, "tense");
-            playEffects("tense" + x);
-        } else if (l == "tense") {
-            to(who, "sob");
-            playEffects("sob" + x);
-            restart = who != 'L';
-        }
-        if (restart) waits().restart(std::string(1, who));
+    for (char who : {'N', 'T', 'M', 'J', 'L'}) {
+        std::string w(1, who);
+        if (!waits().isOpen(w) || current[who].empty()) continue;
+        bool grownUp = who == 'N' || who == 'T';
+        // The last friend's count goes on once a miss has made her sob.
+        bool goesOn = who == 'L' && labelOf(current[who]) == "tense";
+        moods().stepNow(w, grownUp ? MoodKind::GrownUp : MoodKind::Pemmy);
+        if (!goesOn) waits().restart(w);
     }
 }
 
@@ -605,8 +577,7 @@ bool Step4_StudiolaN::happyEndings() {
     if (labelOf("baby3") == "laugh" && at('H', "baby3")) {
         playEffects("stopLaugh");
         stop({SC::SOUND_LAUGHN});
-        to('H', "normal");
-        waits().restart("H");
+        toAnew('H', "normal");
         to('M', "normal");
         to('T', "scold_HM");
     } else if (labelOf("baby2") == "laugh" && at('H', "baby2")) {
@@ -617,8 +588,7 @@ bool Step4_StudiolaN::happyEndings() {
     } else if (labelOf("baby2") == "laugh1" && at('H', "baby2")) {
         playEffects("stopLaugh");
         stop({SC::SOUND_LAUGHM});
-        to('H', "normal");
-        waits().restart("H");
+        toAnew('H', "normal");
         askBubble('T');
     } else if (labelOf("baby4") == "laugh" && at('H', "baby4")) {
         playEffects("stopLaugh");
@@ -722,8 +692,7 @@ void Step4_StudiolaN::delayTimers() {
 void Step4_StudiolaN::letsStart() {
     to('T', "normal");
     setHintPosition('J', 200, 220, -1, -1);
-    nextAction = "j_vez11";
-    askBubble('J');
+    ask('J', "j_vez11");
 }
 
 void Step4_StudiolaN::mp3Done() {
@@ -823,8 +792,7 @@ void Step4_StudiolaN::duzDance1() {
 
 void Step4_StudiolaN::pemmyWow() {
     playEffects("stopClap");
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     to('N', "look_baby2");
     to('J', "normal");
     to('T', "well_done");
@@ -832,8 +800,7 @@ void Step4_StudiolaN::pemmyWow() {
 
 void Step4_StudiolaN::wellDone() {
     to('T', "normal");
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     askBubble('H');
 }
 
@@ -871,8 +838,7 @@ void Step4_StudiolaN::keptHandWaistT() {
 }
 
 void Step4_StudiolaN::keptHandWaistH() {
-    to('H', "hand_on_waist");
-    waits().restart("H");
+    toAnew('H', "hand_on_waist");
     askBubble('T');
 }
 
@@ -917,26 +883,22 @@ void Step4_StudiolaN::drinkDoneL() {
 
 void Step4_StudiolaN::letsGrpDance() {
     to('T', "normal");
-    nextAction = "t_teacher3";
-    askBubble('T');
+    ask('T', "t_teacher3");
 }
 
 void Step4_StudiolaN::lookRibbon() {
-    to('H', "ribbon_dance");
-    waits().restart("H");
+    toAnew('H', "ribbon_dance");
     showFrame("hintH", 1);
 }
 
 void Step4_StudiolaN::letMeShow() {
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     askBubble('H');
 }
 
 void Step4_StudiolaN::ribbonDone() {
     unhide("ribbon");
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     to('N', "look_baby2");
     for (char c : {'M', 'J', 'L', 'T'}) to(c, "normal");
     askBubble('T');
@@ -945,8 +907,7 @@ void Step4_StudiolaN::ribbonDone() {
 
 void Step4_StudiolaN::handInFront() {
     to('T', "hand_in_front");
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     askBubble('H');
 }
 
@@ -983,8 +944,7 @@ void Step4_StudiolaN::pemmyHoldHand() {
 }
 
 void Step4_StudiolaN::dance2Done() {
-    to('H', "normal");
-    waits().restart("H");
+    toAnew('H', "normal");
     askBubble('H');
 }
 

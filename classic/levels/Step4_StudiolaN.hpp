@@ -12,19 +12,6 @@ class Step4_StudiolaN : public LevelEngine_StudiolaN {
 public:
     Step4_StudiolaN();
 
-    // --- hooks of the engine ------------------------------------------------------------------------
-    void setScreen() override;
-    void startScript() override;
-    void onActHint(char owner) override;
-    void pickOrTap(const std::string& name) override;
-    bool dropTests() override;
-    bool returns(const std::string& proxyName) override { return proxyName == "Dribbon"; }
-    bool happyEndings() override;
-    void delayTimers() override;
-    void extraLoopStops() override;
-    void extraLadders() override;
-    void missStep() override;
-
     // --- continuations the clips call ---------------------------------------------------------------
     void letsStart();
     void mp3Done();
@@ -71,15 +58,33 @@ public:
     std::map<char, std::string> current;
     // A character's holder to a label ("" holder: nothing).
     void to(char who, const std::string& label);
+    // The same, and that character's count starts again.
+    void toAnew(char who, const std::string& label);
     // Places a bubble: its scales, then its position.
     void setHintPosition(char owner, int x, int y, int sX = 1, int sY = 1);
+
+protected:
+    // --- hooks of the engine ------------------------------------------------------------------------
+    void setScreen() override;
+    void startScript() override;
+    void onActHint(char owner) override;
+    void pickOrTap(const std::string& name) override;
+    bool dropTests() override;
+    bool returns(const std::string& proxyName) override { return proxyName == "Dribbon"; }
+    bool happyEndings() override;
+    void delayTimers() override;
+    void extraLoopStops() override;
+    rt::MovieClip* moodFace(const std::string& who) const override;
+    MoodSounds moodSoundsOf(const std::string& who) const override;
+    void missStep() override;
 
 private:
     // A character moves to a new holder: the old one hidden, the new one shown, tappable, current.
     void moveTo(char who, const std::string& holder, const std::string& label = "normal");
-    // The friends' ladder (normal, watch, tense, sob, tense ...) and the grown-ups' (normal, tense).
-    void friendLadder(char who, int& counter);
-    void grownUpLadder(char who, int& counter, int threshold);
+    // A carried character set down in its new place: its wish is met.
+    void arrive(char who, const std::string& holder);
+    // The friends' ladders (normal, watch, tense, sob, tense ...) and the grown-ups' (normal, tense).
+    void addLadders();
     bool at(char who, const std::string& holder) const;
     void stopFriendSounds(char who);
 };

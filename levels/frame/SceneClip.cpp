@@ -2,7 +2,8 @@
 
 #include "runtime/Runtime.hpp"
 
-DemandBubble::DemandBubble(std::string symbolName, Bubble which) : rt::MovieClip(std::move(symbolName)), which_(which) {
+DemandBubble::DemandBubble(std::string symbolName, Bubble which, std::string openLabel)
+    : rt::MovieClip(std::move(symbolName)), which_(which), openLabel_(std::move(openLabel)) {
     mouseEnabled = false;
     mouseChildren = false;
     addFrameScript(1, [this] { stop(); });
@@ -10,15 +11,17 @@ DemandBubble::DemandBubble(std::string symbolName, Bubble which) : rt::MovieClip
 
 void DemandBubble::initialize() {
     rt::MovieClip::initialize();
-    int end = frameOfLabel("end");
+    int end = frameOfLabel(openLabel_);
     if (end <= 0) {
-        rt::runtime().reportMiss("label", className() + " end");
+        rt::runtime().reportMiss("label", className() + " " + openLabel_);
         return;
     }
     addFrameScript(end, [this] {
         stop();
-        auto* scene = dynamic_cast<StoryScene*>(parent());
-        if (scene) scene->demands().open(which_);
+        // Opening a wish may take the scene's script anywhere: keep the bubble to the end of it.
+        auto keep = shared_from_this();
+        auto* scene = dynamic_cast<StoryScreen*>(parent());
+        if (auto* wishes = scene ? scene->wishBubbles() : nullptr) wishes->open(which_);
     });
 }
 
@@ -28,23 +31,7 @@ ActionClip::ActionClip(std::string symbolName) : rt::MovieClip(std::move(symbolN
 
 void ActionClip::initialize() {
     rt::MovieClip::initialize();
-    if (steps_.count(0)) {
-        int last = totalFrames();
-        auto& at = steps_[last];
-        for (auto& f : steps_[0]) at.push_back(f);
-        steps_.erase(0);
-        addFrameScript(last, [this, last] {
-            auto run = steps_[last];
-            for (auto& f : run) f();
-        });
-    }
+    steps_.bindLast(*this);
 }
 
-void ActionClip::atFrame(int frame, std::function<void()> script) {
-    steps_[frame].push_back(std::move(script));
-    if (frame <= 0) return;
-    addFrameScript(frame, [this, frame] {
-        auto run = steps_[frame];
-        for (auto& f : run) f();
-    });
-}
+void ActionClip::atFrame(int frame, std::function<void()> script) { steps_.at(*this, frame, std::move(script)); }

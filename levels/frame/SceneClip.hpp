@@ -1,14 +1,13 @@
 // Clips that live inside a story scene: demand bubbles, and the base of characters' action clips.
 #pragma once
 #include "levels/frame/StoryScene.hpp"
+#include "levels/parts/FrameSteps.hpp"
 
 #include "runtime/MovieClip.hpp"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 // Where a clip counts its passes: one of the scene's shared counts, or a field of its own.
 template <class S> struct PassCounter {
@@ -19,18 +18,20 @@ template <class S> struct PassCounter {
     int S::*own = nullptr;
 };
 
-// A demand bubble (`hint`, `ohint`, `grandpahint`): rests on frame 1, grows from frame 2, and at its
-// frame labelled "end" stops and opens its wish in the scene it sits on. Its
-// inner clip `hint` carries the demand labels. Made by the scene with its class name.
+// A demand bubble (`hint`, `ohint`, `grandpahint`; a classic level's `hintH`, `hintM`, ...): rests on
+// frame 1, grows from frame 2, and at its frame of the opening label ("end"; "canAct" in the classic
+// levels) stops and opens its wish in the scene it sits on. Its inner clip `hint` carries the demand
+// labels. Made by the scene with its class name, or placed in the scene's symbol.
 class DemandBubble : public rt::MovieClip {
 public:
-    DemandBubble(std::string symbolName, Bubble which);
-    // Binds the "end" frame's script once the symbol is known.
+    DemandBubble(std::string symbolName, Bubble which, std::string openLabel = "end");
+    // Binds the opening frame's script once the symbol is known.
     void initialize() override;
     Bubble which() const { return which_; }
 
 private:
     Bubble which_;
+    std::string openLabel_;
 };
 
 // A character's action clip: frame 1 rests, play starts at frame 2, and scripts at given frames
@@ -130,6 +131,6 @@ public:
     void atFrame(int frame, std::function<void()> script);
 
 private:
-    std::map<int, std::vector<std::function<void()>>> steps_;
+    FrameSteps steps_;
     bool onScene_ = false;
 };

@@ -295,6 +295,12 @@ void StoryMain::updateSharedObject() {
     s->gameData->updateSharedObject();
 }
 
+void StoryMain::levelFinished(const std::string& screen) {
+    statics_.levelDone = true;
+    statics_.recentlyPlayedLevel = screen;
+    updateSharedObject();
+}
+
 void StoryMain::updatePemmyShoes() {
     auto* s = shell();
     if (!s || !s->gameData) return;

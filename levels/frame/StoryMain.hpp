@@ -73,6 +73,8 @@ public:
     void createScreen(const std::string& screenName);
     // Writes the done static and recentlyPlayedLevel into the record and forces the write.
     void updateSharedObject();
+    // The level of that screen was played to its end: saved as finished, with recentlyPlayedLevel.
+    virtual void levelFinished(const std::string& screen);
     // The shoe a saved choice shows: "pemmyshoe1" to "pemmyshoe6" as saved, anything else
     // ("default" included) "pemmyshoe1".
     static std::string shownShoe(const std::string& saved);

@@ -25,6 +25,7 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
               [this](int id) { stopSound(id); },
               [this](const std::string& who) { return moodSoundsOf(who); },
               [this] { stopBabySound(); },
+              {},
           },
           config.moods),
       demands_(
@@ -37,6 +38,7 @@ StoryScene::StoryScene(std::string symbolName, StoryStatics& statics, SceneConfi
                   SetHand();
               },
               [this](Bubble which) { onDemandClosed(which); },
+              {},
           },
           config.demands) {
     busy = config.startsBusy;
@@ -536,16 +538,8 @@ void StoryScene::callTaskUp() {
 
 void StoryScene::ShowLevelUp() {
     auto keep = shared_from_this();
-    if (auto* s = sound()) s->stopAllSoundEffects();
-    if (config.end.setsIsLevelUp) statics().isLevelUp = true;
-    else statics().levelup = true;
-    auto* main = parentMain();
-    if (!main) return;
-    statics().levelDone = true;
-    statics().recentlyPlayedLevel = statics().screenName;
-    main->updateSharedObject();
-    if (config.end.savesShoe) main->updatePemmyShoes();
-    main->createLevelup();
+    endLevel(config.end.setsIsLevelUp ? statics().isLevelUp : statics().levelup, statics().screenName,
+             config.end.savesShoe);
 }
 
 void StoryScene::countDown() {

@@ -141,6 +141,7 @@ public:
     // The wish bubbles.
     Demands& demands() { return demands_; }
     const Demands& demands() const { return demands_; }
+    Demands* wishBubbles() override { return &demands_; }
     // Who waits for a wish and how long: "H" Pemmy, "M" Mom, "GM" Granny (level 5), "G" Granny and
     // "D" Grandpa (level 6); "other" counts for whoever the other bubble speaks for.
     Waits& waits() { return waits_; }

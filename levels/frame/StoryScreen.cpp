@@ -54,6 +54,16 @@ void StoryScreen::stopSound(int id) const {
     if (auto* s = sound()) s->stopSound(id);
 }
 
+void StoryScreen::endLevel(bool& ended, const std::string& screen, bool savesShoe) {
+    if (auto* s = sound()) s->stopAllSoundEffects();
+    ended = true;
+    auto* main = parentMain();
+    if (!main) return;
+    main->levelFinished(screen);
+    if (savesShoe) main->updatePemmyShoes();
+    main->createLevelup();
+}
+
 StoryMain* StoryScreen::parentMain() const { return dynamic_cast<StoryMain*>(parent()); }
 
 StoryMain* StoryScreen::mainClass() const {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class Demands;
 class StoryMain;
 class SWCClass;
 class GameData_SWCClass;
@@ -38,6 +39,8 @@ public:
 
     // The module's statics.
     StoryStatics& statics() const { return statics_; }
+    // The wish bubbles of a piece that has them (scenes and classic levels), else null.
+    virtual Demands* wishBubbles() { return nullptr; }
     // The module's sound controller (null before the first Main of the run).
     SoundController* sound() const;
     // Plays or stops an effect of the module by identifier (nothing without a controller).
@@ -59,6 +62,10 @@ public:
     void updateScore() { widgets_.updateScore(); }
     // The piece's widgets.
     widgets::WidgetSet& widgets() { return widgets_; }
+
+    // The level end: every effect stops, the end's flag is set and, under the main class, the level
+    // of that screen is saved as finished (with the shoe when asked) before the reward screen comes.
+    void endLevel(bool& ended, const std::string& screen, bool savesShoe = false);
 
     // Asks the shell for a video that unlocks the object: the notice when none is available; the
     // request counts as an object video only once the shell took it. True when a video started.

@@ -20,15 +20,13 @@ void Step1A_Spinnet2::afterMomStir() {
 void Step1A_Spinnet2::pemmyAskToClickToBall() {
     stopSound(SC::SOUND_APPEAR);
     addNew("pemmy", "pemmyBallNormal");
-    waits().ask("H");
-    demands().show(Bubble::Pemmy, "h_ball");
+    demands().ask(Bubble::Pemmy, "h_ball");
     demands().place(725, 185);
 }
 
 void Step1A_Spinnet2::pemmyAskForMom() {
     addNew("pemmy", "pemmynormal");
-    demands().show(Bubble::Pemmy, "h_mom");
-    waits().ask("H");
+    demands().ask(Bubble::Pemmy, "h_mom");
 }
 
 void Step1A_Spinnet2::pemmySaidThirsty() {
@@ -44,7 +42,6 @@ void Step1A_Spinnet2::momAskWater() {
     addNew("char", "momNormalSpatula");
     addNew("pemmy", "pemmylookmom");
     demands().show(Bubble::Other, "h_water");
-    waits().restart("M");
 }
 
 void Step1A_Spinnet2::afterWaterFill() {
@@ -55,7 +52,6 @@ void Step1A_Spinnet2::afterWaterFill() {
     frameOf("fridge", 1);
     addNew("char", "momNormalSpatula");
     demands().show(Bubble::Other, "h_water2");
-    waits().restart("M");
 }
 
 // ---- she drinks, smells the cooking and wants to help ---------------------------------------------
@@ -102,9 +98,8 @@ void Step1A_Spinnet2::afterMomSure() {
     playEffects("mix");
     addNew("char", "momstir");
     addNew("pemmy", "pemmynormal");
-    demands().show(Bubble::Pemmy, "h_wantdrawer");
+    demands().ask(Bubble::Pemmy, "h_wantdrawer");
     demands().place(700, 240);
-    waits().ask("H");
 }
 
 // ---- the bowl, the hamster's fright and the chocolate -----------------------------------------------
@@ -141,7 +136,6 @@ void Step1A_Spinnet2::afterPemmyShock() {
 void Step1A_Spinnet2::momAskForChoco() {
     addNew("char", "momNormalSpatula");
     demands().show(Bubble::Other, "h_chocolate");
-    waits().restart("M");
 }
 
 void Step1A_Spinnet2::turnMom() {
@@ -150,7 +144,6 @@ void Step1A_Spinnet2::turnMom() {
     addNew("char", "momNormalSpatula");
     demands().show(Bubble::Other, "h_clickMom");
     counts.loopCntM = 0;
-    waits().restart("M");
 }
 
 // ---- the hamster jumps, is fed and runs away ----------------------------------------------------------
@@ -162,9 +155,8 @@ void Step1A_Spinnet2::ratStartJumping() {
 
 void Step1A_Spinnet2::pemmyAskForRat() {
     addNew("pemmy", "pemmychoconormal");
-    demands().show(Bubble::Pemmy, "h_rat");
+    demands().ask(Bubble::Pemmy, "h_rat");
     demands().place(200, 190);
-    waits().ask("H");
 }
 
 void Step1A_Spinnet2::ratRun() {
@@ -197,7 +189,6 @@ void Step1A_Spinnet2::momAskForSpatula() {
     addNew("pemmy", "pemmynormal");
     addNew("char", "momnormal");
     demands().show(Bubble::Other, "h_spatula");
-    waits().restart("M");
 }
 
 void Step1A_Spinnet2::soupPourDone() {
@@ -209,8 +200,7 @@ void Step1A_Spinnet2::soupPourDone() {
         show({bowl}, true);
         frameOf(bowl, 2);
     }
-    demands().show(Bubble::Pemmy, "h_fallbowl");
-    waits().ask("H");
+    demands().ask(Bubble::Pemmy, "h_fallbowl");
 }
 
 // ---- Pemmy and Mom ask the player to choose breakfast ---------------------------------------------------
@@ -218,7 +208,6 @@ void Step1A_Spinnet2::soupPourDone() {
 void Step1A_Spinnet2::afterAskUser() {
     addNew("pemmy", "pemmynormal");
     addNew("char", "momnormal");
-    waits().ask("H");
-    demands().show(Bubble::Pemmy, "h_tray");
+    demands().ask(Bubble::Pemmy, "h_tray");
     demands().place(690, 225);
 }

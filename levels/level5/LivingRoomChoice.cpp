@@ -75,7 +75,6 @@ void Step1B_Spinnet2::glowOnly(rt::MovieClip& panel, const std::string& item, co
 
 void Step1B_Spinnet2::openSongPanel() {
     demands().close(Bubble::Pemmy);
-    waits().settle("H");
     addNew("pemmy", "pemmyfrontnormal");
     setObjectPrice();
     openPanel(musicselection, "btnMusicDone");
@@ -118,7 +117,6 @@ void Step1B_Spinnet2::confirmSong() {
 
 void Step1B_Spinnet2::openPropPanel() {
     demands().close(Bubble::Pemmy);
-    waits().settle("H");
     addNew("pemmy", "pemmyfrontnormal");
     openPanel(propsselection, "btnDone");
 }

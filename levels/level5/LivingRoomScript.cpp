@@ -16,7 +16,6 @@ void Step1B_Spinnet2::momAskForPhone() {
     playEffects("ring");
     frameOf("DGphone", 2);
     taps("mom2", true, false);
-    waits().restart("M");
     frameOf("DGmagzine", 1);
     addNew("char", "momsitnormal");
     demands().show(Bubble::Other, "h_phone");

@@ -22,6 +22,7 @@ SceneConfig kitchenConfig() {
     c.hintClass = "Hint_Step1";
     c.otherHintClass = "MomHint_Step1";
     c.demands.otherName = "mhint";
+    c.demands.otherWait = "M";
     c.moods.byLabel = true;
     c.moods.stopsInStep = false;
     c.home = HomeRoute::CreateScreen;
@@ -201,10 +202,9 @@ void Step1A_Spinnet2::missStep() {
 
 void Step1A_Spinnet2::carryPemmy(const std::string& holder, const std::string& zone) {
     carry("Dbaby");
-    if (demands().clip(Bubble::Pemmy)) demands().clip(Bubble::Pemmy)->visible = false;
+    demands().takeUp(Bubble::Pemmy);
     empty(holder);
     frameOf(zone, 1);
-    waits().settle("H");
     stopBabySound();
 }
 
@@ -362,7 +362,6 @@ bool Step1A_Spinnet2::dropTests() {
             demands().show(Bubble::Pemmy, "h_clickPemmy");
             turn(Bubble::Pemmy, false);
             demands().place(690, 225);
-            waits().restart("M");
             return true;
         }
         if (pemmy == "h_wantdrawer" && on("droppemmy3")) {
@@ -418,7 +417,6 @@ bool Step1A_Spinnet2::dropTests() {
             addNew("char", "momLaughSpatuala");
             counts.loopCntH = 10;
             addNew("pemmy", "pemmyeat");
-            waits().restart("M");
             return true;
         }
         if (carrying().imageName() == "dragwoodenspoon" && mom == "h_spatula" && on("mom2")) {
@@ -509,8 +507,7 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
         playEffects("dooropen");
         shelf->gotoAndStop(2);
         addNew("pemmy", "pemmynormal");
-        waits().ask("H");
-        demands().show(Bubble::Pemmy, "h_clickMe");
+        demands().ask(Bubble::Pemmy, "h_clickMe");
         turn(Bubble::Pemmy, true);
         demands().place(140, 190);
     } else if (name == "pemmy3" && pemmyOpen("h_clickMe")) {

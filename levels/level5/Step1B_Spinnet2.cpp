@@ -21,6 +21,7 @@ SceneConfig livingRoomConfig() {
     c.hintClass = "Hint1B_Step1";
     c.otherHintClass = "MomHint1B_Step1";
     c.demands.otherName = "mhint";
+    c.demands.otherWait = "M";
     c.moods.byLabel = true;
     c.moods.stopsInStep = false;
     c.home = HomeRoute::LoadRequiredGame;
@@ -261,11 +262,10 @@ int Step1B_Spinnet2::handFrame() {
 // ---- taps and carrying ----------------------------------------------------------------------------------
 
 void Step1B_Spinnet2::carryPemmy(const std::string& holder, const std::string& zone) {
-    if (demands().clip(Bubble::Pemmy)) demands().clip(Bubble::Pemmy)->visible = false;
+    demands().takeUp(Bubble::Pemmy);
     carry("Dbaby");
     empty(holder);
     frameOf(zone, 1);
-    waits().settle("H");
 }
 
 bool Step1B_Spinnet2::genericRuleAllows(const std::string& name) {
@@ -278,13 +278,12 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
     auto pemmyOpen = [this](const char* label) { return demands().atEnd(Bubble::Pemmy, label); };
     auto otherOpen = [this](const char* label) { return demands().atEnd(Bubble::Other, label); };
     if ((name == "mom1" || name == "pemmy1") && otherOpen("h_wantsofa")) {
-        demands().clip(Bubble::Other)->visible = false;
+        demands().takeUp(Bubble::Other);
         carry("Dboth");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(hasPastry() ? 2 : 3);
         empty("mom1");
         empty("pemmy1");
         frameOf("dropmom2", 1);
-        waits().setOpen("M", false);
         return true;
     }
     if (name == "DGcandy" && pemmyOpen("h_candy")) {
@@ -296,13 +295,12 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
         return true;
     }
     if ((name == "granny1" || name == "grandpa1") && otherOpen("h_gwantsofa")) {
-        demands().clip(Bubble::Other)->visible = false;
+        demands().takeUp(Bubble::Other);
         carry("Dgrandparents");
         empty("granny1");
         empty("grandpa1");
         empty("pemmy3");
         frameOf("dropgrandpa", 1);
-        waits().setOpen("M", false);
         return true;
     }
     if (name == "pemmy2" && pemmyOpen("h_wantfloor")) {
@@ -429,7 +427,6 @@ bool Step1B_Spinnet2::dropTests() {
         addNew("char", "momsitnormal");
         frameOf("breakfastplate", 1);
         if (hasPastry()) frameOf("pastryplate", 1);
-        waits().restart("M");
         demands().show(Bubble::Other, "h_magzine");
         turn(Bubble::Other, true);
         demands().place(560, 145);

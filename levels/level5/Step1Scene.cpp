@@ -6,10 +6,9 @@
 
 Step1Scene::Step1Scene(std::string symbolName, SceneConfig config)
     : StoryScene(std::move(symbolName), Step1::statics, std::move(config)) {
-    // Pemmy's wish is open from her bubble's opening on.
-    demands().setWaiter([](Bubble which, bool opens) -> std::string {
-        return which == Bubble::Pemmy && opens ? "H" : "";
-    });
+    // Pemmy's wish is open from her bubble's opening to its being taken up (the other bubble's
+    // wait is Mom's count, restarted by the bubble itself).
+    demands().setWaiter([](Bubble which, bool) -> std::string { return which == Bubble::Pemmy ? "H" : ""; });
 }
 
 

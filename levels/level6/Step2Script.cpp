@@ -13,9 +13,8 @@ using SC = SoundController_Step2;
 void Step2_Spinnet2::afterThink() {
     demands().close(Bubble::Pemmy);
     counts.actionCount = 0;
-    waits().ask("H");
     addNew("pemmy", "pemmynormalfront");
-    demands().show(Bubble::Pemmy, "h_props");
+    demands().ask(Bubble::Pemmy, "h_props");
 }
 
 void Step2_Spinnet2::afterDancePractice() {
@@ -26,16 +25,14 @@ void Step2_Spinnet2::afterDancePractice() {
 void Step2_Spinnet2::afterGrannyCome() {
     stopSound(SC::SOUND_APPEAR);
     addNew("granny", "grannynormalphotostand");
-    demands().show(Bubble::Other, "h_wantchair");
+    demands().ask(Bubble::Other, "h_wantchair");
     demands().place(655, 135);
-    waits().setOpen("G", true);
     addNew("katy", "catGoBack");
 }
 
 void Step2_Spinnet2::pemmyAskForGranny() {
     addNew("pemmy", "pemmynormalfront");
-    demands().show(Bubble::Pemmy, "h_wannaGranny");
-    waits().setOpen("H", true);
+    demands().ask(Bubble::Pemmy, "h_wannaGranny");
 }
 
 // ---- the photo -----------------------------------------------------------------------------------------
@@ -43,10 +40,9 @@ void Step2_Spinnet2::pemmyAskForGranny() {
 void Step2_Spinnet2::afterGrannyGuessWho() {
     addNew("pemmy", "pemmynormal");
     addNew("granny", "grannynormalphotosit");
-    demands().show(Bubble::Pemmy, "h_photo");
+    demands().ask(Bubble::Pemmy, "h_photo");
     mirror(Bubble::Pemmy);
     demands().place(435, 245);
-    waits().ask("H");
     showFrame1("hitphoto");
 }
 
@@ -54,8 +50,7 @@ void Step2_Spinnet2::afterThinkPhoto() { addNew("pemmy", "pemmygrannyisthatyou")
 
 void Step2_Spinnet2::afterPemmyHurray() {
     addNew("pemmy", "pemmynormal");
-    demands().show(Bubble::Other, "h_wantfloor");
-    waits().ask("G");
+    demands().ask(Bubble::Other, "h_wantfloor");
     mirror(Bubble::Other);
     demands().place(570, 175);
 }
@@ -95,8 +90,7 @@ void Step2_Spinnet2::pemmyAskToClick() {
     demands().close(Bubble::Pemmy);
     counts.loopCntH = 0;
     addNew("pemmy", "pemmynormal");
-    demands().show(Bubble::Pemmy, "h_clickPemmy");
-    waits().setOpen("H", true);
+    demands().ask(Bubble::Pemmy, "h_clickPemmy");
 }
 
 void Step2_Spinnet2::grannyWannaSeat() {
@@ -104,8 +98,7 @@ void Step2_Spinnet2::grannyWannaSeat() {
         stopSound(SC::SOUND_GRANNYBREATH);
         addNew("granny", "grannynormal");
     }
-    demands().show(Bubble::Other, "h_wantchair1");
-    waits().ask("G");
+    demands().ask(Bubble::Other, "h_wantchair1");
 }
 
 // ---- Pemmy's tries -------------------------------------------------------------------------------------
@@ -117,8 +110,7 @@ void Step2_Spinnet2::afterGrannyYouTry() {
 
 void Step2_Spinnet2::pemmyWannaTry() {
     addNew("pemmy", "pemmynormal");
-    demands().show(Bubble::Pemmy, "h_wantfloor");
-    waits().setOpen("H", true);
+    demands().ask(Bubble::Pemmy, "h_wantfloor");
     demands().place(435, 245);
     mirror(Bubble::Pemmy);
 }
@@ -130,9 +122,8 @@ void Step2_Spinnet2::afterTryDance1() {
 
 void Step2_Spinnet2::afterTryAgain() {
     addNew("granny", "grannynormalsit");
-    demands().show(Bubble::Other, "h_clickPemmyAgain");
+    demands().ask(Bubble::Other, "h_clickPemmyAgain");
     demands().place(570, 180);
-    waits().ask("G");
 }
 
 void Step2_Spinnet2::afterTryDance2() {
@@ -151,18 +142,16 @@ void Step2_Spinnet2::afterFrontLaugh() {
 
 void Step2_Spinnet2::pickMeUp() {
     addNew("pemmy", "pemmynormalfront");
-    demands().show(Bubble::Pemmy, "h_pickMeUp");
+    demands().ask(Bubble::Pemmy, "h_pickMeUp");
     demands().place(345, 245);
-    waits().setOpen("H", true);
 }
 
 // ---- the butterfly --------------------------------------------------------------------------------------
 
 void Step2_Spinnet2::pemmyAskForButterfly() {
     addNew("pemmy", "pemmynormal");
-    demands().show(Bubble::Pemmy, "h_wantButterfly");
+    demands().ask(Bubble::Pemmy, "h_wantButterfly");
     demands().place(435, 245);
-    waits().setOpen("H", true);
 }
 
 void Step2_Spinnet2::butterflyComeToGranny() { addNew("butterfly", "butterflysit"); }
@@ -200,8 +189,7 @@ void Step2_Spinnet2::afterYawn() {
 void Step2_Spinnet2::afterGrannyJingle() {
     addNew("pemmy", "pemmynormal");
     addNew("granny", "grannynormalsit");
-    demands().show(Bubble::Pemmy, "h_wantbed");
-    waits().setOpen("H", true);
+    demands().ask(Bubble::Pemmy, "h_wantbed");
 }
 
 // ---- bedtime ----------------------------------------------------------------------------------------------
@@ -233,10 +221,9 @@ void Step2_Spinnet2::afterWindCome() {
 
 void Step2_Spinnet2::afterPemmyBlanket() {
     addNew("pemmy", "pemmysleepnormal");
-    demands().show(Bubble::Pemmy, "h_cupboard");
+    demands().ask(Bubble::Pemmy, "h_cupboard");
     demands().place(390, 150);
     mirror(Bubble::Pemmy);
-    waits().setOpen("H", true);
 }
 
 void Step2_Spinnet2::afterGrannyBlanketDiag() {
@@ -248,16 +235,14 @@ void Step2_Spinnet2::afterGrannyBlanketDiag() {
 
 void Step2_Spinnet2::pickGrandpa() {
     addNew("grandpa", "grandpadressnormal");
-    demands().show(Bubble::Grandpa, "h_pickGrandpa");
+    demands().ask(Bubble::Grandpa, "h_pickGrandpa");
     demands().place(575, 122);
-    waits().ask("D");
 }
 
 void Step2_Spinnet2::afterPemmyGoodNight() {
     addNew("pemmy", "pemmyrub");
-    demands().show(Bubble::Grandpa, "h_pickDress");
+    demands().ask(Bubble::Grandpa, "h_pickDress");
     demands().place(550, 140);
-    waits().ask("D");
     if (auto dressPlace = part("pickDress")) dressPlace->mouseEnabled = true;
 }
 

@@ -361,10 +361,9 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         addNew("pemmy", "pemmyPractiseWithProps");
         addNew("katy", "catGoNearPemmy");
     } else if (name == "granny3" && demands().atEnd(Bubble::Other, "h_clickGranny")) {
-        demands().close(Bubble::Other);
+        demands().meet(Bubble::Other);
         playEffects("spin");
         addNew("granny", "grannyshowdancestep");
-        waits().restart("G");
     } else if (name == "pemmy3" && demands().atEnd(Bubble::Pemmy, "h_clickPemmy")) {
         openJuiceScreen();
     } else if (name == "btnNo" && juiceScreenShown()) {
@@ -373,10 +372,9 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         afterJuiceScreen();
         playSound(SC::SOUND_CLICK);
     } else if (name == "pemmy1" && demands().atEnd(Bubble::Other, "h_clickPemmyAgain")) {
-        demands().close(Bubble::Other);
+        demands().meet(Bubble::Other);
         addNew("pemmy", "pemmydanceagain");
         addNew("granny", "grannynormalsit");
-        waits().restart("G");
         addNew("butterfly", "butterflycome");
     } else if (name == "butterfly" && demands().atEnd(Bubble::Pemmy, "h_wantButterfly")) {
         demands().close(Bubble::Pemmy);
@@ -401,10 +399,9 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         if (hand) hand->gotoAndStop(1);
         demands().show(Bubble::Pemmy, "h_blanket");
     } else if (name == "granny4" && demands().atEnd(Bubble::Other, "h_rub")) {
-        demands().close(Bubble::Other);
+        demands().meet(Bubble::Other);
         addNew("granny", "grannyRub");
         addNew("pemmy", "pemmyrub");
-        waits().restart("G");
     } else if (name == "switchboard" && handAt() == 14) {
         if (hand) hand->gotoAndStop(1);
         if (auto sw = part("switchboard")) sw->gotoAndStop(2);
@@ -421,8 +418,7 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
 
 bool Step2_Spinnet2::pickUp(const std::string& name) {
     if (name == "granny1" && demands().atEnd(Bubble::Other, "h_wantchair")) {
-        demands().clip(Bubble::Other)->visible = false;
-        waits().settle("G");
+        demands().takeUp(Bubble::Other);
         carry("Dgranny");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(1);
         empty("granny1");
@@ -450,24 +446,22 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         return true;
     }
     if (name == "granny2" && demands().atEnd(Bubble::Other, "h_wantfloor")) {
-        demands().clip(Bubble::Other)->visible = false;
+        demands().takeUp(Bubble::Other);
         carry("Dgranny");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(2);
         empty("granny2");
         showFrame1("dropgranny3");
-        waits().settle("G");
         return true;
     }
     if (name == "hitJuice" && demands().atEnd(Bubble::Pemmy, "h_giveJuice")) {
         if (auto juice = part("hitJuice")) juice->mouseEnabled = false;
         carry("Dobject", "dragjuice");
         addNew("pemmy", "pemmynormal");
-        waits().ask("H");
         return true;
     }
     if (name == "granny3" && demands().atEnd(Bubble::Other, "h_wantchair1")) {
         stopSound(SC::SOUND_GRANNYBREATH);
-        demands().clip(Bubble::Other)->visible = false;
+        demands().takeUp(Bubble::Other);
         carry("Dgranny");
         if (carrying().proxy()) {
             carrying().proxy()->gotoAndStop(2);
@@ -476,25 +470,22 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         }
         empty("granny3");
         showFrame1("dropgranny2");
-        waits().settle("G");
         addNew("pemmy", "pemmynormal");
         return true;
     }
     if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantfloor")) {
-        demands().clip(Bubble::Pemmy)->visible = false;
+        demands().takeUp(Bubble::Pemmy);
         carry("Dbaby");
         empty("pemmy2");
         showFrame1("droppemmy1");
-        waits().settle("H");
         return true;
     }
     if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantbed")) {
-        demands().clip(Bubble::Pemmy)->visible = false;
+        demands().takeUp(Bubble::Pemmy);
         carry("Dboth");
         empty("pemmy2");
         empty("granny2");
         showFrame1("droppemmy4");
-        waits().setOpen("H", false);
         return true;
     }
     if (name == "grannyblanket" && demands().atEnd(Bubble::Pemmy, "h_blanket")) {
@@ -507,8 +498,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         return false;
     }
     if (name == "grandpa1" && demands().atEnd(Bubble::Grandpa, "h_pickGrandpa")) {
-        demands().clip(Bubble::Grandpa)->visible = false;
-        waits().settle("D");
+        demands().takeUp(Bubble::Grandpa);
         carry("Dgrandpa");
         empty("grandpa1");
         showFrame1("dropGrandpa");
@@ -524,8 +514,7 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         return true;
     }
     if (name == "grandpa2" && demands().atEnd(Bubble::Grandpa, "h_wannaGo")) {
-        demands().clip(Bubble::Grandpa)->visible = false;
-        waits().restart("D");
+        demands().takeUp(Bubble::Grandpa);
         carry("Dgrandparents");
         empty("grandpa2");
         empty("granny4");
@@ -550,8 +539,7 @@ bool Step2_Spinnet2::dropTests() {
             demands().close(Bubble::Pemmy);
             addNew("pemmy", "pemmyFrontNormalWithProps");
             removeDragObject();
-            waits().ask("H");
-            demands().show(Bubble::Pemmy, "h_musicplayer");
+            demands().ask(Bubble::Pemmy, "h_musicplayer");
             return true;
         }
         if (carrying().imageName() == "dragphoto" && demands().atEnd(Bubble::Pemmy, "h_photo") && on("pemmy2")) {
@@ -579,13 +567,11 @@ bool Step2_Spinnet2::dropTests() {
         }
         if (carrying().imageName() == "dragdress" && demands().atEnd(Bubble::Grandpa, "h_pickDress") && on("dropDress")) {
             blank("dropDress");
-            demands().close(Bubble::Grandpa);
+            demands().meet(Bubble::Grandpa);
             addNew("grandpa", "grandpanormal");
             removeDragObject();
-            waits().restart("D");
-            demands().show(Bubble::Other, "h_rub");
+            demands().ask(Bubble::Other, "h_rub");
             demands().place(105, 195);
-            waits().ask("G");
             showFrame1("dress");
             return true;
         }
@@ -608,7 +594,7 @@ bool Step2_Spinnet2::dropTests() {
         blank("dropgranny3");
         demands().close(Bubble::Other);
         setHolder("granny", "granny3");
-        demands().show(Bubble::Other, "h_clickGranny");
+        demands().ask(Bubble::Other, "h_clickGranny");
         demands().place(260, 175);
         mirror(Bubble::Pemmy);
         addNew("granny", "grannynormal");
@@ -616,7 +602,6 @@ bool Step2_Spinnet2::dropTests() {
         setHolder("pemmy", "pemmy3");
         addNew("pemmy", "pemmylookgrannydance");
         removeDragObject();
-        waits().ask("G");
         return true;
     }
     if (proxy == "Dgranny" && granny == "h_wantchair1" && on("dropgranny2")) {
@@ -704,7 +689,6 @@ void Step2_Spinnet2::openJuiceScreen() {
     busy = true;
     demands().close(Bubble::Pemmy);
     addNew("pemmy", "pemmynormal");
-    waits().settle("H");
     playEffects("popup");
     if (blackPatch) {
         blackPatch->x = 401.1;
@@ -743,8 +727,7 @@ void Step2_Spinnet2::afterJuiceScreen() {
     if (blackPatch && blackPatch->parent() == this) removeChild(blackPatch);
     if (isJuiceSelected) {
         addNew("pemmy", "pemmyNormalJuice");
-        demands().show(Bubble::Pemmy, "h_giveJuice");
-        waits().ask("H");
+        demands().ask(Bubble::Pemmy, "h_giveJuice");
         if (auto juice = part("hitJuice")) juice->mouseEnabled = true;
     } else {
         addNew("pemmy", "pemmyLookAtGranny2");

@@ -6,14 +6,36 @@
 
 namespace {
 
-constexpr int BUBBLE_DELAY = 3;
-
 void showLabel(rt::MovieClip& bubble, const std::string& label) {
     if (auto inner = bubble.child<rt::MovieClip>("hint")) inner->gotoAndStop(label);
     else rt::runtime().reportMiss("instance", bubble.className() + " hint");
 }
 
 } // namespace
+
+Demands::Demands(DemandStage stage, DemandRules rules) : stage_(std::move(stage)), rules_(std::move(rules)) {
+    // Pemmy's bubble opens her wait; the others open the wait of whoever they speak for.
+    bubbles_[0].wait = "H";
+    bubbles_[1].wait = bubbles_[2].wait = rules_.otherWait;
+}
+
+Demands::State& Demands::state(Bubble which) {
+    auto i = static_cast<std::size_t>(which);
+    if (i >= bubbles_.size()) bubbles_.resize(i + 1);
+    return bubbles_[i];
+}
+
+const Demands::State& Demands::state(Bubble which) const {
+    static const State none;
+    auto i = static_cast<std::size_t>(which);
+    return i < bubbles_.size() ? bubbles_[i] : none;
+}
+
+void Demands::adopt(Bubble which, const std::string& name, const std::string& wait) {
+    auto& s = state(which);
+    s.name = name;
+    s.wait = wait;
+}
 
 void Demands::make(const std::string& pemmyClass, const std::string& otherClass, const std::string& grandpaClass) {
     if (!pemmyClass.empty()) state(Bubble::Pemmy).clip = rt::make<DemandBubble>(pemmyClass, Bubble::Pemmy);
@@ -24,7 +46,11 @@ void Demands::make(const std::string& pemmyClass, const std::string& otherClass,
         if (bubbles_[i].clip) bubbles_[i].clip->setName(names[i]);
 }
 
-std::shared_ptr<rt::MovieClip> Demands::clip(Bubble which) const { return state(which).clip; }
+std::shared_ptr<rt::MovieClip> Demands::clip(Bubble which) const {
+    const auto& s = state(which);
+    if (s.name.empty()) return s.clip;
+    return stage_.scene->child<rt::MovieClip>(s.name);
+}
 
 bool Demands::pending(Bubble which) const { return state(which).pending; }
 
@@ -36,12 +62,16 @@ std::string Demands::label(Bubble which) const {
 
 bool Demands::atEnd(Bubble which, const std::string& wanted) const {
     auto b = clip(which);
-    if (!b || b->currentLabel() != "end") return false;
+    if (!b || b->currentLabel() != rules_.openLabel) return false;
     return wanted.empty() || label(which) == wanted;
 }
 
 void Demands::show(Bubble which, const std::string& text) {
     auto& s = state(which);
+    if (rules_.placed) {
+        s.pending = true;
+        return;
+    }
     if (!s.clip) return;
     stage_.waits->restart(waitOf(which));
     s.pending = true;
@@ -51,11 +81,26 @@ void Demands::show(Bubble which, const std::string& text) {
     clear_view::keepPanelOnTop(*stage_.scene);
 }
 
+void Demands::ask(Bubble which, const std::string& label) {
+    show(which, label);
+    if (auto who = speakerOf(which, true); !who.empty()) stage_.waits->ask(who);
+}
+
+void Demands::takeUp(Bubble which) {
+    if (auto b = clip(which)) b->visible = false;
+    if (auto who = speakerOf(which, false); !who.empty()) stage_.waits->settle(who);
+}
+
+void Demands::meet(Bubble which) {
+    close(which);
+    if (auto who = speakerOf(which, false); !who.empty()) stage_.waits->restart(who);
+}
+
 void Demands::place(double x, double y) {
     std::shared_ptr<rt::MovieClip> b;
-    for (Bubble w : {Bubble::Pemmy, Bubble::Other, Bubble::Grandpa})
-        if (state(w).pending) {
-            b = state(w).clip;
+    for (std::size_t i = 0; i < bubbles_.size(); ++i)
+        if (bubbles_[i].pending) {
+            b = clip(static_cast<Bubble>(i));
             break;
         }
     if (!b) return;
@@ -64,13 +109,27 @@ void Demands::place(double x, double y) {
 }
 
 void Demands::stepDelays() {
-    for (Bubble w : {Bubble::Pemmy, Bubble::Other, Bubble::Grandpa})
-        if (state(w).pending && state(w).clip) delay(w);
+    for (std::size_t i = 0; i < bubbles_.size(); ++i) {
+        auto w = static_cast<Bubble>(i);
+        if (!bubbles_[i].pending) continue;
+        if (rules_.placed) {
+            // Asked for again while it still shows: it grows once it has come back to rest.
+            if (auto b = clip(w); b && b->currentFrame() == 1) delay(w);
+        } else if (bubbles_[i].clip) {
+            delay(w);
+        }
+    }
 }
 
 void Demands::delay(Bubble which) {
     auto& s = state(which);
-    if (++s.delay < BUBBLE_DELAY) return;
+    if (++s.delay < rules_.delay) return;
+    if (rules_.placed) {
+        s.delay = 0;
+        s.pending = false;
+        grow(*clip(which));
+        return;
+    }
     stage_.waits->restart(waitOf(which));
     s.delay = 0;
     s.pending = false;
@@ -84,11 +143,25 @@ void Demands::delay(Bubble which) {
     });
 }
 
+void Demands::grow(rt::MovieClip& b) {
+    b.gotoAndPlay(2);
+    if (auto picture = b.child<rt::MovieClip>("hint")) {
+        picture->gotoAndStop(stage_.request ? stage_.request() : std::string());
+        // A mirrored bubble still reads the right way round.
+        picture->scaleX = b.scaleX < 0 ? -1 : 1;
+        picture->scaleY = b.scaleY < 0 ? -1 : 1;
+    } else {
+        rt::runtime().reportMiss("instance", b.className() + " hint");
+    }
+}
+
 void Demands::open(Bubble which) {
     auto b = clip(which);
-    if (b && b->visible && b->currentLabel() == "end") {
-        clear_view::keepOnStage(*b);
-        clear_view::showWish(*b, true);
+    if (b && (rules_.placed || b->visible) && b->currentLabel() == rules_.openLabel) {
+        if (!rules_.placed) {
+            clear_view::keepOnStage(*b);
+            clear_view::showWish(*b, true);
+        }
         stage_.waits->restart(waitOf(which));
         (which == Bubble::Pemmy ? pemmyOpen_ : otherOpen_) = true;
         markWaiter(which, true);
@@ -98,6 +171,14 @@ void Demands::open(Bubble which) {
 
 void Demands::close(Bubble which) {
     auto b = clip(which);
+    if (rules_.placed) {
+        if (b) b->gotoAndStop(1);
+        (which == Bubble::Pemmy ? pemmyOpen_ : otherOpen_) = false;
+        stage_.waits->restart(waitOf(which));
+        markWaiter(which, false);
+        if (stage_.closed) stage_.closed(which);
+        return;
+    }
     if (which == Bubble::Pemmy) {
         auto hand = stage_.hand();
         if (!b || b->parent() != stage_.scene) {

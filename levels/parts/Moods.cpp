@@ -4,49 +4,78 @@
 
 #include <algorithm>
 
-namespace {
-
-enum class Mood { None, Normal, Watch, Tense, Sobbing };
-
-Mood moodIn(const MoodFamily& f, const std::string& posture) {
+Moods::Mood Moods::Family::moodOf(const std::string& posture) const {
     if (posture.empty()) return Mood::None;
-    if (posture == f.normal) return Mood::Normal;
-    if (!f.watch.empty() && posture == f.watch) return Mood::Watch;
-    if (posture == f.tense) return Mood::Tense;
-    if (!f.sobbing.empty() && posture == f.sobbing) return Mood::Sobbing;
+    if (holds) {
+        if (!holds(posture)) return Mood::None;
+        auto in = [&](const std::string& part) { return !part.empty() && posture.find(part) != std::string::npos; };
+        if (in(moods.normal)) return Mood::Normal;
+        if (in(moods.watch)) return Mood::Watch;
+        if (in(moods.tense)) return Mood::Tense;
+        if (in(moods.sobbing)) return Mood::Sobbing;
+        return Mood::None;
+    }
+    if (posture == moods.normal) return Mood::Normal;
+    if (!moods.watch.empty() && posture == moods.watch) return Mood::Watch;
+    if (posture == moods.tense) return Mood::Tense;
+    if (!moods.sobbing.empty() && posture == moods.sobbing) return Mood::Sobbing;
     return Mood::None;
 }
+
+const std::string& Moods::Family::posture(Mood mood) const {
+    static const std::string none;
+    switch (mood) {
+    case Mood::Normal: return moods.normal;
+    case Mood::Watch: return moods.watch;
+    case Mood::Tense: return moods.tense;
+    case Mood::Sobbing: return moods.sobbing;
+    case Mood::None: break;
+    }
+    return none;
+}
+
+int Moods::Family::rank(Mood mood) const {
+    int watch = moods.watch.empty() ? 0 : 1;
+    switch (mood) {
+    case Mood::Normal: return 0;
+    case Mood::Watch: return 1;
+    case Mood::Tense: return 1 + watch;
+    case Mood::Sobbing: return 2 + watch;
+    case Mood::None: break;
+    }
+    return 0;
+}
+
+namespace {
 
 // Moods written as a timeline clip's own labels.
 const MoodFamily labelMoods{"normal", "watch", "tense", "sobbing"};
 const MoodFamily labelMoodsGrownUp{"normal", "", "tense", ""};
 
-// The next posture of a ladder step; "" when the family takes no step.
-std::string nextPosture(const MoodFamily& f, Mood mood, MoodKind kind) {
+} // namespace
+
+Moods::Mood Moods::nextMood(const Family& f, Mood mood, MoodKind kind) {
+    const bool sobs = !f.moods.sobbing.empty();
     switch (kind) {
     case MoodKind::Pemmy:
-        if (mood == Mood::Normal) return f.watch.empty() ? f.tense : f.watch;
-        if (mood == Mood::Watch) return f.tense;
-        if (mood == Mood::Tense) return f.sobbing;
-        if (mood == Mood::Sobbing) return f.tense;
-        return "";
+        if (mood == Mood::Normal) return f.moods.watch.empty() ? Mood::Tense : Mood::Watch;
+        if (mood == Mood::Watch || mood == Mood::Sobbing) return Mood::Tense;
+        if (mood == Mood::Tense && sobs) return Mood::Sobbing;
+        return Mood::None;
     case MoodKind::Friend:
-        if (mood == Mood::Normal || mood == Mood::Sobbing) return f.tense;
-        if (mood == Mood::Tense) return f.sobbing;
-        return "";
-    case MoodKind::GrownUp: return mood == Mood::Normal ? f.tense : "";
+        if (mood == Mood::Normal || mood == Mood::Sobbing) return Mood::Tense;
+        if (mood == Mood::Tense && sobs) return Mood::Sobbing;
+        return Mood::None;
+    case MoodKind::GrownUp: return mood == Mood::Normal ? Mood::Tense : Mood::None;
     }
-    return "";
+    return Mood::None;
 }
 
-// The next posture of a miss: one step toward sobbing, never back.
-std::string worsePosture(const MoodFamily& f, Mood mood, MoodKind kind) {
-    if (mood == Mood::Normal || mood == Mood::Watch) return f.tense;
-    if (mood == Mood::Tense && kind != MoodKind::GrownUp) return f.sobbing;
-    return "";
+Moods::Mood Moods::worseMood(const Family& f, Mood mood, MoodKind kind) {
+    if (mood == Mood::Normal || mood == Mood::Watch) return Mood::Tense;
+    if (mood == Mood::Tense && kind != MoodKind::GrownUp && !f.moods.sobbing.empty()) return Mood::Sobbing;
+    return Mood::None;
 }
-
-} // namespace
 
 void Moods::addLadder(MoodLadder ladder) { ladders_.push_back(std::move(ladder)); }
 
@@ -62,13 +91,17 @@ void Moods::addLadder(const std::string& who, MoodKind kind, int& counter, int t
     ladders_.push_back(std::move(l));
 }
 
-void Moods::addFamily(const std::string& who, MoodFamily family) { families_[who].push_back(std::move(family)); }
+void Moods::addFamily(const std::string& who, MoodFamily family) { families_[who].push_back({std::move(family), {}}); }
 
-const MoodFamily* Moods::familyOf(const std::string& who, const std::string& posture) const {
+void Moods::addFrameFamily(const std::string& who, MoodFamily parts, MoodLabels holds) {
+    families_[who].push_back({std::move(parts), std::move(holds)});
+}
+
+const Moods::Family* Moods::familyOf(const std::string& who, const std::string& posture) const {
     auto it = families_.find(who);
     if (it == families_.end()) return nullptr;
     for (const auto& f : it->second)
-        if (moodIn(f, posture) != Mood::None) return &f;
+        if (f.moodOf(posture) != Mood::None) return &f;
     return nullptr;
 }
 
@@ -98,7 +131,7 @@ void Moods::runLadders() {
         // Tested before it counts, so the first step comes one frame after the threshold and
         // the next ones every threshold frames.
         if (*l.counter >= l.threshold) {
-            if (!l.steps || l.steps()) step(l.who, l.kind);
+            if (!l.steps || l.steps()) stepFace(l.who, l.kind, rules_.glancesWhileShut && l.open && !l.open());
             *l.counter = 0;
         }
         ++*l.counter;
@@ -106,13 +139,14 @@ void Moods::runLadders() {
 }
 
 bool Moods::read(const std::string& who, MoodKind kind, bool onlyLabels, Face& face) const {
+    static const Family labels{labelMoods, {}}, labelsGrownUp{labelMoodsGrownUp, {}};
     face.posture = stage_.posture(who);
     if (face.posture.empty() || onlyLabels) {
         face.labelClip = labelClipOf(who);
         if (!face.labelClip) return false;
         face.posture = face.labelClip->currentLabel();
         face.family = familyOf(who, face.posture);
-        if (!face.family) face.family = kind == MoodKind::GrownUp ? &labelMoodsGrownUp : &labelMoods;
+        if (!face.family) face.family = kind == MoodKind::GrownUp ? &labelsGrownUp : &labels;
     } else {
         face.family = familyOf(who, face.posture);
     }
@@ -120,37 +154,62 @@ bool Moods::read(const std::string& who, MoodKind kind, bool onlyLabels, Face& f
 }
 
 template <class NextOf, class StopsOf>
-void Moods::move(const std::string& who, MoodKind kind, bool miss, NextOf nextOf, StopsOf stopsOf) {
+bool Moods::move(const std::string& who, MoodKind kind, bool miss, NextOf nextOf, StopsOf stopsOf) {
     // A ladder step of a character whose ladder reads only its label clip looks there first.
     bool onlyLabels = false;
     if (!miss)
         for (const auto& l : ladders_)
             if (l.who == who && l.labelClipOnly) onlyLabels = true;
     Face face;
-    if (!read(who, kind, onlyLabels, face)) return;
-    const MoodFamily& family = *face.family;
-    Mood mood = moodIn(family, face.posture);
-    std::string next = nextOf(family, mood);
-    if (next.empty()) return;
+    if (!read(who, kind, onlyLabels, face)) return false;
+    const Family& family = *face.family;
+    Mood mood = family.moodOf(face.posture);
+    Mood now = nextOf(family, mood);
+    if (now == Mood::None) return mood != Mood::None;
     auto sounds = stage_.sounds(who);
-    if (rules_.stopsInStep) stopsOf(family, mood, sounds);
-    if (face.labelClip) face.labelClip->gotoAndPlay(next);
-    else stage_.show(who, next);
-    if (kind == MoodKind::GrownUp) return;
-    Mood now = moodIn(family, next);
+    stopsOf(family, mood, sounds);
+    if (family.holds) {
+        // The moods of a family by frames lie that many frames apart.
+        auto* c = stage_.face ? stage_.face(who) : nullptr;
+        if (!c) return true;
+        int by = family.rank(now) - family.rank(mood);
+        if (by == 1) c->nextFrame();
+        else if (by == -1) c->prevFrame();
+        else c->gotoAndStop(c->currentFrame() + by);
+    } else if (face.labelClip) {
+        face.labelClip->gotoAndPlay(family.posture(now));
+    } else {
+        stage_.show(who, family.posture(now));
+    }
+    if (kind == MoodKind::GrownUp) return true;
+    if (rules_.easingStopsSob && mood == Mood::Sobbing) stage_.stop(sounds.sob);
+    if (mood == Mood::Watch && now == Mood::Normal) stage_.stop(sounds.watch);
     // A miss only worsens: its sound is the sob's or else the tense one's.
     if (miss) stage_.play(now == Mood::Sobbing ? sounds.sobKey : sounds.tenseKey);
     else if (now == Mood::Watch) stage_.play(sounds.watchKey);
     else if (now == Mood::Tense) stage_.play(sounds.tenseKey);
     else if (now == Mood::Sobbing) stage_.play(sounds.sobKey);
+    return true;
 }
 
-void Moods::step(const std::string& who, MoodKind kind) {
+void Moods::step(const std::string& who, MoodKind kind) { stepFace(who, kind, false); }
+
+void Moods::stepFace(const std::string& who, MoodKind kind, bool shut) {
     move(
-        who, kind, false, [kind](const MoodFamily& f, Mood mood) { return nextPosture(f, mood, kind); },
-        [this, kind](const MoodFamily& f, Mood mood, const MoodSounds& sounds) {
+        who, kind, false,
+        [kind, shut](const Family& f, Mood mood) {
+            // A shut wish: a face of a family by labels glances, any other stays.
+            if (shut) {
+                if (f.holds) return Mood::None;
+                if (mood == Mood::Normal) return f.moods.watch.empty() ? Mood::None : Mood::Watch;
+                return mood == Mood::Watch ? Mood::Normal : Mood::None;
+            }
+            return nextMood(f, mood, kind);
+        },
+        [this, kind](const Family& f, Mood mood, const MoodSounds& sounds) {
+            if (!rules_.stopsInStep) return;
             if (kind == MoodKind::Pemmy) {
-                if (mood == Mood::Normal && !f.watch.empty()) stage_.stopPemmy();
+                if (mood == Mood::Normal && !f.moods.watch.empty()) stage_.stopPemmy();
                 else if (mood == Mood::Normal && rules_.babySoundBeforeNoWatchTense) stage_.stopPemmy();
                 else if (mood == Mood::Watch) stage_.stop(sounds.watch);
                 else if (mood == Mood::Tense) stage_.stop(sounds.tense);
@@ -162,10 +221,11 @@ void Moods::step(const std::string& who, MoodKind kind) {
         });
 }
 
-void Moods::stepNow(const std::string& who, MoodKind kind) {
-    move(
-        who, kind, true, [kind](const MoodFamily& f, Mood mood) { return worsePosture(f, mood, kind); },
-        [this, kind](const MoodFamily&, Mood mood, const MoodSounds& sounds) {
+bool Moods::stepNow(const std::string& who, MoodKind kind) {
+    return move(
+        who, kind, true, [kind](const Family& f, Mood mood) { return worseMood(f, mood, kind); },
+        [this, kind](const Family&, Mood mood, const MoodSounds& sounds) {
+            if (!rules_.missStops) return;
             if (mood == Mood::Tense) stage_.stop(sounds.tense);
             else if (kind == MoodKind::Pemmy && rules_.babySoundBeforeNoWatchTense) stage_.stopPemmy();
             else if (mood == Mood::Watch) stage_.stop(sounds.watch);
@@ -173,17 +233,18 @@ void Moods::stepNow(const std::string& who, MoodKind kind) {
 }
 
 void Moods::stopPemmyLoops(int watch, int tense, int sob) {
+    static const Family labels{labelMoods, {}};
     std::string p = stage_.posture("pemmy");
-    const MoodFamily* family = nullptr;
+    const Family* family = nullptr;
     if (p.empty()) {
         auto lc = labelClipOf("pemmy");
         if (!lc) return;
         p = lc->currentLabel();
-        family = &labelMoods;
+        family = &labels;
     } else {
         family = familyOf("pemmy", p);
     }
-    Mood mood = family ? moodIn(*family, p) : Mood::None;
+    Mood mood = family ? family->moodOf(p) : Mood::None;
     if (mood != Mood::Watch) stage_.stop(watch);
     if (mood != Mood::Tense) stage_.stop(tense);
     if (mood != Mood::Sobbing) stage_.stop(sob);
@@ -192,8 +253,8 @@ void Moods::stopPemmyLoops(int watch, int tense, int sob) {
 void Moods::stopFriendLoops(const std::string& who) {
     std::string p = stage_.posture(who);
     if (p.empty()) return;
-    const MoodFamily* family = familyOf(who, p);
-    Mood mood = family ? moodIn(*family, p) : Mood::None;
+    const Family* family = familyOf(who, p);
+    Mood mood = family ? family->moodOf(p) : Mood::None;
     auto m = stage_.sounds(who);
     if (mood != Mood::Tense) stage_.stop(m.tense);
     if (mood != Mood::Sobbing) stage_.stop(m.sob);

@@ -23,6 +23,9 @@ struct MoodFamily {
     std::string normal, watch, tense, sobbing;
 };
 
+// Which labels a family by frames holds (the classic levels' faces).
+using MoodLabels = std::function<bool(const std::string&)>;
+
 // The mood sounds of a character: the keys its steps play and the identifiers the stops use.
 struct MoodSounds {
     std::string watchKey = "watch", tenseKey = "tense", sobKey = "sobbing"; // playEffects keys
@@ -42,6 +45,7 @@ struct MoodLadder {
     std::string labelClip;
     bool labelClipOnly = false;
     std::vector<int> labelClipQuietFrames;  // frames of the label clip that show no mood (swing 1, 2)
+    std::function<bool()> open;             // the wish is open (null: always; see glancesWhileShut)
 };
 
 // A scene's ways with moods.
@@ -49,6 +53,11 @@ struct MoodRules {
     bool byLabel = false;                    // the posture is the label last shown, kept while carried (levels 5, 6)
     bool stopsInStep = true;                 // a step stops the sound of the mood it leaves (not levels 5, 6)
     bool babySoundBeforeNoWatchTense = false;// normal -> tense without watch stops all of Pemmy's sounds (level 7)
+    bool missStops = true;                   // a miss stops the sound of the mood it leaves (not the classic levels)
+    bool easingStopsSob = false;             // a sob easing back to tense stops the sob's sound (classic levels)
+    // While a ladder's wish is shut its face only glances: normal to watch and back, the watch's
+    // sound stopped (classic levels).
+    bool glancesWhileShut = false;
 };
 
 // What the mood part asks of its scene.
@@ -60,6 +69,7 @@ struct MoodStage {
     std::function<void(int)> stop;                                           // a sound by identifier
     std::function<MoodSounds(const std::string&)> sounds;                    // a character's mood sounds
     std::function<void()> stopPemmy;                                         // all of Pemmy's mood sounds
+    std::function<rt::MovieClip*(const std::string&)> face;                  // the clip a family by frames moves
 };
 
 class Moods {
@@ -71,12 +81,16 @@ public:
     void addLadder(const std::string& who, MoodKind kind, int& counter, int threshold,
                    std::function<bool()> counts = {}, std::function<bool()> steps = {});
     void addFamily(const std::string& who, MoodFamily family);
+    // A family by frames: its moods are parts of the labels it holds ("normal_", "tense_", ...), and
+    // a step goes on (or back) by as many frames as the moods lie apart.
+    void addFrameFamily(const std::string& who, MoodFamily parts, MoodLabels holds);
     // Every ladder once (the frame step's ladder step).
     void runLadders();
     // One ladder step of the character: the next posture of its family, with its sounds.
     void step(const std::string& who, MoodKind kind);
-    // One step toward sobbing at once (a miss): normal/watch -> tense, tense -> sobbing.
-    void stepNow(const std::string& who, MoodKind kind);
+    // One step toward sobbing at once (a miss): normal/watch -> tense, tense -> sobbing. True when
+    // the face shows a mood of its families, whether or not it could worsen.
+    bool stepNow(const std::string& who, MoodKind kind);
     // The kind of the character's ladder (GrownUp when it has none, Pemmy for "pemmy").
     MoodKind kindOf(const std::string& who) const;
     // The loop-stop step: each of Pemmy's mood sounds stops unless a posture of its mood is shown;
@@ -85,23 +99,38 @@ public:
     void stopFriendLoops(const std::string& who);
 
 private:
+    enum class Mood { None, Normal, Watch, Tense, Sobbing };
+    struct Family {
+        MoodFamily moods;
+        MoodLabels holds; // a family by frames when set
+        Mood moodOf(const std::string& posture) const;
+        const std::string& posture(Mood mood) const;
+        // Where the mood lies in the family's frames (normal first, watch where it has one).
+        int rank(Mood mood) const;
+    };
+    // The next mood of a ladder step, and of a miss (one toward sobbing, never back); None: no step.
+    static Mood nextMood(const Family& f, Mood mood, MoodKind kind);
+    static Mood worseMood(const Family& f, Mood mood, MoodKind kind);
+
     // What a character's face shows: its posture (a label of the label clip when the holder shows
     // nothing, or always with `onlyLabels`) and the family it belongs to.
     struct Face {
         std::string posture;
         std::shared_ptr<rt::MovieClip> labelClip;
-        const MoodFamily* family = nullptr;
+        const Family* family = nullptr;
     };
     bool read(const std::string& who, MoodKind kind, bool onlyLabels, Face& face) const;
-    // One step of the face: the next posture chosen from its mood, the sounds of the mood it leaves
-    // stopped (where the rules say so), the posture shown, the new mood's sound played.
+    // One step of the face: the next mood chosen from its mood, the sounds of the mood it leaves
+    // stopped (where the rules say so), the posture shown, the new mood's sound played. False when
+    // the face shows no mood of its families.
     template <class NextOf, class StopsOf>
-    void move(const std::string& who, MoodKind kind, bool miss, NextOf nextOf, StopsOf stopsOf);
-    const MoodFamily* familyOf(const std::string& who, const std::string& posture) const;
+    bool move(const std::string& who, MoodKind kind, bool miss, NextOf nextOf, StopsOf stopsOf);
+    void stepFace(const std::string& who, MoodKind kind, bool shut);
+    const Family* familyOf(const std::string& who, const std::string& posture) const;
     std::shared_ptr<rt::MovieClip> labelClipOf(const std::string& who) const;
 
     MoodStage stage_;
     MoodRules rules_;
     std::vector<MoodLadder> ladders_;
-    std::map<std::string, std::vector<MoodFamily>> families_;
+    std::map<std::string, std::vector<Family>> families_;
 };

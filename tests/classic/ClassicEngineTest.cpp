@@ -45,8 +45,20 @@ TEST(ClassicEngine, PemmysLadderWithHerRequestOpenAndWithNone) {
     t.frames(60);
     EXPECT_EQ(t.label("baby1"), "normal");
     for (const char* mood : {"watch", "tense", "sob", "tense", "sob"}) {
+        bool eases = t.label("baby1") == "sob";
+        t.takeSounds();
         t.frames(mood == std::string("watch") ? 1 : 60);
         EXPECT_EQ(t.label("baby1"), mood);
+        if (!eases) continue;
+        // Easing back to tense, the sob stops before the tense sound starts.
+        auto name = [](int id) { return StudiolaN::soundController->sounds[id]->assetName(); };
+        std::vector<std::string> heard;
+        for (auto& e : t.takeSounds())
+            if ((e.event == "stop" && e.sound == name(SC::SOUND_SOB)) || (e.event == "play" && e.sound == name(SC::SOUND_TENSE)))
+                heard.push_back(e.event);
+        ASSERT_GE(heard.size(), 2u);
+        EXPECT_EQ(heard[heard.size() - 2], "stop");
+        EXPECT_EQ(heard.back(), "play");
     }
     // In the bath with no request of hers open, she only glances: normal and watch in turn.
     t.script("tap baby1\ntap hitBaby2");
@@ -64,12 +76,35 @@ TEST(ClassicEngine, PemmysLadderWithHerRequestOpenAndWithNone) {
     EXPECT_EQ(t.label("mom1"), "tense");
 }
 
+TEST(ClassicEngine, PemmysFamiliesByFramesClimbWithOrWithoutAWatch) {
+    struct Case {
+        const char* start;
+        std::vector<std::string> steps; // one each 60 frames while her request is open
+    };
+    for (const auto& c : {Case{"normal_crown", {"watch_crown", "tense_crown", "sob_crown", "tense_crown"}},
+                          Case{"normal_crownH", {"tense_crownH", "sob_crownH", "tense_crownH"}},
+                          Case{"normal_doll", {"tense_doll", "sob_doll", "tense_doll"}}}) {
+        Level1 t;
+        t.script("tap baby1\ntap hitBaby2");
+        t.waitFor('H', "h_openHair", 100);
+        ASSERT_TRUE(t.l().waits().isOpen("H"));
+        t.l().clip("baby2")->gotoAndStop(c.start);
+        t.l().waits().restart("H");
+        bool first = true;
+        for (const auto& mood : c.steps) {
+            t.frames(first ? 61 : 60);
+            first = false;
+            EXPECT_EQ(t.label("baby2"), mood) << "from " << c.start;
+        }
+    }
+}
+
 TEST(ClassicEngine, ABubbleOpensThreeFramesAfterItsRequestAndActsTwoLater) {
     Level1 t;
     t.script("tap baby1\ntap hitBaby2");
     auto& l = t.l();
     EXPECT_EQ(l.nextAction, "h_openHair");
-    EXPECT_TRUE(l.bubbleFlag('H'));
+    EXPECT_TRUE(l.demands().pending(Bubble::Pemmy));
     // The tap's own frame was the first of the three.
     t.frames(1);
     EXPECT_EQ(l.bubble('H')->currentFrame(), 1);

@@ -59,6 +59,26 @@ TEST(ClassicLevel4, EachFriendGreetsWithHerOwnVoice) {
     EXPECT_TRUE(played(log, SC::SOUND_MIAHI));
 }
 
+TEST(ClassicLevel4, AWaitingFriendClimbsPemmysLadderWithHerOwnVoice) {
+    ClassicRun t;
+    t.play(level4, "", "friends");
+    t.waitFor('J', "j_vez1");
+    auto* l = dynamic_cast<Step4_StudiolaN*>(t.level());
+    ASSERT_TRUE(l);
+    const std::string face = l->current['J'];
+    ASSERT_EQ(t.label(face), "normal");
+    // One step every 50 frames while her request is open: watch, tense, sob, and back to tense.
+    const std::pair<const char*, int> steps[] = {
+        {"watch", SC::SOUND_WATCHJ}, {"tense", SC::SOUND_TENSEJ}, {"sob", SC::SOUND_SOBJ}, {"tense", SC::SOUND_TENSEJ}};
+    t.frames(l->waits().framesOf("J") > 50 ? 0 : 50 - l->waits().framesOf("J"));
+    for (auto [mood, sound] : steps) {
+        t.takeSounds();
+        t.frames(mood == std::string("watch") ? 1 : 50);
+        EXPECT_EQ(t.label(face), mood);
+        EXPECT_TRUE(played(t.takeSounds(), sound)) << mood;
+    }
+}
+
 TEST(ClassicLevel4, TheMusicPlayerChangesTheMusicAndReplayBringsTheLevelsBack) {
     ClassicRun t;
     t.play(level4, "", "level up");

@@ -61,7 +61,7 @@ public:
     static Options fresh() {
         StudiolaN::statics = StudiolaN::initialStatics();
         StudiolaN::currentLevel = 1;
-        StudiolaN::isLevel1Done = StudiolaN::isLevel2Done = StudiolaN::isLevel3Done = StudiolaN::isLevel4Done = false;
+        StudiolaN::finishedLevels.clear();
         return {};
     }
     // The label of a clip of the level in front ("" when missing).

@@ -17,6 +17,7 @@
 #include "runtime/LocalStore.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/SilentSound.hpp"
+#include "shell/LevelCatalogue.hpp"
 #include "shell/SWCClass.hpp"
 #include "shell/SoundController.hpp"
 
@@ -100,7 +101,8 @@ public:
     }
     // The level map, then the level's button (bought before, so it starts at once).
     void enterLevel(const std::string& screen) {
-        record().setFlag("is" + screen + "Paid", true);
+        // Its paid flag by its row: a screen's name need not carry its slot.
+        if (const LevelRow* row = catalogue::byScreen(screen); row && !row->free()) record().setFlag(row->paidField(), true);
         shell().loadRequiredGame("selection");
         waitFor("Selection");
         frames(20); // the map takes taps once its gift box has opened

@@ -111,6 +111,34 @@ TEST(StoryScene, BubbleGrowsOnTheThirdStepAfterItIsAskedAndOpensTwoFramesLater) 
     EXPECT_EQ(r.scene->part("hand")->currentFrame(), 1);
 }
 
+TEST(StoryScene, AWishAskedTakenUpOrMetKeepsTheBooksOfWhoeverItSpeaksFor) {
+    SceneRun r;
+    auto& d = r.scene->demands();
+    auto& w = r.scene->waits();
+    d.setWaiter([](Bubble which, bool) -> std::string { return which == Bubble::Pemmy ? "H" : "M"; });
+    // Asked: Mom waits from now, before her bubble has grown, her count from 0.
+    w.frames("M") = 9;
+    d.ask(Bubble::Other, "h_jug");
+    EXPECT_TRUE(w.isOpen("M"));
+    EXPECT_EQ(w.framesOf("M"), 0);
+    EXPECT_FALSE(d.isOpen(Bubble::Other));
+    r.frames(5);
+    ASSERT_TRUE(d.atEnd(Bubble::Other, "h_jug"));
+    // Met: the bubble goes and her count starts again (a plain close keeps it).
+    w.frames("M") = 9;
+    d.meet(Bubble::Other);
+    EXPECT_EQ(d.clip(Bubble::Other)->parent(), nullptr);
+    EXPECT_FALSE(w.isOpen("M"));
+    EXPECT_EQ(w.framesOf("M"), 0);
+    // Taken up: Pemmy's bubble hides where it is and she waits no more.
+    r.openFirstDemand();
+    ASSERT_TRUE(w.isOpen("H"));
+    d.takeUp(Bubble::Pemmy);
+    EXPECT_FALSE(d.clip(Bubble::Pemmy)->visible);
+    EXPECT_EQ(d.clip(Bubble::Pemmy)->parent(), r.scene.get());
+    EXPECT_FALSE(w.isOpen("H"));
+}
+
 TEST(StoryScene, MoodLadderStepsOnTheCountedFrameSteps) {
     struct Case {
         int threshold;

@@ -25,7 +25,7 @@ struct Bubbles {
     std::shared_ptr<rt::Sprite> scene = rt::make<rt::Sprite>();
     Waits waits;
     Demands demands{DemandStage{scene.get(), &waits, [] { return std::shared_ptr<rt::MovieClip>(); },
-                                [](Bubble) {}, [](Bubble) {}},
+                                [](Bubble) {}, [](Bubble) {}, {}},
                     DemandRules{}};
     Bubbles() {
         t.run.stage().addChild(scene);
