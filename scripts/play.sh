@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and opens it in a window.
+# Installs what is missing of what playing needs, builds the game (no tests) and opens it in a window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target pemmy
-exec build/release/pemmy "$@"
+scripts/install-deps.sh play
+cmake --preset play >/dev/null
+cmake --build --preset play --target pemmy
+exec build/play/pemmy "$@"

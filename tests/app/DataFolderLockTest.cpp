@@ -110,8 +110,11 @@ TEST(DataFolderLock, AFolderThatTakesNoSavesPlaysUnlocked) {
         EXPECT_EQ(lock.state(), Lock::State::Unavailable);
         EXPECT_EQ(lock.refusal(data.string()), "");
     }
-    if (root) std::system(("umount " + (f.path / "ro").string()).c_str());
-    else fs::permissions(f.data(), fs::perms::owner_all);
+    if (root) {
+        EXPECT_EQ(std::system(("umount " + (f.path / "ro").string()).c_str()), 0) << "the folder stays mounted";
+    } else {
+        fs::permissions(f.data(), fs::perms::owner_all);
+    }
 }
 
 } // namespace

@@ -127,7 +127,8 @@ TEST(WindowChild, TapAfterAResizeFromOutside) {
             if (std::string((std::istreambuf_iterator<char>(in)), {}).find("waiting for the resize") != std::string::npos) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        std::system("xdotool search --name '^Pemmy$' windowsize --sync %@ 400 240");
+        EXPECT_EQ(std::system("xdotool search --name '^Pemmy$' windowsize --sync %@ 400 240"), 0)
+            << "the window was not resized";
         script << "tap button\nframes 2\n" << std::flush;
     });
     int code = app::runWindow(t.run, fifo);

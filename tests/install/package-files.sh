@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its file list, its fields and, where lintian is installed,
-# that lintian finds no error or warning in it.
+# Builds the Debian package and checks its file list, its fields, its hardening, its software-centre
+# entry (rating, screenshots), what it tells parents and, where lintian is installed, that lintian
+# finds no error or warning in it.
+#   tests/install/package-files.sh BUILD SOURCE
 set -euo pipefail
-build=$1
+build=$1 source=$2
 cd "$build"
 cpack -G DEB >/dev/null
 deb=$(ls -t pemmy_*.deb | head -n 1)
 list=$(dpkg-deb -c "$deb")
 for f in ./usr/games/pemmy ./usr/lib/games/pemmy/pemmy-window.so ./usr/share/pemmy/settings.json ./usr/share/pemmy/assets/shell/ \
+         ./usr/share/pemmy/screenshots/title.png \
          ./usr/share/pemmy/assets/Welcome/ ./usr/share/pemmy/assets/Step2/level6.lib \
          ./usr/share/applications/pemmy.desktop ./usr/share/icons/hicolor/scalable/apps/pemmy.svg \
          ./usr/share/icons/hicolor/64x64/apps/pemmy.png ./usr/share/icons/hicolor/128x128/apps/pemmy.png \
@@ -34,14 +37,65 @@ grep -q "All rights reserved by the Pemmy authors" "$work/usr/share/doc/pemmy/co
 for part in DejaVu espeak-ng sox; do
   grep -q "$part" "$work/usr/share/doc/pemmy/copyright" || { echo "the copyright file does not name $part"; exit 1; }
 done
+# Built as a distribution builds: position-independent, its relocations read-only after every symbol
+# is bound at start, a stack protector, and the C library's checked calls in place of the plain ones
+# (the program's: a call is checked only where the compiler knows the buffer's size, and clang's
+# module has no such call).
+for binary in usr/games/pemmy usr/lib/games/pemmy/pemmy-window.so; do
+  elf=$work/$binary
+  # (Read whole before they are searched: a search that stops at the first match would cut the pipe.)
+  segments=$(readelf -lW "$elf") dynamic=$(readelf -dW "$elf") symbols=$(readelf --dyn-syms -W "$elf")
+  grep -q GNU_RELRO <<<"$segments" || { echo "$binary has no read-only relocations"; exit 1; }
+  grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || { echo "$binary binds its symbols lazily"; exit 1; }
+  grep -q ' __stack_chk_fail@' <<<"$symbols" || { echo "$binary has no stack protector"; exit 1; }
+  if [ "$binary" = usr/games/pemmy ]; then
+    grep -Eq ' __[a-z]+_chk@' <<<"$symbols" || { echo "the program calls no fortified function"; exit 1; }
+    grep -q '(FLAGS_1).*PIE' <<<"$dynamic" || { echo "the program is not position-independent"; exit 1; }
+  fi
+done
 if command -v lintian >/dev/null; then
   lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { grep -v "running with root privileges" "$work/lintian.log"; echo "lintian finds faults in $deb"; exit 1; }
 else
   echo "lintian is not installed: the package's policy checks are skipped"
 fi
+metainfo=$work/usr/share/metainfo/org.example.pemmy.metainfo.xml
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$work/usr/share/metainfo/org.example.pemmy.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
     { cat "$work/appstream.log"; echo "the AppStream metadata is not valid"; exit 1; }
 fi
+# The rating says what the game has: a spin wheel turned with coins, and stand-in adverts; nothing
+# bought with money, no chat.
+rating=$(sed -n '/<content_rating type="oars-1.1">/,/<\/content_rating>/p' "$metainfo")
+for attribute in money-gambling money-advertising; do
+  grep -q "id=\"$attribute\">mild<" <<<"$rating" || { echo "the rating does not declare $attribute: $rating"; exit 1; }
+done
+if grep -E 'id="(money-purchasing|social-chat|social-audio|social-contacts|social-info|social-location)">[a-z]+<' <<<"$rating" | grep -qv '>none<'; then
+  echo "the rating declares what the game does not have: $rating"; exit 1
+fi
+# Each screenshot the entry names is one the package installs, as a picture of the named size.
+mapfile -t shots < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height="\([0-9]*\)">[^<]*/\([^/<]*\)</image>.*|\3 \1 \2|p' "$metainfo")
+[ ${#shots[@]} -ge 3 ] || { echo "the entry names ${#shots[@]} screenshots"; exit 1; }
+for shot in "${shots[@]}"; do
+  read -r name width height <<<"$shot"
+  file=$work/usr/share/pemmy/screenshots/$name
+  [ -f "$file" ] || { echo "the package does not install the screenshot $name"; exit 1; }
+  [ "$(od -An -tx1 -j12 -N12 "$file" | tr -d ' \n')" = "$(printf '49484452%08x%08x' "$width" "$height")" ] ||
+    { echo "the screenshot $name is not a ${width}x${height} picture"; exit 1; }
+done
+# The packaged menu entry starts the installed program.
+grep -qx 'Exec=/usr/games/pemmy' "$work/usr/share/applications/pemmy.desktop" ||
+  { echo "the menu entry does not start /usr/games/pemmy: $(grep Exec "$work/usr/share/applications/pemmy.desktop")"; exit 1; }
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$work/usr/share/applications/pemmy.desktop" || { echo "the packaged menu entry fails its checks"; exit 1; }
+fi
+# The manual page and the README tell parents where the progress and the window's state are kept.
+zcat "$work/usr/share/man/man6/pemmy.6.gz" >"$work/pemmy.6"
+for text in "$work/pemmy.6" "$source/README.md"; do
+  for folder in 'XDG_DATA_HOME/pemmy' '~/.local/share/pemmy' 'XDG_STATE_HOME/pemmy' '~/.local/state/pemmy' /usr/games/pemmy; do
+    grep -qF "$folder" "$text" || { echo "$(basename "$text") does not name $folder"; exit 1; }
+  done
+done
+grep -q '^\.SH FOR PARENTS' "$work/pemmy.6" || { echo "the manual page has no section for parents"; exit 1; }
+grep -q '^## For grown-ups' "$source/README.md" || { echo "the README has no section for grown-ups"; exit 1; }
 echo "$deb holds its files and passes the checks"

@@ -275,7 +275,9 @@ TEST(TitleScreen, AFolderThatCannotBeWrittenIsToldOnceOnTheMenu) {
             t.script("tap BtnPlay\nframes 1");
             EXPECT_TRUE(t.front<Selection>());
         }
-        if (c.mounted) std::system(("umount " + folder.string()).c_str());
+        if (c.mounted) {
+            EXPECT_EQ(std::system(("umount " + folder.string()).c_str()), 0) << "the folder stays mounted";
+        }
         std::error_code ec;
         fs::permissions(folder, fs::perms::owner_all, ec);
     }
