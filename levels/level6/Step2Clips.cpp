@@ -139,18 +139,18 @@ const ClipScript pemmyClips[] = {
     {"PemmyYawn_Step2",
      [](Step2Clip& c) {
          c.cue(3, "yawn");
-         c.endAt(16, [](S& s) { s.afterYawn(); });
+         c.endAt(16, [](S& s) { s.bedtime().afterYawn(); });
      }},
     {"PemmyThinkingChutki_Step2",
      [](Step2Clip& c) {
          c.passAt(7, 2, &ScriptCounts::loopCntH, 2, nullptr);
          c.cue(8, "chutaki");
-         c.endAt(19, [](S& s) { s.afterPemmyBlanket(); });
+         c.endAt(19, [](S& s) { s.bedtime().afterPemmyBlanket(); });
      }},
     {"PemmySleepWow_Step2",
      [](Step2Clip& c) {
          c.cue(3, "wow");
-         c.endAt(13, [](S& s) { s.afterPemmyGoodNight(); });
+         c.endAt(13, [](S& s) { s.bedtime().afterPemmyGoodNight(); });
      }},
 };
 
@@ -246,8 +246,8 @@ const ClipScript grownUpClips[] = {
              s.addNew("granny", "grannynormalsit");
          });
      }},
-    {"GrannyJingle_Step2", [](Step2Clip& c) { c.endAt(30, [](S& s) { s.afterGrannyJingle(); }); }},
-    {"GrannyCaringChild_Step2", [](Step2Clip& c) { c.endAt(40, [](S& s) { s.afterGrannyBlanketDiag(); }); }},
+    {"GrannyJingle_Step2", [](Step2Clip& c) { c.endAt(30, [](S& s) { s.bedtime().afterGrannyJingle(); }); }},
+    {"GrannyCaringChild_Step2", [](Step2Clip& c) { c.endAt(40, [](S& s) { s.bedtime().afterGrannyBlanketDiag(); }); }},
     {"GrannyRub_Step2",
      [](Step2Clip& c) {
          c.atFrame(17, [&c] {
@@ -261,7 +261,7 @@ const ClipScript grownUpClips[] = {
              c.gotoAndPlay(2);
          });
      }},
-    {"GrandpaCome_Step2", [](Step2Clip& c) { c.endAt(7, [](S& s) { s.pickGrandpa(); }); }},
+    {"GrandpaCome_Step2", [](Step2Clip& c) { c.endAt(7, [](S& s) { s.bedtime().pickGrandpa(); }); }},
     {"GrandpaBallerinaDress_Step2",
      [](Step2Clip& c) {
          c.endAt(40, [](S& s) {
@@ -294,7 +294,7 @@ const ClipScript otherClips[] = {
      }},
     {"ButterflyGotoPemmy_Step2", [](Step2Clip& c) { c.endAt(16, [](S& s) { s.afterButterflyGoesToPemmy(); }); }},
     {"ButterflyGoout_Step2", [](Step2Clip& c) { c.endAt(25, [](S& s) { s.removeButterfly(); }); }},
-    {"GrandparentsGoOut_Step2", [](Step2Clip& c) { c.endAt(5, [](S& s) { s.afterGrandparentsGoOut(); }); }},
+    {"GrandparentsGoOut_Step2", [](Step2Clip& c) { c.endAt(5, [](S& s) { s.bedtime().afterGrandparentsGoOut(); }); }},
     {"CatWakeup_Step2",
      [](Step2Clip& c) {
          c.endAt(15, [](S& s) {
@@ -332,13 +332,13 @@ const ClipScript otherClips[] = {
     {"CatGoOut_Step2",
      [](Step2Clip& c) {
          c.cue(4, "jump");
-         c.endAt(11, [](S& s) { s.afterCatGoOut(); });
+         c.endAt(11, [](S& s) { s.bedtime().afterCatGoOut(); });
      }},
     // The wind's gust: five frames a pass, calling the scene only while the wind is on it.
     {"Hava_609",
      [](Step2Clip& c) {
          c.atFrame(6, [&c] {
-             if (auto* s = c.scene()) s->afterWindCome();
+             if (auto* s = c.scene()) s->bedtime().afterWindCome();
              c.gotoAndPlay(2);
          });
      }},

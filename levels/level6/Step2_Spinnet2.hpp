@@ -1,8 +1,10 @@
 // Level 6, Granny's visit and dance lesson: the one scene of the module "Step2". The frame's
 // StoryScene runs taps, carrying, bubbles, hand, holders and the level end; this class gives the
-// level's data (clips, families, sounds, start lists) and its script of wishes as hooks and callbacks.
+// level's data (clips, families, sounds, start lists) and its script of wishes as hooks and callbacks,
+// and hands bedtime, the end of the story, to its part.
 #pragma once
 #include "levels/frame/StoryScene.hpp"
+#include "levels/level6/Step2Bedtime.hpp"
 
 #include <memory>
 #include <string>
@@ -11,22 +13,6 @@ class Step2_Spinnet2 : public StoryScene {
 public:
     Step2_Spinnet2();
 
-    // --- hooks of the frame --------------------------------------------------------------------
-    void prepareClips() override;
-    void setUpScene() override;
-    void firstDemand() override;
-    bool ownButton(const std::string& name) override;
-    void clickActivity(const std::string& name) override;
-    bool pickUp(const std::string& name) override;
-    bool dropTests() override;
-    int handFrame() override;
-    void onDemandOpened(Bubble which) override;
-    void afterAddNew(const std::string& who, const std::string& label) override;
-    // The mood ladders of Pemmy, Granny and Grandpa (the frame step's ladder place).
-    void extraLoopStops() override;
-    void missStep() override;
-    bool finalClipShown() override;
-    void afterObjectUnlock() override;
     // Coin text, and the juice button unlocked when the juice was unlocked in this run.
     void unlockAllThings() override;
 
@@ -35,7 +21,8 @@ public:
     const std::string& currentDadi() { return character("granny").label; }
     const std::string& currentDada() { return character("grandpa").label; }
 
-    // --- mood ladders: one frame each -------------------------------------------------------------
+    // --- bedtime, the part of the story the clips call from the yawn on ------------------------------
+    Step2Bedtime& bedtime() { return bedtime_; }
 
     // --- the script's callbacks (called by the prepared clips) -------------------------------------
     void afterThink();
@@ -57,41 +44,50 @@ public:
     void afterTryDance2();
     void afterFrontLaugh();
     void pickMeUp();
-    void pemmyAskForButterfly();
     void butterflyComeToGranny();
     void afterButterflyGoesToPemmy();
     void afterButterflyLaugh();
     void afterOk();
     void removeButterfly();
-    void afterYawn();
-    void afterGrannyJingle();
-    void windComeInside();
-    void afterWindCome();
-    void afterPemmyBlanket();
-    void afterGrannyBlanketDiag();
-    void pickGrandpa();
-    void afterPemmyGoodNight();
-    void afterGrandparentsGoOut();
-    void afterCatGoOut();
 
     // --- juice screen -------------------------------------------------------------------------------
-    // Closes the juice screen and goes on with or without the juice (once, while it is open).
-    void afterJuiceScreen();
-    // The juice screen is up: its taps pass the busy gate.
-    void JuiceScreenAdded() { busy = false; }
     // The juice screen is on the scene.
     bool juiceScreenShown() const;
-    // A juice video was accepted by the shell and has not ended yet.
-    bool juiceVideoPending() const;
 
     // --- scene data ----------------------------------------------------------------------------------
     bool isJuiceSelected = false; // the juice was chosen
     bool isYesClicked = false;    // a juice video was started
-    int laughCount = 0;           // passes of Pemmy's butterfly laugh
-    std::shared_ptr<rt::MovieClip> juiceScreen, blackPatch, wind, darkpatch;
-    std::shared_ptr<rt::MovieClip> boxMC, hand, DGprops, butterfly;
+    std::shared_ptr<rt::MovieClip> juiceScreen;
+    std::shared_ptr<rt::MovieClip> boxMC, hand, DGprops;
+
+protected:
+    // --- hooks of the frame --------------------------------------------------------------------
+    void prepareClips() override;
+    void setUpScene() override;
+    void firstDemand() override;
+    bool ownButton(const std::string& name) override;
+    void clickActivity(const std::string& name) override;
+    bool pickUp(const std::string& name) override;
+    bool dropTests() override;
+    int handFrame() override;
+    void onDemandOpened(Bubble which) override;
+    void afterAddNew(const std::string& who, const std::string& label) override;
+    // The mood ladders of Pemmy, Granny and Grandpa (the frame step's ladder place).
+    void extraLoopStops() override;
+    void missStep() override;
+    bool finalClipShown() override;
+    void afterObjectUnlock() override;
 
 private:
+    friend class Step2Bedtime;
+
+    void pemmyAskForButterfly();
+    // Closes the juice screen and goes on with or without the juice (once, while it is open).
+    void afterJuiceScreen();
+    // The juice screen is up: its taps pass the busy gate.
+    void JuiceScreenAdded() { busy = false; }
+    // A juice video was accepted by the shell and has not ended yet.
+    bool juiceVideoPending() const;
     void openJuiceScreen();
     void pressJuiceButton();
     void raiseWidgets();
@@ -101,6 +97,10 @@ private:
     void empty(const std::string& holderName);
     void empty(const std::shared_ptr<rt::MovieClip>& holder);
     int handAt() const;
+    // What is carried overlaps the named part.
+    bool on(const std::string& target);
 
-    // The object whose video was accepted, noted when it was asked for.
+    int laughCount = 0; // passes of Pemmy's butterfly laugh
+    std::shared_ptr<rt::MovieClip> blackPatch, butterfly;
+    Step2Bedtime bedtime_{*this};
 };
