@@ -14,27 +14,12 @@ class Step1B_Spinnet2 : public Step1Scene {
 public:
     Step1B_Spinnet2();
 
-    // --- hooks of the frame --------------------------------------------------------------------
-    void prepareClips() override;
-    void setUpScene() override;
-    void firstDemand() override;
-    bool ownButton(const std::string& name) override;
-    void clickActivity(const std::string& name) override;
-    bool pickUp(const std::string& name) override;
-    bool genericRuleAllows(const std::string& name) override;
-    bool dropTests() override;
-    bool keepsOnFinger() override { return carrying().imageName() == "dragcandy"; }
-    int handFrame() override;
-    void missStep() override;
-    void extraLoopStops() override;
-    bool finalClipShown() override { return currentPemmy() == "pemmyhappy"; }
-    void refresh() override;
+    // Coin text, and the songs and props unlocked in this run.
     void unlockAllThings() override;
 
     const std::string& currentPemmy() { return character("pemmy").label; }
     const std::string& currentMom() { return character("char").label; }
     const std::string& currentGM() { return character("granny").label; }
-    const std::string& currentGrandpa() { return character("grandpa").label; }
 
     // --- the script's callbacks (called by the living room's clips) --------------------------------
     void momAskForPhone();
@@ -58,6 +43,31 @@ public:
     void afterHurray();
 
     // --- the song and prop choice ------------------------------------------------------------------
+    bool songPanelOpen() const { return musicselection && musicselection->parent() == this; }
+    std::shared_ptr<rt::MovieClip> musicselection, propsselection;
+
+    // --- counters of the clips ---------------------------------------------------------------------
+    int noCount = 0, eatCount = 0;
+
+protected:
+    // --- hooks of the frame --------------------------------------------------------------------
+    void prepareClips() override;
+    void setUpScene() override;
+    void firstDemand() override;
+    bool ownButton(const std::string& name) override;
+    void clickActivity(const std::string& name) override;
+    bool pickUp(const std::string& name) override;
+    bool genericRuleAllows(const std::string& name) override;
+    bool dropTests() override;
+    bool keepsOnFinger() override { return carrying().imageName() == "dragcandy"; }
+    int handFrame() override;
+    void missStep() override;
+    void extraLoopStops() override;
+    bool finalClipShown() override { return currentPemmy() == "pemmyhappy"; }
+    void refresh() override;
+
+private:
+    const std::string& currentGrandpa() { return character("grandpa").label; }
     // The items that unlock, in the order unlockAllThings goes through them.
     static const char* const lockables[7];
     // What the songs sold for coins cost.
@@ -65,17 +75,7 @@ public:
     void setObjectPrice();
     void getFreeVideo(const std::string& item);
     void getLockedObject(const std::string& item, int price);
-    bool songPanelOpen() const { return musicselection && musicselection->parent() == this; }
     bool propPanelOpen() const { return propsselection && propsselection->parent() == this; }
-    std::string selectedMusic = "null", prevSelectedMusic = "null";
-    std::string selectedProp = "null", prevSelectedProp = "null";
-    std::shared_ptr<rt::MovieClip> musicselection, propsselection, blackPatch, knockAnim;
-
-    // --- counters of the clips and of the end ---------------------------------------------------------
-    int noCount = 0, eatCount = 0, laughCount = 0;
-    bool pastryWait = false; // the 40 frames after Granny's pastry run
-
-private:
     void openSongPanel();
     void tapSong(const std::string& song);
     void confirmSong();
@@ -92,5 +92,11 @@ private:
     bool hasPastry() const;
     bool oat(const std::string& dish) const { return dish == "oat"; }
     void pemmyWaitsForPastry();
-    int servingFrom_ = 0; // the hand's frame when the thing carried was taken from the tray
+
+    std::string selectedMusic = "null", prevSelectedMusic = "null";
+    std::string selectedProp = "null", prevSelectedProp = "null";
+    std::shared_ptr<rt::MovieClip> blackPatch, knockAnim;
+    int laughCount = 0;
+    bool pastryWait = false; // the 40 frames after Granny's pastry run
+    int servingFrom_ = 0;    // the hand's frame when the thing carried was taken from the tray
 };
