@@ -118,7 +118,7 @@ const ClipScript pemmyClips[] = {
          // The scene counts the passes itself.
          c.atFrame(7, [&c] {
              c.stop();
-             if (auto* s = c.scene()) s->afterButterflyLaugh();
+             if (auto* s = c.scene()) s->butterfly().afterButterflyLaugh();
              c.gotoAndPlay(2);
          });
      }},
@@ -134,7 +134,7 @@ const ClipScript pemmyClips[] = {
     {"PemmyOkWithButterfly_Step2",
      [](Step2Clip& c) {
          c.cue(3, "ok");
-         c.endAt(19, [](S& s) { s.afterOk(); });
+         c.endAt(19, [](S& s) { s.butterfly().afterOk(); });
      }},
     {"PemmyYawn_Step2",
      [](Step2Clip& c) {
@@ -200,7 +200,7 @@ const ClipScript grownUpClips[] = {
                  return;
              }
              if (pass == 1) s->addNew("pemmy", "pemmysurprised");
-             else if (pass == 2) s->butterflyEntry();
+             else if (pass == 2) s->butterfly().butterflyEntry();
              c.gotoAndPlay("ani1");
          });
      }},
@@ -289,11 +289,11 @@ const ClipScript otherClips[] = {
      [](Step2Clip& c) {
          c.on(24, [](S& s) {
              s.counts.loopCntH = 0;
-             s.butterflyComeToGranny();
+             s.butterfly().butterflyComeToGranny();
          });
      }},
-    {"ButterflyGotoPemmy_Step2", [](Step2Clip& c) { c.endAt(16, [](S& s) { s.afterButterflyGoesToPemmy(); }); }},
-    {"ButterflyGoout_Step2", [](Step2Clip& c) { c.endAt(25, [](S& s) { s.removeButterfly(); }); }},
+    {"ButterflyGotoPemmy_Step2", [](Step2Clip& c) { c.endAt(16, [](S& s) { s.butterfly().afterButterflyGoesToPemmy(); }); }},
+    {"ButterflyGoout_Step2", [](Step2Clip& c) { c.endAt(25, [](S& s) { s.butterfly().removeButterfly(); }); }},
     {"GrandparentsGoOut_Step2", [](Step2Clip& c) { c.endAt(5, [](S& s) { s.bedtime().afterGrandparentsGoOut(); }); }},
     {"CatWakeup_Step2",
      [](Step2Clip& c) {

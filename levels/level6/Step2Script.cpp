@@ -57,17 +57,6 @@ void Step2_Spinnet2::afterPemmyHurray() {
 
 // ---- Granny's spin and the juice -----------------------------------------------------------------------
 
-void Step2_Spinnet2::butterflyEntry() {
-    if (!butterfly) return;
-    butterfly->x = 626.85;
-    butterfly->y = 348.2;
-    addNew("butterfly", "butterflyComeToBed");
-    if (auto b = character("butterfly").shown) {
-        b->x = -415.45;
-        b->y = -141.45;
-    }
-}
-
 void Step2_Spinnet2::afterShowStep() {
     stopSound(SC::SOUND_SPIN);
     statics().isGrannySweating = true;
@@ -144,38 +133,4 @@ void Step2_Spinnet2::pickMeUp() {
     addNew("pemmy", "pemmynormalfront");
     demands().ask(Bubble::Pemmy, "h_pickMeUp");
     demands().place(345, 245);
-}
-
-// ---- the butterfly --------------------------------------------------------------------------------------
-
-void Step2_Spinnet2::pemmyAskForButterfly() {
-    addNew("pemmy", "pemmynormal");
-    demands().ask(Bubble::Pemmy, "h_wantButterfly");
-    demands().place(435, 245);
-}
-
-void Step2_Spinnet2::butterflyComeToGranny() { addNew("butterfly", "butterflysit"); }
-
-void Step2_Spinnet2::afterButterflyGoesToPemmy() {
-    empty(butterfly);
-    playEffects("laugh");
-    addNew("pemmy", "pemmybutterflylaugh");
-}
-
-void Step2_Spinnet2::afterButterflyLaugh() {
-    if (++laughCount < 4) return;
-    stopSound(SC::SOUND_LAUGH);
-    laughCount = 0;
-    addNew("pemmy", "pemmyThinkToCatchButterfly");
-}
-
-void Step2_Spinnet2::afterOk() {
-    addNew("pemmy", "pemmyNormalButterfly");
-    if (hand) hand->gotoAndStop(8);
-    showFrame1("hitButterflyOut");
-}
-
-void Step2_Spinnet2::removeButterfly() {
-    if (butterfly && butterfly->parent() == this) removeChild(butterfly);
-    addNew("pemmy", "pemmyyawn");
 }

@@ -248,7 +248,7 @@ void Step2_Spinnet2::setUpScene() {
     boxMC = part("boxMC");
     hand = part("hand");
     DGprops = part("DGprops");
-    butterfly = part("butterfly");
+    butterfly_.setUp();
     for (const char* name : holders)
         if (auto h = part(name)) h->mouseChildren = false;
     // The hand points; it must not take the tap meant for what it points at.
@@ -380,18 +380,7 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         addNew("pemmy", "pemmydanceagain");
         addNew("granny", "grannynormalsit");
         addNew("butterfly", "butterflycome");
-    } else if (name == "butterfly" && demands().atEnd(Bubble::Pemmy, "h_wantButterfly")) {
-        demands().close(Bubble::Pemmy);
-        addNew("pemmy", "pemmyLookComingButterFly");
-        auto& b = character("butterfly");
-        if (b.label == "butterflysit" && b.shown && b.shown->parent() == butterfly.get())
-            addNew("butterfly", "butterflygotopemmy");
-    } else if (name == "hitButterflyOut" && handAt() == 8) {
-        blank("hitButterflyOut");
-        if (hand) hand->gotoAndStop(1);
-        addNew("butterfly", "butterflygoout");
-        addNew("pemmy", "pemmyLookGoingButterFly");
-    } else {
+    } else if (!butterfly_.tap(name)) {
         bedtime_.tap(name);
     }
 }
@@ -553,7 +542,7 @@ bool Step2_Spinnet2::dropTests() {
         blank("droppemmy2");
         if (hand) hand->gotoAndStop(1);
         setHolder("pemmy", "pemmy2");
-        pemmyAskForButterfly();
+        butterfly_.pemmyAskForButterfly();
         removeDragObject();
         return true;
     }

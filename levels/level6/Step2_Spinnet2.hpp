@@ -1,10 +1,11 @@
 // Level 6, Granny's visit and dance lesson: the one scene of the module "Step2". The frame's
 // StoryScene runs taps, carrying, bubbles, hand, holders and the level end; this class gives the
 // level's data (clips, families, sounds, start lists) and its script of wishes as hooks and callbacks,
-// and hands bedtime, the end of the story, to its part.
+// and hands the butterfly and bedtime, the end of the story, to their parts.
 #pragma once
 #include "levels/frame/StoryScene.hpp"
 #include "levels/level6/Step2Bedtime.hpp"
+#include "levels/level6/Step2Butterfly.hpp"
 
 #include <memory>
 #include <string>
@@ -21,7 +22,8 @@ public:
     const std::string& currentDadi() { return character("granny").label; }
     const std::string& currentDada() { return character("grandpa").label; }
 
-    // --- bedtime, the part of the story the clips call from the yawn on ------------------------------
+    // --- the parts of the story (the clips call the part that owns their step) ---------------------
+    Step2Butterfly& butterfly() { return butterfly_; }
     Step2Bedtime& bedtime() { return bedtime_; }
 
     // --- the script's callbacks (called by the prepared clips) -------------------------------------
@@ -32,7 +34,6 @@ public:
     void afterGrannyGuessWho();
     void afterThinkPhoto();
     void afterPemmyHurray();
-    void butterflyEntry();
     void afterShowStep();
     void afterClap();
     void pemmyAskToClick();
@@ -44,11 +45,6 @@ public:
     void afterTryDance2();
     void afterFrontLaugh();
     void pickMeUp();
-    void butterflyComeToGranny();
-    void afterButterflyGoesToPemmy();
-    void afterButterflyLaugh();
-    void afterOk();
-    void removeButterfly();
 
     // --- juice screen -------------------------------------------------------------------------------
     // The juice screen is on the scene.
@@ -80,8 +76,8 @@ protected:
 
 private:
     friend class Step2Bedtime;
+    friend class Step2Butterfly;
 
-    void pemmyAskForButterfly();
     // Closes the juice screen and goes on with or without the juice (once, while it is open).
     void afterJuiceScreen();
     // The juice screen is up: its taps pass the busy gate.
@@ -100,7 +96,7 @@ private:
     // What is carried overlaps the named part.
     bool on(const std::string& target);
 
-    int laughCount = 0; // passes of Pemmy's butterfly laugh
-    std::shared_ptr<rt::MovieClip> blackPatch, butterfly;
+    std::shared_ptr<rt::MovieClip> blackPatch;
+    Step2Butterfly butterfly_{*this};
     Step2Bedtime bedtime_{*this};
 };
