@@ -18,6 +18,7 @@ public:
     // The taps, pick-ups and drops of bedtime; the pick-ups and drops say whether one held.
     void tap(const std::string& name);
     bool pickUp(const std::string& name);
+    // A thing carried (the blanket, Grandpa's dress), and a character carried by its proxy.
     bool dropObject();
     bool drop(const std::string& proxy);
 
