@@ -160,3 +160,31 @@ void Step1B_Spinnet2::afterHurray() {
     addNew("grandpa", "grandpasitlaugh");
     addNew("char", "momlaugh");
 }
+
+// ---- the dance ----------------------------------------------------------------------------------------------
+
+void Step1B_Spinnet2::afterDance() {
+    frameOf("musicIcon1", 1);
+    if (auto prop = part("prop")) prop->prevFrame();
+    if (auto* s = sound()) {
+        s->stopMusic();
+        s->playMusic(SC::MUSIC_INGAME1);
+    }
+    playEffects("laugh");
+    playEffects("group_clap");
+    addNew("pemmy", "pemmyfrontlaugh");
+    addNew("granny", "grannysitlaughgift");
+    addNew("char", "momclap");
+    addNew("grandpa", "grandpaclap");
+}
+
+void Step1B_Spinnet2::afterFrontLaugh() {
+    stopSound(SC::SOUND_LAUGH);
+    stopSound(SC::SOUND_GROUP_CLAP);
+    addNew("pemmy", "pemmyfrontnormal");
+    addNew("granny", "grannysitnormalgift");
+    addNew("char", "momlookdoor");
+    addNew("grandpa", "grandpasitnormal");
+    demands().show(Bubble::Pemmy, "h_wantsofa");
+    demands().place(370, 260);
+}

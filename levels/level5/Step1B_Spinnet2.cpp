@@ -155,9 +155,7 @@ void Step1B_Spinnet2::prepareClips() {
             {"dragpemmyfood", "DragFood_Step1", true},
             {"dragpastry", "DragPastry_Step1", true},
         });
-    musicselection = makeClip("MusicSelection_Step1", "musicselection");
-    propsselection = makeClip("PropsSelection_Step1", "propsselection");
-    blackPatch = makeClip("BlackPatch", "blackPatch");
+    songAndProp_.prepareClips();
     knockAnim = makeClip("KnockAnim_Step1", "knockAnim");
 
     auto pemmyWaits = [this] { return waits().isOpen("H") && demands().isOpen(Bubble::Pemmy); };
@@ -294,8 +292,8 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
         carryPemmy("pemmy2", "droppemmy5");
         return true;
     }
-    if (name == "prop" && demands().atEnd(Bubble::Pemmy) && demands().label(Bubble::Pemmy) == selectedProp) {
-        if (auto image = dragImage("dragprop")) image->gotoAndStop(selectedProp);
+    if (name == "prop" && demands().atEnd(Bubble::Pemmy) && demands().label(Bubble::Pemmy) == songAndProp_.selectedProp()) {
+        if (auto image = dragImage("dragprop")) image->gotoAndStop(songAndProp_.selectedProp());
         carry("Dobject", "dragprop", part("prop"));
         return true;
     }
@@ -497,10 +495,11 @@ bool Step1B_Spinnet2::dropTests() {
         show({"sofaside"}, false);
         return true;
     }
-    if (carrying().imageName() == "dragprop" && demands().atEnd(Bubble::Pemmy) && pemmy == selectedProp && on("pemmy5")) {
+    if (carrying().imageName() == "dragprop" && demands().atEnd(Bubble::Pemmy) && pemmy == songAndProp_.selectedProp() &&
+        on("pemmy5")) {
         demands().close(Bubble::Pemmy);
         removeDragObject();
-        addNew("pemmy", "pemmy" + selectedProp);
+        addNew("pemmy", "pemmy" + songAndProp_.selectedProp());
         return true;
     }
     if (carrying().imageName() == "draggift" && demands().atEnd(Bubble::Other, "h_gift") && on("pemmy2")) {
@@ -553,12 +552,19 @@ void Step1B_Spinnet2::clickActivity(const std::string& name) {
         demands().close(Bubble::Pemmy);
         addNew("pemmy", "pemmysitpullgift");
     } else if (name == "musicplayer" && demands().atEnd(Bubble::Pemmy, "h_musicplayer")) {
-        openSongPanel();
+        songAndProp_.openSongPanel();
     } else if (name == "prop" && demands().atEnd(Bubble::Pemmy, "h_prop")) {
-        openPropPanel();
+        songAndProp_.openPropPanel();
     } else if (name == "mom2" && demands().atEnd(Bubble::Other, "h_askmom")) {
         demands().close(Bubble::Other);
         addNew("pemmy", "pemmysitlookup");
         addNew("char", "momlasttalk");
     }
+}
+
+bool Step1B_Spinnet2::ownButton(const std::string& name) { return songAndProp_.tap(name); }
+
+void Step1B_Spinnet2::unlockAllThings() {
+    updateScore();
+    songAndProp_.unlockAll();
 }

@@ -1,12 +1,12 @@
 // Level 5's living room: Mom and Pemmy carry the breakfast to the sofa, the telephone rings, the
 // grandparents come with a gift, Pemmy dances to a song with a prop she chooses (songs and props
 // unlocked with coins or a video), opens the gift, and the family eats what was cooked; the level
-// ends on the level-up screen. The script's callbacks are in LivingRoomScript.cpp, the song and
-// prop choice in LivingRoomChoice.cpp.
+// ends on the level-up screen. The script's callbacks are in LivingRoomScript.cpp; the song and
+// prop choice is a part of its own.
 #pragma once
+#include "levels/level5/Step1BSongAndProp.hpp"
 #include "levels/level5/Step1Scene.hpp"
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -14,27 +14,12 @@ class Step1B_Spinnet2 : public Step1Scene {
 public:
     Step1B_Spinnet2();
 
-    // --- hooks of the frame --------------------------------------------------------------------
-    void prepareClips() override;
-    void setUpScene() override;
-    void firstDemand() override;
-    bool ownButton(const std::string& name) override;
-    void clickActivity(const std::string& name) override;
-    bool pickUp(const std::string& name) override;
-    bool genericRuleAllows(const std::string& name) override;
-    bool dropTests() override;
-    bool keepsOnFinger() override { return carrying().imageName() == "dragcandy"; }
-    int handFrame() override;
-    void missStep() override;
-    void extraLoopStops() override;
-    bool finalClipShown() override { return currentPemmy() == "pemmyhappy"; }
-    void refresh() override;
+    // Coin text, and the songs and props unlocked in this run.
     void unlockAllThings() override;
 
     const std::string& currentPemmy() { return character("pemmy").label; }
     const std::string& currentMom() { return character("char").label; }
     const std::string& currentGM() { return character("granny").label; }
-    const std::string& currentGrandpa() { return character("grandpa").label; }
 
     // --- the script's callbacks (called by the living room's clips) --------------------------------
     void momAskForPhone();
@@ -57,34 +42,33 @@ public:
     void afterPemmyEat();
     void afterHurray();
 
-    // --- the song and prop choice ------------------------------------------------------------------
-    // The items that unlock, in the order unlockAllThings goes through them.
-    static const char* const lockables[7];
-    // What the songs sold for coins cost.
-    static const std::map<std::string, int>& priceTable();
-    void setObjectPrice();
-    void getFreeVideo(const std::string& item);
-    void getLockedObject(const std::string& item, int price);
-    bool songPanelOpen() const { return musicselection && musicselection->parent() == this; }
-    bool propPanelOpen() const { return propsselection && propsselection->parent() == this; }
-    std::string selectedMusic = "null", prevSelectedMusic = "null";
-    std::string selectedProp = "null", prevSelectedProp = "null";
-    std::shared_ptr<rt::MovieClip> musicselection, propsselection, blackPatch, knockAnim;
+    // --- the parts of the story ---------------------------------------------------------------------
+    Step1BSongAndProp& songAndProp() { return songAndProp_; }
 
-    // --- counters of the clips and of the end ---------------------------------------------------------
-    int noCount = 0, eatCount = 0, laughCount = 0;
-    bool pastryWait = false; // the 40 frames after Granny's pastry run
+    // --- counters of the clips ---------------------------------------------------------------------
+    int noCount = 0, eatCount = 0;
+
+protected:
+    // --- hooks of the frame --------------------------------------------------------------------
+    void prepareClips() override;
+    void setUpScene() override;
+    void firstDemand() override;
+    bool ownButton(const std::string& name) override;
+    void clickActivity(const std::string& name) override;
+    bool pickUp(const std::string& name) override;
+    bool genericRuleAllows(const std::string& name) override;
+    bool dropTests() override;
+    bool keepsOnFinger() override { return carrying().imageName() == "dragcandy"; }
+    int handFrame() override;
+    void missStep() override;
+    void extraLoopStops() override;
+    bool finalClipShown() override { return currentPemmy() == "pemmyhappy"; }
+    void refresh() override;
 
 private:
-    void openSongPanel();
-    void tapSong(const std::string& song);
-    void confirmSong();
-    void openPropPanel();
-    void tapProp(const std::string& prop);
-    void confirmProp();
-    void openPanel(const std::shared_ptr<rt::MovieClip>& panel, const char* doneButton);
-    void closePanel(std::shared_ptr<rt::MovieClip>& panel);
-    void glowOnly(rt::MovieClip& panel, const std::string& item, const char* const* items, int count);
+    friend class Step1BSongAndProp;
+
+    const std::string& currentGrandpa() { return character("grandpa").label; }
     void carryPemmy(const std::string& holder, const std::string& zone);
     bool serve();
     void dressCarried(const std::string& label);
@@ -92,5 +76,10 @@ private:
     bool hasPastry() const;
     bool oat(const std::string& dish) const { return dish == "oat"; }
     void pemmyWaitsForPastry();
-    int servingFrom_ = 0; // the hand's frame when the thing carried was taken from the tray
+
+    std::shared_ptr<rt::MovieClip> knockAnim;
+    int laughCount = 0;
+    bool pastryWait = false; // the 40 frames after Granny's pastry run
+    int servingFrom_ = 0;    // the hand's frame when the thing carried was taken from the tray
+    Step1BSongAndProp songAndProp_{*this};
 };

@@ -118,7 +118,7 @@ const ClipScript pemmyClips[] = {
          // The scene counts the passes itself.
          c.atFrame(7, [&c] {
              c.stop();
-             if (auto* s = c.scene()) s->afterButterflyLaugh();
+             if (auto* s = c.scene()) s->butterfly().afterButterflyLaugh();
              c.gotoAndPlay(2);
          });
      }},
@@ -134,23 +134,23 @@ const ClipScript pemmyClips[] = {
     {"PemmyOkWithButterfly_Step2",
      [](Step2Clip& c) {
          c.cue(3, "ok");
-         c.endAt(19, [](S& s) { s.afterOk(); });
+         c.endAt(19, [](S& s) { s.butterfly().afterOk(); });
      }},
     {"PemmyYawn_Step2",
      [](Step2Clip& c) {
          c.cue(3, "yawn");
-         c.endAt(16, [](S& s) { s.afterYawn(); });
+         c.endAt(16, [](S& s) { s.bedtime().afterYawn(); });
      }},
     {"PemmyThinkingChutki_Step2",
      [](Step2Clip& c) {
          c.passAt(7, 2, &ScriptCounts::loopCntH, 2, nullptr);
          c.cue(8, "chutaki");
-         c.endAt(19, [](S& s) { s.afterPemmyBlanket(); });
+         c.endAt(19, [](S& s) { s.bedtime().afterPemmyBlanket(); });
      }},
     {"PemmySleepWow_Step2",
      [](Step2Clip& c) {
          c.cue(3, "wow");
-         c.endAt(13, [](S& s) { s.afterPemmyGoodNight(); });
+         c.endAt(13, [](S& s) { s.bedtime().afterPemmyGoodNight(); });
      }},
 };
 
@@ -200,7 +200,7 @@ const ClipScript grownUpClips[] = {
                  return;
              }
              if (pass == 1) s->addNew("pemmy", "pemmysurprised");
-             else if (pass == 2) s->butterflyEntry();
+             else if (pass == 2) s->butterfly().butterflyEntry();
              c.gotoAndPlay("ani1");
          });
      }},
@@ -246,8 +246,8 @@ const ClipScript grownUpClips[] = {
              s.addNew("granny", "grannynormalsit");
          });
      }},
-    {"GrannyJingle_Step2", [](Step2Clip& c) { c.endAt(30, [](S& s) { s.afterGrannyJingle(); }); }},
-    {"GrannyCaringChild_Step2", [](Step2Clip& c) { c.endAt(40, [](S& s) { s.afterGrannyBlanketDiag(); }); }},
+    {"GrannyJingle_Step2", [](Step2Clip& c) { c.endAt(30, [](S& s) { s.bedtime().afterGrannyJingle(); }); }},
+    {"GrannyCaringChild_Step2", [](Step2Clip& c) { c.endAt(40, [](S& s) { s.bedtime().afterGrannyBlanketDiag(); }); }},
     {"GrannyRub_Step2",
      [](Step2Clip& c) {
          c.atFrame(17, [&c] {
@@ -261,7 +261,7 @@ const ClipScript grownUpClips[] = {
              c.gotoAndPlay(2);
          });
      }},
-    {"GrandpaCome_Step2", [](Step2Clip& c) { c.endAt(7, [](S& s) { s.pickGrandpa(); }); }},
+    {"GrandpaCome_Step2", [](Step2Clip& c) { c.endAt(7, [](S& s) { s.bedtime().pickGrandpa(); }); }},
     {"GrandpaBallerinaDress_Step2",
      [](Step2Clip& c) {
          c.endAt(40, [](S& s) {
@@ -289,12 +289,12 @@ const ClipScript otherClips[] = {
      [](Step2Clip& c) {
          c.on(24, [](S& s) {
              s.counts.loopCntH = 0;
-             s.butterflyComeToGranny();
+             s.butterfly().butterflyComeToGranny();
          });
      }},
-    {"ButterflyGotoPemmy_Step2", [](Step2Clip& c) { c.endAt(16, [](S& s) { s.afterButterflyGoesToPemmy(); }); }},
-    {"ButterflyGoout_Step2", [](Step2Clip& c) { c.endAt(25, [](S& s) { s.removeButterfly(); }); }},
-    {"GrandparentsGoOut_Step2", [](Step2Clip& c) { c.endAt(5, [](S& s) { s.afterGrandparentsGoOut(); }); }},
+    {"ButterflyGotoPemmy_Step2", [](Step2Clip& c) { c.endAt(16, [](S& s) { s.butterfly().afterButterflyGoesToPemmy(); }); }},
+    {"ButterflyGoout_Step2", [](Step2Clip& c) { c.endAt(25, [](S& s) { s.butterfly().removeButterfly(); }); }},
+    {"GrandparentsGoOut_Step2", [](Step2Clip& c) { c.endAt(5, [](S& s) { s.bedtime().afterGrandparentsGoOut(); }); }},
     {"CatWakeup_Step2",
      [](Step2Clip& c) {
          c.endAt(15, [](S& s) {
@@ -332,13 +332,13 @@ const ClipScript otherClips[] = {
     {"CatGoOut_Step2",
      [](Step2Clip& c) {
          c.cue(4, "jump");
-         c.endAt(11, [](S& s) { s.afterCatGoOut(); });
+         c.endAt(11, [](S& s) { s.bedtime().afterCatGoOut(); });
      }},
     // The wind's gust: five frames a pass, calling the scene only while the wind is on it.
     {"Hava_609",
      [](Step2Clip& c) {
          c.atFrame(6, [&c] {
-             if (auto* s = c.scene()) s->afterWindCome();
+             if (auto* s = c.scene()) s->bedtime().afterWindCome();
              c.gotoAndPlay(2);
          });
      }},

@@ -184,8 +184,7 @@ void Step2_Spinnet2::prepareClips() {
     prepareAll(preparedClips, dragImages);
     juiceScreen = makeClip("JuiceScreen_Step2", "juiceScreen");
     blackPatch = makeClip("BlackPatch_Step2", "blackPatch");
-    wind = makeClip("WindAnim_Step2", "wind");
-    darkpatch = makeClip("DarkPatch_Step2", "darkpatch");
+    bedtime_.prepareClips();
 
     // Each waiting character's wait counts while its demand is open.
     moods().addLadder("pemmy", MoodKind::Pemmy, waits().frames("H"), MOOD_FRAMES, [this] { return waits().isOpen("H"); });
@@ -208,7 +207,7 @@ void Step2_Spinnet2::setUpScene() {
     boxMC = part("boxMC");
     hand = part("hand");
     DGprops = part("DGprops");
-    butterfly = part("butterfly");
+    butterfly_.setUp();
     for (const char* name : holders)
         if (auto h = part(name)) h->mouseChildren = false;
     // The hand points; it must not take the tap meant for what it points at.
@@ -260,6 +259,11 @@ void Step2_Spinnet2::empty(const std::shared_ptr<rt::MovieClip>& holder) {
 }
 
 int Step2_Spinnet2::handAt() const { return hand ? hand->currentFrame() : 0; }
+
+bool Step2_Spinnet2::on(const std::string& target) {
+    auto t = part(target);
+    return t && carrying().proxyOverlaps(*t);
+}
 
 void Step2_Spinnet2::raiseWidgets() {
     for (const char* name : {"btnSetting", "Coins", "circleLogo"})
@@ -335,43 +339,8 @@ void Step2_Spinnet2::clickActivity(const std::string& name) {
         addNew("pemmy", "pemmydanceagain");
         addNew("granny", "grannynormalsit");
         addNew("butterfly", "butterflycome");
-    } else if (name == "butterfly" && demands().atEnd(Bubble::Pemmy, "h_wantButterfly")) {
-        demands().close(Bubble::Pemmy);
-        addNew("pemmy", "pemmyLookComingButterFly");
-        auto& b = character("butterfly");
-        if (b.label == "butterflysit" && b.shown && b.shown->parent() == butterfly.get())
-            addNew("butterfly", "butterflygotopemmy");
-    } else if (name == "hitButterflyOut" && handAt() == 8) {
-        blank("hitButterflyOut");
-        if (hand) hand->gotoAndStop(1);
-        addNew("butterfly", "butterflygoout");
-        addNew("pemmy", "pemmyLookGoingButterFly");
-    } else if (name == "cupboard" && demands().atEnd(Bubble::Pemmy, "h_cupboard")) {
-        demands().close(Bubble::Pemmy);
-        playEffects("dooropen");
-        if (auto cupboard = part("cupboard")) {
-            cupboard->gotoAndStop(2);
-            cupboard->mouseEnabled = false;
-            cupboard->mouseChildren = true;
-        }
-        addNew("pemmy", "pemmysleepnormal");
-        if (hand) hand->gotoAndStop(1);
-        demands().show(Bubble::Pemmy, "h_blanket");
-    } else if (name == "granny4" && demands().atEnd(Bubble::Other, "h_rub")) {
-        demands().meet(Bubble::Other);
-        addNew("granny", "grannyRub");
-        addNew("pemmy", "pemmyrub");
-    } else if (name == "switchboard" && handAt() == 14) {
-        if (hand) hand->gotoAndStop(1);
-        if (auto sw = part("switchboard")) sw->gotoAndStop(2);
-        if (darkpatch) {
-            darkpatch->x = 400;
-            darkpatch->y = 240;
-            addChild(darkpatch);
-        }
-        addNew("katy", "catPickDoll");
-        playSound(SC::SOUND_CLICK);
-        raiseWidgets();
+    } else if (!butterfly_.tap(name)) {
+        bedtime_.tap(name);
     }
 }
 
@@ -439,59 +408,13 @@ bool Step2_Spinnet2::pickUp(const std::string& name) {
         showFrame1("droppemmy1");
         return true;
     }
-    if (name == "pemmy2" && demands().atEnd(Bubble::Pemmy, "h_wantbed")) {
-        demands().takeUp(Bubble::Pemmy);
-        carry("Dboth");
-        empty("pemmy2");
-        empty("granny2");
-        showFrame1("droppemmy4");
-        return true;
-    }
-    if (name == "grannyblanket" && demands().atEnd(Bubble::Pemmy, "h_blanket")) {
-        playEffects("doorclose");
-        if (auto shelf = part("cupboard.grannyblanket")) shelf->nextFrame();
-        showFrame1("cupboard");
-        // This carry stays where it is in the scene and points the hand itself.
-        carryOutside("draggrannyblanket", nullptr, 10, false);
-        if (auto granny = part("granny4")) granny->mouseEnabled = true;
-        return false;
-    }
-    if (name == "grandpa1" && demands().atEnd(Bubble::Grandpa, "h_pickGrandpa")) {
-        demands().takeUp(Bubble::Grandpa);
-        carry("Dgrandpa");
-        empty("grandpa1");
-        showFrame1("dropGrandpa");
-        return true;
-    }
-    if (name == "pickDress" && demands().atEnd(Bubble::Grandpa, "h_pickDress")) {
-        if (auto dressPlace = part("pickDress")) dressPlace->mouseEnabled = false;
-        carry("Dobject", "dragdress");
-        addNew("grandpa", "grandpanormal");
-        waits().ask("D");
-        if (hand) hand->gotoAndStop(12);
-        showFrame1("dropDress");
-        return true;
-    }
-    if (name == "grandpa2" && demands().atEnd(Bubble::Grandpa, "h_wannaGo")) {
-        demands().takeUp(Bubble::Grandpa);
-        carry("Dgrandparents");
-        empty("grandpa2");
-        empty("granny4");
-        demands().close(Bubble::Grandpa);
-        return true;
-    }
-    return false;
+    return bedtime_.pickUp(name);
 }
 
 bool Step2_Spinnet2::dropTests() {
     const std::string proxy = carrying().proxy()->name();
     const std::string pemmy = demands().label(Bubble::Pemmy);
     const std::string granny = demands().label(Bubble::Other);
-    const std::string grandpa = demands().label(Bubble::Grandpa);
-    auto on = [this](const std::string& target) {
-        auto t = part(target);
-        return t && carrying().proxyOverlaps(*t);
-    };
 
     if (proxy == "Dobject") {
         if (carrying().imageName() == "dragprops" && demands().atEnd(Bubble::Pemmy, "h_props") && on("pemmy1")) {
@@ -516,25 +439,7 @@ bool Step2_Spinnet2::dropTests() {
             removeDragObject();
             return true;
         }
-        if (carrying().imageName() == "draggrannyblanket" && demands().atEnd(Bubble::Pemmy, "h_blanket") && on("granny4")) {
-            demands().close(Bubble::Pemmy);
-            addNew("pemmy", "pemmysleepnormal");
-            addNew("granny", "grannycaringchild");
-            removeDragObject();
-            if (hand) hand->gotoAndStop(1);
-            return true;
-        }
-        if (carrying().imageName() == "dragdress" && demands().atEnd(Bubble::Grandpa, "h_pickDress") && on("dropDress")) {
-            blank("dropDress");
-            demands().meet(Bubble::Grandpa);
-            addNew("grandpa", "grandpanormal");
-            removeDragObject();
-            demands().ask(Bubble::Other, "h_rub");
-            demands().place(105, 195);
-            showFrame1("dress");
-            return true;
-        }
-        return false;
+        return bedtime_.dropObject();
     }
     if (proxy == "Dgranny" && granny == "h_wantchair" && on("dropgranny2")) {
         blank("dropgranny2");
@@ -596,43 +501,11 @@ bool Step2_Spinnet2::dropTests() {
         blank("droppemmy2");
         if (hand) hand->gotoAndStop(1);
         setHolder("pemmy", "pemmy2");
-        pemmyAskForButterfly();
+        butterfly_.pemmyAskForButterfly();
         removeDragObject();
         return true;
     }
-    if (proxy == "Dboth" && pemmy == "h_wantbed" && on("droppemmy4")) {
-        blank("droppemmy4");
-        demands().close(Bubble::Pemmy);
-        setHolder("pemmy", "pemmy4");
-        addNew("pemmy", "pemmysleepnormal");
-        removeDragObject();
-        if (auto blanket = part("blanket")) blanket->gotoAndStop(2);
-        windComeInside();
-        setHolder("granny", "granny4");
-        addNew("granny", "grannynormalsit");
-        return true;
-    }
-    if (proxy == "Dgrandpa" && grandpa == "h_pickGrandpa" && handAt() == 11) {
-        auto zone = part("dropGrandpa");
-        if (!zone || !carrying().proxyCovers(*zone)) return false;
-        blank("dropGrandpa");
-        demands().close(Bubble::Grandpa);
-        setHolder("grandpa", "grandpa2");
-        addNew("grandpa", "grandpaballerinadress");
-        addNew("pemmy", "pemmylookgrandpa");
-        removeDragObject();
-        return true;
-    }
-    if (proxy == "Dgrandparents" && grandpa == "h_wannaGo" && handAt() == 13 && on("dropGrandparents")) {
-        blank("dropGrandparents");
-        if (hand) hand->gotoAndStop(1);
-        playEffects("goout");
-        setHolder("grandpa", "grandpa1");
-        addNew("grandpa", "grandparentsGoOut");
-        removeDragObject();
-        return true;
-    }
-    return false;
+    return bedtime_.drop(proxy);
 }
 
 // ---- juice screen, video unlock and coins --------------------------------------------------------------

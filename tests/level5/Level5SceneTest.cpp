@@ -192,8 +192,8 @@ TEST(Level5Unlocks, ASongBoughtForTwentyCoinsIsChosenAndStaysUnlocked) {
     Level5Run t;
     toSongPanel(t);
     auto* scene = t.livingRoomScene();
-    ASSERT_TRUE(scene && scene->songPanelOpen());
-    auto song = scene->musicselection->child<rt::MovieClip>("song5");
+    ASSERT_TRUE(scene && scene->songAndProp().songPanelOpen());
+    auto song = scene->songAndProp().musicselection()->child<rt::MovieClip>("song5");
     EXPECT_EQ(song->currentLabel(), "locked");
     int coins = t.record().TotalCoins;
 
@@ -207,7 +207,7 @@ TEST(Level5Unlocks, ASongBoughtForTwentyCoinsIsChosenAndStaysUnlocked) {
     EXPECT_EQ(song->currentLabel(), "unlocked");
     EXPECT_TRUE(song->glow() != nullptr);
     EXPECT_TRUE(t.record().isStar_song5);
-    EXPECT_EQ(scene->musicselection->child<rt::MovieClip>("btnMusicDone")->currentFrame(), 1);
+    EXPECT_EQ(scene->songAndProp().musicselection()->child<rt::MovieClip>("btnMusicDone")->currentFrame(), 1);
     EXPECT_EQ(t.persisted("isFreeSong5"), rt::StoreValue{true});
     EXPECT_EQ(t.persisted("isStarSong5"), rt::StoreValue{true});
     t.script("tap musicselection.btnMusicDone");
@@ -220,7 +220,7 @@ TEST(Level5Unlocks, TooFewCoinsOfferTheOutOfCoinsPopUp) {
     t.record().TotalCoins = 19;
     t.script("tap musicselection.song4");
     EXPECT_TRUE(t.shell().isOutOfCoinsScreen);
-    EXPECT_EQ(t.livingRoomScene()->musicselection->child<rt::MovieClip>("song4")->currentLabel(), "locked");
+    EXPECT_EQ(t.livingRoomScene()->songAndProp().musicselection()->child<rt::MovieClip>("song4")->currentLabel(), "locked");
 }
 
 TEST(Level5Unlocks, ASongAndAPropUnlockedByVideoPayTenCoinsAndAreChosen) {
@@ -235,7 +235,7 @@ TEST(Level5Unlocks, ASongAndAPropUnlockedByVideoPayTenCoinsAndAreChosen) {
         else toSongPanel(t);
         auto* scene = t.livingRoomScene();
         ASSERT_TRUE(scene);
-        auto panel = c.prop ? scene->propsselection : scene->musicselection;
+        auto panel = c.prop ? scene->songAndProp().propsselection() : scene->songAndProp().musicselection();
         auto item = panel->child<rt::MovieClip>(c.item);
         EXPECT_EQ(item->currentLabel(), "video");
         int coins = t.record().TotalCoins;
@@ -343,7 +343,7 @@ TEST(Level5Mends, APriceComesFromThePriceTableNotFromTheTagShown) {
     toSongPanel(t);
     auto* scene = t.livingRoomScene();
     ASSERT_TRUE(scene);
-    auto tag = scene->musicselection->path<rt::TextField>("song4.intag.priceText");
+    auto tag = scene->songAndProp().musicselection()->path<rt::TextField>("song4.intag.priceText");
     ASSERT_TRUE(tag);
     EXPECT_EQ(tag->text, "20");
     tag->text = "5"; // a tag drawn wrong, or unreadable ("20 coins")
