@@ -10,6 +10,15 @@ namespace {
 using L = Step1_StudiolaN;
 using SC = SoundController_StudiolaN;
 using C = ClassicClip;
+using H = Step1LetterHunt;
+
+// The clip stops and the step of the level's letter hunt follows.
+void endAt(C& c, int frame, void (H::*op)()) {
+    c.at(frame, [&c, op] {
+        c.stop();
+        if (auto* l = c.level<L>()) (l->letterHunt().*op)();
+    });
+}
 
 // A right letter: Pemmy clears the leaves and pulls out the letter balloon.
 C::Binder rightLetter(int a) {
@@ -18,7 +27,7 @@ C::Binder rightLetter(int a) {
         c.cue(1, "pullOutThing");
         c.cue(2, "watch1");
         c.silence(a, SC::SOUND_PULLOUT);
-        c.endAt<L>(0, &L::rightObjPick);
+        endAt(c, 0, &H::rightObjPick);
     };
 }
 
@@ -32,7 +41,7 @@ C::Binder wrongLetter(int a, int b, int cc, int d) {
         c.cue(b, "no");
         c.silence(cc, SC::SOUND_NO);
         c.cue(d, "splash");
-        c.endAt<L>(0, &L::wrongObjDrop);
+        endAt(c, 0, &H::wrongObjDrop);
     };
 }
 
@@ -104,7 +113,7 @@ const ClipScript clips[] = {
              if (!holder || !l) return;
              if (l->nextAction == "m_Dfrog") holder->gotoAndStop("got_lizard");
              else if (l->nextAction == "m_Dgift1") holder->gotoAndStop("got_ballToy2");
-             else holder->gotoAndStop(l->goTo);
+             else holder->gotoAndStop(l->letterHunt().letter());
          });
      }},
     {"pemmylizardtoyani_254",
@@ -172,7 +181,7 @@ const ClipScript clips[] = {
          c.cue(5, "hurray");
          c.rests(25);
          c.silence(25, SC::SOUND_HURRAY);
-         c.call<L>(25, [](L& l) { l.hurrayDone(); });
+         c.call<L>(25, [](L& l) { l.letterHunt().hurrayDone(); });
      }},
     {"bodyBabyyes_344",
      [](C& c) {
@@ -181,7 +190,7 @@ const ClipScript clips[] = {
          c.cue(32, "stopTalk");
          c.rests(35);
          c.silence(35, SC::SOUND_YES);
-         c.call<L>(35, [](L& l) { l.randomBalloonHint(); });
+         c.call<L>(35, [](L& l) { l.letterHunt().randomBalloonHint(); });
      }},
     {"bodyBaby0kcopy2_346",
      [](C& c) {
@@ -203,7 +212,7 @@ const ClipScript clips[] = {
          c.cue(19, "balloonBlast");
          c.rests(23);
          c.silence(23, SC::SOUND_BLAST);
-         c.call<L>(23, [](L& l) { l.burstBalloon(); });
+         c.call<L>(23, [](L& l) { l.letterHunt().burstBalloon(); });
      }},
     {"bodyBabysplashinganimstep1copy2_355",
      [](C& c) {
@@ -211,7 +220,7 @@ const ClipScript clips[] = {
          c.cue(6, "splash");
          c.countAt(9, 3, [](LevelEngine_StudiolaN& l) {
              if (auto& s = StudiolaN::soundController) s->stopSound(SC::SOUND_SPLASH);
-             static_cast<L&>(l).splashDone();
+             static_cast<L&>(l).letterHunt().splashDone();
          });
      }},
     // ---- the letter banner ----
@@ -257,8 +266,8 @@ const ClipScript clips[] = {
      }},
     {"momshowgiftcopy_392", [](C& c) { c.endAt<L>(35, &L::hereUrGift2); }},
     {"momttalktoPLAY_393", [](C& c) { c.endAt<L>(84, &L::iWlBBack); }},
-    {"momttalktopem01copy4_394", [](C& c) { c.endAt<L>(28, &L::tarifDone); }},
-    {"momttalktopem01copy7_400", [](C& c) { c.endAt<L>(40, &L::dntGetAngry); }},
+    {"momttalktopem01copy4_394", [](C& c) { endAt(c, 28, &H::tarifDone); }},
+    {"momttalktopem01copy7_400", [](C& c) { endAt(c, 40, &H::dntGetAngry); }},
     {"GO_403",
      [](C& c) {
          c.rests(1);

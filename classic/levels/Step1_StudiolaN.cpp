@@ -69,7 +69,7 @@ void Step1_StudiolaN::startScript() {
     currentBaby = clip("baby1");
     currentMom = clip("mom1");
     randArray = {"m_water1", "m_Dlighter"};
-    balloonArray = {"h_balloonA1", "h_balloonL2", "h_balloonE", "h_balloonN", "h_wrongO", "h_wrongM", "h_wrongF"};
+    letterHunt_.start();
 }
 
 void Step1_StudiolaN::decideFirstAction() {
@@ -216,20 +216,9 @@ void Step1_StudiolaN::pickOrTap(const std::string& n) {
         tapsWhole("baby2");
         tapsWhole("hitDoll1");
     } else if (isSearch(w) && pemmyTapped(n) && posH2 && h) {
-        goTo = w.substr(2);
-        success('H');
-        baby("search_loop_crown");
-        playEffects("searchLetter");
+        letterHunt_.search(w);
     } else if (w.rfind("h_Dballoon", 0) == 0 && n == "balloon" && h) {
-        carry("D" + goTo, clip("baby2"), false);
-        baby("normal_crown");
-        showFrame("hintH", 1);
-        handTo("drop_" + goTo);
-        if (auto slot = object("balloon1." + goTo)) {
-            slot->visible = true;
-            slot->alpha = 0.4;
-        }
-        tapsWhole("hitD" + goTo);
+        letterHunt_.carryLetter();
     } else if (w == "m_Dcrown" && n == "crown" && posM1 && m) {
         carry("Dcrown", clip("baby2"), false);
         baby("normal");
@@ -268,42 +257,6 @@ void Step1_StudiolaN::pickOrTap(const std::string& n) {
 }
 
 // ---- drops --------------------------------------------------------------------------------------------
-
-void Step1_StudiolaN::placeLetter() {
-    for (const char* h : {"hitDballoonA1", "hitDballoonL2", "hitDballoonE", "hitDballoonN"}) tapsOff(h);
-    success('H');
-    ++balloonCnt;
-    if (auto slot = object("balloon1." + goTo)) {
-        slot->visible = true;
-        slot->alpha = 1;
-    }
-    unhide("balloon1." + goTo + "1");
-    if (b1 < static_cast<int>(balloonArray.size())) balloonArray.erase(balloonArray.begin() + b1);
-    praised = false;
-    if (balloonCnt >= 4) {
-        baby("yes_yes");
-        return;
-    }
-    rB = randomIndex(babyArray.size());
-    rM = randomIndex(momArray.size());
-    std::string reaction = babyArray[rB];
-    expM = momArray[rM];
-    babyArray.erase(babyArray.begin() + rB);
-    momArray.erase(momArray.begin() + rM);
-    baby(reaction);
-    if (reaction == "laugh_crown1") {
-        playEffects("laugh");
-        startHappy();
-    } else if (reaction == "clap_crown") {
-        playEffects("clap");
-        startHappy();
-    }
-    if (expM == "nice" || expM == "superb") {
-        mom("laugh1");
-        playEffects("momLaugh");
-        startHappy();
-    }
-}
 
 bool Step1_StudiolaN::dropTests() {
     const std::string d = carried();
@@ -357,11 +310,11 @@ bool Step1_StudiolaN::dropTests() {
         unhide("doll1");
         tapsWhole("doll1");
         baby("normal_crown");
-        randomBalloonHint();
+        letterHunt_.randomBalloonHint();
         return true;
     }
     if (d.rfind("Dballoon", 0) == 0 && w == "h_" + d && pointerIn("hit" + d)) {
-        placeLetter();
+        letterHunt_.placeLetter();
         return true;
     }
     // Pemmy carried into the bath.
@@ -494,14 +447,6 @@ rt::MovieClip* Step1_StudiolaN::babyMoodClip() const {
     return currentBaby.get();
 }
 
-void Step1_StudiolaN::praise() {
-    if (praised) return;
-    praised = true;
-    baby("look_mom_crown");
-    mom("tarif");
-    if (auto word = clip("mom1.m1.text_b")) word->gotoAndStop(expM);
-}
-
 bool Step1_StudiolaN::happyEndings() {
     const std::string p = labelOf("baby2");
     const std::string m = labelOf("mom1");
@@ -531,14 +476,14 @@ bool Step1_StudiolaN::happyEndings() {
         playEffects("stopLaugh");
         babyMoodClip()->gotoAndStop("normal");
         askBubble('H');
-    } else if (balloonCnt >= 1 && (p == "laugh_crown1" || p == "clap_crown")) {
+    } else if (letterHunt_.lettersPlaced() >= 1 && (p == "laugh_crown1" || p == "clap_crown")) {
         playEffects("stopLaugh");
         playEffects("stopClap");
-        praise();
+        letterHunt_.praise();
         waits().restart("H");
     } else if (m == "laugh1") {
         if (auto* s = sound()) s->stopSound(SC::SOUND_LAUGHM);
-        praise();
+        letterHunt_.praise();
     } else if (p == "laugh_crown1") {
         playEffects("stopLaugh");
         playEffects("stopClap");
@@ -601,7 +546,7 @@ void Step1_StudiolaN::delayTimers() {
     }
 }
 
-// ---- Mom's tasks and the letter hunt --------------------------------------------------------------------
+// ---- Mom's tasks --------------------------------------------------------------------
 
 void Step1_StudiolaN::showRandomHint() {
     ++randomCnt;
@@ -618,23 +563,6 @@ void Step1_StudiolaN::showRandomHint() {
         partOff("baby2.hitHead");
         ask('H', "h_Dsoap");
     }
-}
-
-void Step1_StudiolaN::randomBalloonHint() {
-    if (balloonCnt >= 4) {
-        mom("clap");
-        playEffects("clap");
-        baby("look_mom_crown");
-        nextAction = "m_Dgift2";
-        startHappy();
-        return;
-    }
-    b1 = randomIndex(balloonArray.size());
-    baby("normal_crown");
-    tapsWhole("baby2");
-    nextAction = balloonArray[b1];
-    waits().restart("H");
-    askBubble('H');
 }
 
 // ---- continuations ------------------------------------------------------------------------------------
@@ -762,54 +690,6 @@ void Step1_StudiolaN::saidOK() {
     baby("normal_doll");
     mom("look_baby2");
     ask('H', "h_Ddoll");
-}
-
-void Step1_StudiolaN::wrongObjDrop() {
-    if (b1 < static_cast<int>(balloonArray.size())) balloonArray.erase(balloonArray.begin() + b1);
-    babyAnew("normal_crown");
-    randomBalloonHint();
-}
-
-void Step1_StudiolaN::rightObjPick() {
-    if (goTo == "balloonA1" || goTo == "balloonA2") baby("normal_balloonA");
-    else if (goTo == "balloonL2" || goTo == "balloonL1") baby("normal_balloonL");
-    else if (auto b = clip("baby2")) b->nextFrame();
-    waits().restart("H");
-    ask('H', "h_D" + goTo);
-}
-
-void Step1_StudiolaN::hurrayDone() {
-    waits().restart("H");
-    praise();
-}
-
-void Step1_StudiolaN::tarifDone() {
-    baby("normal_crown");
-    mom("look_baby2");
-    waits().restart("H");
-    if (balloonCnt == 2) {
-        mom("normal");
-        ask('M', "m_Dcrown");
-    } else {
-        randomBalloonHint();
-    }
-}
-
-void Step1_StudiolaN::burstBalloon() {
-    baby("tense");
-    waits().settle("H");
-    mom("dnt_angry");
-}
-
-void Step1_StudiolaN::dntGetAngry() {
-    mom("normal_crown");
-    askBubble('M');
-}
-
-void Step1_StudiolaN::splashDone() {
-    babyAnew("normal_crown");
-    mom("look_baby2");
-    randomBalloonHint();
 }
 
 void Step1_StudiolaN::niceBaby() {

@@ -1,8 +1,10 @@
 // Classic level 1, a bath with Mom: Pemmy into the bath, Mom's two tasks in random order, the soap,
 // four searches of the water (a toy, the crown, the lizard toy, a flying toy), Mom's gift and the
 // doll, the letter hunt with the crown interlude, the second gift, Mom leaving, and the end laugh.
+// The letter hunt, with its finds and Mom's words, is a part of its own.
 #pragma once
 #include "classic/LevelEngine_StudiolaN.hpp"
+#include "classic/levels/Step1LetterHunt.hpp"
 
 #include <string>
 #include <vector>
@@ -14,9 +16,11 @@ public:
     // The clip whose label carries Pemmy's mood (the clips' cues read it too).
     rt::MovieClip* babyMoodClip() const override;
 
+    // The letter hunt, a part of the level's story (the clips call its steps).
+    Step1LetterHunt& letterHunt() { return letterHunt_; }
+
     // --- script steps the clips call -----------------------------------------------------------------
     void showRandomHint();
-    void randomBalloonHint();
     void momThrowWater();
     void babyThrowWater();
     void candleDone();
@@ -35,13 +39,6 @@ public:
     void shallVPlay();
     void lookAtWall();
     void saidOK();
-    void wrongObjDrop();
-    void rightObjPick();
-    void hurrayDone();
-    void tarifDone();
-    void burstBalloon();
-    void dntGetAngry();
-    void splashDone();
     void niceBaby();
     void hereUrGift2();
     void iWlBBack();
@@ -52,15 +49,6 @@ public:
     // --- script state ----------------------------------------------------------------------------------
     std::vector<std::string> randArray;
     int randomCnt = 0;
-    std::vector<std::string> balloonArray;
-    int b1 = 0;
-    std::string goTo;
-    int balloonCnt = 0;
-    std::vector<std::string> babyArray{"laugh_crown1", "clap_crown", "hurray_crown"};
-    std::vector<std::string> momArray{"nice", "good", "superb"};
-    std::string expM;
-    int rB = 0, rM = 0;
-    bool praised = false; // Mom has praised the letter just placed
 
 protected:
     // --- hooks of the engine ------------------------------------------------------------------------
@@ -77,12 +65,14 @@ protected:
     void delayTimers() override;
 
 private:
+    friend class Step1LetterHunt;
+
     void baby(const std::string& label) { show("baby2", label); }
     void babyAnew(const std::string& label) { pemmyAnew("baby2", label); }
     void mom(const std::string& label) { show("mom1", label); }
-    void praise();
     void searchTaps();
-    void placeLetter();
     bool pemmyTapped(const std::string& name) const { return name == "baby" || name == "b2"; }
     static int randomIndex(std::size_t n);
+
+    Step1LetterHunt letterHunt_{*this};
 };

@@ -75,7 +75,7 @@ const ClipScript clips[] = {
              c.stop();
              if (auto& s = StudiolaN::soundController) s->stopSound(SC::SOUND_BLAST);
              if (two) two->burstBalloon();
-             else one->burstBalloon();
+             else one->letterHunt().burstBalloon();
          });
      }},
     {"bodyBabyhappyOPHcopy2_573", [](C& c) { c.tapsOffAt(11); }},

@@ -8,6 +8,8 @@
 namespace {
 
 using L = Step4_StudiolaN;
+using A = Step4Arrival;
+using S = Step4Lesson;
 using E = LevelEngine_StudiolaN;
 using SC = SoundController_StudiolaN;
 using C = ClassicClip;
@@ -21,6 +23,14 @@ void restart(C& c, int frame, int ClipCues::*counter, int passes, const std::str
             l->cues.*counter = 0;
             if (atCount) atCount(*l);
         }
+    });
+}
+
+// The clip stops and the step of the level's part follows.
+template <class Part> void endAt(C& c, int frame, Part& (L::*part)(), void (Part::*op)()) {
+    c.at(frame, [&c, part, op] {
+        c.stop();
+        if (auto* l = c.level<L>()) ((l->*part)().*op)();
     });
 }
 
@@ -38,21 +48,21 @@ const ClipScript clips[] = {
     {"bodyBaby3_4normalhi_981",
      [](C& c) {
          c.cue(5, "hi");
-         c.endAt<L>(27, &L::babyHi);
+         endAt(c, 27, &L::arrival, &A::babyHi);
      }},
     {"bodyBaby3_4clapingtablecopy_987",
      [](C& c) {
          c.cue(3, "pemmy_wow");
          c.cue(26, "stopTalk");
-         c.endAt<L>(28, &L::pemmyWow);
+         endAt(c, 28, &L::arrival, &A::pemmyWow);
      }},
     {"bodyBabylookingatgirls_1052",
      [](C& c) {
          c.rests(35);
          c.holderTo(35, "go_behind");
      }},
-    {"pemmy_behindmom_1054", [](C& c) { c.endAt<L>(8, &L::behindMom); }},
-    {"bodyBabynormalhandbehindwaist_1055", [](C& c) { c.endAt<L>(11, &L::keptHandWaistH); }},
+    {"pemmy_behindmom_1054", [](C& c) { endAt(c, 8, &L::arrival, &A::behindMom); }},
+    {"bodyBabynormalhandbehindwaist_1055", [](C& c) { endAt(c, 11, &L::lesson, &S::keptHandWaistH); }},
     {"bodyBabydance_1058",
      [](C& c) {
          again(c, 5, SC::SOUND_TAPPING, "tapping");
@@ -68,14 +78,14 @@ const ClipScript clips[] = {
          c.rests(38);
          c.silence(38, SC::SOUND_NO);
          c.cue(38, "stopTalk");
-         c.call<L>(38, [](L& l) { l.dntWantDance(); });
+         c.call<L>(38, [](L& l) { l.lesson().dntWantDance(); });
      }},
     {"bodyBabyenergydrink_1060",
      [](C& c) {
          again(c, 1, SC::SOUND_DRINK, "drink");
          c.countAt(11, 2, [](E& e) {
              if (auto& s = StudiolaN::soundController) s->stopSound(SC::SOUND_DRINK);
-             if (auto* l = dynamic_cast<L*>(&e)) l->drinkDone();
+             if (auto* l = dynamic_cast<L*>(&e)) l->lesson().drinkDone();
          });
      }},
     {"bodyBabyposecopy_1061",
@@ -84,12 +94,12 @@ const ClipScript clips[] = {
          c.call<L>(11, [](L& l) { l.cues.isCan3 = true; });
      }},
     {"bodyBabynormallookribboncopy2_1068",
-     [](C& c) { c.countAt(11, 2, [](E& e) { if (auto* l = dynamic_cast<L*>(&e)) l->lookRibbon(); }); }},
+     [](C& c) { c.countAt(11, 2, [](E& e) { if (auto* l = dynamic_cast<L*>(&e)) l->lesson().lookRibbon(); }); }},
     {"bodyBabynormallookribboncopy3_1070",
      [](C& c) {
          c.cue(6, "talk");
          c.cue(37, "stopTalk");
-         c.endAt<L>(43, &L::letMeShow);
+         endAt(c, 43, &L::lesson, &S::letMeShow);
      }},
     {"bodyBabyribbonani_1063",
      [](C& c) {
@@ -104,18 +114,18 @@ const ClipScript clips[] = {
              } else if (pass == 3) {
                  c.stop();
                  l->cues.loopCntH = 0;
-                 l->ribbonDone();
+                 l->lesson().ribbonDone();
              }
          });
      }},
-    {"bodyBabynormalclipcopy10_1066", [](C& c) { c.endAt<L>(14, &L::tookInFrontH); }},
+    {"bodyBabynormalclipcopy10_1066", [](C& c) { endAt(c, 14, &L::lesson, &S::tookInFrontH); }},
     {"djyujtu_1071",
      [](C& c) {
          c.cue(4, "fall");
          c.cue(6, "fall1");
-         c.endAt<L>(13, &L::tapDoneH);
+         endAt(c, 13, &L::lesson, &S::tapDoneH);
      }},
-    {"djyujtucopy_1075", [](C& c) { c.endAt<L>(8, &L::dance2Done); }},
+    {"djyujtucopy_1075", [](C& c) { endAt(c, 8, &L::lesson, &S::dance2Done); }},
     {"gfgf_1144",
      [](C& c) {
          c.cue(6, "pemmySpin");
@@ -125,13 +135,13 @@ const ClipScript clips[] = {
          c.cue(16, "pemmySpin");
          c.rests(25);
          c.silence(25, SC::SOUND_SPIN);
-         c.call<L>(25, [](L& l) { l.spinDone(); });
+         c.call<L>(25, [](L& l) { l.lesson().spinDone(); });
      }},
     // ---- the teacher ----
     {"teachernormalOh_sheiscutecopy_1046",
      [](C& c) {
          restart(c, 23, &ClipCues::loopCntT, 3, "startTalk", stopTalk);
-         c.endAt<L>(28, &L::letsStart);
+         endAt(c, 28, &L::arrival, &A::letsStart);
      }},
     {"teacherremoteon_1006",
      [](C& c) {
@@ -143,25 +153,25 @@ const ClipScript clips[] = {
              }
              if (auto* l = c.level<L>()) l->showFrame("mp", 2);
          });
-         c.endAt<L>(10, &L::mp3Done);
+         endAt(c, 10, &L::arrival, &A::mp3Done);
      }},
     {"teachernormalOh_sheiscutecopy4_1047",
      [](C& c) {
          c.cue(4, "teacherHi");
          c.rests(26);
          c.silence(26, SC::SOUND_TEACHERHI);
-         c.call<L>(26, [](L& l) { l.teacherSaidHi(); });
+         c.call<L>(26, [](L& l) { l.arrival().teacherSaidHi(); });
      }},
     {"teachernormalOh_sheiscute_1011",
      [](C& c) {
          c.cue(5, "teacherHi");
          c.call<L>(39, [](L& l) { l.show("baby2", "look_teacher1"); });
-         c.endAt<L>(76, &L::beginDance);
+         endAt(c, 76, &L::arrival, &A::beginDance);
      }},
     {"teachernormalwpemmycopy_1018",
      [](C& c) {
          restart(c, 82, &ClipCues::loopCntT, 2, "startTalk", nullptr);
-         c.endAt<L>(86, &L::dntWry);
+         endAt(c, 86, &L::arrival, &A::dntWry);
      }},
     {"teacher_nono_1038",
      [](C& c) {
@@ -169,25 +179,25 @@ const ClipScript clips[] = {
          c.rests(26);
          c.call<L>(26, [](L& l) {
              l.cues.loopCntT = 0;
-             l.scoldHM();
+             l.arrival().scoldHM();
          });
      }},
-    {"teachernormalwelldone_1020", [](C& c) { c.endAt<L>(72, &L::wellDone); }},
-    {"teachernormalgoodm_1048", [](C& c) { c.endAt<L>(45, &L::gudMrngT); }},
-    {"teachernormalOh_sheiscutecopy2_1049", [](C& c) { c.endAt<L>(50, &L::followMySteps); }},
-    {"teachernormalcopy2_1021", [](C& c) { c.endAt<L>(7, &L::keptHandWaistT); }},
+    {"teachernormalwelldone_1020", [](C& c) { endAt(c, 72, &L::arrival, &A::wellDone); }},
+    {"teachernormalgoodm_1048", [](C& c) { endAt(c, 45, &L::lesson, &S::gudMrngT); }},
+    {"teachernormalOh_sheiscutecopy2_1049", [](C& c) { endAt(c, 50, &L::lesson, &S::followMySteps); }},
+    {"teachernormalcopy2_1021", [](C& c) { endAt(c, 7, &L::lesson, &S::keptHandWaistT); }},
     {"teachernormalcopy_1023",
      [](C& c) {
          for (int f : {5, 9, 14, 19}) again(c, f, SC::SOUND_TAPPING, "tapping");
          c.countAt(21, 2, [](E& e) {
              if (auto& s = StudiolaN::soundController) s->stopSound(SC::SOUND_TAPPING);
-             if (auto* l = dynamic_cast<L*>(&e)) l->tapFeetT();
+             if (auto* l = dynamic_cast<L*>(&e)) l->lesson().tapFeetT();
          }, &ClipCues::loopCntT);
      }},
     {"teacherNevergiveup_1030",
      [](C& c) {
          restart(c, 38, &ClipCues::loopCntT, 2, "startTalk", nullptr);
-         c.endAt<L>(43, &L::grpDance);
+         endAt(c, 43, &L::lesson, &S::grpDance);
      }},
     {"teachernormalOh_sheiscutecopy3_1050",
      [](C& c) {
@@ -195,38 +205,38 @@ const ClipScript clips[] = {
          restart(c, 30, &ClipCues::loopCntT, 2, "startTalk", stopTalk);
          c.rests(36);
          c.silence(36, SC::SOUND_TAPPING);
-         c.call<L>(36, [](L& l) { l.letsGrpDance(); });
+         c.call<L>(36, [](L& l) { l.lesson().letsGrpDance(); });
      }},
-    {"teachernormalcopy6_1032", [](C& c) { c.endAt<L>(9, &L::handInFront); }},
-    {"teacher01tapthetoes_1034", [](C& c) { c.endAt<L>(40, &L::saidTapToe); }},
-    {"teachernormal11_1078", [](C& c) { c.endAt<L>(16, &L::pemmyHoldHand); }},
+    {"teachernormalcopy6_1032", [](C& c) { endAt(c, 9, &L::lesson, &S::handInFront); }},
+    {"teacher01tapthetoes_1034", [](C& c) { endAt(c, 40, &L::lesson, &S::saidTapToe); }},
+    {"teachernormal11_1078", [](C& c) { endAt(c, 16, &L::lesson, &S::pemmyHoldHand); }},
     {"teacher_udancesowell_1042",
      [](C& c) {
          restart(c, 28, &ClipCues::loopCntT, 2, "startTalk", nullptr);
-         c.endAt<L>(36, &L::danceWell);
+         endAt(c, 36, &L::lesson, &S::danceWell);
      }},
     // ---- Mom ----
     {"momcome_864",
      [](C& c) {
          c.rests(1);
-         c.endAt<L>(5, &L::momCameIn);
+         endAt(c, 5, &L::arrival, &A::momCameIn);
      }},
     {"momlookingHi_1080",
      [](C& c) {
          c.cue(4, "momHello");
-         c.endAt<L>(40, &L::daughterH);
+         endAt(c, 40, &L::arrival, &A::daughterH);
      }},
     // ---- the friends ----
     {"J_normalballerinapose_1088",
      [](C& c) {
          c.call<L>(8, [](L& l) { l.showFrame("door", 3); });
          c.cue(8, "knock");
-         c.endAt<L>(17, &L::bPoseJ1);
+         endAt(c, 17, &L::arrival, &A::bPoseJ1);
      }},
     {"J_normalspinnet_1089",
      [](C& c) {
          c.cue(18, "fall");
-         c.endAt<L>(28, &L::vezFall1);
+         endAt(c, 28, &L::arrival, &A::vezFall1);
      }},
     {"J_normal04copy7_894",
      [](C& c) {
@@ -236,24 +246,24 @@ const ClipScript clips[] = {
     {"laylacome_957",
      [](C& c) {
          c.rests(1);
-         c.endAt<L>(4, &L::zizuzCame);
+         endAt(c, 4, &L::lesson, &S::zizuzCame);
      }},
     {"L_normalcopy9_958",
      [](C& c) {
          c.cue(6, "zizuzHi");
-         c.endAt<L>(21, &L::gudMrng);
+         endAt(c, 21, &L::lesson, &S::gudMrng);
      }},
     {"L_normalcopy7_946",
      [](C& c) {
          c.countAt(11, 2, [](E& e) {
              if (auto& s = StudiolaN::soundController) s->stopSound(SC::SOUND_DRINK);
-             if (auto* l = dynamic_cast<L*>(&e)) l->drinkDoneL();
+             if (auto* l = dynamic_cast<L*>(&e)) l->lesson().drinkDoneL();
          }, &ClipCues::loopCntL);
      }},
     {"vinanormalcopy2_924",
      [](C& c) {
          c.cue(5, "duzHi");
-         c.endAt<L>(24, &L::duzHi);
+         endAt(c, 24, &L::arrival, &A::duzHi);
      }},
     {"vinanormalcopy3_1108",
      [](C& c) {
@@ -274,10 +284,10 @@ const ClipScript clips[] = {
          });
          c.countAt(14, 4, [](E& e) {
              if (auto& s = StudiolaN::soundController) s->stopSound(SC::SOUND_MIAFOUR);
-             if (auto* l = dynamic_cast<L*>(&e)) l->duzDance1();
+             if (auto* l = dynamic_cast<L*>(&e)) l->arrival().duzDance1();
          }, &ClipCues::loopCntM);
      }},
-    {"gfggfghhhrs_1117", [](C& c) { c.endAt<L>(13, &L::tapDoneM); }},
+    {"gfggfghhhrs_1117", [](C& c) { endAt(c, 13, &L::lesson, &S::tapDoneM); }},
     {"gfggfghhhrscopy_1119",
      [](C& c) {
          c.rests(8);

@@ -2,8 +2,11 @@
 // Zizuz arrives, a warm-up, a drink break and a group dance in which Pemmy falls, is helped up,
 // dances again and ends with a spin that everybody applauds. Six characters ask in bubbles of their
 // own (letters H Pemmy, N Mom, T the teacher, M Duz, J Vez, L Zizuz) and are carried to new places.
+// The level keeps the engine's hooks and who stands where; the arrival and the lesson keep the clips' steps.
 #pragma once
 #include "classic/LevelEngine_StudiolaN.hpp"
+#include "classic/levels/Step4Arrival.hpp"
+#include "classic/levels/Step4Lesson.hpp"
 
 #include <map>
 #include <string>
@@ -12,47 +15,9 @@ class Step4_StudiolaN : public LevelEngine_StudiolaN {
 public:
     Step4_StudiolaN();
 
-    // --- continuations the clips call ---------------------------------------------------------------
-    void letsStart();
-    void mp3Done();
-    void bPoseJ1();
-    void momCameIn();
-    void teacherSaidHi();
-    void daughterH();
-    void beginDance();
-    void behindMom();
-    void dntWry();
-    void babyHi();
-    void duzHi();
-    void vezFall1();
-    void scoldHM();
-    void duzDance1();
-    void pemmyWow();
-    void wellDone();
-    void zizuzCame();
-    void gudMrng();
-    void gudMrngT();
-    void followMySteps();
-    void keptHandWaistT();
-    void keptHandWaistH();
-    void tapFeetT();
-    void dntWantDance();
-    void grpDance();
-    void drinkDone();
-    void drinkDoneL();
-    void letsGrpDance();
-    void lookRibbon();
-    void letMeShow();
-    void ribbonDone();
-    void handInFront();
-    void tookInFrontH();
-    void saidTapToe();
-    void tapDoneH();
-    void tapDoneM();
-    void pemmyHoldHand();
-    void dance2Done();
-    void spinDone();
-    void danceWell();
+    // --- the parts of the story (the clips call the part that owns their step) -----------------------
+    Step4Arrival& arrival() { return arrival_; }
+    Step4Lesson& lesson() { return lesson_; }
 
     // The current holder of each character by letter (H, N, T, M, J, L), and where each stands.
     std::map<char, std::string> current;
@@ -79,6 +44,9 @@ protected:
     void missStep() override;
 
 private:
+    friend class Step4Arrival;
+    friend class Step4Lesson;
+
     // A character moves to a new holder: the old one hidden, the new one shown, tappable, current.
     void moveTo(char who, const std::string& holder, const std::string& label = "normal");
     // A carried character set down in its new place: its wish is met.
@@ -87,4 +55,7 @@ private:
     void addLadders();
     bool at(char who, const std::string& holder) const;
     void stopFriendSounds(char who);
+
+    Step4Arrival arrival_{*this};
+    Step4Lesson lesson_{*this};
 };
