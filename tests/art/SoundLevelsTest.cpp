@@ -43,14 +43,14 @@ double decibels(double amplitude) { return 20 * std::log10(amplitude); }
 
 // The RMS level of a WAV file over its decoded samples, in dB of full scale (as sox reports it).
 double rmsDb(const fs::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec audio;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &audio, &buffer, &length)) {
         ADD_FAILURE() << file << ": " << SDL_GetError();
         return 0;
     }
-    EXPECT_EQ(spec.format, AUDIO_S16SYS) << file;
+    EXPECT_EQ(audio.format, AUDIO_S16SYS) << file;
     const auto* samples = reinterpret_cast<const std::int16_t*>(buffer);
     const std::size_t count = length / 2;
     double sum = 0;
