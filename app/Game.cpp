@@ -16,8 +16,8 @@ std::string startGame(rt::Runtime& run, const StartPoint& start) {
     // Two levels on one screen, module or slot would sell one and open the other.
     if (std::string clash = catalogue::problem(); !clash.empty()) return clash;
     // A game that cannot load its first library has nothing to show: it is refused at once.
-    if (std::string error = run.checkModule(start.module); !error.empty()) return error;
-    run.loadModule(start.module, run.stage(), [&run, start](const std::string& error) {
+    if (std::string error = run.modules().check(start.module); !error.empty()) return error;
+    run.modules().load(start.module, run.stage(), [&run, start](const std::string& error) {
         if (!error.empty()) {
             rt::Runtime::log("cannot start: " + error);
             return;

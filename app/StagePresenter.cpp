@@ -65,9 +65,9 @@ public:
             h_ = h;
         }
         std::vector<std::string> added;
-        for (const auto& lib : run.libraries())
+        for (const auto& lib : run.libraries().all())
             if (libraries_.insert(lib->name).second) added.push_back(lib->name);
-        if (!added.empty()) find(run.libraries(), added, double(w) / rt::Stage::WIDTH, double(h) / rt::Stage::HEIGHT);
+        if (!added.empty()) find(run.libraries().all(), added, double(w) / rt::Stage::WIDTH, double(h) / rt::Stage::HEIGHT);
         const double frequency = double(SDL_GetPerformanceFrequency());
         while (!queue_.empty() && (SDL_GetPerformanceCounter() - started) / frequency < kBudgetSeconds) {
             const Picture& p = queue_.front();
@@ -99,7 +99,7 @@ private:
             work.push_back({symbol, scale});
         };
         for (const auto& lib : libs)
-            if (lib->name != rt::Runtime::KIT && std::find(added.begin(), added.end(), lib->name) != added.end())
+            if (lib->name != rt::Modules::KIT && std::find(added.begin(), added.end(), lib->name) != added.end())
                 for (const auto& [name, symbol] : lib->symbols) reach(symbol.get(), {1.0, 1.0});
         std::vector<Picture> found;
         while (!work.empty()) {

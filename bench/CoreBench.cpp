@@ -20,7 +20,7 @@ std::shared_ptr<rt::AssetLibrary> library() {
 // One tick of a tree of 1000 playing clips (some children come and go with their spans).
 void TickOf1000PlayingClips(benchmark::State& state) {
     rt::Runtime run;
-    run.addLibrary(library());
+    run.libraries().add(library());
     for (int row = 0; row < 10; ++row) {
         auto group = rt::make<rt::Sprite>();
         run.stage().addChild(group);

@@ -64,7 +64,7 @@ int assetLibrary(const std::uint8_t* data, std::size_t size) {
     options.dataDir = scratch().string();
     rt::Runtime run(options);
     run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
-    run.addLibrary(lib);
+    run.libraries().add(lib);
     // Plays at most this many frames of all symbols together, so that one input stays quick.
     long budget = 2000;
     for (auto& [name, symbol] : lib->symbols) {

@@ -246,7 +246,7 @@ void SWCClass::loadSwf(const std::string& file, const std::string& mainClass) {
 void SWCClass::myload(const std::string& file) {
     requestedModule = file;
     // A module read before is read again at once; a first load completes on a later tick.
-    rt::runtime().loadModule(file, *this, [this](const std::string& error) {
+    rt::runtime().modules().load(file, *this, [this](const std::string& error) {
         if (error.empty())
             completeHandler();
         else
@@ -291,7 +291,7 @@ void SWCClass::removeGame() {
         dropListenersOf(*module);
         if (module->parent() == this) removeChild(module);
         loadedObject.reset();
-        rt::runtime().unloadModule(heldModule);
+        rt::runtime().modules().unload(heldModule);
         heldModule.clear();
         lastRemoved = module;
         // Its own handler may be what asked for the switch: it goes at the next tick.

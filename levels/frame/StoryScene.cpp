@@ -262,73 +262,13 @@ void StoryScene::SetHand() {
 
 // ---- holders and clips -----------------------------------------------------------------------------
 
-std::shared_ptr<rt::MovieClip> StoryScene::prepare(const std::string& label, const std::string& className) {
-    auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
-    if (!c) return nullptr;
-    keepClip(label, c);
-    return c;
-}
-
-void StoryScene::keepClip(const std::string& label, std::shared_ptr<rt::MovieClip> c) {
-    auto& slot = clips_[label];
-    if (slot) {
-        auto it = labelsOf_.find(slot.get());
-        if (--it->second == 0) labelsOf_.erase(it);
-    }
-    slot = std::move(c);
-    ++labelsOf_[slot.get()];
-}
-
-void StoryScene::prepareAll(std::span<const PreparedClip> clips, std::span<const PreparedClip> dragImages) {
-    for (const auto& p : clips) {
-        if (p.fresh) prepareFresh(p.label, p.className);
-        else prepare(p.label, p.className);
-    }
-    for (const auto& d : dragImages) prepareDragImage(d.label, d.className, d.fresh);
-}
-
-std::shared_ptr<rt::MovieClip> StoryScene::makeClip(const std::string& className, const std::string& name) {
-    auto c = rt::runtime().classes().createAs<rt::MovieClip>(className);
-    if (c) c->setName(name);
-    return c;
-}
-
-void StoryScene::prepareFresh(const std::string& label, const std::string& className) {
-    freshClips_[label] = className;
-}
-
-std::shared_ptr<rt::MovieClip> StoryScene::clip(const std::string& label) {
-    if (auto it = freshClips_.find(label); it != freshClips_.end()) {
-        auto c = rt::runtime().classes().createAs<rt::MovieClip>(it->second);
-        if (c) keepClip(label, c);
-        return c;
-    }
-    if (auto it = clips_.find(label); it != clips_.end()) return it->second;
-    rt::runtime().reportMiss("instance", className() + " clip " + label);
-    return nullptr;
-}
-
-StoryScene::Character& StoryScene::character(const std::string& who) { return characters_[who]; }
-
 void StoryScene::setHolder(const std::string& who, const std::string& holderName) {
     character(who).holder = part(holderName);
 }
 
 void StoryScene::addNew(const std::string& who, const std::string& label) {
-    auto& ch = character(who);
-    auto c = clip(label);
+    auto c = clips_.show(who, label);
     if (!c) return;
-    if (ch.holder) {
-        // The holder gives up whatever prepared clip it shows.
-        std::vector<std::shared_ptr<rt::DisplayObject>> shown;
-        for (auto& k : ch.holder->children())
-            if (k != c && labelsOf_.count(k.get())) shown.push_back(k);
-        if (ch.shown && ch.shown->parent() == ch.holder.get() && ch.shown != c) shown.push_back(ch.shown);
-        for (auto& k : shown) ch.holder->removeChild(k);
-        ch.holder->addChild(c);
-    }
-    ch.shown = c;
-    ch.label = label;
     c->gotoAndPlay(2);
     if (who == "pemmy") waits_.restart("H");
     afterAddNew(who, label);
@@ -404,30 +344,6 @@ void StoryScene::stopCarriedSounds(const std::string& proxyName) {
 }
 
 // ---- carrying --------------------------------------------------------------------------------------
-
-void StoryScene::prepareDragImage(const std::string& name, const std::string& className, bool fresh) {
-    if (fresh) {
-        freshDragImages_[name] = className;
-        return;
-    }
-    if (auto c = rt::runtime().classes().createAs<rt::MovieClip>(className)) {
-        c->setName(name);
-        dragImages_[name] = c;
-    }
-}
-
-std::shared_ptr<rt::MovieClip> StoryScene::dragImage(const std::string& name) {
-    if (auto it = freshDragImages_.find(name); it != freshDragImages_.end()) {
-        auto c = rt::runtime().classes().createAs<rt::MovieClip>(it->second);
-        if (c) {
-            c->setName(name);
-            dragImages_[name] = c;
-        }
-        return c;
-    }
-    auto it = dragImages_.find(name);
-    return it == dragImages_.end() ? nullptr : it->second;
-}
 
 std::shared_ptr<rt::MovieClip> StoryScene::genericSource(const std::string& name) {
     return child<rt::MovieClip>(name);
@@ -513,15 +429,6 @@ void StoryScene::onMotionFinish() {
     removeDragObject();
     afterFlight(image);
     SetHand();
-}
-
-std::string StoryScene::posture(const std::string& who) const {
-    auto it = characters_.find(who);
-    if (it == characters_.end()) return "";
-    const auto& ch = it->second;
-    if (config.moods.byLabel) return ch.label;
-    if (ch.shown && ch.holder && ch.shown->parent() == ch.holder.get()) return ch.label;
-    return "";
 }
 
 void StoryScene::missStep() {

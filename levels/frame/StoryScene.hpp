@@ -1,5 +1,5 @@
 // What every story scene shares: the life cycle, the frame step and the one press handler, with
-// the scene's clips and holders and its sounds. The mechanics are parts the scene owns (levels/parts:
+// its sounds. The mechanics are parts the scene owns (levels/parts: the prepared clips and holders,
 // the wish bubbles, who waits, carrying, the mood ladders, countdowns and frame timers); the scene
 // wires them to its stage and runs them in its frame step's order. A scene class derives, fills a
 // SceneConfig in its constructor, prepares its clips in prepareClips(), and writes its script in
@@ -17,6 +17,7 @@
 #include "levels/parts/FrameTimer.hpp"
 #include "levels/parts/Moods.hpp"
 #include "levels/parts/PointingHand.hpp"
+#include "levels/parts/PreparedClips.hpp"
 #include "levels/parts/Waits.hpp"
 
 #include "runtime/Event.hpp"
@@ -28,7 +29,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // The steps of the frame step, listed in each scene's order (after the Paused/levelup/gate gates).
@@ -106,20 +106,8 @@ struct ScriptCounts {
 
 class StoryScene : public StoryScreen {
 public:
-    // One character: its current holder, the clip shown there and that clip's label.
-    struct Character {
-        std::shared_ptr<rt::MovieClip> holder; // currentBaby1, currentMom, ... (a clip placed on the scene)
-        std::shared_ptr<rt::MovieClip> shown;  // currentBaby, currentMom1, ... (the clip it shows)
-        std::string label;                     // currentPemmy, currentMom, ... (kept when taken out)
-    };
-
-    // A prepared clip or drag image: the label the script shows it by, its class, and whether it is
-    // made anew each time it is shown.
-    struct PreparedClip {
-        const char* label;
-        const char* className;
-        bool fresh = false;
-    };
+    using Character = PreparedClips::Character;
+    using PreparedClip = PreparedClips::Entry;
 
     // A scene of the library symbol with the module's statics and the scene's data.
     StoryScene(std::string symbolName, StoryStatics& statics, SceneConfig config);
@@ -162,10 +150,10 @@ public:
 
     // --- what clip tables, bubbles and the main class reach ----------------------------------------
     // The prepared clip of the label (made anew for fresh labels), or null.
-    std::shared_ptr<rt::MovieClip> clip(const std::string& label);
+    std::shared_ptr<rt::MovieClip> clip(const std::string& label) { return clips_.clip(label); }
     // The character's record ("pemmy", "mom", "dad", "granny", "grandpa", "mam", "duz", "vez",
     // "rose", "cat", "dog", "char" (level-5 Mom), "katy").
-    Character& character(const std::string& who);
+    Character& character(const std::string& who) { return clips_.character(who); }
     // Sets the character's holder to the scene's child of that name (a move happens at addNew).
     void setHolder(const std::string& who, const std::string& holderName);
     // End of the level-5 kitchen's first visit: the main class hands over to the cooking panels.
@@ -269,16 +257,22 @@ protected:
 
     // --- holders and clips ----------------------------------------------------------------------
     // Prepares a clip of the class, kept under the label that scripts pass.
-    std::shared_ptr<rt::MovieClip> prepare(const std::string& label, const std::string& className);
+    std::shared_ptr<rt::MovieClip> prepare(const std::string& label, const std::string& className) {
+        return clips_.prepare(label, className);
+    }
     // Registers a label whose clip is made anew each time it is shown.
-    void prepareFresh(const std::string& label, const std::string& className);
+    void prepareFresh(const std::string& label, const std::string& className) { clips_.prepareFresh(label, className); }
     // Prepares every clip and every drag image of the tables.
-    void prepareAll(std::span<const PreparedClip> clips, std::span<const PreparedClip> dragImages = {});
+    void prepareAll(std::span<const PreparedClip> clips, std::span<const PreparedClip> dragImages = {}) {
+        clips_.prepareAll(clips, dragImages);
+    }
     void prepareAll(std::initializer_list<PreparedClip> clips, std::initializer_list<PreparedClip> dragImages) {
         prepareAll(std::span(clips.begin(), clips.size()), std::span(dragImages.begin(), dragImages.size()));
     }
     // A clip of the class under the instance name, or null (an unknown class is a miss).
-    static std::shared_ptr<rt::MovieClip> makeClip(const std::string& className, const std::string& name);
+    static std::shared_ptr<rt::MovieClip> makeClip(const std::string& className, const std::string& name) {
+        return PreparedClips::make(className, name);
+    }
 
     // --- scene sounds ---------------------------------------------------------------------------
     // Stops Pemmy's mood, clap and laugh sounds.
@@ -300,13 +294,15 @@ protected:
     // The miss: the flight back to the source (or nothing for a thing kept on the finger).
     void setTweenValue();
     // Prepares a drag image, attached to Dobject while its thing is carried (fresh: made anew).
-    void prepareDragImage(const std::string& name, const std::string& className, bool fresh = false);
+    void prepareDragImage(const std::string& name, const std::string& className, bool fresh = false) {
+        clips_.prepareDragImage(name, className, fresh);
+    }
     // The drag image of the name, or null.
-    std::shared_ptr<rt::MovieClip> dragImage(const std::string& name);
+    std::shared_ptr<rt::MovieClip> dragImage(const std::string& name) { return clips_.dragImage(name); }
 
     // --- mood ladders -----------------------------------------------------------------------------
     // The posture the character shows ("" when its holder shows nothing, unless the moods go by label).
-    std::string posture(const std::string& who) const;
+    std::string posture(const std::string& who) const { return clips_.posture(who, config.moods.byLabel); }
 
     // --- ends -------------------------------------------------------------------------------------
     // End of a first part: isTaskUp, then the main class's createLevelup.
@@ -338,16 +334,7 @@ private:
     void happyStep();
     MoodSounds moodSoundsOf(const std::string& who) const;
 
-    // Keeps the clip under the label, in place of the one kept there before.
-    void keepClip(const std::string& label, std::shared_ptr<rt::MovieClip> c);
-
-    std::map<std::string, Character> characters_;
-    std::map<std::string, std::shared_ptr<rt::MovieClip>> clips_;
-    // How many labels of clips_ name each prepared clip: a holder gives up whatever of them it shows.
-    std::unordered_map<const rt::DisplayObject*, int> labelsOf_;
-    std::map<std::string, std::string> freshClips_;
-    std::map<std::string, std::shared_ptr<rt::MovieClip>> dragImages_;
-    std::map<std::string, std::string> freshDragImages_;
+    PreparedClips clips_{*this};
     Carrying carrying_{-700};
     Waits waits_;
     Countdowns countdowns_;

@@ -22,7 +22,7 @@ bool ClassRegistry::define(const std::string& name, Factory factory) {
 }
 
 bool ClassRegistry::isDefined(const std::string& name) const {
-    return factories_.count(name) > 0 || runtime().findSymbol(name) != nullptr;
+    return factories_.count(name) > 0 || runtime().libraries().findSymbol(name) != nullptr;
 }
 
 std::shared_ptr<DisplayObject> ClassRegistry::create(const std::string& name) const {
@@ -32,18 +32,18 @@ std::shared_ptr<DisplayObject> ClassRegistry::create(const std::string& name) co
 
 std::shared_ptr<DisplayObject> ClassRegistry::create(const std::string& name, ClassHandle& handle) const {
     auto& run = runtime();
-    if (handle.classesAt != stamp_ || handle.symbolsAt != run.symbolsStamp()) {
+    if (handle.classesAt != stamp_ || handle.symbolsAt != run.libraries().symbolsStamp()) {
         handle = ClassHandle{};
         if (auto it = factories_.find(name); it != factories_.end()) {
             handle.factory = &it->second; // a map's entries stay where they are
-        } else if (auto symbol = run.findSymbol(name)) {
+        } else if (auto symbol = run.libraries().findSymbol(name)) {
             handle.symbol = symbol;
         } else {
             run.reportMiss("class", name); // told each time: a miss is not kept
             return nullptr;
         }
         handle.classesAt = stamp_;
-        handle.symbolsAt = run.symbolsStamp();
+        handle.symbolsAt = run.libraries().symbolsStamp();
     }
     if (handle.factory) return (*handle.factory)();
     if (auto symbol = handle.symbol.lock()) return make<MovieClip>(std::move(symbol));

@@ -101,11 +101,11 @@ MixerSoundBackend::~MixerSoundBackend() {
 }
 
 Mix_Chunk* MixerSoundBackend::chunkFor(const std::string& className) {
-    const SoundAsset* asset = runtime().findSound(className);
+    const SoundAsset* asset = runtime().libraries().findSound(className);
     if (!asset) return nullptr;
     std::string path;
     if (!asset->file.empty()) {
-        for (const auto& lib : runtime().libraries()) {
+        for (const auto& lib : runtime().libraries().all()) {
             auto it = lib->sounds.find(className);
             if (it != lib->sounds.end() && &it->second == asset) path = (std::filesystem::path(lib->folder) / asset->file).string();
         }

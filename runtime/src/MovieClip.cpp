@@ -38,7 +38,7 @@ void MovieClip::initialize() {
     initialized_ = true;
     auto& run = runtime();
     if (!symbolName_.empty() && !symbol_) {
-        symbol_ = run.findSymbol(symbolName_);
+        symbol_ = run.libraries().findSymbol(symbolName_);
         if (!symbol_) run.reportMiss("class", symbolName_);
     }
     if (symbol_ && symbol_->passive) {

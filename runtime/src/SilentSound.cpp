@@ -9,7 +9,7 @@
 namespace rt {
 
 int SilentSoundBackend::start(const std::string& className, double startMs, int loops, const SoundTransform& t) {
-    const SoundAsset* asset = runtime().findSound(className);
+    const SoundAsset* asset = runtime().libraries().findSound(className);
     if (!asset) return -1;
     // Each repeat starts again at startMs, as the mixer does.
     double once = asset->milliseconds - std::max(0.0, startMs);

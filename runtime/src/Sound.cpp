@@ -14,7 +14,7 @@ bool live(const SoundBackend* backend) {
 } // namespace
 
 std::shared_ptr<Sound> Sound::create(const std::string& className) {
-    if (!runtime().findSound(className)) {
+    if (!runtime().libraries().findSound(className)) {
         runtime().reportMiss("sound", className);
         return nullptr;
     }
@@ -26,7 +26,7 @@ std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, SoundTransf
     auto channel = std::make_shared<SoundChannel>(&run.sound(), -1, className_);
     channel->transform_ = t;
     // Only a line said once and heard takes its turn; a loop (a laugh, a sob) goes on beside it.
-    const SoundAsset* asset = run.findSound(className_);
+    const SoundAsset* asset = run.libraries().findSound(className_);
     const bool line = asset && asset->voice && loops <= 0 && t.volume > 0;
     if (line && run.voices().busy()) {
         run.voices().wait(channel, startMs);

@@ -37,7 +37,7 @@ TEST(Art, EveryLibraryLoadsEveryPictureAndSoundItNames) {
     rt::Runtime run(o);
     for (const auto& lib : libraries) {
         SCOPED_TRACE(lib->folder);
-        EXPECT_NO_THROW(run.checkFiles(*lib));
+        EXPECT_NO_THROW(run.modules().checkFiles(*lib));
         for (const auto& p : lib->pictureFiles()) pictures.insert(fs::path(p).lexically_normal().string());
         for (const auto& s : lib->soundFiles()) sounds.insert(fs::path(s).lexically_normal().string());
     }
@@ -182,9 +182,9 @@ TEST(Art, LibrariesNameFilesBesideThemAndMissingOnesAreMisses) {
     rt::RuntimeOptions o;
     o.strict = true;
     rt::Runtime run(o);
-    EXPECT_THROW(run.checkFiles(*lib), rt::AssetMiss);
+    EXPECT_THROW(run.modules().checkFiles(*lib), rt::AssetMiss);
     run.setStrict(false);
-    run.checkFiles(*lib);
+    run.modules().checkFiles(*lib);
     EXPECT_EQ(run.misses().size(), 3u); // the strict one, then the picture and the sound file
 }
 

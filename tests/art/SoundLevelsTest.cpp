@@ -81,7 +81,7 @@ TEST(Art, NoSoundIsHeardMoreThanThreeDecibelsAboveTheVoices) {
         for (const auto& [name, sound] : lib->sounds)
             if (!sound.file.empty()) fileOf[name] = (fs::path(lib->folder) / sound.file).lexically_normal();
         lib->name += "#" + std::to_string(++serial);
-        run.addLibrary(lib);
+        run.libraries().add(lib);
     }
 
     // The voice lines as a wish is said, at the effects volume.

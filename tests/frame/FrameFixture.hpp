@@ -68,7 +68,7 @@ inline const std::vector<std::string>& fixtureClips() {
 inline void addModuleLibrary(rt::Runtime& run, const std::string& module) {
     std::string error;
     auto lib = rt::AssetLibrary::loadFile(PEMMY_TEST_DIR "/../assets/" + module + "/frame.lib", error);
-    if (lib) run.addLibrary(lib);
+    if (lib) run.libraries().add(lib);
 }
 
 class FixtureScene : public StoryScene {

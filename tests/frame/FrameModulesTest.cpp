@@ -29,7 +29,7 @@ struct ModuleRun {
         o.assetsDir = testing_support::gameAssetsDir();
         run = std::make_unique<rt::Runtime>(o);
         run->setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
-        run->loadModule(module, owner, [this](const std::string& e) { error = e; });
+        run->modules().load(module, owner, [this](const std::string& e) { error = e; });
         run->tickFrame();
     }
     rt::Lifetime owner;

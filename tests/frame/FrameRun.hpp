@@ -149,7 +149,7 @@ private:
             std::string error;
             auto lib = rt::AssetLibrary::parse(fixtureLibrary(), "fixture/fixture.lib", error);
             EXPECT_TRUE(lib) << error;
-            run.addLibrary(lib);
+            run.libraries().add(lib);
             // Every scene but a module's last ends its first part.
             for (const auto& level : catalogue::levels()) {
                 const auto* code = level.story() ? storyModuleCode(level.module) : nullptr;

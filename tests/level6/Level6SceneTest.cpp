@@ -242,7 +242,7 @@ TEST(Level6Library, EveryScriptedClipHasItsSymbolAndEveryScriptIsOnOneOfItsFrame
     defineStep2Clips(own);
     for (const auto& name : own.codeClasses()) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(t.run->findSymbol(name));
+        ASSERT_TRUE(t.run->libraries().findSymbol(name));
         auto clip = own.createAs<rt::MovieClip>(name);
         ASSERT_TRUE(clip);
         EXPECT_LE(clip->lastScriptFrame(), clip->totalFrames());

@@ -68,7 +68,7 @@ TEST(Level8Shoe, EachShoeOfLevel7HasColoursOfItsOwn) {
     // A child must see on Pemmy the shoe she chose: the six frames of the leg differ in colour.
     Level8Run t;
     t.to("evening");
-    auto leg = rt::runtime().findSymbol("PemmyShoe_Step4");
+    auto leg = rt::runtime().libraries().findSymbol("PemmyShoe_Step4");
     ASSERT_TRUE(leg);
     std::set<std::set<std::uint32_t>> looks;
     for (int frame = 1; frame <= 6; ++frame) {

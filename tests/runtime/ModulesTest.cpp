@@ -38,15 +38,15 @@ TEST(Modules, FirstLoadCompletesOnALaterTickAndLaterLoadsAtOnce) {
     TestRun t;
     Owner owner;
     std::string result = "pending";
-    t.run.loadModule("fixture", owner, [&](const std::string& e) { result = e; });
+    t.run.modules().load("fixture", owner, [&](const std::string& e) { result = e; });
     EXPECT_EQ(result, "pending");
     t.frames(1);
     EXPECT_EQ(result, "");
-    EXPECT_TRUE(t.run.findSymbol("FixtureButton"));
-    t.run.unloadModule("fixture");
-    EXPECT_FALSE(t.run.findSymbol("FixtureButton"));
+    EXPECT_TRUE(t.run.libraries().findSymbol("FixtureButton"));
+    t.run.modules().unload("fixture");
+    EXPECT_FALSE(t.run.libraries().findSymbol("FixtureButton"));
     result = "pending";
-    t.run.loadModule("fixture", owner, [&](const std::string& e) { result = e; });
+    t.run.modules().load("fixture", owner, [&](const std::string& e) { result = e; });
     EXPECT_EQ(result, "");
 }
 
@@ -58,13 +58,13 @@ TEST(Modules, LoadFailuresReportTheOneErrorText) {
         bool inject;
     };
     for (auto c : {Case{"missing", false}, Case{"broken", false}, Case{"fixture", true}}) {
-        if (c.inject) t.run.injectLoadFailure(c.module, "Cannot load the specified file.");
+        if (c.inject) t.run.modules().injectLoadFailure(c.module, "Cannot load the specified file.");
         std::string result = "pending";
-        t.run.loadModule(c.module, owner, [&](const std::string& e) { result = e; });
+        t.run.modules().load(c.module, owner, [&](const std::string& e) { result = e; });
         t.frames(1);
         EXPECT_EQ(result, "Cannot load the specified file.") << c.module;
     }
-    EXPECT_FALSE(t.run.findSymbol("Fine"));
+    EXPECT_FALSE(t.run.libraries().findSymbol("Fine"));
 }
 
 TEST(Library, SyntaxErrorsNameLineAndColumn) {
@@ -292,7 +292,7 @@ TEST(Library, AModuleSplitOverFilesIsCheckedAsOne) {
         rt::RuntimeOptions o;
         o.assetsDir = assets.string();
         rt::Runtime run(o);
-        std::string error = run.checkModule("m");
+        std::string error = run.modules().check("m");
         EXPECT_EQ(error, c.error.empty() ? "" : assets.string() + c.error) << c.a << "+" << c.b;
         fs::remove_all(assets);
     }
@@ -334,14 +334,14 @@ TEST(Library, AModuleReadsTheLibrariesItSharesWithItsValues) {
         return shared;
     });
     std::string error;
-    auto lib = rt::Runtime::readModuleLibrary(assets.string(), "m", error);
+    auto lib = rt::Modules::readLibrary(assets.string(), "m", error);
     ASSERT_TRUE(lib) << error;
     ASSERT_TRUE(lib->symbols.count("Widget_m"));
     EXPECT_EQ(lib->symbols.at("Widget_m")->placements.size(), 1u) << "the child without a class is left out";
     EXPECT_EQ(lib->symbols.at("Widget_m")->library, "m");
     // The module's own files may not define what the shared one does.
     std::ofstream(assets / "m/own.lib") << "symbol Own_m\nsymbol Widget_m\n";
-    EXPECT_FALSE(rt::Runtime::readModuleLibrary(assets.string(), "m", error));
+    EXPECT_FALSE(rt::Modules::readLibrary(assets.string(), "m", error));
     EXPECT_EQ(error, (assets / "common/frame.lib").string() + ":1:1: symbol 'Widget_m' already defined in another file of m");
     rt::ModuleCatalog::shareLibraries(std::move(before));
     fs::remove_all(assets);

@@ -41,7 +41,7 @@ protected:
                                            "sound Tune ms=1000 tone=220\n",
                                            "test.lib", err);
         EXPECT_TRUE(lib) << err;
-        run.addLibrary(lib);
+        run.libraries().add(lib);
         auto backend = std::make_unique<rt::SilentSoundBackend>();
         silent = backend.get();
         run.setSoundBackend(std::move(backend));
@@ -236,7 +236,7 @@ TEST_F(MixerSoundTest, PlaysTheLibraryFileWhenThere) {
     auto lib = rt::AssetLibrary::parse("library disk\nsound FromFile file=long.wav ms=100\nsound Missing file=none.wav ms=100\n",
                                        (dir / "disk.lib").string(), err);
     ASSERT_TRUE(lib) << err;
-    run.addLibrary(lib);
+    run.libraries().add(lib);
     // Starting 500 ms in is only possible in the file's second, not in a 100 ms placeholder tone.
     EXPECT_TRUE(rt::Sound::create("FromFile")->play(500));
     EXPECT_TRUE(rt::Sound::create("Missing")->play(50));
@@ -254,7 +254,7 @@ TEST_F(MixerSoundTest, AFileThatCannotBeDecodedIsAMissNamingIt) {
     std::string err;
     auto lib = rt::AssetLibrary::parse("library disk\nsound Bad file=bad.wav ms=100\n", (dir / "disk.lib").string(), err);
     ASSERT_TRUE(lib) << err;
-    run.addLibrary(lib);
+    run.libraries().add(lib);
     const std::string file = (dir / "bad.wav").string();
     run.setStrict(true);
     try {

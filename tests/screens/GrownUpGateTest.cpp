@@ -269,7 +269,7 @@ TEST(GrownUpGate, AChildsRandomTouchesOpenNothingInTwoThousandMinutes) {
     rt::Runtime run(o);
     std::string error;
     rt::RegularFiles listings;
-    ASSERT_TRUE(run.loadKit(error, listings)) << error;
+    ASSERT_TRUE(run.modules().loadKit(error, listings)) << error;
 
     constexpr int runs = 2000;
     long keys = 0;

@@ -19,7 +19,7 @@ TEST(ScreenLibraries, EverySymbolIsMadeAndNoScriptLiesOutsideItsSymbol) {
         SCOPED_TRACE(module);
         TestRun t;
         auto lib = testing_support::folderLibrary(std::filesystem::path(testing_support::gameAssetsDir()) / module, module);
-        t.run.addLibrary(lib);
+        t.run.libraries().add(lib);
         testing_support::addKit(t.run);
         const auto* registrar = rt::ModuleCatalog::find(module);
         ASSERT_TRUE(registrar);
@@ -67,7 +67,7 @@ TEST(ScreenLibraries, TheSoundTablesOfBothModules) {
                                                   table.module + ".lib",
                                               error);
         ASSERT_TRUE(lib) << error;
-        t.run.addLibrary(lib);
+        t.run.libraries().add(lib);
         auto controller = table.make();
         ASSERT_EQ(controller->sounds.size(), table.sounds.size());
         ASSERT_EQ(controller->musics.size(), table.musics.size());

@@ -100,7 +100,7 @@ TEST(ShellScreens, AModuleThatCannotLoadLeavesAWorkingScreen) {
     ShellRun t;
     SWCClass& shell = t.shell();
     // The first screen: the start button comes back and works.
-    t.run->injectLoadFailure("Welcome", "Cannot load the specified file.");
+    t.run->modules().injectLoadFailure("Welcome", "Cannot load the specified file.");
     t.script("wait-for start2 200\ntap start2\nframes 1");
     EXPECT_FALSE(shell.loadedObject);
     EXPECT_FALSE(shell.loading);
@@ -117,7 +117,7 @@ TEST(ShellScreens, AModuleThatCannotLoadLeavesAWorkingScreen) {
     };
     for (auto c : {Case{"Step1", "Cannot load the specified file."}, Case{"Step3", "Security error"},
                    Case{"Step2", ""}}) {
-        if (*c.error) t.run->injectLoadFailure(c.screen, c.error);
+        if (*c.error) t.run->modules().injectLoadFailure(c.screen, c.error);
         shell.loadRequiredGame(c.screen);
         t.frames(1);
         ASSERT_TRUE(shell.loadedObject) << c.screen;

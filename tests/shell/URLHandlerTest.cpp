@@ -18,7 +18,7 @@ struct KitRun : TestRun {
         std::string error;
         auto kit = rt::AssetLibrary::loadFile(PEMMY_TEST_DIR "/../assets/kit/kit.lib", error);
         if (!kit) ADD_FAILURE() << error;
-        else run.addLibrary(kit);
+        else run.libraries().add(kit);
     }
 };
 

@@ -32,7 +32,7 @@ inline std::vector<std::shared_ptr<rt::AssetLibrary>> everyLibrary() {
     for (const auto& module : modules) {
         if (sharedFolders.count(module)) continue;
         std::string error;
-        auto lib = rt::Runtime::readModuleLibrary(assets.string(), module, error);
+        auto lib = rt::Modules::readLibrary(assets.string(), module, error);
         EXPECT_TRUE(lib) << error;
         if (lib) out.push_back(lib);
     }

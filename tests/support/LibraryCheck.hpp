@@ -26,7 +26,7 @@ inline std::shared_ptr<rt::AssetLibrary> folderLibrary(const std::filesystem::pa
 
 // The drawing kit's shared clips, which a run loading modules gets with the first one.
 inline void addKit(rt::Runtime& run) {
-    run.addLibrary(folderLibrary(std::filesystem::path(PEMMY_TEST_DIR) / ".." / "assets" / "kit", rt::Runtime::KIT));
+    run.libraries().add(folderLibrary(std::filesystem::path(PEMMY_TEST_DIR) / ".." / "assets" / "kit", rt::Modules::KIT));
 }
 
 // Every clip class defined in code, checked against its symbol: no frame script may sit on a frame

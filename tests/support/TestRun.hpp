@@ -22,7 +22,7 @@ public:
         std::string error;
         auto lib = rt::AssetLibrary::parse(text, name + "/" + name + ".lib", error);
         if (!lib) ADD_FAILURE() << error;
-        else run.addLibrary(lib);
+        else run.libraries().add(lib);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) run.tickFrame();

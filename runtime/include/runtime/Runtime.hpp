@@ -3,6 +3,8 @@
 #include "runtime/AssetLibrary.hpp"
 #include "runtime/ClassRegistry.hpp"
 #include "runtime/EventDispatcher.hpp"
+#include "runtime/Libraries.hpp"
+#include "runtime/Modules.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/Tween.hpp"
 #include "runtime/VoiceQueue.hpp"
@@ -101,22 +103,12 @@ public:
     std::shared_ptr<DisplayObject> pointerTarget(double stageX, double stageY);
 
     // --- scheduling ------------------------------------------------------------------------------
-    void registerFrameListener(const std::shared_ptr<ListenerRecord>& record);
-    void registerTimer(Timer* timer);
-    void unregisterTimer(Timer* timer);
-    void registerTween(Tween* tween);
-    void unregisterTween(Tween* tween);
     // Calls fn after `frames` per-frame steps unless the owner is gone; returns an id to cancel.
     std::size_t afterFrames(const Lifetime& owner, int frames, std::function<void()> fn);
     void cancelCountdown(std::size_t id);
     // Tweens several properties of target; stops when owner or target is gone. Returns an id.
     std::size_t tweenTo(const Lifetime& owner, const std::shared_ptr<DisplayObject>& target, TweenTo request);
     void cancelTween(std::size_t id);
-    // A new clip's id: the clips made later have higher ones.
-    std::size_t registerClip() { return nextId_++; }
-    void unregisterClip(MovieClip* clip);
-    // A clip that may advance from now on (it plays and has frames to go to).
-    void clipMayPlay(MovieClip* clip);
     // Code is about to add, remove or reorder children.
     void treeWillChange();
     // The clips' pass whose order code is changing now (0 when none is).
@@ -127,38 +119,12 @@ public:
     }
 
     // --- assets, classes, modules ----------------------------------------------------------------
-    void addLibrary(std::shared_ptr<AssetLibrary> library);
-    void removeLibrary(const std::string& name);
-    std::shared_ptr<const AssetLibrary> library(const std::string& name) const;
-    std::shared_ptr<const Symbol> findSymbol(const std::string& className) const;
-    // Changes whenever the loaded libraries do.
-    std::uint64_t symbolsStamp() const { return symbolsStamp_; }
-    const SoundAsset* findSound(const std::string& className) const;
-    const std::vector<std::shared_ptr<AssetLibrary>>& libraries() const { return libraries_; }
+    // The loaded asset libraries: adding, removing, and finding symbols and sounds in them.
+    Libraries& libraries() { return libraries_; }
+    const Libraries& libraries() const { return libraries_; }
     ClassRegistry& classes() { return classes_; }
-    // Loads a module: reads its library, registers its classes on the first load. The first load of
-    // a module completes on a later tick, later ones at once. done("") on success, else the error.
-    void loadModule(const std::string& module, const Lifetime& owner, std::function<void(const std::string&)> done);
-    // Reads a module's library without loading it: "" when it would load, else the error that
-    // refuses it (file, line and why). A library that reads well is kept for the module's next load.
-    std::string checkModule(const std::string& module) const;
-    // A module's library as a load reads it (its folder's files and the libraries it shares), or
-    // null with the error.
-    static std::shared_ptr<AssetLibrary> readModuleLibrary(const std::string& assetsDir, const std::string& module,
-                                                           std::string& error);
-    // Frees a module's library.
-    void unloadModule(const std::string& module);
-    // The drawing kit every module's library may use (the "kit" folder of the assets), loaded with
-    // the first module and kept; false with the error when the folder has a library that fails.
-    // The kit's folders, once listed, serve the module loaded with it (it names the kit's files).
-    bool loadKit(std::string& error, RegularFiles& listings);
-    static constexpr const char* KIT = "kit";
-    // Makes the next load of the module fail with this error (tests).
-    void injectLoadFailure(const std::string& module, const std::string& error) { loadFailures_[module] = error; }
-    bool moduleLoadedBefore(const std::string& module) const { return loadedOnce_.count(module) > 0; }
-
-    // Reports every picture or sound file the library names and that is not there.
-    void checkFiles(const AssetLibrary& lib);
+    // Module loading: load, check, unload, the drawing kit.
+    Modules& modules() { return modules_; }
 
     // --- sounds of frames -------------------------------------------------------------------------
     // A clip entered a frame its library gives a sound, or came onto the stage on one. The sound
@@ -190,6 +156,22 @@ public:
     std::shared_ptr<DisplayObjectContainer> overlay() { return overlay_; }
 
 private:
+    // What timers, tweens, clips and per-frame listeners tell the run of themselves.
+    friend class EventDispatcher;
+    friend class MovieClip;
+    friend class Timer;
+    friend class Tween;
+    void registerFrameListener(const std::shared_ptr<ListenerRecord>& record);
+    void registerTimer(Timer* timer);
+    void unregisterTimer(Timer* timer);
+    void registerTween(Tween* tween);
+    void unregisterTween(Tween* tween);
+    // A new clip's id: the clips made later have higher ones.
+    std::size_t registerClip() { return nextId_++; }
+    void unregisterClip(MovieClip* clip);
+    // A clip that may advance from now on (it plays and has frames to go to).
+    void clipMayPlay(MovieClip* clip);
+
     void processInput();
     void dispatchPointer(PointerKind kind, double x, double y);
     void runTimers();
@@ -260,15 +242,9 @@ private:
     std::unique_ptr<ClipOrder> clipOrder_;
     std::uint64_t runningChanges_ = 0;
 
-    std::vector<std::shared_ptr<AssetLibrary>> libraries_;
-    mutable std::unordered_map<std::string_view, std::shared_ptr<const Symbol>> symbolIndex_; // empty: to make
-    void librariesChanged();
-    std::uint64_t symbolsStamp_ = ClassRegistry::freshStamp();
+    Libraries libraries_;
     ClassRegistry classes_;
-    std::set<std::string> loadedOnce_;
-    std::set<std::string> registered_;
-    std::map<std::string, std::string> loadFailures_;
-    mutable std::map<std::string, std::shared_ptr<AssetLibrary>> checked_; // read by checkModule, not loaded yet
+    Modules modules_{*this};
     std::vector<std::string> misses_;
     std::set<std::string> missesLogged_;
     std::unique_ptr<SoundBackend> sound_;

@@ -1,0 +1,162 @@
+#include "runtime/Modules.hpp"
+
+#include "runtime/ClassRegistry.hpp"
+#include "runtime/FileRead.hpp"
+#include "runtime/Runtime.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace rt {
+
+namespace {
+// A module's library: every *.lib file of its folder, in name order, as one library.
+// Folders listed here are listed once for the files the library then names.
+std::shared_ptr<AssetLibrary> readModuleFiles(const std::string& folder, const std::string& module, std::string& error,
+                                              RegularFiles& listings) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    const FolderListing* listing = listings.listing(folder);
+    if (listing)
+        for (std::size_t i = 0; i < listing->size(); ++i)
+            // Its extension is ".lib" (a file named ".lib" alone has none).
+            if (std::string_view name = listing->name(i); name.size() > 4 && name.ends_with(".lib"))
+                files.push_back(fs::path(folder) / name);
+    if (!listing || files.empty()) {
+        error = folder + ": no library file (*.lib) found";
+        return nullptr;
+    }
+    std::sort(files.begin(), files.end());
+    // The libraries it shares with other modules come after its own, each filled in with its values.
+    const auto shared = ModuleCatalog::sharedLibraries(module);
+    const fs::path assets = fs::path(folder).parent_path();
+    std::vector<const AssetLibrary::Values*> values(files.size(), nullptr);
+    for (const auto& s : shared) {
+        files.push_back(assets / s.file);
+        values.push_back(&s.values);
+    }
+    auto merged = std::make_shared<AssetLibrary>();
+    merged->name = module;
+    merged->folder = folder;
+    const auto checked = files.size() > 1 ? AssetLibrary::Checked::AsPart : AssetLibrary::Checked::Whole;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const fs::path& f = files[i];
+        auto part = AssetLibrary::loadFile(f.string(), error, checked, values[i]);
+        if (!part) return nullptr;
+        // The part's entries move over whole; a name already there stays in the part, to be named
+        // (the first of them as the part lists its entries).
+        merged->symbols.merge(part->symbols);
+        if (!part->symbols.empty()) {
+            auto& [name, symbol] = *part->symbols.begin();
+            error = f.string() + ":" + std::to_string(symbol->line) + ":1: symbol '" + name +
+                    "' already defined in another file of " + module;
+            return nullptr;
+        }
+        merged->sounds.merge(part->sounds);
+        if (!part->sounds.empty()) {
+            error = f.string() + ": sound '" + part->sounds.begin()->first + "' already defined in another file of " + module;
+            return nullptr;
+        }
+    }
+    // One file was checked whole as it was read; the parts of several are checked together.
+    if (checked == AssetLibrary::Checked::AsPart) error = merged->checkStructure();
+    if (!error.empty()) return nullptr;
+    for (auto& [name, symbol] : merged->symbols) const_cast<Symbol&>(*symbol).library = module;
+    return merged;
+}
+
+// Reports every picture or sound file the library names and that is not there.
+void checkFilesIn(Runtime& run, const AssetLibrary& lib, RegularFiles& present) {
+    // A file named but not there would only show (or sound) as its placeholder.
+    auto check = [&](const std::vector<std::string>& files, const std::string& kind) {
+        for (const auto& file : files)
+            if (!present.contains(file)) run.reportMiss(kind, file);
+    };
+    check(lib.pictureFiles(), "picture");
+    check(lib.soundFiles(), "sound file");
+}
+} // namespace
+
+void Modules::load(const std::string& module, const Lifetime& owner,
+                   std::function<void(const std::string&)> done) {
+    auto complete = [this, module, done = std::move(done)] {
+        static const std::string failure = "Cannot load the specified file.";
+        std::string error;
+        RegularFiles listings;
+        if (auto it = loadFailures_.find(module); it != loadFailures_.end()) {
+            error = it->second;
+            loadFailures_.erase(it);
+            Runtime::log("module " + module + ": " + error);
+            done(error);
+            return;
+        }
+        if (!loadKit(error, listings)) {
+            Runtime::log("module " + module + ": " + error);
+            done(failure);
+            return;
+        }
+        std::shared_ptr<AssetLibrary> lib;
+        if (auto checked = checked_.find(module); checked != checked_.end()) {
+            lib = std::move(checked->second);
+            checked_.erase(checked);
+        } else {
+            lib = readModuleFiles(run_.options().assetsDir + "/" + module, module, error, listings);
+        }
+        if (!lib) {
+            Runtime::log("module " + module + ": " + error);
+            done(failure);
+            return;
+        }
+        run_.libraries().add(lib);
+        checkFilesIn(run_, *lib, listings);
+        if (!registered_.count(module)) {
+            registered_.insert(module);
+            if (auto* registrar = ModuleCatalog::find(module)) (*registrar)(run_.classes());
+        }
+        loadedOnce_.insert(module);
+        done("");
+    };
+    if (loadedOnce_.count(module)) {
+        complete();
+    } else {
+        run_.post(owner, std::move(complete));
+    }
+}
+
+std::shared_ptr<AssetLibrary> Modules::readLibrary(const std::string& assetsDir, const std::string& module,
+                                                   std::string& error) {
+    RegularFiles listings;
+    return readModuleFiles(assetsDir + "/" + module, module, error, listings);
+}
+
+std::string Modules::check(const std::string& module) const {
+    std::string error;
+    RegularFiles listings;
+    if (auto lib = readModuleFiles(run_.options().assetsDir + "/" + module, module, error, listings)) checked_[module] = std::move(lib);
+    else checked_.erase(module);
+    return error;
+}
+
+void Modules::unload(const std::string& module) {
+    if (module != KIT) run_.libraries().remove(module);
+}
+
+bool Modules::loadKit(std::string& error, RegularFiles& listings) {
+    if (run_.libraries().find(KIT)) return true;
+    std::string folder = run_.options().assetsDir + "/" + KIT;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return true; // a game without the kit
+    auto lib = readModuleFiles(folder, KIT, error, listings);
+    if (!lib) return false;
+    run_.libraries().add(lib);
+    checkFilesIn(run_, *lib, listings);
+    return true;
+}
+
+void Modules::checkFiles(const AssetLibrary& lib) {
+    RegularFiles present;
+    checkFilesIn(run_, lib, present);
+}
+
+} // namespace rt
