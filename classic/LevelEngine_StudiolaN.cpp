@@ -267,6 +267,8 @@ void LevelEngine_StudiolaN::playEffects(const std::string& name) {
     if (config.effectsSilentAtEnd && (endGame || clock_.over())) return;
     if (auto it = config.effects.find(name); it != config.effects.end()) playSoundId(it->second);
     else if (auto st = config.stops.find(name); st != config.stops.end()) stopSoundId(st->second);
+    // A key the level does not know would leave it mute where it should speak.
+    else rt::runtime().reportMiss("sound key", className() + " \"" + name + "\"");
 }
 
 void LevelEngine_StudiolaN::stopMoodSounds() {

@@ -322,3 +322,22 @@ TEST(ClassicEngine, MomTurnsTenseInHerCrown) {
     for (int i = 0; i < 300 && t.label("mom1") == "normal_crown"; ++i) t.frames(1);
     EXPECT_EQ(t.label("mom1"), "tense_crown");
 }
+
+// A name the level's effect and stop tables do not hold is a miss naming it, as in the story
+// scenes: an error when strict, else silent; the names it holds still play and stop.
+TEST(ClassicEngine, AnUnknownEffectNameIsAMissAndKnownOnesPlay) {
+    Level1 t;
+    t.takeSounds();
+    t.run->setStrict(true);
+    try {
+        t.l().playEffects("nothing");
+        ADD_FAILURE() << "no miss";
+    } catch (const rt::AssetMiss& miss) {
+        EXPECT_STREQ(miss.what(), "asset miss: sound key Step1_StudiolaN \"nothing\"");
+    }
+    t.run->setStrict(false);
+    t.l().playEffects("nothing");
+    EXPECT_TRUE(t.takeSounds().empty());
+    t.l().playEffects("click");
+    EXPECT_TRUE(t.played(SC::SOUND_CLICK));
+}
