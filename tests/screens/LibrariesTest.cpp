@@ -18,7 +18,7 @@ TEST(ScreenLibraries, EverySymbolIsMadeAndNoScriptLiesOutsideItsSymbol) {
     for (const char* module : {"Welcome", "Selection"}) {
         SCOPED_TRACE(module);
         TestRun t;
-        auto lib = testing_support::folderLibrary(std::filesystem::path(testing_support::gameAssetsDir()) / module, module);
+        auto lib = testing_support::moduleLibrary(module);
         t.run.libraries().add(lib);
         testing_support::addKit(t.run);
         const auto* registrar = rt::ModuleCatalog::find(module);

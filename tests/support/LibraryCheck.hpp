@@ -1,32 +1,28 @@
 #pragma once
+#include "support/GameAssets.hpp"
+#include "runtime/Modules.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace testing_support {
 
-// A module's library as a run reads it: the symbols of every library file in its folder.
-inline std::shared_ptr<rt::AssetLibrary> folderLibrary(const std::filesystem::path& folder, const std::string& name) {
-    auto library = std::make_shared<rt::AssetLibrary>();
-    library->name = name;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        if (file.path().extension() != ".lib") continue;
-        std::string error;
-        auto part = rt::AssetLibrary::loadFile(file.path().string(), error);
-        if (!part) ADD_FAILURE() << error;
-        else library->symbols.insert(part->symbols.begin(), part->symbols.end());
-    }
-    return library;
+// A module's library of the game's assets as a run reads it (its folder's files and what it shares).
+inline std::shared_ptr<rt::AssetLibrary> moduleLibrary(const std::string& module) {
+    std::string error;
+    auto library = rt::Modules::readLibrary(gameAssetsDir(), module, error);
+    if (!library) ADD_FAILURE() << error;
+    return library ? library : std::make_shared<rt::AssetLibrary>();
 }
 
 // The drawing kit's shared clips, which a run loading modules gets with the first one.
 inline void addKit(rt::Runtime& run) {
-    run.libraries().add(folderLibrary(std::filesystem::path(PEMMY_TEST_DIR) / ".." / "assets" / "kit", rt::Modules::KIT));
+    run.libraries().add(moduleLibrary(rt::Modules::KIT));
 }
 
 // Every clip class defined in code, checked against its symbol: no frame script may sit on a frame
