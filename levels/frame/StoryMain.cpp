@@ -278,11 +278,7 @@ void StoryMain::createScreen(const std::string& screenName) {
     stopEverything();
     clearGraphics();
     removeEventListener(rt::Event::ENTER_FRAME, this, &StoryMain::onEnterFrame);
-    auto& app = rt::runtime().application();
-    app.removeEventListener(rt::Event::ACTIVATE, this, &StoryMain::handleActive);
-    app.removeEventListener(rt::Event::DEACTIVATE, this, &StoryMain::handleDeactive);
-    app.removeEventListener(GrownUpGate::SHOWN, this, &StoryMain::handleGate);
-    app.removeEventListener(GrownUpGate::CLOSED, this, &StoryMain::handleGate);
+    stopListeningToTheApplication();
     s->loadRequiredGame(screenName);
 }
 
@@ -447,6 +443,14 @@ void StoryMain::unlockLevelup() {
 
 void StoryMain::afterUnlockObject() {}
 
+void StoryMain::stopListeningToTheApplication() {
+    auto& app = rt::runtime().application();
+    app.removeEventListener(rt::Event::ACTIVATE, this, &StoryMain::handleActive);
+    app.removeEventListener(rt::Event::DEACTIVATE, this, &StoryMain::handleDeactive);
+    app.removeEventListener(GrownUpGate::SHOWN, this, &StoryMain::handleGate);
+    app.removeEventListener(GrownUpGate::CLOSED, this, &StoryMain::handleGate);
+}
+
 void StoryMain::resetAll() {
     statics_.Paused = false;
     statics_.heldByGate = false;
@@ -454,9 +458,5 @@ void StoryMain::resetAll() {
     statics_.musicOff = false;
     statics_.soundOff = false;
     if (auto* s = sound()) s->stopMusic();
-    auto& app = rt::runtime().application();
-    app.removeEventListener(rt::Event::ACTIVATE, this, &StoryMain::handleActive);
-    app.removeEventListener(rt::Event::DEACTIVATE, this, &StoryMain::handleDeactive);
-    app.removeEventListener(GrownUpGate::SHOWN, this, &StoryMain::handleGate);
-    app.removeEventListener(GrownUpGate::CLOSED, this, &StoryMain::handleGate);
+    stopListeningToTheApplication();
 }

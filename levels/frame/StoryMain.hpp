@@ -146,6 +146,8 @@ private:
     void handleActive(rt::Event& e);
     void handleDeactive(rt::Event& e);
     void handleGate(rt::Event& e);
+    // Activation, deactivation and the grown-up gate reach this module no more.
+    void stopListeningToTheApplication();
     void initSharedObject();
     void initialise();
     void stopEverything();
