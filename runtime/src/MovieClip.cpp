@@ -24,7 +24,7 @@ MovieClip::MovieClip(std::shared_ptr<const Symbol> symbol) : symbol_(std::move(s
 MovieClip::~MovieClip() {
     clip_ = nullptr; // the rest of it is taken down as a plain container
     if (registryId_)
-        if (auto* run = Runtime::current()) run->unregisterClip(this);
+        if (auto* run = Runtime::current()) run->playheads().unregisterClip(this);
 }
 
 std::string MovieClip::className() const {
@@ -46,7 +46,7 @@ void MovieClip::initialize() {
         mouseEnabled = false;
         mouseChildren = false;
     }
-    registryId_ = run.registerClip();
+    registryId_ = run.playheads().registerClip();
     if (symbol_ && !symbol_->sounds.empty())
         addEventListener(Event::ADDED_TO_STAGE, *this, [this](Event&) { frameShown(); });
     currentFrame_ = 1;
@@ -62,7 +62,7 @@ void MovieClip::initialize() {
 
 void MovieClip::mayPlay() {
     if (registryId_ && runningAt_ == SIZE_MAX && !removedByTimeline_ && totalFrames() > 1)
-        if (auto* run = Runtime::current()) run->clipMayPlay(this);
+        if (auto* run = Runtime::current()) run->playheads().clipMayPlay(this);
 }
 
 int MovieClip::totalFrames() const { return symbol_ ? symbol_->frames : 1; }

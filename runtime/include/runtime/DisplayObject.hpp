@@ -195,6 +195,7 @@ public:
 protected:
     friend class DisplayObjectContainer;
     friend class Runtime;
+    friend class Playheads;
     friend class MovieClip;
     template <int> friend class PlaceNumber;
     friend class HeldBoxTally;
@@ -223,7 +224,7 @@ protected:
     std::uint64_t heldChangedAt_ = 0;
     std::uint64_t firstClipAt_ = 0;
     std::size_t firstClip_ = 0;
-    // The clips' pass whose start order covers this object's tree (see Runtime::placeTree).
+    // The clips' pass whose start order covers this object's tree (see Playheads::placeTree).
     std::uint64_t placedAt_ = 0;
     // The timeline that made it, and for which of its placements.
     const MovieClip* madeBy_ = nullptr;
@@ -315,6 +316,7 @@ protected:
 
 private:
     friend class Runtime;
+    friend class Playheads;
     friend class HeldBoxTally;
     // Counts a change of the children, marking this container and all that hold it.
     void childrenChanged();

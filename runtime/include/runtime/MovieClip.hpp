@@ -92,6 +92,7 @@ private:
     std::size_t startTree_ = 0;        // its place in the order a pass started with (placedAt_)
     std::size_t startPlace_ = 0;
     friend class Runtime;
+    friend class Playheads;
 };
 
 // A text field with settable text.

@@ -5,6 +5,7 @@
 #include "runtime/EventDispatcher.hpp"
 #include "runtime/Libraries.hpp"
 #include "runtime/Modules.hpp"
+#include "runtime/Playheads.hpp"
 #include "runtime/Stage.hpp"
 #include "runtime/Tween.hpp"
 #include "runtime/VoiceQueue.hpp"
@@ -110,13 +111,11 @@ public:
     std::size_t tweenTo(const Lifetime& owner, const std::shared_ptr<DisplayObject>& target, TweenTo request);
     void cancelTween(std::size_t id);
     // Code is about to add, remove or reorder children.
-    void treeWillChange();
+    void treeWillChange() { playheads_.treeWillChange(); }
     // The clips' pass whose order code is changing now (0 when none is).
-    std::uint64_t placingPass() const { return placingPass_; }
+    std::uint64_t placingPass() const { return playheads_.placingPass(); }
     // The tree of this object is about to change (by code or timeline), or its container to go.
-    void treeChanging(DisplayObject& o) {
-        if (placingPass_ && o.placedAt_ != placingPass_) placeTree(*o.root());
-    }
+    void treeChanging(DisplayObject& o) { playheads_.treeChanging(o); }
 
     // --- assets, classes, modules ----------------------------------------------------------------
     // The loaded asset libraries: adding, removing, and finding symbols and sounds in them.
@@ -161,31 +160,17 @@ private:
     friend class MovieClip;
     friend class Timer;
     friend class Tween;
+    Playheads& playheads() { return playheads_; }
     void registerFrameListener(const std::shared_ptr<ListenerRecord>& record);
     void registerTimer(Timer* timer);
     void unregisterTimer(Timer* timer);
     void registerTween(Tween* tween);
     void unregisterTween(Tween* tween);
-    // A new clip's id: the clips made later have higher ones.
-    std::size_t registerClip() { return nextId_++; }
-    void unregisterClip(MovieClip* clip);
-    // A clip that may advance from now on (it plays and has frames to go to).
-    void clipMayPlay(MovieClip* clip);
 
     void processInput();
     void dispatchPointer(PointerKind kind, double x, double y);
     void runTimers();
     void runFrameListeners();
-    struct ClipTurn;
-    struct ClipPass;
-    void advanceClips();
-    struct ClipOrder;
-    bool orderHolds(ClipOrder& kept);
-    ClipTurn placeTurn(ClipPass& pass, std::shared_ptr<MovieClip> clip);
-    static std::size_t firstClipId(DisplayObject& tree);
-    void unregisterRunning(MovieClip* clip);
-    void placeTree(DisplayObject& root);
-    static void placeInOrder(DisplayObject& o, std::uint64_t pass, std::size_t tree, std::size_t& next);
     void advanceTweens(double seconds);
     void playFrameSounds();
 
@@ -234,13 +219,7 @@ private:
     };
     std::vector<MultiTween> multiTweens_;
     std::size_t nextId_ = 1;
-    // Every clip that may advance; the others (stopped, of one frame, taken away) cost a tick nothing.
-    std::vector<MovieClip*> running_;
-    ClipPass* clipPass_ = nullptr; // the clips' pass of this tick, while it runs
-    std::uint64_t placingPass_ = 0; // that pass, once code changed a tree in it
-    // The last pass's order, taken again while no running clip changed and nothing moved them.
-    std::unique_ptr<ClipOrder> clipOrder_;
-    std::uint64_t runningChanges_ = 0;
+    Playheads playheads_;
 
     Libraries libraries_;
     ClassRegistry classes_;
