@@ -174,14 +174,6 @@ public:
     // Cheap type tests for the tree walks that run every frame: read, not called.
     DisplayObjectContainer* asContainer();
     const DisplayObjectContainer* asContainer() const;
-    // Its rotation is not 0.
-    bool turned() const { return turned_; }
-    // Asks for the lines a press's walk reads of this object, ahead of reading them: this one, and
-    // the next but two, where a container keeps its children and their box and a drawn part its own.
-    void prefetchWalked() const {
-        __builtin_prefetch(&x);
-        __builtin_prefetch(reinterpret_cast<const char*>(&x) + 192);
-    }
     MovieClip* asMovieClip() { return clip_; }
     virtual const Stage* asStage() const { return nullptr; }
     DisplayObject* asDisplayObject() override { return this; }
@@ -196,9 +188,18 @@ protected:
     friend class DisplayObjectContainer;
     friend class Runtime;
     friend class Playheads;
+    friend class PressWalk;
     friend class MovieClip;
     template <int> friend class PlaceNumber;
     friend class HeldBoxTally;
+    // Its rotation is not 0.
+    bool turned() const { return turned_; }
+    // Asks for the lines a press's walk reads of this object, ahead of reading them: this one, and
+    // the next but two, where a container keeps its children and their box and a drawn part its own.
+    void prefetchWalked() const {
+        __builtin_prefetch(&x);
+        __builtin_prefetch(reinterpret_cast<const char*>(&x) + 192);
+    }
     void setTurn(const Turn& t) {
         rotation_ = t.degrees;
         turned_ = t.degrees != 0;
@@ -317,6 +318,7 @@ protected:
 private:
     friend class Runtime;
     friend class Playheads;
+    friend class PressWalk;
     friend class HeldBoxTally;
     // Counts a change of the children, marking this container and all that hold it.
     void childrenChanged();
