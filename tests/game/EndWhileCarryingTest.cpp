@@ -20,14 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Carry {
-    int level;
+    int level;          // its number in the catalogue
     std::string script; // under tests/
     std::string pickUp; // the line that picks something up; the script ends there
 };
 
 // The line of each level's play-through that first picks something up, by level number.
 const std::map<int, std::string> pickUps{
-    {1, "tap baby1"}, {2, "tap soap"},    {3, "tap baby1.gift"}, {4, "tap vez4"},  {5, "tap DGspoon"},
+    {1, "tap baby1"},   {2, "tap soap"},    {3, "tap baby1.gift"}, {4, "tap vez4"},   {5, "tap DGspoon"},
     {6, "tap DGprops"}, {7, "tap hittray"}, {8, "tap DGchips"},    {9, "tap pemmy1"},
 };
 
