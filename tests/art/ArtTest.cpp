@@ -6,14 +6,17 @@
 #include "runtime/Runtime.hpp"
 #include "support/EveryLibrary.hpp"
 #include "support/GameRun.hpp"
+#include "support/LevelTables.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -31,6 +34,13 @@ using testing_support::everyLibrary;
 TEST(Art, EveryLibraryLoadsEveryPictureAndSoundItNames) {
     auto libraries = everyLibrary();
     ASSERT_GE(libraries.size(), 9u);
+    // Each level's module is among them, or its art would go unchecked.
+    for (const LevelRow* level : testing_support::catalogueModules()) {
+        if (example_level::isExample(*level)) continue;
+        EXPECT_TRUE(std::any_of(libraries.begin(), libraries.end(), [&](const auto& lib) {
+            return fs::path(lib->folder).filename() == level->module;
+        })) << testing_support::levelName(*level) << " has no library under " << assets.string();
+    }
     std::set<std::string> pictures, sounds;
     rt::RuntimeOptions o;
     o.strict = true;
@@ -106,14 +116,14 @@ TEST(Art, EveryWishFrameNamesAVoiceLineThatExists) {
         return out;
     };
     const auto kit = load("kit");
-    struct Case {
-        const char* folder;
-        std::size_t bubbles; // wish clips its bubbles hold
-    };
-    for (auto c : {Case{"Step1", 4}, Case{"Step2", 3}, Case{"Step3", 2}, Case{"Step4", 2}, Case{"Step5", 2},
-                   Case{"StudiolaN", 10}}) {
-        SCOPED_TRACE(c.folder);
-        const auto libs = load(c.folder);
+    // The wish clips each module's bubbles hold, by its folder.
+    const std::map<std::string, std::size_t> bubbleCounts{
+        {"StudiolaN", 10}, {"Step1", 4}, {"Step2", 3}, {"Step3", 2}, {"Step4", 2}, {"Step5", 2}};
+    for (const LevelRow* level : testing_support::catalogueModules()) {
+        const std::size_t* bubbles = testing_support::entryFor(bubbleCounts, level->module, *level, "its wish clips");
+        if (!bubbles) continue;
+        SCOPED_TRACE(level->module);
+        const auto libs = load(level->module);
         // The file a sound plays, from the library that defines it ("" when none does).
         auto soundFile = [&](const std::string& name) -> fs::path {
             for (const auto* group : {&libs, &kit})
@@ -127,7 +137,7 @@ TEST(Art, EveryWishFrameNamesAVoiceLineThatExists) {
             for (const auto& [name, symbol] : lib->symbols)
                 for (const auto& p : symbol->placements)
                     if (p.kind == rt::Placement::Kind::Child && p.name == "hint") wishClips.insert(p.className);
-        EXPECT_EQ(wishClips.size(), c.bubbles);
+        EXPECT_EQ(wishClips.size(), *bubbles);
         for (const auto& lib : libs)
             for (const auto& clip : wishClips) {
                 auto it = lib->symbols.find(clip);

@@ -1,16 +1,12 @@
 // How loud the game's sounds are heard: no effect, tune or voice may startle a child by sitting far
 // above the voice lines, measured as each file plays (its RMS plus the volume the game gives it).
-#include "classic/SoundController_StudiolaN.hpp"
-#include "levels/level5/SoundController_Step1.hpp"
-#include "levels/level6/SoundController_Step2.hpp"
-#include "levels/level7/SoundController_Step3.hpp"
-#include "levels/level8/SoundController_Step4.hpp"
-#include "levels/level9/SoundController_Step5.hpp"
 #include "runtime/Runtime.hpp"
 #include "screens/selection/SoundController_Selection.hpp"
 #include "screens/welcome/SoundController_Welcome.hpp"
 #include "shell/SoundController.hpp"
 #include "support/EveryLibrary.hpp"
+#include "support/LevelTables.hpp"
+#include "support/ModuleSounds.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -99,12 +95,10 @@ TEST(Art, NoSoundIsHeardMoreThanThreeDecibelsAboveTheVoices) {
     tables.push_back(std::make_unique<SoundController>());
     tables.push_back(std::make_unique<SoundController_Welcome>());
     tables.push_back(std::make_unique<SoundController_Selection>());
-    tables.push_back(std::make_unique<SoundController_Step1>());
-    tables.push_back(std::make_unique<SoundController_Step2>());
-    tables.push_back(std::make_unique<SoundController_Step3>());
-    tables.push_back(std::make_unique<SoundController_Step4>());
-    tables.push_back(std::make_unique<SoundController_Step5>());
-    tables.push_back(std::make_unique<SoundController_StudiolaN>());
+    for (const LevelRow* level : testing_support::catalogueModules())
+        if (const auto* code = testing_support::entryFor(testing_support::moduleSounds(), level->module, *level,
+                                                         "its sound table (support/ModuleSounds.hpp)"))
+            tables.push_back(code->make());
     for (const auto& table : tables)
         for (auto [entries, master] : {std::pair{&table->sounds, effectsMaster}, std::pair{&table->musics, musicMaster}})
             for (const auto& entry : *entries) {

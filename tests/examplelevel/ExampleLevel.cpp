@@ -231,7 +231,7 @@ namespace example_level {
 LevelRow row() {
     int level = 0, slot = 0;
     for (const auto& l : catalogue::levels())
-        if (l.module != "Example") level = std::max(level, l.level), slot = std::max(slot, l.paidSlot);
+        if (!isExample(l)) level = std::max(level, l.level), slot = std::max(slot, l.paidSlot);
     return {.level = level + 1, .screen = "Example", .module = "Example", .paidSlot = slot + 1, .price = 70,
             .levelupReward = 25,
             .startCard = "Tutorial_Example", .pauseScreen = "PauseScreen_Example", .rewardScreen = "LevelUp_Example",
@@ -240,6 +240,8 @@ LevelRow row() {
 }
 
 bool added() { return catalogue::byModule("Example") != nullptr; }
+
+bool isExample(const LevelRow& row) { return row.module == "Example"; }
 
 void add() {
     if (added()) return;

@@ -27,6 +27,8 @@ namespace example_level {
 LevelRow row();
 // The example is in the catalogue.
 bool added();
+// The row is the example's: a test's table of the shipped levels may have no entry for it.
+bool isExample(const LevelRow& row);
 // Puts the row in the catalogue, declares its module and makes the asset folder with it and its map
 // tile, which every game run of the tests then reads (support/GameAssets.hpp).
 void add();

@@ -1,18 +1,13 @@
 #include "frame/FrameRun.hpp"
 #include "support/GameAssets.hpp"
+#include "support/LevelTables.hpp"
 #include "support/LibraryCheck.hpp"
+#include "support/ModuleSounds.hpp"
 
-#include "classic/SoundController_StudiolaN.hpp"
-#include "levels/level5/SoundController_Step1.hpp"
-#include "levels/level6/SoundController_Step2.hpp"
-#include "levels/level7/SoundController_Step3.hpp"
-#include "levels/level8/SoundController_Step4.hpp"
-#include "levels/level9/SoundController_Step5.hpp"
 #include "levels/frame/StoryModules.hpp"
 #include "shell/LevelCatalogue.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,28 +47,31 @@ TEST(StoryModules, EachModuleLoadsAndItsClassesFitTheirSymbols) {
 }
 
 TEST(StoryModules, SoundTablesHaveTheirSizesEmptiesAndAssets) {
-    struct Case {
-        const char* module;
-        std::function<std::shared_ptr<SoundController>()> make;
+    struct Sizes {
         std::size_t effects, musics;
         std::vector<int> empty;
     };
-    std::vector<Case> cases{
-        {"Step1", [] { return std::make_shared<SoundController_Step1>(); }, 64, 8, {}},
-        {"Step2", [] { return std::make_shared<SoundController_Step2>(); }, 43, 1, {SoundController_Step2::SOUND_CRY}},
-        {"Step3", [] { return std::make_shared<SoundController_Step3>(); }, 59, 1,
-         {SoundController_Step3::SOUND_NO, SoundController_Step3::SOUND_MOUSEBUTTON}},
-        {"Step4", [] { return std::make_shared<SoundController_Step4>(); }, 48, 2, {}},
-        {"Step5", [] { return std::make_shared<SoundController_Step5>(); }, 66, 2, {}},
+    const std::map<std::string, Sizes> sizes{
+        {"Step1", {64, 8, {}}},
+        {"Step2", {43, 1, {SoundController_Step2::SOUND_CRY}}},
+        {"Step3", {59, 1, {SoundController_Step3::SOUND_NO, SoundController_Step3::SOUND_MOUSEBUTTON}}},
+        {"Step4", {48, 2, {}}},
+        {"Step5", {66, 2, {}}},
     };
-    for (const auto& c : cases) {
-        ModuleRun m(c.module);
-        auto s = c.make(); // strict: an asset the library lacks fails here
-        EXPECT_EQ(s->sounds.size(), c.effects) << c.module;
-        EXPECT_EQ(s->musics.size(), c.musics) << c.module;
+    for (const auto& level : catalogue::levels()) {
+        if (!level.story()) continue;
+        const std::string& module = level.module;
+        const auto* c = testing_support::entryFor(sizes, module, level, "its sound table's sizes");
+        const auto* code = testing_support::entryFor(testing_support::moduleSounds(), module, level,
+                                                     "its sound table (support/ModuleSounds.hpp)");
+        if (!c || !code) continue;
+        ModuleRun m(module);
+        auto s = code->make(); // strict: an asset the library lacks fails here
+        EXPECT_EQ(s->sounds.size(), c->effects) << module;
+        EXPECT_EQ(s->musics.size(), c->musics) << module;
         for (std::size_t i = 0; i < s->sounds.size(); ++i) {
-            bool expectEmpty = std::find(c.empty.begin(), c.empty.end(), static_cast<int>(i)) != c.empty.end();
-            EXPECT_EQ(s->sounds[i] == nullptr, expectEmpty) << c.module << " effect " << i;
+            bool expectEmpty = std::find(c->empty.begin(), c->empty.end(), static_cast<int>(i)) != c->empty.end();
+            EXPECT_EQ(s->sounds[i] == nullptr, expectEmpty) << module << " effect " << i;
         }
         EXPECT_DOUBLE_EQ(s->_soundTransform.volume, 0.6);
     }
@@ -92,28 +90,20 @@ TEST(StoryModules, SoundTablesHaveTheirSizesEmptiesAndAssets) {
 }
 
 TEST(StoryModules, EachKeyOfASoundListNamesOneRowOfIt) {
-    struct Case {
-        const char* module;
-        std::vector<SoundRow> rows;
-        std::map<std::string, int> keys;
-    };
-    std::vector<Case> cases{
-        {"Step1 effects", {STEP1_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step1::soundKeys()},
-        {"Step1 musics", {STEP1_MUSICS(PEMMY_SOUND_ROW)}, SoundController_Step1::musicKeys()},
-        {"Step2", {STEP2_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step2::soundKeys()},
-        {"Step3", {STEP3_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step3::soundKeys()},
-        {"Step4", {STEP4_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step4::soundKeys()},
-        {"Step5", {STEP5_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_Step5::soundKeys()},
-        {"StudiolaN", {STUDIOLAN_SOUNDS(PEMMY_SOUND_ROW)}, SoundController_StudiolaN::soundKeys()},
-    };
-    for (const auto& c : cases) {
-        // A key written on two rows would play only the first.
-        auto keyed = std::count_if(c.rows.begin(), c.rows.end(), [](const SoundRow& r) { return *r.key != 0; });
-        EXPECT_EQ(static_cast<std::size_t>(keyed), c.keys.size()) << c.module;
-        for (const auto& [key, id] : c.keys) {
-            ASSERT_GE(id, 0) << c.module << " " << key;
-            ASSERT_LT(id, static_cast<int>(c.rows.size())) << c.module << " " << key;
-            EXPECT_EQ(c.rows[static_cast<std::size_t>(id)].key, key) << c.module;
+    for (const LevelRow* level : testing_support::catalogueModules()) {
+        const auto* code = testing_support::entryFor(testing_support::moduleSounds(), level->module, *level,
+                                                     "its sound lists (support/ModuleSounds.hpp)");
+        if (!code) continue;
+        for (const auto& list : code->keyed) {
+            const std::string what = level->module + " " + list.name;
+            // A key written on two rows would play only the first.
+            auto keyed = std::count_if(list.rows.begin(), list.rows.end(), [](const SoundRow& r) { return *r.key != 0; });
+            EXPECT_EQ(static_cast<std::size_t>(keyed), list.keys.size()) << what;
+            for (const auto& [key, id] : list.keys) {
+                ASSERT_GE(id, 0) << what << " " << key;
+                ASSERT_LT(id, static_cast<int>(list.rows.size())) << what << " " << key;
+                EXPECT_EQ(list.rows[static_cast<std::size_t>(id)].key, key) << what;
+            }
         }
     }
     // A key may name an identifier without a sound (it still becomes the current sound), and a loop

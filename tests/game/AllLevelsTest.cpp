@@ -1,14 +1,20 @@
-// One run from an empty data folder plays all nine levels in turn through the real shell and the
-// level map, with the same replayable scripts as each level's own play-through.
+// One run from an empty data folder plays every level of the catalogue in turn through the real shell
+// and the level map, with the same replayable scripts as each level's own play-through.
 #include "classic/ClassicRun.hpp"
 #include "frame/FrameRun.hpp"
+#include "examplelevel/ExampleLevel.hpp"
 #include "support/GameRun.hpp"
+#include "support/LevelTables.hpp"
+#include "support/ReplayList.hpp"
 #include "support/ScriptSections.hpp"
 
 #include "runtime/LocalStore.hpp"
 #include "screens/selection/Selection.hpp"
+#include "shell/LevelCatalogue.hpp"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,37 +24,45 @@ namespace fs = std::filesystem;
 
 fs::path script(const std::string& name) { return fs::path(PEMMY_TEST_DIR) / name; }
 
-// A level as the map starts it: its button, and the parts of its scripts played from there on
-// (each script's part from the named section to its end, or the whole script for "").
+// The classic module's level-up screen pays 10; a story level's screens pay its row's rewards.
+constexpr int classicLevelUpReward = 10;
+
+// What a level's script earns and spends inside the level, beyond its reward screens: level 5's cook
+// unlocks a dish by a video (10) and buys two for 20 each. A level not named spends nothing.
+const std::map<int, int> inLevelCoins{{5, 10 - 2 * 20}};
+
+// A level as the map starts it: its row, and its replay's scripts played from where the map's tap
+// leaves off (the first from its start card, the rest whole).
 struct Level {
-    const char* button;
-    std::vector<std::pair<const char*, const char*>> parts;
-    const char* doneKey;
+    const LevelRow* row;
+    std::vector<std::pair<std::string, std::string>> parts;
     int paid;  // what the level's reward screens pay
     int other; // what its script earns and spends inside the level
 };
 
-const Level levels[] = {
-    // The classic levels' level-up screen pays 10.
-    {"Level1", {{"classic/level1_playthrough.script", "intro card"}}, "isLevel1Played", 10, 0},
-    {"Step6", {{"classic/level2_playthrough.script", "intro card"}}, "isLevel2Played", 10, 0},
-    {"Step7", {{"classic/level3_playthrough.script", "intro card"}}, "isLevel3Played", 10, 0},
-    {"Step8", {{"classic/level4_playthrough.script", "intro card"}}, "isLevel4Played", 10, 0},
-    // Level 5's task-up and level-up screens pay 15 each; its cook unlocks a dish by a video (10)
-    // and buys two for 20 each.
-    {"Step1",
-     {{"level5/level5_kitchen.script", "start card"},
-      {"level5/level5_playthrough.script", ""},
-      {"level5/level5_second_visit.script", ""},
-      {"level5/level5_task_up.script", ""},
-      {"level5/level5_living_room.script", ""}},
-     "isLevel5Played", 30, 10 - 2 * 20},
-    // Level 6's level-up screen pays 30; levels 7 to 9 pay 15 at the task-up and 15 at the level-up.
-    {"Step2", {{"level6/level6_playthrough.script", "start card"}}, "isLevel6Played", 30, 0},
-    {"Step3", {{"level7/level7_playthrough.script", "start card"}}, "isLevel7Played", 30, 0},
-    {"Step4", {{"level8/level8_playthrough.script", "start card"}}, "isLevel8Played", 30, 0},
-    {"Step5", {{"level9/level9_playthrough.script", "start card"}}, "isLevel9Played", 30, 0},
-};
+// Every level of the catalogue with its replay; a level without one fails by name. The example
+// level has no replay of the game's, and its own test plays it from the map.
+std::vector<Level> everyLevel() {
+    const auto list = testing_support::replays();
+    std::vector<Level> out;
+    for (const auto& row : catalogue::levels()) {
+        if (example_level::isExample(row)) continue;
+        const auto* replay = testing_support::levelReplay(list, row);
+        if (!replay) continue;
+        const std::string from = row.story() ? "start card" : "intro card";
+        if (testing_support::scriptSection(script(replay->scripts.front()), from, "").empty()) {
+            ADD_FAILURE() << testing_support::levelName(row) << ": " << replay->scripts.front() << " has no section '"
+                          << from << "' to play from after the map's tap";
+            continue;
+        }
+        Level level{&row, {{replay->scripts.front(), from}}, classicLevelUpReward, 0};
+        for (std::size_t i = 1; i < replay->scripts.size(); ++i) level.parts.emplace_back(replay->scripts[i], "");
+        if (row.story()) level.paid = std::max(row.levelupReward, 0) + std::max(row.taskupReward, 0);
+        if (auto it = inLevelCoins.find(row.level); it != inLevelCoins.end()) level.other = it->second;
+        out.push_back(std::move(level));
+    }
+    return out;
+}
 
 testing_support::GameRunOptions fresh() {
     frame_test::freshStatics();
@@ -57,7 +71,9 @@ testing_support::GameRunOptions fresh() {
 
 } // namespace
 
-TEST(AllLevels, OneRunFromAnEmptyDataFolderPlaysTheNineLevelsInTurn) {
+TEST(AllLevels, OneRunFromAnEmptyDataFolderPlaysEveryLevelInTurn) {
+    const std::vector<Level> levels = everyLevel();
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "a level above cannot be played in turn";
     testing_support::GameRun t(fresh());
     // The title screen, the welcome bonus and the map, as every play-through begins.
     std::string start = testing_support::scriptSection(script("level6/level6_playthrough.script"), "", "start card");
@@ -66,12 +82,12 @@ TEST(AllLevels, OneRunFromAnEmptyDataFolderPlaysTheNineLevelsInTurn) {
     ASSERT_EQ(t.record().TotalCoins, 1100) << "1000 to start with and the welcome bonus";
     int expected = 1100;
     for (const Level& level : levels) {
-        SCOPED_TRACE(level.button);
-        std::string button = level.button;
-        int price = button == "Level1" ? 0 : Selection::priceArray[static_cast<std::size_t>(std::stoi(button.substr(4)))];
+        SCOPED_TRACE(testing_support::levelName(*level.row));
+        const LevelRow& row = *level.row;
+        int price = row.free() ? 0 : Selection::priceArray[static_cast<std::size_t>(row.paidSlot)];
         int before = t.record().TotalCoins;
-        t.script("tap " + button); // bought at the tap, started after its star
-        for (auto [file, from] : level.parts) t.script(testing_support::scriptSection(script(file), from, ""));
+        t.script("tap " + row.screen); // bought at the tap, started after its star
+        for (const auto& [file, from] : level.parts) t.script(testing_support::scriptSection(script(file), from, ""));
         // Back on the map, its gift box opened.
         for (int i = 0; i < 200 && !(t.shell().loadedObject && t.shell().loadedObject->className() == "Selection" &&
                                      !t.shell().loading);
@@ -84,7 +100,8 @@ TEST(AllLevels, OneRunFromAnEmptyDataFolderPlaysTheNineLevelsInTurn) {
     }
     EXPECT_EQ(t.record().TotalCoins, expected);
     auto stored = t.record().store()->persisted();
-    for (const Level& level : levels) EXPECT_EQ(stored[level.doneKey], rt::StoreValue{true}) << level.doneKey;
+    for (const Level& level : levels)
+        EXPECT_EQ(stored[level.row->doneKey()], rt::StoreValue{true}) << level.row->doneKey();
     EXPECT_EQ(stored["totalCoins"], rt::StoreValue{std::int32_t{expected}}) << "saved";
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
 }

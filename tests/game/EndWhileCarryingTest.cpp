@@ -1,5 +1,8 @@
 // The game ends cleanly when it is closed while a level carries something: each level's play-through
 // up to its first pick-up, then the end of the script, in the real program.
+#include "support/LevelTables.hpp"
+#include "support/ReplayList.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,25 +10,40 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Carry {
-    const char* script; // under tests/
-    const char* pickUp; // the line that picks something up; the script ends there
+    int level;          // its number in the catalogue
+    std::string script; // under tests/
+    std::string pickUp; // the line that picks something up; the script ends there
 };
 
-const Carry carries[] = {
-    {"classic/level1_playthrough.script", "tap baby1"},      {"classic/level2_playthrough.script", "tap soap"},
-    {"classic/level3_playthrough.script", "tap baby1.gift"}, {"classic/level4_playthrough.script", "tap vez4"},
-    {"level5/level5_kitchen.script", "tap DGspoon"},         {"level6/level6_playthrough.script", "tap DGprops"},
-    {"level7/level7_playthrough.script", "tap hittray"},     {"level8/level8_playthrough.script", "tap DGchips"},
-    {"level9/level9_playthrough.script", "tap pemmy1"},
+// The line of each level's play-through that first picks something up, by level number.
+const std::map<int, std::string> pickUps{
+    {1, "tap baby1"},   {2, "tap soap"},    {3, "tap baby1.gift"}, {4, "tap vez4"},   {5, "tap DGspoon"},
+    {6, "tap DGprops"}, {7, "tap hittray"}, {8, "tap DGchips"},    {9, "tap pemmy1"},
 };
+
+// Every level of the catalogue, its replay's first script up to its pick-up; a level without either
+// fails by name. The program these tests run ships without the example level.
+std::vector<Carry> carries() {
+    const auto list = testing_support::replays();
+    std::vector<Carry> out;
+    for (const auto& row : catalogue::levels()) {
+        const std::string* pickUp = testing_support::entryFor(pickUps, row.level, row, "its first pick-up");
+        if (!pickUp) continue;
+        if (const auto* replay = testing_support::levelReplay(list, row))
+            out.push_back({row.level, replay->scripts.front(), *pickUp});
+    }
+    return out;
+}
 
 // The script's lines up to and including the pick-up.
 std::string upToPickUp(const Carry& c) {
@@ -64,7 +82,7 @@ std::pair<int, std::string> play(const Carry& c, const std::string& prefix, cons
 } // namespace
 
 TEST(EndWhileCarrying, EveryLevelEndsCleanlyHeadless) {
-    for (const Carry& c : carries) {
+    for (const Carry& c : carries()) {
         auto [status, out] = play(c, "", "--headless");
         EXPECT_EQ(status, 0) << c.script << "\n" << out;
     }
@@ -73,7 +91,8 @@ TEST(EndWhileCarrying, EveryLevelEndsCleanlyHeadless) {
 TEST(EndWhileCarrying, AClassicAndAStoryLevelEndCleanlyInTheWindow) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "skipped: no display can be had here (xvfb-run is not installed)";
-    for (const Carry& c : {carries[0], carries[7]}) {
+    for (const Carry& c : carries()) {
+        if (c.level != 1 && c.level != 8) continue;
         auto [status, out] = play(c, "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ", "");
         EXPECT_EQ(status, 0) << c.script << "\n" << out;
     }

@@ -10,6 +10,7 @@
 #include "runtime/MovieClip.hpp"
 #include "runtime/Stage.hpp"
 #include "support/GameRun.hpp"
+#include "support/ReplayList.hpp"
 #include "support/ScriptSections.hpp"
 
 #include <gtest/gtest.h>
@@ -84,21 +85,18 @@ std::string describe(const rt::DisplayObject& o, const rt::Rect& r) {
 
 // A replay's scripts, by its line in the replay list.
 std::string replayScript(const std::string& name) {
-    std::ifstream list(fs::path(PEMMY_TEST_DIR) / "replay" / "replays.txt");
-    std::string line;
-    while (std::getline(list, line)) {
-        std::istringstream words(line);
-        std::string first, file, text;
-        words >> first;
-        if (first != name) continue;
-        while (words >> file) {
-            std::ifstream in(fs::path(PEMMY_TEST_DIR) / file);
-            text += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
-        }
-        return text;
+    const auto list = testing_support::replays();
+    const auto* replay = testing_support::replayNamed(list, name);
+    if (!replay) {
+        ADD_FAILURE() << "no replay " << name;
+        return {};
     }
-    ADD_FAILURE() << "no replay " << name;
-    return {};
+    std::string text;
+    for (const auto& file : replay->scripts) {
+        std::ifstream in(fs::path(PEMMY_TEST_DIR) / file);
+        text += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
+    }
+    return text;
 }
 
 // Whether the level carries a thing now.
@@ -254,13 +252,8 @@ TEST(Reach, TheExampleLevelIsMeasuredLikeTheGamesOwn) {
 // Every replay of the game's own libraries: whatever of it plays inside a level is measured.
 std::vector<std::string> gameReplays() {
     std::vector<std::string> out;
-    std::ifstream list(fs::path(PEMMY_TEST_DIR) / "replay" / "replays.txt");
-    for (std::string line; std::getline(list, line);) {
-        std::istringstream words(line);
-        std::string name, first;
-        if (!(words >> name >> first) || name[0] == '#' || first == "--fixture") continue;
-        out.push_back(name);
-    }
+    for (const auto& r : testing_support::replays())
+        if (!r.fixture && !r.scripts.empty()) out.push_back(r.name);
     return out;
 }
 
