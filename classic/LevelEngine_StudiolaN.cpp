@@ -212,6 +212,8 @@ void LevelEngine_StudiolaN::ask(char owner, const std::string& request) {
 
 void LevelEngine_StudiolaN::closeBubble(char owner) { demands_.close(bubbleOf(owner)); }
 
+void LevelEngine_StudiolaN::takeUp(char owner) { demands_.takeUp(bubbleOf(owner)); }
+
 void LevelEngine_StudiolaN::pemmyAnew(const std::string& holder, const std::string& label) {
     show(holder, label);
     waits_.restart("H");

@@ -145,6 +145,9 @@ protected:
     char requestOwner() const;
     // The owner's bubble back to rest: its request is over and the owner waits no more.
     void closeBubble(char owner);
+    // The owner's request is being met (its thing taken up, rubbed or put in place): the bubble
+    // stays as it is and the owner waits no more.
+    void takeUp(char owner);
     // Pemmy shows a new face on that holder: her count starts again.
     void pemmyAnew(const std::string& holder, const std::string& label);
     // Moves Pemmy's bubble (whole units; the scale arguments are ignored).

@@ -60,7 +60,8 @@ public:
     void show(Bubble which, const std::string& label);
     // Asks for the wish as show() does, and whoever it speaks for waits from now (their count from 0).
     void ask(Bubble which, const std::string& label);
-    // The wish is being met (its thing taken up): the bubble hidden, whoever it speaks for waits no more.
+    // The wish is being met (its thing taken up): the bubble hidden (a placed one stays), whoever it
+    // speaks for waits no more.
     void takeUp(Bubble which);
     // Closes the wish, and whoever it spoke for waits no more, their count from 0.
     void meet(Bubble which);
