@@ -165,7 +165,7 @@ protected:
     bool pointerIn(const std::string& path) const;
     // Ends carrying: proxy parked at x -300, the pointer hand back.
     void removeDragObject();
-    // Pemmy's looping mood sounds stop ("stopCry", "stopSob", watch, tense).
+    // Pemmy's looping mood sounds stop (cry, sob, watch, tense), as the level's table of stops says.
     void stopMoodSounds();
     // Starts the happy timer (does not restart a running one).
     void startHappy();
@@ -219,7 +219,6 @@ protected:
     // The missed drop of a returning proxy.
     void setTweenValue();
     void onMotionFinish();
-    void stopPemmyLoopSounds();
     void attachHand();
     void levelClock();
     void clockEnd();
