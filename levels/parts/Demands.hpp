@@ -41,7 +41,8 @@ struct DemandRules {
     // The bubbles stand on the stage resting on frame 1 (the classic levels): a request is counted
     // only while its bubble rests, it grows from frame 2 showing the wish asked for at that moment,
     // the right way round in a mirrored bubble, and closing sends it back to rest. Nothing is added,
-    // removed, hidden, moved or pointed at, and the waits restart only as a wish opens and closes.
+    // removed, hidden, moved or pointed at, and the waits restart only as a wish opens and closes (and
+    // settle as its thing is taken up).
     bool placed = false;
 };
 

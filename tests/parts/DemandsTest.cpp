@@ -1,5 +1,5 @@
 // The wish bubbles on their own: which pending bubble a place moves, where an open bubble is kept on
-// the stage, and whose wait a bubble restarts.
+// the stage, whose wait a bubble restarts, and what a wish taken up leaves.
 #include "support/TestRun.hpp"
 
 #include "levels/parts/ClearView.hpp"
