@@ -35,6 +35,10 @@ MoodSounds pemmySounds() {
     return m;
 }
 
+// Pemmy's looping mood sounds, each kept going while her label names it.
+constexpr PemmyLoops PEMMY_LOOPS{
+    .watch = SC::SOUND_WATCH, .tense = SC::SOUND_TENSE, .sob = SC::SOUND_SOB, .cry = SC::SOUND_CRY};
+
 bool inFamily(const std::string& label, const std::vector<std::string>& families) {
     for (const auto& f : families)
         if (has(label, f)) return true;
@@ -65,7 +69,11 @@ LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConf
                        .sounds = [this](const std::string& who) { return moodSoundsOf(who); },
                        .stopPemmy = [] {},
                        .face = [this](const std::string& who) { return moodFace(who); }},
-             MoodRules{.stopsInStep = false, .missStops = false, .easingStopsSob = true, .glancesWhileShut = true}) {
+             MoodRules{.stopsInStep = false,
+                       .missStops = false,
+                       .easingStopsSob = true,
+                       .glancesWhileShut = true,
+                       .loopStopsByWord = true}) {
     for (char owner : config.owners) demands_.adopt(bubbleOf(owner), std::string("hint") + owner, std::string(1, owner));
     // Each bubble opens and settles its own owner's wait.
     demands_.setWaiter([](Bubble b, bool) { return std::string(1, OWNERS[static_cast<int>(b)]); });
@@ -212,6 +220,8 @@ void LevelEngine_StudiolaN::ask(char owner, const std::string& request) {
 
 void LevelEngine_StudiolaN::closeBubble(char owner) { demands_.close(bubbleOf(owner)); }
 
+void LevelEngine_StudiolaN::takeUp(char owner) { demands_.takeUp(bubbleOf(owner)); }
+
 void LevelEngine_StudiolaN::pemmyAnew(const std::string& holder, const std::string& label) {
     show(holder, label);
     waits_.restart("H");
@@ -272,10 +282,7 @@ void LevelEngine_StudiolaN::playEffects(const std::string& name) {
 }
 
 void LevelEngine_StudiolaN::stopMoodSounds() {
-    playEffects("stopCry");
-    playEffects("stopSob");
-    stopSoundId(SC::SOUND_WATCH);
-    stopSoundId(SC::SOUND_TENSE);
+    for (int id : {PEMMY_LOOPS.cry, PEMMY_LOOPS.sob, PEMMY_LOOPS.watch, PEMMY_LOOPS.tense}) stopAsTableSays(id);
 }
 
 void LevelEngine_StudiolaN::startHappy() {
@@ -446,7 +453,7 @@ void LevelEngine_StudiolaN::onEnter(rt::Event&) {
     if (levelPop || statics().heldByGate) return;
     attachHand();
     clear_view::markDropPlace(*this, child<rt::MovieClip>("hand").get(), carrying_.following());
-    stopPemmyLoopSounds();
+    moods_.stopPemmyLoops(PEMMY_LOOPS);
     extraLoopStops();
     if (firstRequest_.tick(config.firstRequestDelay)) {
         firstRequest_.stop();
@@ -537,16 +544,6 @@ void LevelEngine_StudiolaN::stopAsTableSays(int id) {
 void LevelEngine_StudiolaN::missStep() {
     if (waits_.isOpen("H") && moods_.stepNow("pemmy", MoodKind::Pemmy)) waits_.restart("H");
     if (waits_.isOpen("M") && config.level == 1 && moods_.stepNow("mom", MoodKind::GrownUp)) waits_.restart("M");
-}
-
-void LevelEngine_StudiolaN::stopPemmyLoopSounds() {
-    auto* c = babyMoodClip();
-    if (!c) return;
-    std::string l = c->currentLabel();
-    if (!has(l, "cry")) playEffects("stopCry");
-    if (!has(l, "sob")) playEffects("stopSob");
-    if (!has(l, "watch")) stopSoundId(SC::SOUND_WATCH);
-    if (!has(l, "tense")) stopSoundId(SC::SOUND_TENSE);
 }
 
 // ---- the level end -------------------------------------------------------------------------------------

@@ -145,6 +145,9 @@ protected:
     char requestOwner() const;
     // The owner's bubble back to rest: its request is over and the owner waits no more.
     void closeBubble(char owner);
+    // The owner's request is being met (its thing taken up, rubbed or put in place): the bubble
+    // stays as it is and the owner waits no more.
+    void takeUp(char owner);
     // Pemmy shows a new face on that holder: her count starts again.
     void pemmyAnew(const std::string& holder, const std::string& label);
     // Moves Pemmy's bubble (whole units; the scale arguments are ignored).
@@ -162,7 +165,7 @@ protected:
     bool pointerIn(const std::string& path) const;
     // Ends carrying: proxy parked at x -300, the pointer hand back.
     void removeDragObject();
-    // Pemmy's looping mood sounds stop ("stopCry", "stopSob", watch, tense).
+    // Pemmy's looping mood sounds stop (cry, sob, watch, tense), as the level's table of stops says.
     void stopMoodSounds();
     // Starts the happy timer (does not restart a running one).
     void startHappy();
@@ -216,7 +219,6 @@ protected:
     // The missed drop of a returning proxy.
     void setTweenValue();
     void onMotionFinish();
-    void stopPemmyLoopSounds();
     void attachHand();
     void levelClock();
     void clockEnd();

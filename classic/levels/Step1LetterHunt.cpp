@@ -119,7 +119,7 @@ void Step1LetterHunt::tarifDone() {
 
 void Step1LetterHunt::burstBalloon() {
     l_.baby("tense");
-    l_.waits().settle("H");
+    l_.takeUp('H');
     l_.mom("dnt_angry");
 }
 

@@ -326,7 +326,7 @@ bool Step1_StudiolaN::dropTests() {
         unhide("baby2");
         tapsWhole("baby2");
         posH2 = true;
-        waits().settle("H");
+        takeUp('H');
         stopMoodSounds();
         setHintHPosition(267, 240);
         if (w == "h_baby1") {
@@ -377,7 +377,7 @@ bool Step1_StudiolaN::dropTests() {
         showFrame("mom2", 1);
         tapsOpen("mom2");
         posM2 = true;
-        waits().settle("M");
+        takeUp('M');
         nextAction = "h_Ddoll1";
         cues.isCan2 = true;
         return true;

@@ -207,7 +207,7 @@ void Step2_StudiolaN::pickOrTap(const std::string& n) {
         }
     } else if ((w == "h_Dsoap1" || w == "h_Dsoap2") && n == "soap" && posH1) {
         carry("Dsoap", clip("soap"), true);
-        waits().settle("H");
+        takeUp('H');
         bool first = w == "h_Dsoap1";
         nextAction = first ? "rub_soap" : "rub_soap1";
         show("hintH.hint", nextAction);
@@ -227,7 +227,7 @@ void Step2_StudiolaN::pickOrTap(const std::string& n) {
     } else if (w == "h_Dtowel1" && n == "towel" && posH2) {
         carry("Dtowel1", clip("towel"), false);
         show("towel", "h_Dtowel1");
-        waits().settle("H");
+        takeUp('H');
         nextAction = "rub_towel1";
         show("hintH.hint", nextAction);
         baby2("normal");
@@ -323,7 +323,7 @@ bool Step2_StudiolaN::dropTests() {
         unhide("baby2");
         tapsWhole("baby2");
         posH2 = true;
-        waits().settle("H");
+        takeUp('H');
         stopMoodSounds();
         bubbleAt('C');
         baby2("normal");
@@ -404,7 +404,7 @@ void Step2_StudiolaN::onPointerMove() {
 void Step2_StudiolaN::rubShampoo(const std::string& spot) {
     currentS = nameOf(spot).substr(3);
     currentF = currentS.substr(0, currentS.size() - 1) + "F";
-    waits().settle("H");
+    takeUp('H');
     if (auto foam = path<rt::MovieClip>("baby1." + currentF)) {
         foam->visible = true;
         if (auto in = foam->child<rt::MovieClip>("infoam")) {
@@ -428,7 +428,7 @@ void Step2_StudiolaN::rubShampoo(const std::string& spot) {
 
 void Step2_StudiolaN::rubSoap(const std::string& spot) {
     handOff();
-    waits().settle("H");
+    takeUp('H');
     if (auto in = path<rt::MovieClip>(spot + ".infoam")) {
         in->nextFrame();
         if (in->currentLabel() == "end1") {
@@ -455,7 +455,7 @@ void Step2_StudiolaN::rubSoap(const std::string& spot) {
 }
 
 void Step2_StudiolaN::rubTowel(const std::string& spot) {
-    waits().settle("H");
+    takeUp('H');
     if (auto o = getByPath(spot)) {
         o->alpha -= 0.005;
         if (o->alpha <= 0) {

@@ -317,7 +317,7 @@ bool Step3_StudiolaN::placePemmy(const std::string& hit, const std::string& hold
     posH1 = place == 1;
     posH2 = place == 2;
     posH3 = place == 3;
-    waits().settle("H");
+    takeUp('H');
     stopMoodSounds();
     return true;
 }
@@ -416,7 +416,7 @@ bool Step3_StudiolaN::dropTests() {
         unhide("mom2");
         tapsWhole("mom2");
         posM2 = true;
-        waits().settle("M");
+        takeUp('M');
         show("mom2", "normal_sandwich");
         moveBubble('M', 280, 205);
         mirrorBubble('M');

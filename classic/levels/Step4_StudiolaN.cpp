@@ -77,7 +77,7 @@ void Step4_StudiolaN::moveTo(char who, const std::string& holder, const std::str
 
 void Step4_StudiolaN::arrive(char who, const std::string& holder) {
     moveTo(who, holder);
-    waits().settle(std::string(1, who));
+    takeUp(who);
 }
 
 // ---- start ------------------------------------------------------------------------------------------
@@ -370,8 +370,8 @@ bool Step4_StudiolaN::dropTests() {
         placed("hitBaby21");
         stopMoodSounds();
         to('T', "teacher_baby");
-        waits().settle("H");
-        waits().settle("T");
+        takeUp('H');
+        takeUp('T');
         nextAction = "n_mom2";
         cues.isCan2 = true;
     } else if (d == "Dbaby" && (w == "h_baby1" || w == "h_baby9") && pointerIn(w == "h_baby1" ? "hitBaby2" : "hitBaby4")) {
@@ -402,7 +402,7 @@ bool Step4_StudiolaN::dropTests() {
     } else if (d == "Dmom" && (w == "n_mom1" || w == "n_mom2") && pointerIn(w == "n_mom1" ? "hitMom2" : "hitMom3")) {
         bool first = w == "n_mom1";
         placed(first ? "hitMom2" : "hitMom3");
-        waits().settle("N");
+        takeUp('N');
         if (first) {
             moveTo('N', "mom2", "look_teacher1");
             moveTo('H', "baby2", "look_teacher1");

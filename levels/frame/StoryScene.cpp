@@ -150,7 +150,8 @@ void StoryScene::onEnter(rt::Event&) {
         switch (step) {
         case FrameStep::Ladders: moods_.runLadders(); break;
         case FrameStep::LoopStops:
-            moods_.stopPemmyLoops(statics().ids.SOUND_WATCH, statics().ids.SOUND_TENSED, statics().ids.SOUND_SOB);
+            moods_.stopPemmyLoops({.watch = statics().ids.SOUND_WATCH, .tense = statics().ids.SOUND_TENSED,
+                                   .sob = statics().ids.SOUND_SOB});
             for (const auto& f : config.loopStopFriends) moods_.stopFriendLoops(f);
             extraLoopStops();
             break;

@@ -40,12 +40,10 @@ SceneConfig livingRoomConfig() {
 } // namespace
 
 Step1B_Spinnet2::Step1B_Spinnet2() : Step1Scene("Step1B_Spinnet2", livingRoomConfig()) {
-    // The other bubble speaks for Granny when she holds out the gift, else for Mom; closing it
-    // settles Mom's wish.
+    // The other bubble speaks for Granny while it holds out the gift, else for Mom.
     demands().setWaiter([this](Bubble which, bool opens) -> std::string {
         if (which == Bubble::Pemmy) return "H";
-        if (!opens) return "M";
-        if (which != Bubble::Other) return "";
+        if (which != Bubble::Other) return opens ? "" : "M";
         return demands().label(Bubble::Other) == "h_gift" ? "GM" : "M";
     });
 }
@@ -504,8 +502,7 @@ bool Step1B_Spinnet2::dropTests() {
     }
     if (carrying().imageName() == "draggift" && demands().atEnd(Bubble::Other, "h_gift") && on("pemmy2")) {
         removeDragObject();
-        demands().close(Bubble::Other);
-        waits().settle("GM");
+        demands().meet(Bubble::Other);
         blank("hitgift");
         addNew("pemmy", "pemmyopengift");
         addNew("granny", "grannysitnormal");

@@ -87,7 +87,9 @@ void Demands::ask(Bubble which, const std::string& label) {
 }
 
 void Demands::takeUp(Bubble which) {
-    if (auto b = clip(which)) b->visible = false;
+    // A placed bubble stands where it is; only its wait settles.
+    if (!rules_.placed)
+        if (auto b = clip(which)) b->visible = false;
     if (auto who = speakerOf(which, false); !who.empty()) stage_.waits->settle(who);
 }
 

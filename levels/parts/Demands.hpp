@@ -41,7 +41,8 @@ struct DemandRules {
     // The bubbles stand on the stage resting on frame 1 (the classic levels): a request is counted
     // only while its bubble rests, it grows from frame 2 showing the wish asked for at that moment,
     // the right way round in a mirrored bubble, and closing sends it back to rest. Nothing is added,
-    // removed, hidden, moved or pointed at, and the waits restart only as a wish opens and closes.
+    // removed, hidden, moved or pointed at, and the waits restart only as a wish opens and closes (and
+    // settle as its thing is taken up).
     bool placed = false;
 };
 
@@ -60,7 +61,8 @@ public:
     void show(Bubble which, const std::string& label);
     // Asks for the wish as show() does, and whoever it speaks for waits from now (their count from 0).
     void ask(Bubble which, const std::string& label);
-    // The wish is being met (its thing taken up): the bubble hidden, whoever it speaks for waits no more.
+    // The wish is being met (its thing taken up): the bubble hidden (a placed one stays), whoever it
+    // speaks for waits no more.
     void takeUp(Bubble which);
     // Closes the wish, and whoever it spoke for waits no more, their count from 0.
     void meet(Bubble which);

@@ -3,6 +3,7 @@
 #include "runtime/MovieClip.hpp"
 
 #include <algorithm>
+#include <utility>
 
 Moods::Mood Moods::Family::moodOf(const std::string& posture) const {
     if (posture.empty()) return Mood::None;
@@ -232,7 +233,11 @@ bool Moods::stepNow(const std::string& who, MoodKind kind) {
         });
 }
 
-void Moods::stopPemmyLoops(int watch, int tense, int sob) {
+void Moods::stopPemmyLoops(const PemmyLoops& loops) {
+    if (rules_.loopStopsByWord) {
+        stopPemmyLoopsByWord(loops);
+        return;
+    }
     static const Family labels{labelMoods, {}};
     std::string p = stage_.posture("pemmy");
     const Family* family = nullptr;
@@ -245,9 +250,19 @@ void Moods::stopPemmyLoops(int watch, int tense, int sob) {
         family = familyOf("pemmy", p);
     }
     Mood mood = family ? family->moodOf(p) : Mood::None;
-    if (mood != Mood::Watch) stage_.stop(watch);
-    if (mood != Mood::Tense) stage_.stop(tense);
-    if (mood != Mood::Sobbing) stage_.stop(sob);
+    if (mood != Mood::Watch) stage_.stop(loops.watch);
+    if (mood != Mood::Tense) stage_.stop(loops.tense);
+    if (mood != Mood::Sobbing) stage_.stop(loops.sob);
+}
+
+void Moods::stopPemmyLoopsByWord(const PemmyLoops& loops) {
+    auto* face = stage_.face ? stage_.face("pemmy") : nullptr;
+    if (!face) return;
+    const std::string label = face->currentLabel();
+    const std::pair<const char*, int> words[] = {
+        {"cry", loops.cry}, {"sob", loops.sob}, {"watch", loops.watch}, {"tense", loops.tense}};
+    for (const auto& [word, id] : words)
+        if (label.find(word) == std::string::npos) stage_.stop(id);
 }
 
 void Moods::stopFriendLoops(const std::string& who) {

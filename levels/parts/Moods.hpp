@@ -32,6 +32,12 @@ struct MoodSounds {
     int watch = -1, tense = -1, sob = -1, laugh = -1;                         // identifiers to stop
 };
 
+// Pemmy's looping mood sounds the loop-stop looks after (-1: none); her crying has no mood of its
+// own and is only read by word (MoodRules::loopStopsByWord).
+struct PemmyLoops {
+    int watch = -1, tense = -1, sob = -1, cry = -1;
+};
+
 // One mood ladder of a scene: who it moves, its counter, threshold and gates.
 struct MoodLadder {
     std::string who;                        // character key ("pemmy", "mom", "duz", ...)
@@ -58,6 +64,10 @@ struct MoodRules {
     // While a ladder's wish is shut its face only glances: normal to watch and back, the watch's
     // sound stopped (classic levels).
     bool glancesWhileShut = false;
+    // The loop-stop reads Pemmy's label by words: a sound goes on while the label holds its word
+    // ("sob" in "sob_pony", "cry"), crying and sobbing stopped first, and a face with no label
+    // stops them all (classic levels).
+    bool loopStopsByWord = false;
 };
 
 // What the mood part asks of its scene.
@@ -95,7 +105,7 @@ public:
     MoodKind kindOf(const std::string& who) const;
     // The loop-stop step: each of Pemmy's mood sounds stops unless a posture of its mood is shown;
     // the same for a friend's tense and sob sounds.
-    void stopPemmyLoops(int watch, int tense, int sob);
+    void stopPemmyLoops(const PemmyLoops& loops);
     void stopFriendLoops(const std::string& who);
 
 private:
@@ -128,6 +138,7 @@ private:
     void stepFace(const std::string& who, MoodKind kind, bool shut);
     const Family* familyOf(const std::string& who, const std::string& posture) const;
     std::shared_ptr<rt::MovieClip> labelClipOf(const std::string& who) const;
+    void stopPemmyLoopsByWord(const PemmyLoops& loops);
 
     MoodStage stage_;
     MoodRules rules_;

@@ -104,6 +104,12 @@ TEST(Level5Moods, GrannyHoldingOutTheGiftTurnsTenseAfterTenFrames) {
     // Taking the gift calms her.
     t.script("tap hitgift");
     EXPECT_EQ(scene->currentGM(), "grannysitnormal");
+    // Given to Pemmy, it is Granny's wish that is met: she waits no more, and Mom's wait stays shut.
+    t.frames(5);
+    t.script("move 380 340\ntap pemmy2");
+    EXPECT_FALSE(scene->waits().isOpen("GM"));
+    EXPECT_EQ(scene->waits().framesOf("GM"), 0);
+    EXPECT_FALSE(scene->waits().isOpen("M"));
 }
 
 TEST(Level5Moods, AMissedTrayFliesBackAndMakesTheWaitingMomTense) {

@@ -1,5 +1,5 @@
 // The wish bubbles on their own: which pending bubble a place moves, where an open bubble is kept on
-// the stage, and whose wait a bubble restarts.
+// the stage, whose wait a bubble restarts, and what a wish taken up leaves.
 #include "support/TestRun.hpp"
 
 #include "levels/parts/ClearView.hpp"
@@ -107,5 +107,39 @@ TEST(Demands, ShowingABubbleRestartsOnlyItsOwnCharactersWait) {
         for (int i = 0; i < 3; ++i) b.demands.stepDelays();
         EXPECT_FALSE(b.demands.pending(c.shown));
         EXPECT_EQ(b.waits.framesOf(c.restarted), 0) << c.restarted << " as it grows";
+    }
+}
+
+// A wish taken up settles the wait of whoever it speaks for; a made bubble hides with it, while a
+// placed one (the classic levels' bubbles on the stage) stays showing where it stands.
+TEST(Demands, ATakenUpWishSettlesItsWaitAndHidesOnlyAMadeBubble) {
+    for (bool placed : {false, true}) {
+        TestRun t(kLibrary);
+        auto scene = rt::make<rt::Sprite>();
+        t.run.stage().addChild(scene);
+        Waits waits;
+        Demands demands{DemandStage{scene.get(), &waits, [] { return std::shared_ptr<rt::MovieClip>(); },
+                                    [](Bubble) {}, [](Bubble) {}, {}},
+                        DemandRules{.placed = placed}};
+        if (placed) {
+            auto onStage = rt::make<rt::MovieClip>("TestBubble");
+            onStage->setName("hintT");
+            scene->addChild(onStage);
+            demands.adopt(Bubble::Other, "hintT", "T");
+        } else {
+            demands.make("", "TestBubble", "");
+            scene->addChild(demands.clip(Bubble::Other));
+        }
+        demands.setWaiter([](Bubble b, bool) { return b == Bubble::Other ? "T" : ""; });
+        demands.clip(Bubble::Other)->gotoAndStop("end");
+        waits.ask("T");
+        waits.frames("T") = 25;
+        waits.frames("H") = 12;
+        demands.takeUp(Bubble::Other);
+        EXPECT_FALSE(waits.isOpen("T")) << placed;
+        EXPECT_EQ(waits.framesOf("T"), 0) << placed;
+        EXPECT_EQ(waits.framesOf("H"), 12) << placed;
+        EXPECT_EQ(demands.clip(Bubble::Other)->visible, placed);
+        EXPECT_EQ(demands.clip(Bubble::Other)->currentLabel(), "end") << placed;
     }
 }
