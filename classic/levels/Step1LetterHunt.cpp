@@ -79,10 +79,9 @@ void Step1LetterHunt::randomBalloonHint() {
         return;
     }
     b1 = l_.randomIndex(balloonArray.size());
-    l_.baby("normal_crown");
+    l_.babyAnew("normal_crown");
     l_.tapsWhole("baby2");
     l_.nextAction = balloonArray[b1];
-    l_.waits().restart("H");
     l_.askBubble('H');
 }
 
@@ -106,9 +105,8 @@ void Step1LetterHunt::hurrayDone() {
 }
 
 void Step1LetterHunt::tarifDone() {
-    l_.baby("normal_crown");
+    l_.babyAnew("normal_crown");
     l_.mom("look_baby2");
-    l_.waits().restart("H");
     if (balloonCnt == 2) {
         l_.mom("normal");
         l_.ask('M', "m_Dcrown");

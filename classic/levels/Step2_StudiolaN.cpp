@@ -584,13 +584,12 @@ void Step2_StudiolaN::callDog() {
 }
 
 void Step2_StudiolaN::burstBalloon() {
-    baby("clap");
+    babyAnew("clap");
     hide("dog2");
     tapsOff("dog2");
     unhide("dog1");
     show("dog1", "go_out");
     if (auto run = clip("dog1.d1")) run->gotoAndPlay(2);
-    waits().restart("H");
     playEffects("clap");
     startHappy();
 }

@@ -585,10 +585,9 @@ bool Step3_StudiolaN::happyEndings() {
         askBubble('H');
     } else if (two == "clap") {
         playEffects("stopClap");
-        show("baby2", "think1");
+        pemmyAnew("baby2", "think1");
         if (auto b = bubble('H')) b->gotoAndPlay(2);
         show("hintH.hint", "think1");
-        waits().restart("H");
     } else if (two == "clap_shoe") {
         playEffects("stopClap");
         pemmyAnew("baby2", "normal_shoe");

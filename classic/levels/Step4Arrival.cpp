@@ -27,11 +27,10 @@ void Step4Arrival::momCameIn() {
     l_.currentMom = l_.clip("mom1");
     l_.currentBaby = l_.clip("baby1");
     l_.posH1 = true;
-    for (const char* h : {"mom1", "baby1"}) {
-        l_.tapsWhole(h);
-        l_.show(h, "normal");
-    }
-    l_.waits().restart("H");
+    l_.tapsWhole("mom1");
+    l_.show("mom1", "normal");
+    l_.tapsWhole("baby1");
+    l_.toAnew('H', "normal");
     l_.showFrame("door", 1);
     l_.playEffects("closeDoor");
     l_.askBubble('N');
@@ -62,8 +61,7 @@ void Step4Arrival::dntWry() {
     l_.to('T', "normal");
     l_.to('N', "normal");
     l_.unhide("baby2");
-    l_.show("baby2", "normal");
-    l_.waits().restart("H");
+    l_.pemmyAnew("baby2", "normal");
     l_.askBubble('N');
 }
 
@@ -74,9 +72,8 @@ void Step4Arrival::babyHi() {
 
 void Step4Arrival::duzHi() {
     l_.to('M', "normal");
-    l_.to('H', "normal");
+    l_.toAnew('H', "normal");
     l_.to('N', "look_baby3");
-    l_.waits().restart("H");
     l_.to('J', "normal");
     l_.askBubble('J');
 }

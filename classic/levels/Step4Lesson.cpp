@@ -33,8 +33,8 @@ void Step4Lesson::followMySteps() {
 
 void Step4Lesson::keptHandWaistT() {
     l_.to('T', "hand_on_waist");
-    for (char c : {'H', 'L', 'M'}) l_.to(c, "normal");
-    l_.waits().restart("H");
+    l_.toAnew('H', "normal");
+    for (char c : {'L', 'M'}) l_.to(c, "normal");
     l_.askBubble('H');
 }
 
@@ -67,9 +67,8 @@ void Step4Lesson::drinkDone() {
         l_.unhide(d);
         l_.tapsOff(d);
     }
-    l_.to('H', "normal");
+    l_.toAnew('H', "normal");
     l_.to('M', "normal");
-    l_.waits().restart("H");
 }
 
 void Step4Lesson::drinkDoneL() {
@@ -150,11 +149,10 @@ void Step4Lesson::dance2Done() {
 }
 
 void Step4Lesson::spinDone() {
-    l_.to('H', "laugh");
+    l_.toAnew('H', "laugh");
     for (char c : {'N', 'M', 'J', 'L', 'T'}) l_.to(c, "clap");
     l_.playEffects("laugh");
     l_.playEffects("clap");
-    l_.waits().restart("H");
     l_.startHappy();
 }
 

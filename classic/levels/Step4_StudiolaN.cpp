@@ -221,9 +221,8 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
         to('M', "dance1");
         to('T', "look_duz2");
         to('J', "look_duz2");
-        to('H', "normal");
+        toAnew('H', "normal");
         to('N', "look_baby2");
-        waits().restart("H");
         nextAction = "h_baby1";
     } else if (H && w == "h_baby1" && n == "baby3" && at('H', "baby3")) {
         carryBaby("baby3", 2, 'H', "drop_baby2", "hitBaby2");
@@ -281,9 +280,8 @@ void Step4_StudiolaN::pickOrTap(const std::string& n) {
     } else if (T && w == "t_teacher3" && n == "teacher1" && at('T', "teacher1")) {
         success('T');
         to('T', "on_toe");
-        to('H', "look_teacher1");
+        toAnew('H', "look_teacher1");
         to('M', "look_teacher1");
-        waits().restart("H");
         ask('H', "h_baby4");
     } else if (H && w == "h_baby4" && n == "baby2" && at('H', "baby2")) {
         success('H');
@@ -577,9 +575,9 @@ bool Step4_StudiolaN::happyEndings() {
         playEffects("stopLaugh");
         playEffects("stopClap");
         stop({SC::SOUND_LAUGHL, SC::SOUND_LAUGHJ, SC::SOUND_LAUGHN});
-        for (char c : {'H', 'N', 'L', 'M', 'J'}) to(c, "normal");
+        toAnew('H', "normal");
+        for (char c : {'N', 'L', 'M', 'J'}) to(c, "normal");
         to('T', "dance_well");
-        waits().restart("H");
     } else {
         return false;
     }
@@ -635,9 +633,9 @@ void Step4_StudiolaN::delayTimers() {
         if (++cues.loopCnt >= 5) {
             done(cues.isCan3);
             to('T', "normal");
-            for (char c : {'H', 'M', 'L', 'J'}) to(c, "laugh");
+            toAnew('H', "laugh");
+            for (char c : {'M', 'L', 'J'}) to(c, "laugh");
             for (const char* e : {"laugh", "laughN", "laughL", "laughJ"}) playEffects(e);
-            waits().restart("H");
             startHappy();
         }
     } else if (cues.isCan4) {
