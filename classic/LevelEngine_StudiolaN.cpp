@@ -227,6 +227,18 @@ void LevelEngine_StudiolaN::pemmyAnew(const std::string& holder, const std::stri
     waits_.restart("H");
 }
 
+rt::MovieClip* LevelEngine_StudiolaN::pemmyMoodAnew(const std::string& label) {
+    rt::MovieClip* face = babyMoodClip();
+    if (face) face->gotoAndStop(label);
+    waits_.restart("H");
+    return face;
+}
+
+void LevelEngine_StudiolaN::momAnew(const std::string& label) {
+    if (currentMom) currentMom->gotoAndStop(label);
+    waits_.restart("M");
+}
+
 char LevelEngine_StudiolaN::requestOwner() const {
     if (nextAction.size() > 1 && nextAction[1] == '_') {
         char o = static_cast<char>(std::toupper(static_cast<unsigned char>(nextAction[0])));

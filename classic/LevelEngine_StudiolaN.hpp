@@ -150,6 +150,11 @@ protected:
     void takeUp(char owner);
     // Pemmy shows a new face on that holder: her count starts again.
     void pemmyAnew(const std::string& holder, const std::string& label);
+    // Pemmy's clip of her mood (babyMoodClip), when she has one now, shows a new face and her count
+    // starts again either way; returns that clip or null.
+    rt::MovieClip* pemmyMoodAnew(const std::string& label);
+    // The second character shows a new face on her current holder: her count starts again.
+    void momAnew(const std::string& label);
     // Moves Pemmy's bubble (whole units; the scale arguments are ignored).
     void setHintHPosition(double x, double y, double sX = 1, double sY = 1);
     void mirrorBubble(char owner);

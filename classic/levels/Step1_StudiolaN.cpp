@@ -553,8 +553,7 @@ void Step1_StudiolaN::showRandomHint() {
     if (!randArray.empty()) {
         int i = randomIndex(randArray.size());
         nextAction = randArray[i];
-        if (currentMom) currentMom->gotoAndStop("normal");
-        waits().restart("M");
+        momAnew("normal");
         askBubble('M');
         randArray.erase(randArray.begin() + i);
     } else if (randomCnt == 3) {
@@ -623,21 +622,18 @@ void Step1_StudiolaN::lookCrownDone() {
 }
 
 void Step1_StudiolaN::lizardScared() {
-    if (auto* face = babyMoodClip()) face->gotoAndStop("normal");
-    waits().restart("H");
+    pemmyMoodAnew("normal");
     mom("dnt_scare");
     setHintHPosition(328, 188);
     mirrorBubble('H');
 }
 
 void Step1_StudiolaN::dntGetScared() {
-    if (auto* face = babyMoodClip()) {
-        face->gotoAndStop("normal");
+    if (pemmyMoodAnew("normal")) {
         onlyPart("baby2", "baby");
         tapsOpen("baby2.b1");
         tapsWhole("baby2.b1.b2");
     }
-    waits().restart("H");
     mom("normal");
     askBubble('M');
 }
