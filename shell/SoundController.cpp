@@ -6,7 +6,7 @@
 
 namespace {
 
-// The shell's own sounds: the maker's jingle, a click and coins added.
+// The shell's own sounds: the maker's jingle, a click, coins added and the grown-up gate's line.
 SoundTable shellTable() {
     return {.sounds = {{SoundController::SOUND_ORVO, "OrvoLogoSound"},
                        {SoundController::SOUND_CLICK, "ClickSound_SWCClass"},

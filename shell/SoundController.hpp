@@ -131,12 +131,6 @@ public:
     std::shared_ptr<CustomSound> soundEntry(int id) const;
     std::shared_ptr<CustomSound> musicEntry(int id) const;
 
-protected:
-    // A table entry; plain ones play once at gain 1.
-    static SoundEntry entry(int id, const char* asset, double gain = 1, bool loops = false) {
-        return {id, asset, gain, loops};
-    }
-
 private:
     void build();
     static std::shared_ptr<CustomSound> makeEntry(const std::vector<SoundEntry>& table, int id);
