@@ -19,6 +19,14 @@ std::size_t below(std::size_t n) {
     return std::min(i, n - 1);
 }
 
+// 0 to n - 1 in an order dealt from the run's random source.
+template <class T> std::vector<T> dealt(std::size_t n) {
+    std::vector<T> out(n);
+    std::iota(out.begin(), out.end(), T{0});
+    for (std::size_t i = n - 1; i > 0; --i) std::swap(out[i], out[below(i + 1)]);
+    return out;
+}
+
 std::string keyName(int digit) { return "digit" + std::to_string(digit); }
 
 } // namespace
@@ -80,14 +88,10 @@ std::string GrownUpGate::instruction() const { return instructionFor(task_); }
 void GrownUpGate::newTask() {
     // Four different numbers, and the keys dealt out over the pad's places afresh: neither the
     // words nor where to tap can be learnt from the last time.
-    std::vector<int> digits(10);
-    std::iota(digits.begin(), digits.end(), 0);
-    for (std::size_t i = digits.size() - 1; i > 0; --i) std::swap(digits[i], digits[below(i + 1)]);
+    const auto digits = dealt<int>(10);
     task_.assign(digits.begin(), digits.begin() + TASK_LENGTH);
     tapped_ = 0;
-    std::vector<std::size_t> places(10);
-    std::iota(places.begin(), places.end(), 0);
-    for (std::size_t i = places.size() - 1; i > 0; --i) std::swap(places[i], places[below(i + 1)]);
+    const auto places = dealt<std::size_t>(places_.size());
     for (int d = 0; d < 10; ++d)
         if (auto key = child<rt::MovieClip>(keyName(d))) {
             const rt::Point& at = places_[places[static_cast<std::size_t>(d)]];
