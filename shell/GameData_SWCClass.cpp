@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <variant>
 
@@ -137,11 +138,9 @@ bool validShoe(const std::string& shoe) {
     return false;
 }
 
-// A wait whose end time is not a number can never be reached, and one that ends more than its own
-// length from now was begun on a clock that was wrong: either counts as over.
+// A wait that can never be reached, or that was begun on a wrong clock, counts as over.
 void endBrokenWaits(G& g) {
-    const double left = g.Free_Spin_End - rt::runtime().wallClockMs();
-    if (g.Spin_Timer_Started1 && !(std::isfinite(left) && left <= G::FREE_SPIN_WAIT_MS)) {
+    if (g.Spin_Timer_Started1 && G::freeSpinWaitBroken(g.Free_Spin_End - rt::runtime().wallClockMs())) {
         g.Spin_Timer_Started1 = false;
         g.Free_Spin_Start = 0;
         g.Free_Spin_End = 0;
@@ -157,6 +156,10 @@ void endBrokenWaits(G& g) {
 } // namespace
 
 GameData_SWCClass::GameData_SWCClass() { level(0); }
+
+bool GameData_SWCClass::freeSpinWaitBroken(double leftMs) {
+    return !(std::isfinite(leftMs) && leftMs <= FREE_SPIN_WAIT_MS);
+}
 
 GameData_SWCClass::~GameData_SWCClass() = default;
 

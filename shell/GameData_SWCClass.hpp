@@ -59,6 +59,9 @@ public:
     // --- spin wheel (times are wall-clock ms; NaN until set, 0 once a wait has ended) ------------
     // How long the wait for the next free spin lasts.
     static constexpr double FREE_SPIN_WAIT_MS = 86'400'000;
+    // A free-spin wait with this long left cannot be one the game began: not a number, or more than
+    // the wait's own length (begun on a clock that was wrong).
+    static bool freeSpinWaitBroken(double leftMs);
     // Each spin count stays at most this, so that the two add up within an int.
     static constexpr int MAX_SPINS = MAX_COINS;
     int Free_Spin_Count = 1;

@@ -222,8 +222,8 @@ void SpinWheelScreen_Selection::update(rt::TimerEvent&) {
     auto box = part("btnStart.spinBox");
     if (!box || box->currentFrame() != 2) return;
     double remaining = S::end_Time1 - rt::runtime().wallClockMs();
-    // A wait further off than its own length was begun on a wrong clock: it is over, as at load.
-    if (!(remaining > 0 && remaining <= WAIT_MS)) {
+    // A wait begun on a wrong clock is over, as at load.
+    if (!(remaining > 0) || GameData_SWCClass::freeSpinWaitBroken(remaining)) {
         S::isSpinTimerStarted = false;
         S::start_Time1 = 0;
         S::end_Time1 = 0;
