@@ -5,6 +5,7 @@
 #include "runtime/PictureCache.hpp"
 #include "runtime/Runtime.hpp"
 #include "support/EveryLibrary.hpp"
+#include "support/GameAssets.hpp"
 #include "support/GameRun.hpp"
 #include "support/LevelTables.hpp"
 #include "support/VoiceLines.hpp"
@@ -294,7 +295,7 @@ TEST(Art, TheKeyScreensLookAsStored) {
         SCOPED_TRACE(look.name);
         // The game's own look, without the tile of a level the tests may have added.
         testing_support::GameRun::Options shipped;
-        shipped.assetsDir = PEMMY_TEST_DIR "/../assets";
+        shipped.assetsDir = testing_support::shippedAssetsDir();
         testing_support::GameRun game(shipped);
         fs::path shot = fs::path(::testing::TempDir()) / ("pemmy-art-" + std::to_string(::getpid()) + ".png");
         game.script(scripts[i] + "screenshot " + shot.string());

@@ -194,7 +194,7 @@ std::string mapWithTile(const std::string& library, const LevelRow& r) {
 
 // The game's assets, the example's module folder and the map with its tile, in a folder of the run.
 fs::path makeAssets(const LevelRow& r) {
-    fs::path game = fs::path(PEMMY_TEST_DIR) / ".." / "assets";
+    const fs::path game = testing_support::shippedAssetsDir();
     const fs::path dir = testing_support::freshFolder("example-level");
     for (const auto& entry : fs::directory_iterator(game))
         if (entry.path().filename() != "Selection") fs::create_directory_symlink(fs::absolute(entry.path()), dir / entry.path().filename());
@@ -252,7 +252,7 @@ void add() {
 
 void remove() {
     if (const LevelRow* r = catalogue::byModule("Example")) catalogue::remove(r->level);
-    testing_support::gameAssetsDir() = PEMMY_TEST_DIR "/../assets";
+    testing_support::gameAssetsDir() = testing_support::shippedAssetsDir();
     std::error_code ec;
     if (!madeAssets.empty()) fs::remove_all(madeAssets, ec);
     madeAssets.clear();
