@@ -1,6 +1,7 @@
 // The data folder's lock keeps a second copy of the game off the folder, whatever stands where the
 // lock belongs; only a folder that takes no saves is played without one.
 #include "app/DataFolderLock.hpp"
+#include "support/FreshFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,7 @@ using Lock = app::DataFolderLock;
 namespace {
 
 struct Folder {
-    Folder() {
-        path = fs::path(testing::TempDir()) / ("pemmy-lock-" + std::to_string(::getpid()));
-        fs::remove_all(path);
-        fs::create_directories(path / "data");
-    }
+    Folder() : path(testing_support::freshFolder("lock")) { fs::create_directories(data()); }
     ~Folder() {
         std::error_code ec;
         fs::remove_all(path, ec);

@@ -5,8 +5,10 @@
 #include "runtime/PictureCache.hpp"
 #include "runtime/Runtime.hpp"
 #include "support/EveryLibrary.hpp"
+#include "support/GameAssets.hpp"
 #include "support/GameRun.hpp"
 #include "support/LevelTables.hpp"
+#include "support/VoiceLines.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -96,12 +98,8 @@ TEST(Art, TheSoundTableAndItsFilesMatch) {
 // Every wish a bubble shows (each labelled frame of the clip a bubble holds as `hint`) says itself:
 // it names a voice line of the table, one the kit's or its own library's sounds play from a file.
 TEST(Art, EveryWishFrameNamesAVoiceLineThatExists) {
-    std::set<std::string> voices;
-    std::ifstream table(assets / "kit" / "sounds.table");
-    std::regex say(R"(^([a-z][a-z0-9-]*)\s+say\s)");
-    std::smatch m;
-    for (std::string line; std::getline(table, line);)
-        if (std::regex_search(line, m, say)) voices.insert(m[1]);
+    const auto lines = testing_support::voiceLines();
+    const std::set<std::string> voices(lines.begin(), lines.end());
     auto load = [](const std::string& folder) {
         std::vector<std::shared_ptr<rt::AssetLibrary>> out;
         std::set<fs::path> files;
@@ -297,7 +295,7 @@ TEST(Art, TheKeyScreensLookAsStored) {
         SCOPED_TRACE(look.name);
         // The game's own look, without the tile of a level the tests may have added.
         testing_support::GameRun::Options shipped;
-        shipped.assetsDir = PEMMY_TEST_DIR "/../assets";
+        shipped.assetsDir = testing_support::shippedAssetsDir();
         testing_support::GameRun game(shipped);
         fs::path shot = fs::path(::testing::TempDir()) / ("pemmy-art-" + std::to_string(::getpid()) + ".png");
         game.script(scripts[i] + "screenshot " + shot.string());

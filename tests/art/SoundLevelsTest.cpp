@@ -7,6 +7,7 @@
 #include "support/EveryLibrary.hpp"
 #include "support/LevelTables.hpp"
 #include "support/ModuleSounds.hpp"
+#include "support/VoiceLines.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -15,10 +16,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,17 +54,6 @@ double rmsDb(const fs::path& file) {
     return count ? decibels(std::sqrt(sum / count) / 32768) : -200;
 }
 
-// The kit's voice lines: the table's `say` entries.
-std::vector<std::string> voiceLines() {
-    std::ifstream table(assets / "kit" / "sounds.table");
-    std::regex say(R"(^([a-z][a-z0-9-]*)\s+say\s)");
-    std::smatch m;
-    std::vector<std::string> out;
-    for (std::string line; std::getline(table, line);)
-        if (std::regex_search(line, m, say)) out.push_back(m[1]);
-    return out;
-}
-
 TEST(Art, NoSoundIsHeardMoreThanThreeDecibelsAboveTheVoices) {
     // Every library of every module, each under a name of its own so that none hides another.
     rt::RuntimeOptions options;
@@ -81,7 +69,7 @@ TEST(Art, NoSoundIsHeardMoreThanThreeDecibelsAboveTheVoices) {
     }
 
     // The voice lines as a wish is said, at the effects volume.
-    const auto voices = voiceLines();
+    const auto voices = testing_support::voiceLines();
     ASSERT_GE(voices.size(), 100u);
     double sum = 0;
     for (const auto& v : voices) sum += rmsDb(assets / "kit" / "sounds" / (v + ".wav"));
@@ -123,15 +111,11 @@ TEST(Art, NoSoundIsHeardMoreThanThreeDecibelsAboveTheVoices) {
     }
 }
 
-} // namespace
-
-namespace {
-
 // The runtime tells voice lines from effects by the `voice` mark of a library's sound: every sound
 // that plays one of the kit's voice lines has it, and no other.
 TEST(Art, EverySoundThatPlaysAVoiceLineIsMarkedVoice) {
     std::set<fs::path> lines;
-    for (const auto& v : voiceLines()) lines.insert((assets / "kit" / "sounds" / (v + ".wav")).lexically_normal());
+    for (const auto& v : testing_support::voiceLines()) lines.insert((assets / "kit" / "sounds" / (v + ".wav")).lexically_normal());
     int voices = 0;
     for (const auto& lib : testing_support::everyLibrary())
         for (const auto& [name, sound] : lib->sounds) {

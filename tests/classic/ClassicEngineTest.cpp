@@ -28,12 +28,7 @@ struct Level1 : ClassicRun {
         script("random " + draw + "\ntap baby2.head1");
         waitFor('M', draw == "0" ? "m_water1" : "m_Dlighter", 100);
     }
-    bool played(int id) {
-        std::string name = StudiolaN::soundController->sounds[id]->assetName();
-        for (auto& e : takeSounds())
-            if (e.event == "play" && e.sound == name) return true;
-        return false;
-    }
+    bool played(int id) { return classic_test::played(takeSounds(), id); }
 };
 
 } // namespace
@@ -51,10 +46,11 @@ TEST(ClassicEngine, PemmysLadderWithHerRequestOpenAndWithNone) {
         EXPECT_EQ(t.label("baby1"), mood);
         if (!eases) continue;
         // Easing back to tense, the sob stops before the tense sound starts.
-        auto name = [](int id) { return StudiolaN::soundController->sounds[id]->assetName(); };
+        using classic_test::soundName;
         std::vector<std::string> heard;
         for (auto& e : t.takeSounds())
-            if ((e.event == "stop" && e.sound == name(SC::SOUND_SOB)) || (e.event == "play" && e.sound == name(SC::SOUND_TENSE)))
+            if ((e.event == "stop" && e.sound == soundName(SC::SOUND_SOB)) ||
+                (e.event == "play" && e.sound == soundName(SC::SOUND_TENSE)))
                 heard.push_back(e.event);
         ASSERT_GE(heard.size(), 2u);
         EXPECT_EQ(heard[heard.size() - 2], "stop");

@@ -7,18 +7,12 @@
 #include "shell/SoundController.hpp"
 
 using classic_test::ClassicRun;
+using classic_test::played;
 using SC = SoundController_StudiolaN;
 
 namespace {
 
 const std::string level4 = "level4_playthrough.script";
-
-bool played(std::vector<rt::SoundEvent> log, int id) {
-    std::string name = StudiolaN::soundController->sounds[id]->assetName();
-    for (auto& e : log)
-        if (e.event == "play" && e.sound == name) return true;
-    return false;
-}
 
 } // namespace
 

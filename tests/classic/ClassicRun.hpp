@@ -6,12 +6,15 @@
 #include "classic/StudiolaN.hpp"
 #include "classic/levels/Step1_StudiolaN.hpp"
 #include "runtime/LocalStore.hpp"
+#include "runtime/SilentSound.hpp"
+#include "shell/SoundController.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace classic_test {
 
@@ -23,6 +26,17 @@ inline fs::path scriptFile(const std::string& name) { return fs::path(PEMMY_TEST
 // start or the end).
 inline std::string scriptSection(const std::string& file, const std::string& from, const std::string& to) {
     return testing_support::scriptSection(scriptFile(file), from, to);
+}
+
+// The library class the classic module's sound table plays for the identifier.
+inline std::string soundName(int id) { return StudiolaN::soundController->sounds[id]->assetName(); }
+
+// Whether the sound log starts the classic sound of that identifier.
+inline bool played(const std::vector<rt::SoundEvent>& log, int id) {
+    const std::string name = soundName(id);
+    for (const auto& e : log)
+        if (e.event == "play" && e.sound == name) return true;
+    return false;
 }
 
 inline const std::string level1 = "level1_playthrough.script";

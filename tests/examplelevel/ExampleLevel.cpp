@@ -6,6 +6,7 @@
 #include "levels/frame/StoryModules.hpp"
 #include "levels/frame/StoryScene.hpp"
 #include "shell/SoundController.hpp"
+#include "support/FreshFolder.hpp"
 #include "support/GameAssets.hpp"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 #include <vector>
 
 // --- the level's code: what a real level keeps under levels/<its folder>/ -----------------------------
@@ -194,10 +194,8 @@ std::string mapWithTile(const std::string& library, const LevelRow& r) {
 
 // The game's assets, the example's module folder and the map with its tile, in a folder of the run.
 fs::path makeAssets(const LevelRow& r) {
-    fs::path game = fs::path(PEMMY_TEST_DIR) / ".." / "assets";
-    fs::path dir = fs::path(::testing::TempDir()) / ("pemmy-example-level-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path game = testing_support::shippedAssetsDir();
+    const fs::path dir = testing_support::freshFolder("example-level");
     for (const auto& entry : fs::directory_iterator(game))
         if (entry.path().filename() != "Selection") fs::create_directory_symlink(fs::absolute(entry.path()), dir / entry.path().filename());
     // Copied, not linked: their pictures are found from where the library lies (../kit).
@@ -254,7 +252,7 @@ void add() {
 
 void remove() {
     if (const LevelRow* r = catalogue::byModule("Example")) catalogue::remove(r->level);
-    testing_support::gameAssetsDir() = PEMMY_TEST_DIR "/../assets";
+    testing_support::gameAssetsDir() = testing_support::shippedAssetsDir();
     std::error_code ec;
     if (!madeAssets.empty()) fs::remove_all(madeAssets, ec);
     madeAssets.clear();

@@ -1,5 +1,6 @@
 // Each dish game played to its star and Next, and the engine's misses and reactions.
 #include "level5/CookingRun.hpp"
+#include "support/ClipOfClass.hpp"
 
 using cooking_test::CookingRun;
 
@@ -21,17 +22,8 @@ void expectNextLeadsBack(CookingRun& t) {
 }
 
 // After the salt drop: where the shaker stood for each of its shakes, until it is taken off.
-std::shared_ptr<rt::MovieClip> ofClass(const rt::DisplayObject& o, const std::string& className) {
-    if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
-        for (const auto& k : c->children()) {
-            if (k->className() == className) return std::dynamic_pointer_cast<rt::MovieClip>(k);
-            if (auto found = ofClass(*k, className)) return found;
-        }
-    return nullptr;
-}
-
 std::vector<double> saltShakes(CookingRun& t) {
-    auto salt = ofClass(t.run->stage(), "SaltAnim");
+    auto salt = testing_support::clipOfClass(t.run->stage(), "SaltAnim");
     std::vector<double> at;
     if (!salt) return at;
     int frame = salt->currentFrame();

@@ -1,5 +1,6 @@
 // Level 7 played from the level map through both halves to the level-up screen and back.
 #include "level7/Level7Run.hpp"
+#include "support/ClipOfClass.hpp"
 
 using level7_test::Level7Run;
 using level7_test::scriptSection;
@@ -78,17 +79,6 @@ TEST(Level7Playthrough, AReplayAfterTheLevelStartsTheFirstHalfWithAnUndressedDol
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
 }
 
-namespace {
-std::shared_ptr<rt::MovieClip> coinClipIn(const rt::DisplayObject& o) {
-    if (auto* box = o.asContainer())
-        for (const auto& k : box->children()) {
-            if (k->className() == "CoinAdd_Step3") return std::dynamic_pointer_cast<rt::MovieClip>(k);
-            if (auto found = coinClipIn(*k)) return found;
-        }
-    return nullptr;
-}
-} // namespace
-
 // Once the task-up screen has paid, level 7's coin rests on its first frame, as its row says.
 TEST(Level7Playthrough, TheCoinRestsOnItsFirstFrameOnceTheRewardIsPaid) {
     Level7Run t;
@@ -97,7 +87,7 @@ TEST(Level7Playthrough, TheCoinRestsOnItsFirstFrameOnceTheRewardIsPaid) {
     t.script("tap btnNextTaskUp");
     std::shared_ptr<rt::MovieClip> coin;
     for (int i = 0; i < 300 && t.record().TotalCoins != 965; ++i) {
-        if (auto c = coinClipIn(t.run->stage())) coin = c;
+        if (auto c = testing_support::clipOfClass(t.run->stage(), "CoinAdd_Step3")) coin = c;
         t.frames(1);
     }
     ASSERT_EQ(t.record().TotalCoins, 965);

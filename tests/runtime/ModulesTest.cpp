@@ -1,3 +1,4 @@
+#include "support/FreshFolder.hpp"
 #include "support/TestRun.hpp"
 
 #include "runtime/ClassRegistry.hpp"
@@ -322,8 +323,7 @@ TEST(Library, ASharedLibraryIsFilledInWithEachModulesValues) {
 // A module reads the libraries it shares after its own files, with its values, as one library.
 TEST(Library, AModuleReadsTheLibrariesItSharesWithItsValues) {
     namespace fs = std::filesystem;
-    fs::path assets = testing::TempDir() + "libshared-" + std::to_string(::getpid());
-    fs::remove_all(assets);
+    const fs::path assets = testing_support::freshFolder("libshared");
     fs::create_directories(assets / "m");
     fs::create_directories(assets / "common");
     std::ofstream(assets / "m/own.lib") << "symbol Own_m\n  child w Widget_m\n";

@@ -223,8 +223,8 @@ TEST(Render, PicturesFillTheirBoxAndMissingOnesFallBackToTheShape) {
     EXPECT_TRUE(near(shot.at(325, 325), 0xFF00FF)) << "a missing picture shows its placeholder";
 }
 
-// Red on the left half, blue on the right: sharp edges show at what size the picture was rasterised.
-// Red on the left half, blue on the right; `width` wide and 100 high.
+// Red on the left half, blue on the right, `width` wide and 100 high: sharp edges show at what size
+// the picture was rasterised.
 fs::path halvesSvg(int width = 100) {
     fs::path svg = tempFile("halves" + std::to_string(width) + ".svg");
     const std::string w = std::to_string(width), half = std::to_string(width / 2);

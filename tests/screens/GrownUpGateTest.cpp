@@ -1,6 +1,8 @@
 // Nothing leaves the game by a child's hand: every outside link waits behind the grown-up gate, which
 // opens it only when four numbers asked for in words are tapped in order, on a pad dealt out anew.
 #include "screens/ScreensRun.hpp"
+#include "support/GameAssets.hpp"
+#include "support/TestRun.hpp"
 
 #include "links/GrownUpGate.hpp"
 #include "links/URLHandler.hpp"
@@ -261,11 +263,9 @@ private:
 };
 
 TEST(GrownUpGate, AChildsRandomTouchesOpenNothingInTwoThousandMinutes) {
-    rt::RuntimeOptions o;
-    o.strict = true;
-    o.frameRate = 24;
-    o.assetsDir = PEMMY_TEST_DIR "/../assets";
-    o.dataDir = testing::TempDir() + "pemmy-gate-" + std::to_string(::getpid());
+    // A bare strict run of its own, on the game's kit.
+    rt::RuntimeOptions o = testing_support::TestRun::options();
+    o.assetsDir = testing_support::shippedAssetsDir();
     rt::Runtime run(o);
     std::string error;
     rt::RegularFiles listings;

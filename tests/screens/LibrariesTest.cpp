@@ -62,12 +62,7 @@ TEST(ScreenLibraries, TheSoundTablesOfBothModules) {
     for (const auto& table : tables) {
         SCOPED_TRACE(table.module);
         TestRun t;
-        std::string error;
-        auto lib = rt::AssetLibrary::loadFile(std::string(PEMMY_TEST_DIR "/../assets/") + table.module + "/" +
-                                                  table.module + ".lib",
-                                              error);
-        ASSERT_TRUE(lib) << error;
-        t.run.libraries().add(lib);
+        t.run.libraries().add(testing_support::moduleLibrary(table.module));
         auto controller = table.make();
         ASSERT_EQ(controller->sounds.size(), table.sounds.size());
         ASSERT_EQ(controller->musics.size(), table.musics.size());

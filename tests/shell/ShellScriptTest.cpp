@@ -21,7 +21,6 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
     return n;
 }
 
-
 // The record's price list as printed: the shipped levels' prices, then those of any level added.
 std::string priceArray() {
     const std::vector<int> shipped{0, 80, 100, 150, 200, 300, 20, 40, 60};

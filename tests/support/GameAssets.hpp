@@ -5,8 +5,15 @@
 
 namespace testing_support {
 
+// The game's own asset folder, as it ships.
+inline const std::string& shippedAssetsDir() {
+    static const std::string dir = PEMMY_TEST_DIR "/../assets";
+    return dir;
+}
+
+// The folder the game runs read now: the shipped one unless a test level's copy stands in for it.
 inline std::string& gameAssetsDir() {
-    static std::string dir = PEMMY_TEST_DIR "/../assets";
+    static std::string dir = shippedAssetsDir();
     return dir;
 }
 
