@@ -285,10 +285,6 @@ void Step3_Spinnet2::empty(const std::string& who) {
     if (ch.holder && ch.shown && ch.shown->parent() == ch.holder.get()) ch.holder->removeChild(ch.shown);
 }
 
-void Step3_Spinnet2::flip(Bubble which) {
-    if (auto b = demands().clip(which)) b->scaleX = -b->scaleX;
-}
-
 void Step3_Spinnet2::flip(const std::string& holderName) {
     if (auto h = part(holderName)) h->scaleX = -h->scaleX;
 }
