@@ -195,7 +195,7 @@ void Step2Bedtime::afterPemmyBlanket() {
     s_.addNew("pemmy", "pemmysleepnormal");
     s_.demands().ask(Bubble::Pemmy, "h_cupboard");
     s_.demands().place(390, 150);
-    s_.mirror(Bubble::Pemmy);
+    s_.demands().mirror(Bubble::Pemmy);
 }
 
 void Step2Bedtime::afterGrannyBlanketDiag() {

@@ -240,18 +240,6 @@ bool Step2_Spinnet2::finalClipShown() { return currentPemmy() == "pemmyendlaugh"
 
 // ---- helpers -----------------------------------------------------------------------------------------
 
-void Step2_Spinnet2::mirror(Bubble which) {
-    if (auto b = demands().clip(which)) b->scaleX = -b->scaleX;
-}
-
-void Step2_Spinnet2::blank(const std::string& name) {
-    if (auto c = part(name)) c->gotoAndStop("blank");
-}
-
-void Step2_Spinnet2::showFrame1(const std::string& name) {
-    if (auto c = part(name)) c->gotoAndStop(1);
-}
-
 void Step2_Spinnet2::empty(const std::string& holderName) { empty(part(holderName)); }
 
 void Step2_Spinnet2::empty(const std::shared_ptr<rt::MovieClip>& holder) {
@@ -460,7 +448,7 @@ bool Step2_Spinnet2::dropTests() {
         setHolder("granny", "granny3");
         demands().ask(Bubble::Other, "h_clickGranny");
         demands().place(260, 175);
-        mirror(Bubble::Pemmy);
+        demands().mirror(Bubble::Pemmy);
         addNew("granny", "grannynormal");
         empty("pemmy2");
         setHolder("pemmy", "pemmy3");
