@@ -280,7 +280,7 @@ void Step1A_Spinnet2::restoreSource(rt::MovieClip& source) {
 }
 
 int Step1A_Spinnet2::handFrame() {
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     const std::string pemmy = demands().label(Bubble::Pemmy);
     if (carried.empty()) {
         if (demands().atEnd(Bubble::Other)) {

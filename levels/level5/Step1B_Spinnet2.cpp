@@ -217,7 +217,7 @@ void Step1B_Spinnet2::refresh() {
 // ---- hand --------------------------------------------------------------------------------------------
 
 int Step1B_Spinnet2::handFrame() {
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     const std::string pemmy = demands().label(Bubble::Pemmy);
     const std::string other = demands().label(Bubble::Other);
     if (carried.empty()) {

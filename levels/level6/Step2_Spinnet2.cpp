@@ -263,7 +263,7 @@ void Step2_Spinnet2::raiseWidgets() {
 void Step2_Spinnet2::onDemandOpened(Bubble) { busy = false; }
 
 int Step2_Spinnet2::handFrame() {
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     const std::string pemmy = demands().label(Bubble::Pemmy);
     const std::string granny = demands().label(Bubble::Other);
     const std::string grandpa = demands().label(Bubble::Grandpa);

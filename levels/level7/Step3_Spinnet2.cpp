@@ -209,7 +209,7 @@ void Step3_Spinnet2::onDemandClosed(Bubble which) {
 }
 
 int Step3_Spinnet2::handFrame() {
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     const std::string pemmy = demands().atEnd(Bubble::Pemmy) ? demands().label(Bubble::Pemmy) : "";
     const std::string other = demands().atEnd(Bubble::Other) ? demands().label(Bubble::Other) : "";
     // While carried, the proxy's bubble is hidden but its wish still waits.

@@ -372,7 +372,7 @@ void Step5B_Spinnet2::unlockAllThings() {
 // ---- the pointing hand -----------------------------------------------------------------------------------
 
 int Step5B_Spinnet2::handFrame() {
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     const std::string pemmy = demands().label(Bubble::Pemmy);
     const std::string other = demands().label(Bubble::Other);
     const bool otherOpen = demands().atEnd(Bubble::Other);
