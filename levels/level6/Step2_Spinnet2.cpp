@@ -207,7 +207,6 @@ void Step2_Spinnet2::setUpScene() {
     boxMC = part("boxMC");
     hand = part("hand");
     DGprops = part("DGprops");
-    butterfly_.setUp();
     for (const char* name : holders)
         if (auto h = part(name)) h->mouseChildren = false;
     // The hand points; it must not take the tap meant for what it points at.
