@@ -26,6 +26,7 @@ SceneConfig levelConfig() {
     c.otherHintClass = "OtherHint5_Step5";
     c.objectVideo = true;
     c.scoreOnlyWhenPlain = true;
+    c.countdownsEndWithScene = true;
     c.miss.flies = false;
     c.miss.movesMoods = false;
     c.end.levelEndFrames = END_FRAMES;
@@ -278,14 +279,7 @@ void Step5B_Spinnet2::stopCarriedSounds(const std::string& proxy) {
 
 void Step5B_Spinnet2::pause15(std::function<void()> step) {
     // It counts on under the pause screen, but ends with the scene.
-    countdowns().add(counts.onenterCounter, PAUSE_FRAMES, [this, step = std::move(step)] {
-        if (!takenDown) step();
-    });
-}
-
-void Step5B_Spinnet2::removeListeners() {
-    takenDown = true;
-    StoryScene::removeListeners();
+    countdowns().add(counts.onenterCounter, PAUSE_FRAMES, std::move(step));
 }
 
 void Step5B_Spinnet2::label(const std::string& name, const std::string& frameLabel) {
