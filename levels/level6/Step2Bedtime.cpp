@@ -2,7 +2,6 @@
 
 #include "levels/level6/SoundController_Step2.hpp"
 #include "levels/level6/Step2_Spinnet2.hpp"
-#include "shell/SoundController.hpp"
 
 namespace {
 using SC = SoundController_Step2;

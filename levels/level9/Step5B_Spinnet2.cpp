@@ -3,9 +3,7 @@
 #include "levels/level9/SoundController_Step5.hpp"
 #include "levels/level9/Step5.hpp"
 #include "levels/level9/Level9Data.hpp"
-#include "runtime/Runtime.hpp"
 #include "shell/CustomSound.hpp"
-#include "shell/SWCClass.hpp"
 #include "shell/SoundController.hpp"
 
 namespace {
