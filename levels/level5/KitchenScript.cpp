@@ -114,7 +114,7 @@ void Step1A_Spinnet2::afterBowlPick() {
 void Step1A_Spinnet2::addNormalHamster() { addHamster("hamsternormal"); }
 
 void Step1A_Spinnet2::afterBowlShock() {
-    empty("pemmy3");
+    emptyHolder("pemmy3");
     show({"bowl"}, true);
     frameOf("bowl", 2);
     setHolder("pemmy", "pemmy4");
@@ -124,7 +124,7 @@ void Step1A_Spinnet2::afterBowlShock() {
 void Step1A_Spinnet2::afterPemmyShock() {
     addNew("pemmy", "pemmySobbing");
     playEffects("sobbing");
-    empty("mom1");
+    emptyHolder("mom1");
     stopSound(SC::SOUND_MIX);
     setHolder("char", "mom2");
     addNew("char", "mompemmytense");
@@ -160,20 +160,20 @@ void Step1A_Spinnet2::pemmyAskForRat() {
 }
 
 void Step1A_Spinnet2::ratRun() {
-    empty("hamster");
+    emptyHolder("hamster");
     labelOf("hamster", "go_out");
     if (auto run = part("hamster.r1")) run->gotoAndPlay(2);
 }
 
 void Step1A_Spinnet2::afterRatRun() {
-    empty("hamster");
+    emptyHolder("hamster");
     frameOf("hamster", 1);
 }
 
 void Step1A_Spinnet2::afterClap() {
     stopSound(SC::SOUND_CLAP);
     stopSound(SC::SOUND_MIX);
-    empty("mom1");
+    emptyHolder("mom1");
     counts.loopCntH = 0;
     setHolder("char", "mom2");
     addNew("pemmy", "pemmyLookAtMom2");

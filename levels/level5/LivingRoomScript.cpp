@@ -55,7 +55,7 @@ void Step1B_Spinnet2::afterGrandparentsCome() {
 }
 
 void Step1B_Spinnet2::afterPemmyHi() {
-    empty("granny1");
+    emptyHolder("granny1");
     addNew("granny", "grannynormal");
     addNew("grandpa", "grandpahi");
     addNew("pemmy", "pemmylookup");

@@ -190,7 +190,7 @@ void Step1A_Spinnet2::missStep() {
 void Step1A_Spinnet2::carryPemmy(const std::string& holder, const std::string& zone) {
     carry("Dbaby");
     demands().takeUp(Bubble::Pemmy);
-    empty(holder);
+    emptyHolder(holder);
     frameOf(zone, 1);
     stopBabySound();
 }
@@ -212,7 +212,7 @@ bool Step1A_Spinnet2::pickUp(const std::string& name) {
     }
     if (name == "hamster" && pemmyOpen("h_rat")) {
         carry("Dobject", "dragrat");
-        empty("hamster");
+        emptyHolder("hamster");
         stopSound(SC::SOUND_RATJUMP);
         return true;
     }
@@ -280,7 +280,7 @@ void Step1A_Spinnet2::restoreSource(rt::MovieClip& source) {
 }
 
 int Step1A_Spinnet2::handFrame() {
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     const std::string pemmy = demands().label(Bubble::Pemmy);
     if (carried.empty()) {
         if (demands().atEnd(Bubble::Other)) {
@@ -308,7 +308,7 @@ int Step1A_Spinnet2::handFrame() {
     if (carrying().imageName() == "dragchocolate" && demands().atEnd(Bubble::Other, "h_chocolate")) return 15;
     if (carrying().imageName() == "dragglass") {
         // Mom is back at the stove while Pemmy is given her water.
-        empty("mom2");
+        emptyHolder("mom2");
         counts.loopCntH = 0;
         setHolder("char", "mom1");
         addNew("char", "momNormalSpatula");
@@ -407,7 +407,7 @@ bool Step1A_Spinnet2::dropTests() {
             return true;
         }
         if (carrying().imageName() == "dragwoodenspoon" && mom == "h_spatula" && on("mom2")) {
-            empty("mom2");
+            emptyHolder("mom2");
             counts.loopCntH = 0;
             setHolder("char", "mom1");
             demands().close(Bubble::Other);
@@ -503,7 +503,7 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
     } else if (name == "mom2" && momOpen("h_clickMom")) {
         demands().close(Bubble::Other);
         demands().clip(Bubble::Other)->visible = false;
-        empty("mom2");
+        emptyHolder("mom2");
         counts.loopCntH = 0;
         setHolder("char", "mom1");
         playEffects("mix");
@@ -525,7 +525,7 @@ void Step1A_Spinnet2::clickActivity(const std::string& name) {
 void Step1A_Spinnet2::stoveShown(bool shown) { show({"pot", "gas", "table1"}, shown); }
 
 void Step1A_Spinnet2::addHamster(const std::string& key) {
-    empty("hamster");
+    emptyHolder("hamster");
     setHolder("hamster", "hamster");
     addNew("hamster", key);
 }

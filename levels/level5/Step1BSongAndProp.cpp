@@ -93,7 +93,6 @@ void Step1BSongAndProp::openSongPanel() {
 void Step1BSongAndProp::tapSong(const std::string& song) {
     auto item = musicselection_->child<rt::MovieClip>(song);
     if (!item) return;
-    prevSelectedMusic = selectedMusic;
     selectedMusic = song;
     const std::string label = item->currentLabel();
     if (label == "video" || label == "locked") {
@@ -132,7 +131,6 @@ void Step1BSongAndProp::openPropPanel() {
 }
 
 void Step1BSongAndProp::tapProp(const std::string& prop) {
-    prevSelectedProp = selectedProp_;
     selectedProp_ = prop;
     s_.playEffects("objectselection");
     auto item = propsselection_->child<rt::MovieClip>(prop);

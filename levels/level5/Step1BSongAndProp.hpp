@@ -47,7 +47,7 @@ private:
     void glowOnly(rt::MovieClip& panel, const std::string& item, const char* const* items, int count);
 
     Step1B_Spinnet2& s_;
-    std::string selectedMusic = "null", prevSelectedMusic = "null";
-    std::string selectedProp_ = "null", prevSelectedProp = "null";
+    std::string selectedMusic = "null";
+    std::string selectedProp_ = "null";
     std::shared_ptr<rt::MovieClip> musicselection_, propsselection_, blackPatch;
 };

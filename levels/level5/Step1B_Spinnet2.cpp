@@ -217,7 +217,7 @@ void Step1B_Spinnet2::refresh() {
 // ---- hand --------------------------------------------------------------------------------------------
 
 int Step1B_Spinnet2::handFrame() {
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     const std::string pemmy = demands().label(Bubble::Pemmy);
     const std::string other = demands().label(Bubble::Other);
     if (carried.empty()) {
@@ -247,7 +247,7 @@ int Step1B_Spinnet2::handFrame() {
 void Step1B_Spinnet2::carryPemmy(const std::string& holder, const std::string& zone) {
     demands().takeUp(Bubble::Pemmy);
     carry("Dbaby");
-    empty(holder);
+    emptyHolder(holder);
     frameOf(zone, 1);
 }
 
@@ -264,8 +264,8 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
         demands().takeUp(Bubble::Other);
         carry("Dboth");
         if (carrying().proxy()) carrying().proxy()->gotoAndStop(hasPastry() ? 2 : 3);
-        empty("mom1");
-        empty("pemmy1");
+        emptyHolder("mom1");
+        emptyHolder("pemmy1");
         frameOf("dropmom2", 1);
         return true;
     }
@@ -280,9 +280,9 @@ bool Step1B_Spinnet2::pickUp(const std::string& name) {
     if ((name == "granny1" || name == "grandpa1") && otherOpen("h_gwantsofa")) {
         demands().takeUp(Bubble::Other);
         carry("Dgrandparents");
-        empty("granny1");
-        empty("grandpa1");
-        empty("pemmy3");
+        emptyHolder("granny1");
+        emptyHolder("grandpa1");
+        emptyHolder("pemmy3");
         frameOf("dropgrandpa", 1);
         return true;
     }
@@ -420,7 +420,7 @@ bool Step1B_Spinnet2::dropTests() {
         demands().close(Bubble::Other);
         removeDragObject();
         Step1::PemmyHair = "normal_right";
-        empty("pemmy3");
+        emptyHolder("pemmy3");
         setHolder("pemmy", "pemmy2");
         addNew("pemmy", "pemmysitnormal");
         setHolder("granny", "granny2");

@@ -68,7 +68,6 @@ protected:
 private:
     friend class Step1BSongAndProp;
 
-    const std::string& currentGrandpa() { return character("grandpa").label; }
     void carryPemmy(const std::string& holder, const std::string& zone);
     bool serve();
     void dressCarried(const std::string& label);

@@ -12,8 +12,6 @@ Step1Scene::Step1Scene(std::string symbolName, SceneConfig config)
 }
 
 
-void Step1Scene::blank(const std::string& name) { labelOf(name, "blank"); }
-
 void Step1Scene::frameOf(const std::string& name, int frame) {
     if (auto c = part(name)) c->gotoAndStop(frame);
 }
@@ -27,20 +25,11 @@ void Step1Scene::show(std::initializer_list<const char*> names, bool visible) {
         if (auto o = getByPath(n)) o->visible = visible;
 }
 
-void Step1Scene::empty(const std::string& holderName) {
-    if (auto h = part(holderName)) h->removeChildren();
-}
-
 void Step1Scene::taps(const std::string& name, bool self, bool children) {
     if (auto o = part(name)) {
         o->mouseEnabled = self;
         o->mouseChildren = children;
     }
-}
-
-int Step1Scene::handAt() const {
-    auto h = path<rt::MovieClip>("hand");
-    return h ? h->currentFrame() : 0;
 }
 
 void Step1Scene::turn(Bubble which, bool mirrored) {

@@ -11,15 +11,12 @@ class Step1Scene : public StoryScene {
 public:
     Step1Scene(std::string symbolName, SceneConfig config);
 
-    // Stage moves, each skipped when the object is missing (reported in strict runs).
-    void blank(const std::string& name);
+    // Stage moves beside the frame's, each skipped when the object is missing (reported in strict runs).
     void frameOf(const std::string& name, int frame);
     void labelOf(const std::string& name, const std::string& label);
     void show(std::initializer_list<const char*> names, bool visible);
-    void empty(const std::string& holderName);
     void taps(const std::string& name, bool self, bool children);
     void handTo(int frame) { frameOf("hand", frame); }
-    int handAt() const;
     // Puts the bubble plain or mirrored (x scale negated).
     void turn(Bubble which, bool mirrored);
 

@@ -2,7 +2,6 @@
 
 #include "levels/level6/SoundController_Step2.hpp"
 #include "levels/level6/Step2_Spinnet2.hpp"
-#include "shell/SoundController.hpp"
 
 namespace {
 using SC = SoundController_Step2;
@@ -195,7 +194,7 @@ void Step2Bedtime::afterPemmyBlanket() {
     s_.addNew("pemmy", "pemmysleepnormal");
     s_.demands().ask(Bubble::Pemmy, "h_cupboard");
     s_.demands().place(390, 150);
-    s_.mirror(Bubble::Pemmy);
+    s_.demands().mirror(Bubble::Pemmy);
 }
 
 void Step2Bedtime::afterGrannyBlanketDiag() {

@@ -2,20 +2,19 @@
 
 #include "levels/level6/SoundController_Step2.hpp"
 #include "levels/level6/Step2_Spinnet2.hpp"
-#include "shell/SoundController.hpp"
 
 namespace {
 using SC = SoundController_Step2;
 } // namespace
 
-void Step2Butterfly::setUp() { butterfly = s_.part("butterfly"); }
+const std::shared_ptr<rt::MovieClip>& Step2Butterfly::holder() const { return s_.character("butterfly").holder; }
 
 bool Step2Butterfly::tap(const std::string& name) {
     if (name == "butterfly" && s_.demands().atEnd(Bubble::Pemmy, "h_wantButterfly")) {
         s_.demands().close(Bubble::Pemmy);
         s_.addNew("pemmy", "pemmyLookComingButterFly");
         auto& b = s_.character("butterfly");
-        if (b.label == "butterflysit" && b.shown && b.shown->parent() == butterfly.get())
+        if (b.label == "butterflysit" && b.shown && b.shown->parent() == b.holder.get())
             s_.addNew("butterfly", "butterflygotopemmy");
         return true;
     }
@@ -30,6 +29,7 @@ bool Step2Butterfly::tap(const std::string& name) {
 }
 
 void Step2Butterfly::butterflyEntry() {
+    auto& butterfly = holder();
     if (!butterfly) return;
     butterfly->x = 626.85;
     butterfly->y = 348.2;
@@ -49,7 +49,7 @@ void Step2Butterfly::pemmyAskForButterfly() {
 void Step2Butterfly::butterflyComeToGranny() { s_.addNew("butterfly", "butterflysit"); }
 
 void Step2Butterfly::afterButterflyGoesToPemmy() {
-    s_.empty(butterfly);
+    s_.empty(holder());
     s_.playEffects("laugh");
     s_.addNew("pemmy", "pemmybutterflylaugh");
 }
@@ -68,6 +68,6 @@ void Step2Butterfly::afterOk() {
 }
 
 void Step2Butterfly::removeButterfly() {
-    if (butterfly && butterfly->parent() == &s_) s_.removeChild(butterfly);
+    if (auto& butterfly = holder(); butterfly && butterfly->parent() == &s_) s_.removeChild(butterfly);
     s_.addNew("pemmy", "pemmyyawn");
 }

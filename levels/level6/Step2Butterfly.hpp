@@ -12,8 +12,6 @@ class Step2Butterfly {
 public:
     explicit Step2Butterfly(Step2_Spinnet2& scene) : s_(scene) {}
 
-    // Finds the butterfly's holder on the scene.
-    void setUp();
     // The taps on the butterfly and on the window it goes out of; true when one held.
     bool tap(const std::string& name);
     // Pemmy, lifted, wishes for the butterfly.
@@ -28,7 +26,9 @@ public:
     void removeButterfly();
 
 private:
+    // The butterfly's holder (the scene's character record keeps it).
+    const std::shared_ptr<rt::MovieClip>& holder() const;
+
     Step2_Spinnet2& s_;
-    std::shared_ptr<rt::MovieClip> butterfly;
     int laughCount = 0; // passes of Pemmy's butterfly laugh
 };

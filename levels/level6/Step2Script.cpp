@@ -41,7 +41,7 @@ void Step2_Spinnet2::afterGrannyGuessWho() {
     addNew("pemmy", "pemmynormal");
     addNew("granny", "grannynormalphotosit");
     demands().ask(Bubble::Pemmy, "h_photo");
-    mirror(Bubble::Pemmy);
+    demands().mirror(Bubble::Pemmy);
     demands().place(435, 245);
     showFrame1("hitphoto");
 }
@@ -51,7 +51,7 @@ void Step2_Spinnet2::afterThinkPhoto() { addNew("pemmy", "pemmygrannyisthatyou")
 void Step2_Spinnet2::afterPemmyHurray() {
     addNew("pemmy", "pemmynormal");
     demands().ask(Bubble::Other, "h_wantfloor");
-    mirror(Bubble::Other);
+    demands().mirror(Bubble::Other);
     demands().place(570, 175);
 }
 
@@ -101,7 +101,7 @@ void Step2_Spinnet2::pemmyWannaTry() {
     addNew("pemmy", "pemmynormal");
     demands().ask(Bubble::Pemmy, "h_wantfloor");
     demands().place(435, 245);
-    mirror(Bubble::Pemmy);
+    demands().mirror(Bubble::Pemmy);
 }
 
 void Step2_Spinnet2::afterTryDance1() {

@@ -207,7 +207,6 @@ void Step2_Spinnet2::setUpScene() {
     boxMC = part("boxMC");
     hand = part("hand");
     DGprops = part("DGprops");
-    butterfly_.setUp();
     for (const char* name : holders)
         if (auto h = part(name)) h->mouseChildren = false;
     // The hand points; it must not take the tap meant for what it points at.
@@ -240,18 +239,6 @@ bool Step2_Spinnet2::finalClipShown() { return currentPemmy() == "pemmyendlaugh"
 
 // ---- helpers -----------------------------------------------------------------------------------------
 
-void Step2_Spinnet2::mirror(Bubble which) {
-    if (auto b = demands().clip(which)) b->scaleX = -b->scaleX;
-}
-
-void Step2_Spinnet2::blank(const std::string& name) {
-    if (auto c = part(name)) c->gotoAndStop("blank");
-}
-
-void Step2_Spinnet2::showFrame1(const std::string& name) {
-    if (auto c = part(name)) c->gotoAndStop(1);
-}
-
 void Step2_Spinnet2::empty(const std::string& holderName) { empty(part(holderName)); }
 
 void Step2_Spinnet2::empty(const std::shared_ptr<rt::MovieClip>& holder) {
@@ -275,7 +262,7 @@ void Step2_Spinnet2::raiseWidgets() {
 void Step2_Spinnet2::onDemandOpened(Bubble) { busy = false; }
 
 int Step2_Spinnet2::handFrame() {
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     const std::string pemmy = demands().label(Bubble::Pemmy);
     const std::string granny = demands().label(Bubble::Other);
     const std::string grandpa = demands().label(Bubble::Grandpa);
@@ -460,7 +447,7 @@ bool Step2_Spinnet2::dropTests() {
         setHolder("granny", "granny3");
         demands().ask(Bubble::Other, "h_clickGranny");
         demands().place(260, 175);
-        mirror(Bubble::Pemmy);
+        demands().mirror(Bubble::Pemmy);
         addNew("granny", "grannynormal");
         empty("pemmy2");
         setHolder("pemmy", "pemmy3");

@@ -87,9 +87,6 @@ private:
     void openJuiceScreen();
     void pressJuiceButton();
     void raiseWidgets();
-    void mirror(Bubble which);
-    void blank(const std::string& name);
-    void showFrame1(const std::string& name);
     void empty(const std::string& holderName);
     void empty(const std::shared_ptr<rt::MovieClip>& holder);
     int handAt() const;

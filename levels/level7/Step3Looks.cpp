@@ -106,7 +106,7 @@ bool Step3Looks::tap(const std::string& name) {
         s_.currentChar = "duz";
         s_.demands().show(O, "h_comb");
         s_.demands().place(580, 140);
-        s_.flip(O);
+        s_.demands().mirror(O);
     } else if (name == "pemmy8" && s_.handAt() == 20) {
         s_.setHand(1);
         s_.playEffects("appear");
@@ -222,7 +222,7 @@ bool Step3Looks::drop(const std::string& proxy) {
         s_.addNew("duz", "mianormalpink");
         s_.removeDragObject();
         d.show(P, "h_wanttable");
-        s_.flip(P);
+        s_.demands().mirror(P);
         d.place(606, 160);
         s_.addNew("pemmy", "pemmynormalblue");
         return true;

@@ -289,7 +289,7 @@ void Step3Morning::afterPemmyShakeHead() {
 void Step3Morning::afterBathroomIcon() {
     s_.demands().show(P, "h_bathroom");
     s_.demands().place(195, 195);
-    s_.flip(P);
+    s_.demands().mirror(P);
 }
 
 void Step3Morning::afterPemmyGotoBathroom() { s_.demands().show(O, "h_momwantchair"); }
@@ -300,7 +300,7 @@ void Step3Morning::afterMomHi() {
     s_.currentChar = "mom";
     s_.demands().show(O, "h_momcallmia");
     s_.demands().place(550, 125);
-    s_.flip(O);
+    s_.demands().mirror(O);
     s_.addNew("mom", "momsitnormal");
 }
 
@@ -386,7 +386,7 @@ void Step3Morning::afterDuzSorry() {
     s_.addNew("duz", "mianormal");
     s_.demands().show(O, "h_helppemmy");
     s_.demands().place(700, 195);
-    s_.flip(O);
+    s_.demands().mirror(O);
 }
 
 void Step3Morning::afterDuzHelpPemmy() {

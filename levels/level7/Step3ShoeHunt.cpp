@@ -322,7 +322,7 @@ void Step3ShoeHunt::afterPemmyGetReadyDiag() {
     s_.addNew("pemmy", "pemmynormalbathrob");
     s_.demands().show(P, "h_dress");
     s_.demands().place(360, 220);
-    s_.flip(P);
+    s_.demands().mirror(P);
 }
 
 void Step3ShoeHunt::afterOpenShoeBox() {
@@ -505,7 +505,7 @@ void Step3ShoeHunt::afterMomGoShoe() {
     s_.empty("mom");
     s_.demands().show(P, "h_cloth2");
     s_.demands().place(735, 200);
-    s_.flip(P);
+    s_.demands().mirror(P);
     s_.addNew("pemmy", "pemmynormalblue");
 }
 
@@ -514,7 +514,7 @@ void Step3ShoeHunt::afterDadCome() {
     s_.currentChar = "dad";
     s_.demands().show(O, "h_pickdad");
     s_.demands().place(560, 100);
-    s_.flip(O);
+    s_.demands().mirror(O);
     s_.addNew("dad", "dadnormal");
 }
 

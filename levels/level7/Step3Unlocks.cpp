@@ -3,7 +3,6 @@
 #include "levels/level7/SoundController_Step3.hpp"
 #include "levels/level7/Step3.hpp"
 #include "levels/level7/Step3_Spinnet2.hpp"
-#include "runtime/Runtime.hpp"
 #include "shell/GameData_SWCClass.hpp"
 
 namespace level7 {

@@ -209,7 +209,7 @@ void Step3_Spinnet2::onDemandClosed(Bubble which) {
 }
 
 int Step3_Spinnet2::handFrame() {
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     const std::string pemmy = demands().atEnd(Bubble::Pemmy) ? demands().label(Bubble::Pemmy) : "";
     const std::string other = demands().atEnd(Bubble::Other) ? demands().label(Bubble::Other) : "";
     // While carried, the proxy's bubble is hidden but its wish still waits.
@@ -283,10 +283,6 @@ int Step3_Spinnet2::handFrame() {
 void Step3_Spinnet2::empty(const std::string& who) {
     auto& ch = character(who);
     if (ch.holder && ch.shown && ch.shown->parent() == ch.holder.get()) ch.holder->removeChild(ch.shown);
-}
-
-void Step3_Spinnet2::flip(Bubble which) {
-    if (auto b = demands().clip(which)) b->scaleX = -b->scaleX;
 }
 
 void Step3_Spinnet2::flip(const std::string& holderName) {

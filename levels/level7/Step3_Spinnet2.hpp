@@ -101,7 +101,6 @@ private:
     }
     // Stage moves the parts' scripts repeat.
     void empty(const std::string& who);
-    void flip(Bubble which);
     void flip(const std::string& holderName);
     void setHand(int frame);
     void tappable(const std::string& name, bool on, bool children = false);

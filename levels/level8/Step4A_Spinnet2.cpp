@@ -192,14 +192,6 @@ void Step4A_Spinnet2::firstDemand() {
 
 // ---- helpers ---------------------------------------------------------------------------------------
 
-void Step4A_Spinnet2::blank(const std::string& name) {
-    if (auto c = part(name)) c->gotoAndStop("blank");
-}
-
-void Step4A_Spinnet2::showFrame1(const std::string& name) {
-    if (auto c = part(name)) c->gotoAndStop(1);
-}
-
 void Step4A_Spinnet2::empty(const std::string& who) {
     if (auto& h = character(who).holder) h->removeChildren();
 }
@@ -242,7 +234,7 @@ void Step4A_Spinnet2::allSeated() {
 int Step4A_Spinnet2::handFrame() {
     if (!demands().atEnd(Bubble::Other)) return 0;
     const std::string label = demands().label(Bubble::Other);
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     if (carried == "Ddad") return label == "h_door" ? 15 : label == "h_pickdad" ? 16 : 0;
     if (carried == "Dmam") return label == "h_mamwantdoor" ? 15 : label == "h_clickmam" ? 26 : 0;
     for (int i = 0; i < 4; ++i)

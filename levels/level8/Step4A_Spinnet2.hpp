@@ -55,8 +55,6 @@ public:
     std::shared_ptr<rt::MovieClip> tv, stageIcon, hand;
 
 private:
-    void blank(const std::string& name);
-    void showFrame1(const std::string& name);
     void empty(const std::string& who);
     // Everybody back in the normal seated clips.
     void allSeated();

@@ -221,14 +221,6 @@ void Step4B_Spinnet2::firstDemand() {
 
 // ---- helpers ---------------------------------------------------------------------------------------
 
-void Step4B_Spinnet2::blank(const std::string& name) {
-    if (auto c = part(name)) c->gotoAndStop("blank");
-}
-
-void Step4B_Spinnet2::showFrame1(const std::string& name) {
-    if (auto c = part(name)) c->gotoAndStop(1);
-}
-
 void Step4B_Spinnet2::empty(const std::string& who) {
     if (auto& h = character(who).holder) h->removeChildren();
 }

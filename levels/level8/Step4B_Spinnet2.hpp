@@ -68,8 +68,6 @@ public:
     std::shared_ptr<rt::MovieClip> hand;
 
 private:
-    void blank(const std::string& name);
-    void showFrame1(const std::string& name);
     void empty(const std::string& who);
     int handAt() const;
     void openOther(const std::string& label);

@@ -460,7 +460,7 @@ bool Step5A_Spinnet2::dropThing(const std::string& pemmy) {
 // ---- the pointing hand ----------------------------------------------------------------------------------------
 
 int Step5A_Spinnet2::handFrame() {
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     const bool pemmyOpen = demands().atEnd(Bubble::Pemmy);
     const bool momOpen = demands().atEnd(Bubble::Other);
     const std::string pemmy = pemmyOpen ? demands().label(Bubble::Pemmy) : "";

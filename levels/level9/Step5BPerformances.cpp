@@ -215,7 +215,6 @@ void Step5BPerformances::afterMamLetsBegin() {
     s_.addNew("mam", "mamnormal");
     // The opening applause: the same pause as the others, with its own counter.
     s_.countdowns().add(s_.counts.clapCount, 15, [this] {
-        if (s_.takenDown) return;
         s_.addNew("vez", "jasnormal");
         s_.addNew("mom", "momnormal");
         s_.addNew("mam", "mamnormal");

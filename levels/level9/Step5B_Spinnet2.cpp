@@ -3,9 +3,7 @@
 #include "levels/level9/SoundController_Step5.hpp"
 #include "levels/level9/Step5.hpp"
 #include "levels/level9/Level9Data.hpp"
-#include "runtime/Runtime.hpp"
 #include "shell/CustomSound.hpp"
-#include "shell/SWCClass.hpp"
 #include "shell/SoundController.hpp"
 
 namespace {
@@ -26,6 +24,7 @@ SceneConfig levelConfig() {
     c.otherHintClass = "OtherHint5_Step5";
     c.objectVideo = true;
     c.scoreOnlyWhenPlain = true;
+    c.countdownsEndWithScene = true;
     c.miss.flies = false;
     c.miss.movesMoods = false;
     c.end.levelEndFrames = END_FRAMES;
@@ -278,14 +277,7 @@ void Step5B_Spinnet2::stopCarriedSounds(const std::string& proxy) {
 
 void Step5B_Spinnet2::pause15(std::function<void()> step) {
     // It counts on under the pause screen, but ends with the scene.
-    countdowns().add(counts.onenterCounter, PAUSE_FRAMES, [this, step = std::move(step)] {
-        if (!takenDown) step();
-    });
-}
-
-void Step5B_Spinnet2::removeListeners() {
-    takenDown = true;
-    StoryScene::removeListeners();
+    countdowns().add(counts.onenterCounter, PAUSE_FRAMES, std::move(step));
 }
 
 void Step5B_Spinnet2::label(const std::string& name, const std::string& frameLabel) {
@@ -372,7 +364,7 @@ void Step5B_Spinnet2::unlockAllThings() {
 // ---- the pointing hand -----------------------------------------------------------------------------------
 
 int Step5B_Spinnet2::handFrame() {
-    const std::string carried = carrying().proxy() ? carrying().proxy()->name() : "";
+    const std::string carried = carrying().proxyName();
     const std::string pemmy = demands().label(Bubble::Pemmy);
     const std::string other = demands().label(Bubble::Other);
     const bool otherOpen = demands().atEnd(Bubble::Other);

@@ -16,8 +16,6 @@ class Step5B_Spinnet2 : public StoryScene {
 public:
     Step5B_Spinnet2();
 
-    // No more presses or frame steps; the story's pauses end with the scene.
-    void removeListeners() override;
     // Props popup: every prop the record marks free shows "unlocked"; the one being unlocked is chosen.
     void unlockAllThings() override;
 
@@ -65,7 +63,6 @@ private:
     // The music's volume under the dances.
     void setBGVolume(int volume);
     void stopDanceTracks();
-    bool takenDown = false; // removeListeners ran: no pause acts any more
 
     bool on(const std::string& target) const;
     // Lifts a character onto the finger from its holder (if named); its bubble hides when asked.
