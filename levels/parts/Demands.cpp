@@ -129,15 +129,13 @@ void Demands::stepDelays() {
 void Demands::delay(Bubble which) {
     auto& s = state(which);
     if (++s.delay < rules_.delay) return;
+    s.delay = 0;
+    s.pending = false;
     if (rules_.placed) {
-        s.delay = 0;
-        s.pending = false;
         grow(*clip(which));
         return;
     }
     stage_.waits->restart(waitOf(which));
-    s.delay = 0;
-    s.pending = false;
     auto b = s.clip;
     b->visible = true;
     // Frame 2 shows for a whole frame before the bubble grows on.
