@@ -45,6 +45,13 @@ public:
             if (auto* l = level<L>()) (l->*op)();
         });
     }
+    // The same for a step of a part of the level (its letter hunt, its arrival, ...).
+    template <class L, class Part> void endAt(int frame, Part& (L::*part)(), void (Part::*op)()) {
+        at(frame, [this, part, op] {
+            stop();
+            if (auto* l = level<L>()) ((l->*part)().*op)();
+        });
+    }
     // op: calls the level without stopping.
     template <class L> void call(int frame, std::function<void(L&)> fn) {
         at(frame, [this, fn = std::move(fn)] {

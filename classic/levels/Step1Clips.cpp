@@ -12,14 +12,6 @@ using SC = SoundController_StudiolaN;
 using C = ClassicClip;
 using H = Step1LetterHunt;
 
-// The clip stops and the step of the level's letter hunt follows.
-void endAt(C& c, int frame, void (H::*op)()) {
-    c.at(frame, [&c, op] {
-        c.stop();
-        if (auto* l = c.level<L>()) (l->letterHunt().*op)();
-    });
-}
-
 // A right letter: Pemmy clears the leaves and pulls out the letter balloon.
 C::Binder rightLetter(int a) {
     return [a](C& c) {
@@ -27,7 +19,7 @@ C::Binder rightLetter(int a) {
         c.cue(1, "pullOutThing");
         c.cue(2, "watch1");
         c.silence(a, SC::SOUND_PULLOUT);
-        endAt(c, 0, &H::rightObjPick);
+        c.endAt(0, &L::letterHunt, &H::rightObjPick);
     };
 }
 
@@ -41,7 +33,7 @@ C::Binder wrongLetter(int a, int b, int cc, int d) {
         c.cue(b, "no");
         c.silence(cc, SC::SOUND_NO);
         c.cue(d, "splash");
-        endAt(c, 0, &H::wrongObjDrop);
+        c.endAt(0, &L::letterHunt, &H::wrongObjDrop);
     };
 }
 
@@ -266,8 +258,8 @@ const ClipScript clips[] = {
      }},
     {"momshowgiftcopy_392", [](C& c) { c.endAt<L>(35, &L::hereUrGift2); }},
     {"momttalktoPLAY_393", [](C& c) { c.endAt<L>(84, &L::iWlBBack); }},
-    {"momttalktopem01copy4_394", [](C& c) { endAt(c, 28, &H::tarifDone); }},
-    {"momttalktopem01copy7_400", [](C& c) { endAt(c, 40, &H::dntGetAngry); }},
+    {"momttalktopem01copy4_394", [](C& c) { c.endAt(28, &L::letterHunt, &H::tarifDone); }},
+    {"momttalktopem01copy7_400", [](C& c) { c.endAt(40, &L::letterHunt, &H::dntGetAngry); }},
     {"GO_403",
      [](C& c) {
          c.rests(1);

@@ -26,14 +26,6 @@ void restart(C& c, int frame, int ClipCues::*counter, int passes, const std::str
     });
 }
 
-// The clip stops and the step of the level's part follows.
-template <class Part> void endAt(C& c, int frame, Part& (L::*part)(), void (Part::*op)()) {
-    c.at(frame, [&c, part, op] {
-        c.stop();
-        if (auto* l = c.level<L>()) ((l->*part)().*op)();
-    });
-}
-
 void again(C& c, int frame, int soundId, const std::string& effect) {
     c.silence(frame, soundId);
     c.cue(frame, effect);
@@ -48,21 +40,21 @@ const ClipScript clips[] = {
     {"bodyBaby3_4normalhi_981",
      [](C& c) {
          c.cue(5, "hi");
-         endAt(c, 27, &L::arrival, &A::babyHi);
+         c.endAt(27, &L::arrival, &A::babyHi);
      }},
     {"bodyBaby3_4clapingtablecopy_987",
      [](C& c) {
          c.cue(3, "pemmy_wow");
          c.cue(26, "stopTalk");
-         endAt(c, 28, &L::arrival, &A::pemmyWow);
+         c.endAt(28, &L::arrival, &A::pemmyWow);
      }},
     {"bodyBabylookingatgirls_1052",
      [](C& c) {
          c.rests(35);
          c.holderTo(35, "go_behind");
      }},
-    {"pemmy_behindmom_1054", [](C& c) { endAt(c, 8, &L::arrival, &A::behindMom); }},
-    {"bodyBabynormalhandbehindwaist_1055", [](C& c) { endAt(c, 11, &L::lesson, &S::keptHandWaistH); }},
+    {"pemmy_behindmom_1054", [](C& c) { c.endAt(8, &L::arrival, &A::behindMom); }},
+    {"bodyBabynormalhandbehindwaist_1055", [](C& c) { c.endAt(11, &L::lesson, &S::keptHandWaistH); }},
     {"bodyBabydance_1058",
      [](C& c) {
          again(c, 5, SC::SOUND_TAPPING, "tapping");
@@ -99,7 +91,7 @@ const ClipScript clips[] = {
      [](C& c) {
          c.cue(6, "talk");
          c.cue(37, "stopTalk");
-         endAt(c, 43, &L::lesson, &S::letMeShow);
+         c.endAt(43, &L::lesson, &S::letMeShow);
      }},
     {"bodyBabyribbonani_1063",
      [](C& c) {
@@ -118,14 +110,14 @@ const ClipScript clips[] = {
              }
          });
      }},
-    {"bodyBabynormalclipcopy10_1066", [](C& c) { endAt(c, 14, &L::lesson, &S::tookInFrontH); }},
+    {"bodyBabynormalclipcopy10_1066", [](C& c) { c.endAt(14, &L::lesson, &S::tookInFrontH); }},
     {"djyujtu_1071",
      [](C& c) {
          c.cue(4, "fall");
          c.cue(6, "fall1");
-         endAt(c, 13, &L::lesson, &S::tapDoneH);
+         c.endAt(13, &L::lesson, &S::tapDoneH);
      }},
-    {"djyujtucopy_1075", [](C& c) { endAt(c, 8, &L::lesson, &S::dance2Done); }},
+    {"djyujtucopy_1075", [](C& c) { c.endAt(8, &L::lesson, &S::dance2Done); }},
     {"gfgf_1144",
      [](C& c) {
          c.cue(6, "pemmySpin");
@@ -141,7 +133,7 @@ const ClipScript clips[] = {
     {"teachernormalOh_sheiscutecopy_1046",
      [](C& c) {
          restart(c, 23, &ClipCues::loopCntT, 3, "startTalk", stopTalk);
-         endAt(c, 28, &L::arrival, &A::letsStart);
+         c.endAt(28, &L::arrival, &A::letsStart);
      }},
     {"teacherremoteon_1006",
      [](C& c) {
@@ -153,7 +145,7 @@ const ClipScript clips[] = {
              }
              if (auto* l = c.level<L>()) l->showFrame("mp", 2);
          });
-         endAt(c, 10, &L::arrival, &A::mp3Done);
+         c.endAt(10, &L::arrival, &A::mp3Done);
      }},
     {"teachernormalOh_sheiscutecopy4_1047",
      [](C& c) {
@@ -166,12 +158,12 @@ const ClipScript clips[] = {
      [](C& c) {
          c.cue(5, "teacherHi");
          c.call<L>(39, [](L& l) { l.show("baby2", "look_teacher1"); });
-         endAt(c, 76, &L::arrival, &A::beginDance);
+         c.endAt(76, &L::arrival, &A::beginDance);
      }},
     {"teachernormalwpemmycopy_1018",
      [](C& c) {
          restart(c, 82, &ClipCues::loopCntT, 2, "startTalk", nullptr);
-         endAt(c, 86, &L::arrival, &A::dntWry);
+         c.endAt(86, &L::arrival, &A::dntWry);
      }},
     {"teacher_nono_1038",
      [](C& c) {
@@ -182,10 +174,10 @@ const ClipScript clips[] = {
              l.arrival().scoldHM();
          });
      }},
-    {"teachernormalwelldone_1020", [](C& c) { endAt(c, 72, &L::arrival, &A::wellDone); }},
-    {"teachernormalgoodm_1048", [](C& c) { endAt(c, 45, &L::lesson, &S::gudMrngT); }},
-    {"teachernormalOh_sheiscutecopy2_1049", [](C& c) { endAt(c, 50, &L::lesson, &S::followMySteps); }},
-    {"teachernormalcopy2_1021", [](C& c) { endAt(c, 7, &L::lesson, &S::keptHandWaistT); }},
+    {"teachernormalwelldone_1020", [](C& c) { c.endAt(72, &L::arrival, &A::wellDone); }},
+    {"teachernormalgoodm_1048", [](C& c) { c.endAt(45, &L::lesson, &S::gudMrngT); }},
+    {"teachernormalOh_sheiscutecopy2_1049", [](C& c) { c.endAt(50, &L::lesson, &S::followMySteps); }},
+    {"teachernormalcopy2_1021", [](C& c) { c.endAt(7, &L::lesson, &S::keptHandWaistT); }},
     {"teachernormalcopy_1023",
      [](C& c) {
          for (int f : {5, 9, 14, 19}) again(c, f, SC::SOUND_TAPPING, "tapping");
@@ -197,7 +189,7 @@ const ClipScript clips[] = {
     {"teacherNevergiveup_1030",
      [](C& c) {
          restart(c, 38, &ClipCues::loopCntT, 2, "startTalk", nullptr);
-         endAt(c, 43, &L::lesson, &S::grpDance);
+         c.endAt(43, &L::lesson, &S::grpDance);
      }},
     {"teachernormalOh_sheiscutecopy3_1050",
      [](C& c) {
@@ -207,36 +199,36 @@ const ClipScript clips[] = {
          c.silence(36, SC::SOUND_TAPPING);
          c.call<L>(36, [](L& l) { l.lesson().letsGrpDance(); });
      }},
-    {"teachernormalcopy6_1032", [](C& c) { endAt(c, 9, &L::lesson, &S::handInFront); }},
-    {"teacher01tapthetoes_1034", [](C& c) { endAt(c, 40, &L::lesson, &S::saidTapToe); }},
-    {"teachernormal11_1078", [](C& c) { endAt(c, 16, &L::lesson, &S::pemmyHoldHand); }},
+    {"teachernormalcopy6_1032", [](C& c) { c.endAt(9, &L::lesson, &S::handInFront); }},
+    {"teacher01tapthetoes_1034", [](C& c) { c.endAt(40, &L::lesson, &S::saidTapToe); }},
+    {"teachernormal11_1078", [](C& c) { c.endAt(16, &L::lesson, &S::pemmyHoldHand); }},
     {"teacher_udancesowell_1042",
      [](C& c) {
          restart(c, 28, &ClipCues::loopCntT, 2, "startTalk", nullptr);
-         endAt(c, 36, &L::lesson, &S::danceWell);
+         c.endAt(36, &L::lesson, &S::danceWell);
      }},
     // ---- Mom ----
     {"momcome_864",
      [](C& c) {
          c.rests(1);
-         endAt(c, 5, &L::arrival, &A::momCameIn);
+         c.endAt(5, &L::arrival, &A::momCameIn);
      }},
     {"momlookingHi_1080",
      [](C& c) {
          c.cue(4, "momHello");
-         endAt(c, 40, &L::arrival, &A::daughterH);
+         c.endAt(40, &L::arrival, &A::daughterH);
      }},
     // ---- the friends ----
     {"J_normalballerinapose_1088",
      [](C& c) {
          c.call<L>(8, [](L& l) { l.showFrame("door", 3); });
          c.cue(8, "knock");
-         endAt(c, 17, &L::arrival, &A::bPoseJ1);
+         c.endAt(17, &L::arrival, &A::bPoseJ1);
      }},
     {"J_normalspinnet_1089",
      [](C& c) {
          c.cue(18, "fall");
-         endAt(c, 28, &L::arrival, &A::vezFall1);
+         c.endAt(28, &L::arrival, &A::vezFall1);
      }},
     {"J_normal04copy7_894",
      [](C& c) {
@@ -246,12 +238,12 @@ const ClipScript clips[] = {
     {"laylacome_957",
      [](C& c) {
          c.rests(1);
-         endAt(c, 4, &L::lesson, &S::zizuzCame);
+         c.endAt(4, &L::lesson, &S::zizuzCame);
      }},
     {"L_normalcopy9_958",
      [](C& c) {
          c.cue(6, "zizuzHi");
-         endAt(c, 21, &L::lesson, &S::gudMrng);
+         c.endAt(21, &L::lesson, &S::gudMrng);
      }},
     {"L_normalcopy7_946",
      [](C& c) {
@@ -263,7 +255,7 @@ const ClipScript clips[] = {
     {"vinanormalcopy2_924",
      [](C& c) {
          c.cue(5, "duzHi");
-         endAt(c, 24, &L::arrival, &A::duzHi);
+         c.endAt(24, &L::arrival, &A::duzHi);
      }},
     {"vinanormalcopy3_1108",
      [](C& c) {
@@ -287,7 +279,7 @@ const ClipScript clips[] = {
              if (auto* l = dynamic_cast<L*>(&e)) l->arrival().duzDance1();
          }, &ClipCues::loopCntM);
      }},
-    {"gfggfghhhrs_1117", [](C& c) { endAt(c, 13, &L::lesson, &S::tapDoneM); }},
+    {"gfggfghhhrs_1117", [](C& c) { c.endAt(13, &L::lesson, &S::tapDoneM); }},
     {"gfggfghhhrscopy_1119",
      [](C& c) {
          c.rests(8);

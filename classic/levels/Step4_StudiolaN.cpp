@@ -541,10 +541,9 @@ void Step4_StudiolaN::missStep() {
     for (char who : {'N', 'T', 'M', 'J', 'L'}) {
         std::string w(1, who);
         if (!waits().isOpen(w) || current[who].empty()) continue;
-        bool grownUp = who == 'N' || who == 'T';
         // The last friend's count goes on once a miss has made her sob.
         bool goesOn = who == 'L' && labelOf(current[who]) == "tense";
-        moods().stepNow(w, grownUp ? MoodKind::GrownUp : MoodKind::Pemmy);
+        moods().stepNow(w, moods().kindOf(w));
         if (!goesOn) waits().restart(w);
     }
 }

@@ -193,7 +193,7 @@ void StoryMain::clearTutorial() {
 }
 
 void StoryMain::clearPause() {
-    if (pauseScreen && pauseScreen->parent() == this) {
+    if (shows(pauseScreen)) {
         removeChild(pauseScreen);
         if (pausedBmp) {
             if (pausedBmp->parent()) pauseScreen->removeChild(pausedBmp);
@@ -342,7 +342,7 @@ void StoryMain::unpauseGame() {
     auto keep = weak_from_this().lock();
     if (std::string word = stateInFront(); !word.empty()) statics_.GameState = word;
     if (shows(stepLevelUp) && stepLevelUp->panel()) stepLevelUp->celebrate();
-    if (pauseScreen && pauseScreen->parent() == this) {
+    if (shows(pauseScreen)) {
         pauseScreen->remove();
         auto* s = shell();
         if (!(s && s->SOUND_OFF)) {
@@ -390,7 +390,7 @@ void StoryMain::handleGate(rt::Event& e) {
     if (up) return silence();
     auto* s = shell();
     auto* record = gameData();
-    const bool paused = pauseScreen && pauseScreen->parent() == this;
+    const bool paused = shows(pauseScreen);
     if ((s && s->isVideoCalled) || paused || (record && !record->IsGameActive)) return;
     restoreVolumes();
 }
@@ -407,7 +407,7 @@ void StoryMain::handleActive(rt::Event&) {
         silence();
         return;
     }
-    if (pauseScreen && pauseScreen->parent() == this) {
+    if (shows(pauseScreen)) {
         silence();
     } else {
         restoreVolumes();
@@ -419,7 +419,7 @@ void StoryMain::onBackPressed_Game() {
     const auto& word = statics_.GameState;
     // A scene, reward or pause screen that could not be made leaves nothing to go back through:
     // the back key then leads to the level map, so the player is never stuck on an empty screen.
-    const bool paused = pauseScreen && pauseScreen->parent() == this;
+    const bool paused = shows(pauseScreen);
     const bool stranded = !paused && (stateInFront().empty() || (word == "game" && !pauseScreen));
     if (word == "play" || stranded) createScreen("selection");
     else if (word == "game") pauseGame();

@@ -26,6 +26,11 @@ std::map<std::string, StoryModuleCode>& moduleCode() {
 // A frame class name of the row, or the rule's.
 std::string nameOr(const std::string& given, const std::string& rule) { return given.empty() ? rule : given; }
 
+// The row's classes that the frame defines and its shared library names alike.
+std::string panelOf(const LevelRow& row) { return nameOr(row.frame.panel, "SettingPanel_" + row.module); }
+std::string coinAddOf(const LevelRow& row) { return nameOr(row.frame.coinAdd, "CoinAdd_" + row.module); }
+std::string coinAddTextOf(const LevelRow& row) { return nameOr(row.frame.coinAddLabel, "CoinAddText_" + row.module); }
+
 void defineFrame(rt::ClassRegistry& r, const LevelRow& row, const StoryModuleCode& code) {
     StoryStatics* st = code.statics;
     const std::string& m = row.module;
@@ -39,7 +44,7 @@ void defineFrame(rt::ClassRegistry& r, const LevelRow& row, const StoryModuleCod
     r.define(row.startCard, [st, n = row.startCard] { return rt::make<StartCard>(n, *st); });
     r.define(row.pauseScreen, [st, n = row.pauseScreen] { return rt::make<PauseScreen>(n, *st); });
     r.define(row.rewardScreen, [st, n = row.rewardScreen, reward] { return rt::make<RewardScreen>(n, *st, reward); });
-    std::string coinAdd = nameOr(f.coinAdd, "CoinAdd_" + m);
+    std::string coinAdd = coinAddOf(row);
     r.define(coinAdd, [n = coinAdd, rest = f.coinRestAfterReward] { return rt::make<StoryCoinClip>(n, rest); });
     r.define("LevelPemmyLaugh_" + m, [st, m] { return rt::make<RewardCheerClip>("LevelPemmyLaugh_" + m, *st, true); });
     r.define("LevelPemmyClap_" + m, [st, m] { return rt::make<RewardCheerClip>("LevelPemmyClap_" + m, *st, false); });
@@ -48,8 +53,8 @@ void defineFrame(rt::ClassRegistry& r, const LevelRow& row, const StoryModuleCod
     if (f.rewardPanelHides)
         r.define("LevelUpPanel_" + m, [m] { return rt::make<RewardPanelClip>("LevelUpPanel_" + m); });
     widgets::WidgetClassNames names;
-    names.panel = nameOr(f.panel, "SettingPanel_" + m);
-    names.coinAddLabel = nameOr(f.coinAddLabel, "CoinAddText_" + m);
+    names.panel = panelOf(row);
+    names.coinAddLabel = coinAddTextOf(row);
     names.logo = f.logo;
     for (const char* b : {"BtnStart_", "BtnGetFree_", "BtnHome_", "BtnPlay_", "BtnNext_", "BtnReplay_",
                           "BtnNextTaskUp_", "BtnHomeL_"})
@@ -64,9 +69,9 @@ rt::AssetLibrary::Values frameValues(const LevelRow& row) {
     const FrameClassNames& f = row.frame;
     return {{"module", m},
             {"logo", f.logo},
-            {"panel", nameOr(f.panel, "SettingPanel_" + m)},
-            {"coinAdd", nameOr(f.coinAdd, "CoinAdd_" + m)},
-            {"coinAddText", nameOr(f.coinAddLabel, "CoinAddText_" + m)},
+            {"panel", panelOf(row)},
+            {"coinAdd", coinAddOf(row)},
+            {"coinAddText", coinAddTextOf(row)},
             {"doneButton", f.doneButton},
             {"pauseBackdrop", f.pauseDarkens ? "BlackPatch" : ""},
             {"rewardButtons", f.rewardButtonsWait ? "hidden" : ""},

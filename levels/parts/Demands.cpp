@@ -6,9 +6,12 @@
 
 namespace {
 
-void showLabel(rt::MovieClip& bubble, const std::string& label) {
-    if (auto inner = bubble.child<rt::MovieClip>("hint")) inner->gotoAndStop(label);
+// The bubble's inner `hint` to the label; returns it, or null (a miss) without one.
+std::shared_ptr<rt::MovieClip> showLabel(rt::MovieClip& bubble, const std::string& label) {
+    auto inner = bubble.child<rt::MovieClip>("hint");
+    if (inner) inner->gotoAndStop(label);
     else rt::runtime().reportMiss("instance", bubble.className() + " hint");
+    return inner;
 }
 
 } // namespace
@@ -126,15 +129,13 @@ void Demands::stepDelays() {
 void Demands::delay(Bubble which) {
     auto& s = state(which);
     if (++s.delay < rules_.delay) return;
+    s.delay = 0;
+    s.pending = false;
     if (rules_.placed) {
-        s.delay = 0;
-        s.pending = false;
         grow(*clip(which));
         return;
     }
     stage_.waits->restart(waitOf(which));
-    s.delay = 0;
-    s.pending = false;
     auto b = s.clip;
     b->visible = true;
     // Frame 2 shows for a whole frame before the bubble grows on.
@@ -147,13 +148,10 @@ void Demands::delay(Bubble which) {
 
 void Demands::grow(rt::MovieClip& b) {
     b.gotoAndPlay(2);
-    if (auto picture = b.child<rt::MovieClip>("hint")) {
-        picture->gotoAndStop(stage_.request ? stage_.request() : std::string());
+    if (auto picture = showLabel(b, stage_.request ? stage_.request() : std::string())) {
         // A mirrored bubble still reads the right way round.
         picture->scaleX = b.scaleX < 0 ? -1 : 1;
         picture->scaleY = b.scaleY < 0 ? -1 : 1;
-    } else {
-        rt::runtime().reportMiss("instance", b.className() + " hint");
     }
 }
 

@@ -14,7 +14,6 @@ public:
     void at(rt::MovieClip& clip, int frame, std::function<void()> step);
     // Moves the steps of frame 0 to the last frame (from the clip's initialize()).
     void bindLast(rt::MovieClip& clip);
-    bool has(int frame) const { return steps_.count(frame) > 0; }
 
 private:
     void bind(rt::MovieClip& clip, int frame);

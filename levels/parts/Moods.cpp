@@ -47,13 +47,11 @@ int Moods::Family::rank(Mood mood) const {
     return 0;
 }
 
-namespace {
-
-// Moods written as a timeline clip's own labels.
-const MoodFamily labelMoods{"normal", "watch", "tense", "sobbing"};
-const MoodFamily labelMoodsGrownUp{"normal", "", "tense", ""};
-
-} // namespace
+const Moods::Family& Moods::labelFamily(MoodKind kind) {
+    // Moods written as a timeline clip's own labels.
+    static const Family moods{{"normal", "watch", "tense", "sobbing"}, {}}, grownUp{{"normal", "", "tense", ""}, {}};
+    return kind == MoodKind::GrownUp ? grownUp : moods;
+}
 
 Moods::Mood Moods::nextMood(const Family& f, Mood mood, MoodKind kind) {
     const bool sobs = !f.moods.sobbing.empty();
@@ -140,14 +138,13 @@ void Moods::runLadders() {
 }
 
 bool Moods::read(const std::string& who, MoodKind kind, bool onlyLabels, Face& face) const {
-    static const Family labels{labelMoods, {}}, labelsGrownUp{labelMoodsGrownUp, {}};
     face.posture = stage_.posture(who);
     if (face.posture.empty() || onlyLabels) {
         face.labelClip = labelClipOf(who);
         if (!face.labelClip) return false;
         face.posture = face.labelClip->currentLabel();
         face.family = familyOf(who, face.posture);
-        if (!face.family) face.family = kind == MoodKind::GrownUp ? &labelsGrownUp : &labels;
+        if (!face.family) face.family = &labelFamily(kind);
     } else {
         face.family = familyOf(who, face.posture);
     }
@@ -238,14 +235,13 @@ void Moods::stopPemmyLoops(const PemmyLoops& loops) {
         stopPemmyLoopsByWord(loops);
         return;
     }
-    static const Family labels{labelMoods, {}};
     std::string p = stage_.posture("pemmy");
     const Family* family = nullptr;
     if (p.empty()) {
         auto lc = labelClipOf("pemmy");
         if (!lc) return;
         p = lc->currentLabel();
-        family = &labels;
+        family = &labelFamily(MoodKind::Pemmy);
     } else {
         family = familyOf("pemmy", p);
     }

@@ -121,6 +121,8 @@ private:
     // The next mood of a ladder step, and of a miss (one toward sobbing, never back); None: no step.
     static Mood nextMood(const Family& f, Mood mood, MoodKind kind);
     static Mood worseMood(const Family& f, Mood mood, MoodKind kind);
+    // The family of a face that reads its mood from its clip's own labels.
+    static const Family& labelFamily(MoodKind kind);
 
     // What a character's face shows: its posture (a label of the label clip when the holder shows
     // nothing, or always with `onlyLabels`) and the family it belongs to.

@@ -49,11 +49,7 @@ void PreparedClips::prepareAll(std::span<const Entry> clips, std::span<const Ent
 }
 
 std::shared_ptr<rt::MovieClip> PreparedClips::clip(const std::string& label) {
-    if (auto it = freshClips_.find(label); it != freshClips_.end()) {
-        auto c = rt::runtime().classes().createAs<rt::MovieClip>(it->second);
-        if (c) keep(label, c);
-        return c;
-    }
+    if (auto it = freshClips_.find(label); it != freshClips_.end()) return prepare(label, it->second);
     if (auto it = clips_.find(label); it != clips_.end()) return it->second;
     rt::runtime().reportMiss("instance", scene_.className() + " clip " + label);
     return nullptr;
