@@ -1,6 +1,5 @@
 #include "runtime/Runtime.hpp"
 
-#include "runtime/FileRead.hpp"
 #include "runtime/LocalStore.hpp"
 #include "runtime/MovieClip.hpp"
 #include "PressWalk.hpp"

@@ -186,7 +186,6 @@ public:
 
 protected:
     friend class DisplayObjectContainer;
-    friend class Runtime;
     friend class Playheads;
     friend class PressWalk;
     friend class MovieClip;
@@ -316,7 +315,6 @@ protected:
     Children children_;
 
 private:
-    friend class Runtime;
     friend class Playheads;
     friend class PressWalk;
     friend class HeldBoxTally;
