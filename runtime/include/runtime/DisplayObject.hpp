@@ -139,6 +139,8 @@ public:
     // The root of the tree this object is in (itself when it has no parent).
     DisplayObject* root();
     bool isOnStage() const { return stage() != nullptr; }
+    // It and every object that holds it are visible.
+    bool effectivelyVisible() const;
     std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
 
     // Transform from local to parent coordinates.
