@@ -27,12 +27,6 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
-bool effectivelyVisible(const rt::DisplayObject& o) {
-    for (const rt::DisplayObject* p = &o; p; p = p->parent())
-        if (!p->visible) return false;
-    return true;
-}
-
 // Topmost visible descendant with the name.
 std::shared_ptr<rt::DisplayObject> findVisible(const rt::DisplayObjectContainer& c, const std::string& name) {
     const auto& kids = c.children();
@@ -170,7 +164,7 @@ std::shared_ptr<rt::DisplayObject> Driver::tryResolve(const std::string& path, s
             return nullptr;
         }
     }
-    if (!effectivelyVisible(*o)) {
+    if (!o->effectivelyVisible()) {
         why = "'" + path + "' is not visible";
         return nullptr;
     }

@@ -122,6 +122,12 @@ Stage* DisplayObject::stage() const {
     return const_cast<Stage*>(o->asStage());
 }
 
+bool DisplayObject::effectivelyVisible() const {
+    for (const DisplayObject* o = this; o; o = o->parent())
+        if (!o->visible) return false;
+    return true;
+}
+
 DisplayObject* DisplayObject::root() {
     DisplayObject* o = this;
     while (o->parent_) o = o->parent_;

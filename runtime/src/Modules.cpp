@@ -132,8 +132,7 @@ std::shared_ptr<AssetLibrary> Modules::readLibrary(const std::string& assetsDir,
 
 std::string Modules::check(const std::string& module) const {
     std::string error;
-    RegularFiles listings;
-    if (auto lib = readModuleFiles(run_.options().assetsDir + "/" + module, module, error, listings)) checked_[module] = std::move(lib);
+    if (auto lib = readLibrary(run_.options().assetsDir, module, error)) checked_[module] = std::move(lib);
     else checked_.erase(module);
     return error;
 }

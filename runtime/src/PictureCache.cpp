@@ -1,4 +1,5 @@
 #include "runtime/PictureCache.hpp"
+#include "runtime/AddressCheck.hpp"
 #include "runtime/FileRead.hpp"
 #include "runtime/RasterHeader.hpp"
 
@@ -12,14 +13,7 @@
 #include <system_error>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PEMMY_LEAK_CHECK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PEMMY_LEAK_CHECK 1
-#endif
-#endif
-#ifdef PEMMY_LEAK_CHECK
+#if PEMMY_ADDRESS_CHECK
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -67,7 +61,7 @@ SDL_Surface* loadRaster(RasterHeader::Format format, SDL_RWops* rw) {
 // bytes a file; the game decodes a file once). The leak check passes over what this one call
 // allocates, so that it still finds every other leak.
 SDL_Surface* loadVector(SDL_RWops* rw, int width, int height) {
-#ifdef PEMMY_LEAK_CHECK
+#if PEMMY_ADDRESS_CHECK
     __lsan::ScopedDisabler libraryLeak;
 #endif
     return IMG_LoadSizedSVG_RW(rw, width, height);

@@ -1,6 +1,5 @@
 #include "runtime/Runtime.hpp"
 
-#include "runtime/FileRead.hpp"
 #include "runtime/LocalStore.hpp"
 #include "runtime/MovieClip.hpp"
 #include "PressWalk.hpp"
@@ -370,15 +369,6 @@ void Runtime::reportMiss(const std::string& kind, const std::string& what) {
 
 // ---- sounds of frames ---------------------------------------------------------------------------
 
-namespace {
-// It and every parent are visible.
-bool seen(const DisplayObject& clip) {
-    for (const DisplayObject* o = &clip; o; o = o->parent())
-        if (!o->visible) return false;
-    return true;
-}
-} // namespace
-
 void Runtime::frameSoundDue(MovieClip& clip) {
     // A clip made and sent on in one tick says only the frame it lands on, once.
     for (auto& due : frameSoundsDue_)
@@ -399,14 +389,14 @@ void Runtime::playFrameSounds() {
         if (!clip || !clip->isOnStage()) continue;
         std::string sound = clip->frameSound();
         if (sound.empty()) continue;
-        if (!seen(*clip)) {
+        if (!clip->effectivelyVisible()) {
             frameSoundDue(*clip);
             continue;
         }
         // A line that must wait its turn is kept, however late, while its frame is still shown.
         VoiceQueue::HeldBy held(voices_, [shown = std::weak_ptr<MovieClip>(clip), sound] {
             auto c = shown.lock();
-            return c && c->isOnStage() && c->frameSound() == sound && seen(*c);
+            return c && c->isOnStage() && c->frameSound() == sound && c->effectivelyVisible();
         });
         std::erase_if(frameSoundPlayers_, [](const auto& p) { return p.first.expired(); });
         if (!frameSoundPlayers_.empty()) {

@@ -1,19 +1,12 @@
 #pragma once
+#include "runtime/AddressCheck.hpp"
+
 #include <cstddef>
 #include <memory>
 
 namespace rt {
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PEMMY_POOLS_BLOCKS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PEMMY_POOLS_BLOCKS 0
-#endif
-#endif
-#ifndef PEMMY_POOLS_BLOCKS
-#define PEMMY_POOLS_BLOCKS 1
-#endif
+#define PEMMY_POOLS_BLOCKS (!PEMMY_ADDRESS_CHECK)
 
 // Small blocks by size class, taken back into a list and handed out again. Timelines make and drop
 // the parts of a figure every few frames; the general allocator spent a fifth of such a frame on

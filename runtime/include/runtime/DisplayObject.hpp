@@ -139,6 +139,8 @@ public:
     // The root of the tree this object is in (itself when it has no parent).
     DisplayObject* root();
     bool isOnStage() const { return stage() != nullptr; }
+    // It and every object that holds it are visible.
+    bool effectivelyVisible() const;
     std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
 
     // Transform from local to parent coordinates.
@@ -186,7 +188,6 @@ public:
 
 protected:
     friend class DisplayObjectContainer;
-    friend class Runtime;
     friend class Playheads;
     friend class PressWalk;
     friend class MovieClip;
@@ -316,7 +317,6 @@ protected:
     Children children_;
 
 private:
-    friend class Runtime;
     friend class Playheads;
     friend class PressWalk;
     friend class HeldBoxTally;

@@ -91,7 +91,6 @@ private:
     std::size_t runningAt_ = SIZE_MAX; // place among the runtime's running clips
     std::size_t startTree_ = 0;        // its place in the order a pass started with (placedAt_)
     std::size_t startPlace_ = 0;
-    friend class Runtime;
     friend class Playheads;
 };
 

@@ -17,8 +17,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace rt {
