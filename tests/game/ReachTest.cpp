@@ -34,12 +34,6 @@ constexpr double FINGER = 34;
 // narrower than a finger misses all four corners.
 constexpr int MISSES_IN_A_FINGER = 3;
 
-bool shown(const rt::DisplayObject& o) {
-    for (const rt::DisplayObject* p = &o; p; p = p->parent())
-        if (!p->visible) return false;
-    return true;
-}
-
 // The level that holds the object, or null outside a level.
 const rt::DisplayObject* levelOf(const rt::DisplayObject& o) {
     for (const rt::DisplayObject* p = &o; p; p = p->parent())
@@ -55,7 +49,7 @@ bool wishBeforeOpen(const rt::DisplayObject& o) {
     const std::string& n = o.name();
     if (n != "hint" && n != "ohint" && n != "mhint" && n != "grandpahint") return false;
     auto wish = clip->child<rt::DisplayObject>("hint");
-    return wish && shown(*wish) && wish->getBounds() && clip->currentLabel() != "end";
+    return wish && wish->effectivelyVisible() && wish->getBounds() && clip->currentLabel() != "end";
 }
 
 // A wish bubble of a level, standing open: the story scenes' hint, ohint (mhint) and grandpahint at "end",
@@ -121,7 +115,7 @@ bool partHolds(rt::DisplayObject& o, double x, double y) {
     bool held = false;
     eachObject(o, [&](rt::DisplayObject& part) {
         auto own = part.ownBox();
-        if (held || !own || !shown(part)) return;
+        if (held || !own || !part.effectivelyVisible()) return;
         held = part.globalMatrix().mapRect(*own).contains(x, y);
     });
     return held;
@@ -150,10 +144,10 @@ bool bubble(const rt::DisplayObject& o, const rt::DisplayObject& level) {
 void checkHand(rt::DisplayObject& level, std::set<std::string>& found) {
     auto* box = level.asContainer();
     auto hand = box ? box->getChildByName("hand") : nullptr;
-    if (!hand || !shown(*hand) || !hand->getBounds()) return;
+    if (!hand || !hand->effectivelyVisible() || !hand->getBounds()) return;
     int at = box->getChildIndex(hand.get());
     for (const auto& k : box->children()) {
-        if (box->getChildIndex(k.get()) <= at || !shown(*k) || !k->getBounds()) continue;
+        if (box->getChildIndex(k.get()) <= at || !k->effectivelyVisible() || !k->getBounds()) continue;
         if (bubble(*k, level) || k->name() == "dropGlow")
             found.insert(k->name() + " over the hand in " + level.className());
     }
@@ -170,7 +164,7 @@ Findings play(const std::string& script) {
                 found.early.insert(o.name() + " " + o.parent()->className() + " on frame " +
                                    std::to_string(dynamic_cast<rt::MovieClip&>(o).currentFrame()) + " at " +
                                    std::to_string(o.x) + "," + std::to_string(o.y));
-            if (!openBubble(o) || !shown(o)) return;
+            if (!openBubble(o) || !o.effectivelyVisible()) return;
             auto b = o.getBounds();
             if (!b) return;
             if (b->x < -0.5 || b->y < -0.5 || b->right() > rt::Stage::WIDTH + 0.5 || b->bottom() > rt::Stage::HEIGHT + 0.5)
@@ -306,7 +300,7 @@ TEST(Reach, WhileAThingIsCarriedItsPlaceGlowsUnderTheHand) {
         auto glowIn = [&](const char* place) {
             auto* level = levelOf(*t.driver->resolve(place));
             auto glow = level ? const_cast<rt::DisplayObject*>(level)->asContainer()->getChildByName("dropGlow") : nullptr;
-            if (!glow || !shown(*glow)) return std::string("none");
+            if (!glow || !glow->effectivelyVisible()) return std::string("none");
             auto g = glow->getBounds();
             auto b = t.driver->resolve(place)->getBounds();
             return g && b && b->contains(g->x + g->width / 2, g->y + g->height / 2) ? std::string("on the place")
