@@ -42,7 +42,7 @@ struct Playheads::Pass {
     // Once code changed a tree during the pass, places are taken from the order at that moment:
     // each tree's places are taken just before it first changes, or when asked for.
     bool placed = false;
-    Playheads* run = nullptr;
+    Playheads* playheads = nullptr;
     const DisplayObject* stage = nullptr;
     bool before(const Turn& a, const Turn& b) const {
         if (placed) return placedBefore(a, b);
@@ -55,8 +55,8 @@ struct Playheads::Pass {
     [[gnu::noinline]] bool placedBefore(const Turn& a, const Turn& b) const {
         MovieClip* ca = a.clip.get();
         MovieClip* cb = b.clip.get();
-        run->treeChanging(*ca);
-        run->treeChanging(*cb);
+        playheads->treeChanging(*ca);
+        playheads->treeChanging(*cb);
         if (ca->startTree_ != cb->startTree_) return ca->startTree_ < cb->startTree_;
         return ca->startPlace_ < cb->startPlace_;
     }
@@ -148,7 +148,7 @@ void Playheads::advance(std::uint64_t tick, const DisplayObject& stage) {
             kept->clips.push_back(t.clip.get());
         }
     }
-    pass.run = this;
+    pass.playheads = this;
     Pass* outer = std::exchange(pass_, &pass);
     std::uint64_t outerPlacing = std::exchange(placingPass_, 0);
     for (pass.at = 0; pass.at < pass.turns.size(); ++pass.at) {
