@@ -279,8 +279,7 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
         }
     }
     if (!(SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) SDL_GetWindowSize(sdl.window, &state.width, &state.height);
-    if (!stateDir.empty() && !saveWindowState(stateDir, state))
-        rt::Runtime::log("cannot keep the window's size in " + windowStatePath(stateDir));
+    if (!stateDir.empty()) saveWindowState(stateDir, state, run.options().dataDir);
     run.shutdown();
     run.setSoundBackend(nullptr);
     return exitCode;

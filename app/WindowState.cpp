@@ -1,5 +1,7 @@
 #include "app/WindowState.hpp"
 
+#include "runtime/FileWrite.hpp"
+#include "runtime/Runtime.hpp"
 #include "runtime/Stage.hpp"
 
 #include <nlohmann/json.hpp>
@@ -45,24 +47,22 @@ WindowState loadWindowState(const std::string& stateDir, const std::string& form
     return state;
 }
 
-bool saveWindowState(const std::string& stateDir, const WindowState& state) {
+bool saveWindowState(const std::string& stateDir, const WindowState& state, const std::string& formerDir) {
     std::string path = windowStatePath(stateDir);
     if (path.empty()) return false;
-    std::error_code made;
-    fs::create_directories(stateDir, made);
-    nlohmann::json j = {{"width", state.width}, {"height", state.height}, {"fullscreen", state.fullscreen}};
-    std::string temp = path + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << j.dump() << '\n';
-        out.flush();
-        if (!out) return false;
-    }
     std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (!ec) return true;
-    fs::remove(temp, ec);
-    return false;
+    fs::create_directories(stateDir, ec);
+    nlohmann::json j = {{"width", state.width}, {"height", state.height}, {"fullscreen", state.fullscreen}};
+    std::string error;
+    if (!rt::replaceFile(path, j.dump() + '\n', error)) {
+        rt::Runtime::log("window: " + error);
+        return false;
+    }
+    // Kept in the state folder now, the earlier version's copy would only stand there unread.
+    if (std::string former = windowStatePath(formerDir); !former.empty() && !fs::equivalent(stateDir, formerDir, ec) &&
+                                                            fs::is_regular_file(fs::symlink_status(former, ec)))
+        fs::remove(former, ec);
+    return true;
 }
 
 WindowPlace placeWindow(int width, int height, const WindowPlace& area) {

@@ -21,9 +21,9 @@ std::string windowStatePath(const std::string& dir);
 // the default for a missing, damaged or unlikely file (a window is never kept smaller than a quarter
 // of the stage nor larger than MaxWindowSide on a side).
 WindowState loadWindowState(const std::string& stateDir, const std::string& formerDir = "");
-// Keeps the state in stateDir for the next start (written whole or not at all); false when it
-// cannot be written.
-bool saveWindowState(const std::string& stateDir, const WindowState& state);
+// Keeps the state in stateDir for the next start (written whole or not at all) and removes the one
+// formerDir held; false, with a log line, when it cannot be written.
+bool saveWindowState(const std::string& stateDir, const WindowState& state, const std::string& formerDir = "");
 // Where a window of the kept size opens in a screen's usable area: centred in it, at that size or,
 // when it does not fit, shrunk to fit with its proportions kept.
 WindowPlace placeWindow(int width, int height, const WindowPlace& area);

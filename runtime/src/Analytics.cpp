@@ -1,6 +1,7 @@
 #include "runtime/Analytics.hpp"
 
 #include "PerRun.hpp"
+#include "runtime/FileWrite.hpp"
 #include "runtime/Runtime.hpp"
 
 #include <nlohmann/json.hpp>
@@ -32,18 +33,8 @@ void trim(const std::string& path) {
     tail.resize(static_cast<std::size_t>(in.gcount()));
     auto firstWhole = tail.find('\n');
     tail.erase(0, firstWhole == std::string::npos ? tail.size() : firstWhole + 1);
-    std::string temp = path + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << tail;
-        out.flush();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            return;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::filesystem::remove(temp, ec);
+    std::string error;
+    replaceFile(path, tail, error);
 }
 
 } // namespace
@@ -71,12 +62,10 @@ void Analytics::sendScreenView(const std::string& screenName) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     trim(path);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (!out && !state.writeFailureLogged) {
+    std::string error;
+    if (!appendToFile(path, line + '\n', error) && !state.writeFailureLogged) {
         state.writeFailureLogged = true;
-        Runtime::log("analytics: cannot write " + path);
+        Runtime::log("analytics: " + error);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "PerRun.hpp"
 #include "runtime/DisplayObject.hpp"
+#include "runtime/FileWrite.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
 
@@ -218,18 +219,9 @@ void NativeServices::save() const {
     // Written beside and renamed over, so a crash never leaves half a file.
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        out.flush();
-        if (!out) {
-            Runtime::log("notifications: cannot write " + temp);
-            return;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) Runtime::log("notifications: cannot replace " + path + ": " + ec.message());
+    std::string error;
+    if (!replaceFile(path, root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n', error))
+        Runtime::log("notifications: " + error);
 }
 
 void NativeServices::checkDue() {

@@ -74,6 +74,26 @@ TEST(WindowState, IsKeptInTheStateFolderAndStillReadWhereItWasKeptBefore) {
     EXPECT_EQ(app::loadWindowState(state, data).width, 0);
 }
 
+// The size is kept without harm to the progress beside it, whatever a stray file put in the way, and
+// once kept in the state folder the copy an earlier version left in the data folder goes.
+TEST(WindowState, KeepingTheSizeNeverWritesThroughWhatStandsInItsWay) {
+    std::string data = freshFolder("window-state-way-data"), state = freshFolder("window-state-way-state");
+    const fs::path store = fs::path(data) / "Spinnet004.sqlite";
+    std::ofstream(store) << "coins 1100";
+    fs::create_symlink(store, state + "/window.json.new");
+    keep(data, R"({"width":640,"height":400})");
+    ASSERT_TRUE(app::saveWindowState(state, {700, 420, true}, data));
+    std::ifstream in(store);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "coins 1100");
+    EXPECT_EQ(app::loadWindowState(state).width, 700);
+    EXPECT_FALSE(fs::exists(app::windowStatePath(data))) << "the earlier version's copy is left behind";
+    // Kept in the data folder itself (no state folder of its own), the file is the one just saved.
+    ASSERT_TRUE(app::saveWindowState(data, {640, 400, false}, data));
+    EXPECT_EQ(app::loadWindowState(data).width, 640);
+}
+
 // A window opens centred in the screen's usable area and wholly inside it: a kept size too large for
 // this screen shrinks with its proportions kept.
 TEST(WindowState, AWindowIsPlacedWithinTheUsableArea) {
