@@ -1,8 +1,11 @@
 #include "app/DataFolderLock.hpp"
 
+#include "runtime/FileWrite.hpp"
 #include "runtime/LocalStore.hpp"
 
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -13,18 +16,6 @@
 
 namespace app {
 
-namespace {
-
-const char* kindOf(mode_t mode) {
-    if (S_ISLNK(mode)) return "a symbolic link";
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "a device";
-}
-
-} // namespace
-
 DataFolderLock::DataFolderLock(const std::string& dataDir)
     : path_((std::filesystem::path(dataDir) / "pemmy.lock").string()) {
     // Another copy would lock whatever the link leads to, or nothing at all: a lock that is no
@@ -33,7 +24,7 @@ DataFolderLock::DataFolderLock(const std::string& dataDir)
     auto notAFile = [&](mode_t mode) {
         std::string why;
         if (!rt::LocalStore::folderTakesWrites(dataDir, why)) return;
-        kind_ = kindOf(mode);
+        kind_ = rt::kindOfFile(mode);
         state_ = State::NotAFile;
     };
     struct stat st {};
@@ -45,7 +36,18 @@ DataFolderLock::DataFolderLock(const std::string& dataDir)
     fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd_ < 0) fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd_ < 0) {
-        if (errno == ELOOP && ::lstat(path_.c_str(), &st) == 0) notAFile(st.st_mode); // made a link just now
+        const int error = errno;
+        if (error == ELOOP && ::lstat(path_.c_str(), &st) == 0) {
+            notAFile(st.st_mode); // made a link just now
+            return;
+        }
+        // Another user's lock (a run as root leaves one) or one of no permissions: unopened it keeps
+        // no second copy out either.
+        std::string why;
+        if (!rt::LocalStore::folderTakesWrites(dataDir, why)) return;
+        reason_ = std::strerror(error);
+        if (!reason_.empty()) reason_[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason_[0])));
+        state_ = State::CannotOpen;
         return;
     }
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -67,12 +69,13 @@ DataFolderLock::~DataFolderLock() {
 std::string DataFolderLock::refusal(const std::string& dataDir) const {
     if (state_ == State::Busy) return "Pemmy is already running on the data folder " + dataDir + ".";
     if (state_ == State::NotAFile) return "The lock " + path_ + " of the data folder is " + kind_ + ", not a file.";
+    if (state_ == State::CannotOpen) return "The lock " + path_ + " of the data folder cannot be opened: " + reason_ + ".";
     return "";
 }
 
 std::string DataFolderLock::remedy() const {
     if (state_ == State::Busy) return "Close it first: two copies at once would lose each other's progress.";
-    if (state_ == State::NotAFile)
+    if (state_ == State::NotAFile || state_ == State::CannotOpen)
         return "Remove it and start again: it keeps no second copy out, and two copies at once would lose each "
                "other's progress.";
     return "";

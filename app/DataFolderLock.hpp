@@ -12,6 +12,7 @@ public:
         Held,        // this copy plays on the folder
         Busy,        // another copy holds it
         NotAFile,    // the lock is a link, a folder or such, on a folder that takes writes: refused
+        CannotOpen,  // the lock cannot be opened (another user's, no permissions) on such a folder: refused
         Unavailable  // no lock can be had (a folder that cannot be written): played without one
     };
     explicit DataFolderLock(const std::string& dataDir);
@@ -21,14 +22,15 @@ public:
 
     State state() const { return state_; }
     const std::string& path() const { return path_; }
-    // Busy or NotAFile: what stops this copy from playing; else "".
+    // Busy, NotAFile or CannotOpen: what stops this copy from playing; else "".
     std::string refusal(const std::string& dataDir) const;
-    // Busy or NotAFile: what the player can do about it; else "".
+    // Busy, NotAFile or CannotOpen: what the player can do about it; else "".
     std::string remedy() const;
 
 private:
     std::string path_;
-    std::string kind_; // what the lock is when it is not a plain file
+    std::string kind_;   // what the lock is when it is not a plain file
+    std::string reason_; // why it cannot be opened
     int fd_ = -1;
     State state_ = State::Unavailable;
 };

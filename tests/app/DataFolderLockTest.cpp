@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -83,6 +84,63 @@ TEST(DataFolderLock, ALockThatIsNoPlainFileIsRefusedNamingIt) {
         EXPECT_NE(first.remedy().find("Remove it"), std::string::npos);
         EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(f.lock()))) << "left as it was";
     }
+}
+
+// What a lock made by `make` tells a copy of the game started by another user (root's permissions
+// bind no one, so as root the copy runs as nobody, on a folder of its own): its refusal, or "played"
+// when it may play.
+std::string refusalOfAnotherUsersCopy(const Folder& f, const std::function<void()>& make) {
+    const bool root = ::geteuid() == 0;
+    constexpr uid_t nobody = 65534;
+    if (root) fs::permissions(f.path, fs::perms::others_exec, fs::perm_options::add);
+    if (root && ::chown(f.data().c_str(), nobody, nobody) != 0) return "cannot give the folder away";
+    make();
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        if (root && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(1);
+        Lock lock(f.data().string());
+        std::string told = lock.state() == Lock::State::Held ? "played" : lock.refusal(f.data().string());
+        bool written = ::write(out[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(out[1]);
+    std::string told;
+    char piece[512];
+    for (ssize_t n; (n = ::read(out[0], piece, sizeof piece)) > 0;) told.append(piece, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? told : "the copy did not run";
+}
+
+// A lock that cannot be opened keeps no second copy out either: where the folder takes saves the
+// game is refused, naming the file and why, as for a lock that is no plain file.
+TEST(DataFolderLock, ALockThatCannotBeOpenedIsRefusedNamingWhy) {
+    const std::string permissionDenied = " of the data folder cannot be opened: permission denied.";
+    {
+        SCOPED_TRACE("the player's own lock of no permissions");
+        Folder f;
+        const std::string told = refusalOfAnotherUsersCopy(f, [&] {
+            Lock made(f.data().string()); // the copy's own, as an earlier run of it left it
+            fs::permissions(f.lock(), fs::perms::none);
+            if (::geteuid() == 0 && ::chown(f.lock().c_str(), 65534, 65534) != 0) ADD_FAILURE() << "cannot give it away";
+        });
+        EXPECT_EQ(told, "The lock " + f.lock().string() + permissionDenied);
+    }
+    if (::geteuid() == 0) {
+        SCOPED_TRACE("root's lock, as a run as root leaves it");
+        Folder f;
+        const std::string told = refusalOfAnotherUsersCopy(f, [&] {
+            Lock made(f.data().string());
+            fs::permissions(f.lock(), fs::perms::owner_read | fs::perms::owner_write);
+        });
+        EXPECT_EQ(told, "The lock " + f.lock().string() + permissionDenied);
+    }
+    Folder f;
+    EXPECT_EQ(refusalOfAnotherUsersCopy(f, [] {}), "played") << "a lock the copy makes itself";
 }
 
 // Where nothing can be saved no progress can be lost: the game plays on without a lock.
