@@ -26,13 +26,33 @@ int runWindowWithBrowser(rt::Runtime& run, const std::string& script, double qui
 }
 
 void showWarning(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), wrappedForBox(text).c_str(), nullptr);
 }
 
 const WindowModule table{PEMMY_VERSION, sizeof(WindowModule), runWindowWithBrowser, drawScreenshot,
                          rt::drawIntoBitmap, showWarning};
 
 } // namespace
+
+std::string wrappedForBox(const std::string& text, std::size_t width) {
+    std::string out;
+    std::size_t lineStart = 0, lastSpace = std::string::npos;
+    for (char c : text) {
+        out += c;
+        if (c == '\n') {
+            lineStart = out.size();
+            lastSpace = std::string::npos;
+        } else if (c == ' ') {
+            lastSpace = out.size() - 1;
+        }
+        if (out.size() - lineStart > width && lastSpace != std::string::npos) {
+            out[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return out;
+}
 
 } // namespace app
 

@@ -33,6 +33,10 @@ struct WindowModule {
 // (once; a module that cannot be loaded stays so). Null with the reason when it cannot be had.
 const WindowModule* windowModule(std::string& error);
 
+// The text with each line longer than `width` broken at its spaces: a message box does not wrap,
+// and a long reason would run off the screen. A word longer than that stays whole.
+std::string wrappedForBox(const std::string& text, std::size_t width = 72);
+
 // Loads a module file (an absolute path) and takes its table; null with the reason when the file
 // is missing, is no module, or was built for another program.
 const WindowModule* loadWindowModule(const std::string& path, std::string& error);

@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -97,11 +98,28 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A player who opened the game from the menu sees no terminal: the window build says why it
+    // cannot start in a box as well. A scripted run must not wait on one.
+    auto cannotStart = [&](const std::string& line, const std::string& box) {
+        std::cerr << "pemmy: " << line << std::endl;
+        std::string error;
+        if (!headless && script.empty())
+            if (const app::WindowModule* module = app::windowModule(error)) module->showWarning("Pemmy", box);
+        return FailedExit;
+    };
+    // What stops the game from reading its files, with what a grown-up can do where they are the
+    // game's own (an install puts them back).
+    auto unreadable = [](std::string what, bool own) {
+        if (!what.empty()) what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+        if (what.empty() || what.back() != '.') what += '.';
+        return "Pemmy cannot start.\n\n" + what +
+               (own ? "\n\nThe game's own files are missing or damaged: installing it again puts them back." : "");
+    };
+
     try {
         rt::loadSettings(settingsFile);
     } catch (const std::exception& e) {
-        std::cerr << "pemmy: " << e.what() << std::endl;
-        return FailedExit;
+        return cannotStart(e.what(), unreadable(e.what(), settingsFile == rt::Settings::defaultPath()));
     }
 
     std::error_code ec;
@@ -116,16 +134,8 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(options.dataDir, ec);
     app::DataFolderLock lock(options.dataDir);
-    if (const std::string running = lock.refusal(options.dataDir); !running.empty()) {
-        const std::string why = lock.remedy();
-        std::cerr << "pemmy: " << running << " " << why << std::endl;
-        // A player who opened the game from the menu sees no terminal; a scripted run must not wait.
-        std::string error;
-        if (!headless && script.empty())
-            if (const app::WindowModule* module = app::windowModule(error))
-                module->showWarning("Pemmy", running + "\n\n" + why);
-        return FailedExit;
-    }
+    if (const std::string running = lock.refusal(options.dataDir); !running.empty())
+        return cannotStart(running + " " + lock.remedy(), running + "\n\n" + lock.remedy());
     // The window needs its module before anything starts.
     std::string moduleError;
     if (!headless && !app::windowModule(moduleError)) {
@@ -141,10 +151,8 @@ int main(int argc, char** argv) {
         else if (static bool told = false; !std::exchange(told, true)) rt::Runtime::log("snapshots not drawn: " + error);
     });
     if (headless) run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
-    if (std::string error = app::startGame(run, app::StartPoint::parse(start)); !error.empty()) {
-        std::cerr << "pemmy: cannot start: " << error << std::endl;
-        return FailedExit;
-    }
+    if (std::string error = app::startGame(run, app::StartPoint::parse(start)); !error.empty())
+        return cannotStart("cannot start: " + error, unreadable(error, options.assetsDir == rt::defaultAssetsDir()));
     if (!headless) return app::windowModule(moduleError)->runWindow(run, script, 0);
 
     app::Driver driver(run, std::cout, std::cerr);

@@ -38,3 +38,18 @@ TEST(WindowModule, IsLookedForBesideTheProgramInTheBuildTree) {
     EXPECT_EQ(fs::path(path).parent_path(), fs::read_symlink("/proc/self/exe").parent_path());
     EXPECT_EQ(fs::path(path).filename(), "pemmy-window.so");
 }
+
+// A long reason is broken at its spaces into lines a box on a small screen can show whole.
+TEST(WindowModule, AWarningIsBrokenIntoLinesThatFitABox) {
+    struct Case {
+        const char* text;
+        const char* wrapped;
+    } cases[] = {
+        {"short line", "short line"},
+        {"one two three four", "one two\nthree four"},
+        {"one two\n\nthree four five", "one two\n\nthree four\nfive"},
+        {"/a/path/longer/than/the/box/is/wide stays", "/a/path/longer/than/the/box/is/wide\nstays"},
+        {"a b c d e f", "a b c d e f"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::wrappedForBox(c.text, 11), c.wrapped) << c.text;
+}
