@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -46,6 +49,13 @@ bool readSmallFile(const std::string& path, std::size_t limit, std::string& byte
         return false;
     }
     return true;
+}
+
+std::string whyUnopened(int error) {
+    if (error == EMFILE || error == ENFILE) return "the game has run out of file handles (too many files open)";
+    std::string why = std::strerror(error);
+    if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+    return why;
 }
 
 std::uint64_t orderKey(std::string_view name) {
@@ -101,11 +111,20 @@ bool RegularFiles::contains(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+int RegularFiles::unread(std::string_view folder) const {
+    auto it = unread_.find(folder);
+    return it == unread_.end() ? 0 : it->second;
+}
+
 const FolderListing* RegularFiles::listing(std::string_view folder) {
     // Files come sorted, so mostly from the folder before.
     if (!last_ || last_->first != folder) {
         auto it = folders_.find(folder);
-        if (it == folders_.end()) it = folders_.emplace(std::string(folder), FolderListing::read(std::string(folder))).first;
+        if (it == folders_.end()) {
+            auto listed = FolderListing::read(std::string(folder));
+            if (!listed) unread_.emplace(std::string(folder), errno);
+            it = folders_.emplace(std::string(folder), std::move(listed)).first;
+        }
         last_ = &*it;
     }
     return last_->second ? &*last_->second : nullptr;

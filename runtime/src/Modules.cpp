@@ -5,6 +5,7 @@
 #include "runtime/Runtime.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +24,11 @@ std::shared_ptr<AssetLibrary> readModuleFiles(const std::string& folder, const s
             // Its extension is ".lib" (a file named ".lib" alone has none).
             if (std::string_view name = listing->name(i); name.size() > 4 && name.ends_with(".lib"))
                 files.push_back(fs::path(folder) / name);
+    // A folder that is there but cannot be read says why (a game short of file handles, above all).
+    if (const int unread = listing ? 0 : listings.unread(folder); unread && unread != ENOENT && unread != ENOTDIR) {
+        error = folder + ": cannot be read: " + whyUnopened(unread);
+        return nullptr;
+    }
     if (!listing || files.empty()) {
         error = folder + ": no library file (*.lib) found";
         return nullptr;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,7 +41,10 @@ Settings Settings::load(const std::string& path) {
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
         throw SettingsError("settings file " + path + ": not a regular file");
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw SettingsError("settings file " + path + ": cannot be read (missing?)");
+    if (!in) {
+        const bool outOfHandles = errno == EMFILE || errno == ENFILE;
+        throw SettingsError("settings file " + path + ": cannot be read (" + (outOfHandles ? whyUnopened(errno) : "missing?") + ")");
+    }
     std::string text;
     if (!readUpTo(in, path, MaxFileBytes, text)) throw SettingsError("settings file " + path + ": read error");
     if (text.size() > MaxFileBytes)

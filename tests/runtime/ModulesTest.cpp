@@ -3,6 +3,7 @@
 
 #include "runtime/ClassRegistry.hpp"
 #include "runtime/FileRead.hpp"
+#include "runtime/Settings.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -12,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testing_support::TestRun;
 
@@ -345,4 +348,31 @@ TEST(Library, AModuleReadsTheLibrariesItSharesWithItsValues) {
     EXPECT_EQ(error, (assets / "common/frame.lib").string() + ":1:1: symbol 'Widget_m' already defined in another file of m");
     rt::ModuleCatalog::shareLibraries(std::move(before));
     fs::remove_all(assets);
+}
+
+// With no file handle left, a module's folder cannot be listed: the game says so, rather than that
+// the folder holds no library.
+TEST(Library, AGameOutOfFileHandlesSaysSo) {
+    TestRun t;
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+    // The lowest free handle: every one below it is taken, so with the limit there none is left.
+    const int lowest = ::dup(0);
+    ASSERT_GE(lowest, 0);
+    ::close(lowest);
+    rlimit none = was;
+    none.rlim_cur = static_cast<rlim_t>(lowest);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const std::string error = t.run.modules().check("fixture");
+    const std::string settings = [] {
+        try {
+            rt::Settings::load(PEMMY_TEST_DIR "/../config/settings.json");
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    }();
+    ::setrlimit(RLIMIT_NOFILE, &was);
+    EXPECT_NE(error.find(": cannot be read: the game has run out of file handles"), std::string::npos) << error;
+    EXPECT_NE(settings.find(": cannot be read (the game has run out of file handles"), std::string::npos) << settings;
 }

@@ -19,6 +19,10 @@ bool readUpTo(std::istream& in, const std::string& path, std::size_t limit, std:
 // reason, naming the file, otherwise.
 bool readSmallFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& error);
 
+// Why a file or folder could not be opened, for a message: what the system says of `error` (an
+// errno), or that the game ran out of file handles.
+std::string whyUnopened(int error);
+
 // The first eight bytes of a name, the first the highest, short names padded with zeros: keys in
 // number order are names in name order, and names with equal keys differ later if at all. Sorting
 // by them compares most names as one number.
@@ -28,7 +32,7 @@ std::uint64_t orderKey(std::string_view name);
 // leads to), from one read of the folder.
 class FolderListing {
 public:
-    // None when the folder cannot be read.
+    // None when the folder cannot be read, with errno telling why.
     static std::optional<FolderListing> read(const std::string& folder);
     std::size_t size() const { return entries_.size(); }
     std::string_view name(std::size_t i) const { return std::string_view(names_).substr(entries_[i].at, entries_[i].length); }
@@ -58,11 +62,14 @@ public:
     bool contains(const std::string& path);
     // The folder's listing, read the first time it is asked for; null when it cannot be read.
     const FolderListing* listing(std::string_view folder);
+    // Why the folder's listing could not be read (an errno), 0 when it was or was not asked for.
+    int unread(std::string_view folder) const;
 
 private:
     using Folders = std::unordered_map<std::string, std::optional<FolderListing>, FolderNameHash, std::equal_to<>>;
     Folders folders_;
     Folders::value_type* last_ = nullptr;
+    std::unordered_map<std::string, int, FolderNameHash, std::equal_to<>> unread_;
 };
 
 } // namespace rt
