@@ -16,9 +16,11 @@ std::string programDir() {
 std::string installedShareDir() {
     std::string program = programDir();
     if (program.empty()) return "";
-    fs::path share = fs::path(program).parent_path() / "share" / "pemmy";
+    // Told by where the program is, not by what is found: an install whose files are gone says so
+    // instead of playing from a source tree that may still be there.
     std::error_code ec;
-    return fs::is_directory(share / "assets", ec) ? share.string() : "";
+    if (fs::equivalent(program, PEMMY_BUILD_DIR, ec)) return "";
+    return (fs::path(program) / PEMMY_FILES_FROM_PROGRAM).lexically_normal().string();
 }
 
 std::string defaultAssetsDir() {

@@ -68,6 +68,18 @@ TEST(Program, PrintsItsVersionAndWhatAPlayerMayUse) {
     EXPECT_EQ(help.code, 0) << help.out;
     for (const char* says : {"--version", "--data-dir", "--headless", "F11", "Alt+Enter", "Escape", "full screen"})
         EXPECT_NE(help.out.find(says), std::string::npos) << says << "\n" << help.out;
+    // The manual page lists every option the help does, short names too.
+    std::ifstream page(PEMMY_TEST_DIR "/../packaging/pemmy.6.in");
+    std::string pageText((std::istreambuf_iterator<char>(page)), {});
+    pageText = std::regex_replace(pageText, std::regex(R"(\\-)"), "-");
+    const std::regex option(R"((?:^|\n) +(-[a-z]|--[a-z-]+)(?:,(--[a-z-]+))?)");
+    std::set<std::string> names;
+    for (std::sregex_iterator it(help.out.begin(), help.out.end(), option), end; it != end; ++it)
+        for (int name = 1; name <= 2; ++name)
+            if ((*it)[name].matched) names.insert((*it)[name]);
+    EXPECT_TRUE(names.count("-h") && names.count("--headless")) << help.out;
+    for (const std::string& name : names)
+        EXPECT_TRUE(std::regex_search(pageText, std::regex("(^|[\\s\"])" + name + "($|[^a-z-])"))) << name << " is not in the manual page";
 }
 
 // Every wrong option or value ends with the one code for it, naming what is wrong, and leaves no
@@ -244,12 +256,17 @@ TEST(Program, ASecondCopyOnADataFolderIsRefusedWhileTheFirstPlays) {
 // needs them. Without it, or with a file there that is no module, a headless game still plays; a
 // screenshot is a script error naming the module, and the window is refused at once with exit 1.
 TEST(Program, WithoutItsWindowModuleStillPlaysHeadlessAndSaysWhatIsMissing) {
+    // A program out of its build tree is an installed one: laid out as one, its module left out.
     std::string dir = freshFolder("nomodule");
-    ASSERT_EQ(std::system(("cp " PEMMY_BINARY " " + dir + "/pemmy").c_str()), 0);
-    std::string copy = "timeout -k 5 60 " + dir + "/pemmy --data-dir " + dir + "/data" + fixture;
+    fs::create_directories(dir + "/games");
+    fs::create_directories(dir + "/lib/games/pemmy");
+    fs::create_directories(dir + "/share/games/pemmy");
+    ASSERT_EQ(std::system(("cp " PEMMY_BINARY " " + dir + "/games/pemmy").c_str()), 0);
+    fs::copy_file(PEMMY_TEST_DIR "/../config/settings.json", dir + "/share/games/pemmy/settings.json");
+    std::string copy = "timeout -k 5 60 " + dir + "/games/pemmy --data-dir " + dir + "/data" + fixture;
     std::string script = dir + "/shot.script";
     std::ofstream(script) << "frames 2\necho played\nscreenshot " << dir << "/shot.png\necho drawn\n";
-    const std::string module = dir + "/pemmy-window.so";
+    const std::string module = dir + "/lib/games/pemmy/pemmy-window.so";
     for (const char* broken : {"", "not a module"}) {
         if (*broken) std::ofstream(module) << broken;
         auto headless = runShell(copy + " --headless --script " + script);

@@ -37,7 +37,7 @@ code=0; out=$(env -u DISPLAY "$work/prefix/games/pemmy" --data-dir "$work/data-s
 [ $code = 1 ] && grep -q "the window module $module is missing" <<<"$out" ||
   { echo "without its module the installed program ends with $code:"; echo "$out"; exit 1; }
 mv "$work/module.so" "$module"
-rm "$work"/prefix/share/pemmy/assets/Welcome/*.lib
+rm "$work"/prefix/share/games/pemmy/assets/Welcome/*.lib
 out=$(play 2 2>&1) || true
 if grep -q '"module":"Welcome"' <<<"$out"; then
   echo "the installed program read a library that is not installed"; exit 1

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the build into a player's own ~/.local (in a temporary home whose name holds a space),
-# whose games folder is not on the PATH, and starts the game as the desktop's menu would: the Exec
-# line of the installed entry, with the player's HOME and no XDG folders set, on a virtual display.
-# The window opens, the progress goes to ~/.local/share/pemmy, and the game ends when asked to.
+# Installs the build into a player's own ~/.local (in a temporary home whose name holds a space and
+# a %, which the entry would take for a field code unescaped), whose games folder is not on the PATH,
+# and starts the game as the desktop's menu would: the Exec line of the installed entry, with the
+# player's HOME and no XDG folders set, on a virtual display. The window opens, the progress goes to
+# ~/.local/share/pemmy, and the game ends when asked to.
 #   tests/install/menu-entry.sh BUILD   (runs itself again under xvfb-run)
 set -euo pipefail
 build=$1
@@ -14,13 +15,15 @@ if [ -z "${PEMMY_MENU_DISPLAY:-}" ]; then
 fi
 work=$(mktemp -d)
 trap '[ -z "${game:-}" ] || kill $game 2>/dev/null; rm -rf "$work"' EXIT
-home="$work/a player"
+home="$work/a player at 100%"
 cmake --install "$build" --prefix "$home/.local" >/dev/null
 entry=$home/.local/share/applications/pemmy.desktop
 desktop-file-validate "$entry" || { echo "the installed entry does not pass the checks"; exit 1; }
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
-# The entry's own escapes (a doubled \), then its quoting, which is the shell's double quoting.
-eval "set -- ${exec_line//\\\\/\\}"
+# The entry's own escapes (a doubled \ and a doubled %), then its quoting, which is the shell's
+# double quoting.
+unescaped=${exec_line//\\\\/\\}
+eval "set -- ${unescaped//%%/%}"
 [ $# = 1 ] && [ "$1" = "$home/.local/games/pemmy" ] || { echo "the entry starts \"$exec_line\""; exit 1; }
 
 cd "$work"

@@ -9,15 +9,17 @@ cd "$build"
 cpack -G DEB >/dev/null
 deb=$(ls -t pemmy_*.deb | head -n 1)
 list=$(dpkg-deb -c "$deb")
-for f in ./usr/games/pemmy ./usr/lib/games/pemmy/pemmy-window.so ./usr/share/pemmy/settings.json ./usr/share/pemmy/assets/shell/ \
-         ./usr/share/pemmy/screenshots/title.png \
-         ./usr/share/pemmy/assets/Welcome/ ./usr/share/pemmy/assets/Step2/level6.lib \
+for f in ./usr/games/pemmy ./usr/lib/games/pemmy/pemmy-window.so ./usr/share/games/pemmy/settings.json ./usr/share/games/pemmy/assets/shell/ \
+         ./usr/share/games/pemmy/screenshots/title.png \
+         ./usr/share/games/pemmy/assets/Welcome/ ./usr/share/games/pemmy/assets/Step2/level6.lib \
          ./usr/share/applications/pemmy.desktop ./usr/share/icons/hicolor/scalable/apps/pemmy.svg \
          ./usr/share/icons/hicolor/64x64/apps/pemmy.png ./usr/share/icons/hicolor/128x128/apps/pemmy.png \
          ./usr/share/man/man6/pemmy.6.gz ./usr/share/metainfo/org.example.pemmy.metainfo.xml \
          ./usr/share/doc/pemmy/copyright ./usr/share/doc/pemmy/changelog.gz; do
   grep -q " $f\$" <<<"$list" || { echo "$deb lacks $f"; echo "$list" | grep -v assets/; exit 1; }
 done
+# The game's files lie apart from where a player's progress is kept (~/.local/share/pemmy).
+if grep -q ' \./usr/share/pemmy/' <<<"$list"; then echo "$deb installs files into /usr/share/pemmy"; exit 1; fi
 depends=$(dpkg-deb -f "$deb" Depends)
 # The libraries with the versions the program and its module were linked against, and the font it
 # reads by path.
@@ -34,8 +36,15 @@ trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
 grep -q "All rights reserved by the Pemmy authors" "$work/usr/share/doc/pemmy/copyright" ||
   { echo "the copyright file does not state the terms"; exit 1; }
-for part in DejaVu espeak-ng sox; do
+for part in DejaVu espeak-ng sox CLI11 nlohmann-json; do
   grep -q "$part" "$work/usr/share/doc/pemmy/copyright" || { echo "the copyright file does not name $part"; exit 1; }
+done
+# The parts compiled into the program come with their notices and licences' texts, which binary
+# copies must carry.
+for terms in "^License: BSD-3-clause$" "Redistributions in binary form must reproduce the above copyright" \
+             "^License: Expat$" "The above copyright notice and this permission notice shall be included in all" \
+             "University of Cincinnati" "Niels Lohmann"; do
+  grep -q "$terms" "$work/usr/share/doc/pemmy/copyright" || { echo "the copyright file lacks \"$terms\""; exit 1; }
 done
 # Built as a distribution builds: position-independent, its relocations read-only after every symbol
 # is bound at start, a stack protector, and the C library's checked calls in place of the plain ones
@@ -78,7 +87,7 @@ mapfile -t shots < <(sed -n 's|.*<image type="source" width="\([0-9]*\)" height=
 [ ${#shots[@]} -ge 3 ] || { echo "the entry names ${#shots[@]} screenshots"; exit 1; }
 for shot in "${shots[@]}"; do
   read -r name width height <<<"$shot"
-  file=$work/usr/share/pemmy/screenshots/$name
+  file=$work/usr/share/games/pemmy/screenshots/$name
   [ -f "$file" ] || { echo "the package does not install the screenshot $name"; exit 1; }
   [ "$(od -An -tx1 -j12 -N12 "$file" | tr -d ' \n')" = "$(printf '49484452%08x%08x' "$width" "$height")" ] ||
     { echo "the screenshot $name is not a ${width}x${height} picture"; exit 1; }
@@ -96,6 +105,10 @@ for text in "$work/pemmy.6" "$source/README.md"; do
     grep -qF "$folder" "$text" || { echo "$(basename "$text") does not name $folder"; exit 1; }
   done
 done
+# Every apt-get line of the README runs as root the one way: through sudo where there is one.
+if grep -n 'apt-get \(install\|remove\)' "$source/README.md" | grep -v '\$(command -v sudo) apt-get'; then
+  echo "the README runs apt-get as root in another way"; exit 1
+fi
 grep -q '^\.SH FOR PARENTS' "$work/pemmy.6" || { echo "the manual page has no section for parents"; exit 1; }
 grep -q '^## For grown-ups' "$source/README.md" || { echo "the README has no section for grown-ups"; exit 1; }
 echo "$deb holds its files and passes the checks"
