@@ -2,6 +2,7 @@
 // lock belongs; only a folder that takes no saves is played without one.
 #include "app/DataFolderLock.hpp"
 #include "support/FreshFolder.hpp"
+#include "support/ReadOnlyFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,30 +147,13 @@ TEST(DataFolderLock, ALockThatCannotBeOpenedIsRefusedNamingWhy) {
 // Where nothing can be saved no progress can be lost: the game plays on without a lock.
 TEST(DataFolderLock, AFolderThatTakesNoSavesPlaysUnlocked) {
     Folder f;
-    fs::create_symlink(f.path / "nowhere", f.lock());
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        // Permissions do not bind root: a read-only mount does.
-        fs::create_directories(f.path / "ro");
-        if (std::system(("mount -t tmpfs -o size=64k tmpfs " + (f.path / "ro").string() + " 2>/dev/null").c_str()) != 0)
-            GTEST_SKIP() << "no read-only folder can be made here";
-        fs::create_directories(f.path / "ro" / "data");
-        fs::create_symlink(f.path / "nowhere", f.path / "ro" / "data" / "pemmy.lock");
-        ASSERT_EQ(std::system(("mount -o remount,ro " + (f.path / "ro").string()).c_str()), 0);
-    } else {
-        fs::permissions(f.data(), fs::perms::owner_read | fs::perms::owner_exec);
-    }
-    const fs::path data = root ? f.path / "ro" / "data" : f.data();
-    {
-        Lock lock(data.string());
-        EXPECT_EQ(lock.state(), Lock::State::Unavailable);
-        EXPECT_EQ(lock.refusal(data.string()), "");
-    }
-    if (root) {
-        EXPECT_EQ(std::system(("umount " + (f.path / "ro").string()).c_str()), 0) << "the folder stays mounted";
-    } else {
-        fs::permissions(f.data(), fs::perms::owner_all);
-    }
+    testing_support::ReadOnlyFolder data(f.path / "ro", [&](const fs::path& at) {
+        fs::create_symlink(f.path / "nowhere", at / "pemmy.lock");
+    });
+    if (!data.made()) GTEST_SKIP() << "no read-only folder can be made here";
+    Lock lock(data.path().string());
+    EXPECT_EQ(lock.state(), Lock::State::Unavailable);
+    EXPECT_EQ(lock.refusal(data.path().string()), "");
 }
 
 } // namespace
