@@ -200,21 +200,22 @@ Check load(sqlite3* db, std::map<std::string, StoreValue>& out, bool& needsTable
     return Check::Ok;
 }
 
-// Moves the file (and any journal of it) to a free "<file>.corrupt-<time>" name.
-bool moveAside(const std::string& path, std::string& aside) {
+// Moves the file (and any journal of it) to a free "<file>.corrupt-<time>" name; false with why not.
+bool moveAside(const std::string& path, std::string& aside, std::error_code& ec) {
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
     const std::string base = path + ".corrupt-" + stamp;
-    std::error_code ec;
     aside = base;
     for (int n = 1; fs::exists(aside, ec) || fs::exists(aside + "-journal", ec); ++n) aside = base + "-" + std::to_string(n);
     fs::rename(path, aside, ec);
     if (ec) return false;
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        std::error_code journal;
+        if (fs::exists(path + suffix, journal)) fs::rename(path + suffix, aside + suffix, journal);
+    }
     return true;
 }
 
@@ -313,7 +314,8 @@ bool LocalStore::connect() {
             return false;
         }
         if (!setAside(why, result == Check::Unwritable)) {
-            failure_ = "the broken store " + path_ + " cannot be moved aside (" + why + ")";
+            failure_ = readOnly_ ? "the store " + path_ + " is read-only, and so is its folder (" + why + ")"
+                                 : "the broken store " + path_ + " cannot be moved aside (" + why + ")";
             return false;
         }
     }
@@ -325,11 +327,20 @@ bool LocalStore::connect() {
 bool LocalStore::setAside(const std::string& why, bool keepRecord) {
     close();
     std::string aside;
-    if (!moveAside(path_, aside)) {
-        std::fprintf(stderr, "LocalStore %s: %s is broken (%s) and could not be moved aside\n", name_.c_str(),
-                     path_.c_str(), why.c_str());
+    std::error_code ec;
+    if (!moveAside(path_, aside, ec)) {
+        // A file that cannot be written in a folder that cannot be either is read-only, not broken.
+        readOnly_ = ec == std::errc::read_only_file_system || ec == std::errc::permission_denied ||
+                    ec == std::errc::operation_not_permitted;
+        if (readOnly_)
+            std::fprintf(stderr, "LocalStore %s: %s is read-only (%s), and so is its folder; nothing is saved to it\n",
+                         name_.c_str(), path_.c_str(), why.c_str());
+        else
+            std::fprintf(stderr, "LocalStore %s: %s is broken (%s) and could not be moved aside\n", name_.c_str(),
+                         path_.c_str(), why.c_str());
         return false;
     }
+    readOnly_ = false;
     setAside_ = true;
     persisted_.clear();
     if (keepRecord) {

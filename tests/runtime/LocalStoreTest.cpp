@@ -1,5 +1,6 @@
 #include "runtime/LocalStore.hpp"
 #include "support/FaultyDisk.hpp"
+#include "support/ReadOnlyFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -587,6 +588,28 @@ TEST_F(LocalStoreTest, KilledMidFlushLeavesOneWholeGeneration) {
             ASSERT_TRUE(same(store->get("s" + std::to_string(k)), valueOf(gen, k))) << "round " << round << " key " << k;
         lastGen = gen;
     }
+}
+
+// A store that cannot take a write in a folder that cannot either is read-only, and is said to be:
+// it is neither broken nor moved aside, and what it holds is still read.
+TEST_F(LocalStoreTest, AStoreInAReadOnlyFolderIsSaidToBeReadOnly) {
+    {
+        auto store = open();
+        store->set("coins", std::int32_t{1100});
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    }
+    testing_support::ReadOnlyFolder folder(dir / "ro", [&](const fs::path& at) { fs::copy_file(file(), at / "save.sqlite"); });
+    if (!folder.made()) GTEST_SKIP() << "no read-only folder can be made here";
+    ::testing::internal::CaptureStderr();
+    auto store = LocalStore::open(folder.path().string(), "save");
+    EXPECT_TRUE(same(store->get("coins"), std::int32_t{1100}));
+    store->set("coins", std::int32_t{1200});
+    EXPECT_EQ(store->flush(), FlushStatus::Failed);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(" is read-only ("), std::string::npos) << said;
+    EXPECT_NE(said.find("and so is its folder; nothing is saved to it"), std::string::npos) << said;
+    EXPECT_EQ(said.find("broken"), std::string::npos) << said;
+    EXPECT_FALSE(store->wasSetAside());
 }
 
 } // namespace

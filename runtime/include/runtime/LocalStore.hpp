@@ -62,6 +62,7 @@ private:
     std::map<std::string, StoreValue> persisted_;
     std::set<std::string> touched_; // keys set or removed since the last successful flush
     bool setAside_ = false;
+    bool readOnly_ = false; // the last set-aside failed for a folder that takes no writes
     std::string failure_;
     bool needsTable_ = false; // the file has no table until the first write makes it
 };
