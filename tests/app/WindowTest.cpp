@@ -75,7 +75,7 @@ TEST(Window, KeepsItsOwnSizeWithinTheScreen) { runInADisplay("KeepsItsOwnSizeWit
 
 // A size kept on a larger screen opens within this one, with its proportions; the full screen's size
 // is never kept as the window's, Enter alone leaves the window as it is, and the state folder keeps
-// what the data folder kept before.
+// what the data folder kept before, which then goes from there.
 TEST(WindowChild, KeepsItsOwnSizeWithinTheScreen) {
     if (!inTheDisplay()) GTEST_SKIP() << "runs only inside the window test's display";
     rt::RuntimeOptions options = TestRun::options();
@@ -93,8 +93,7 @@ TEST(WindowChild, KeepsItsOwnSizeWithinTheScreen) {
     EXPECT_EQ(opened.width, 1024);
     EXPECT_EQ(opened.height, 512);
     EXPECT_FALSE(opened.fullscreen);
-    std::ifstream formerFile(app::windowStatePath(options.dataDir));
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(formerFile)), {}), former);
+    EXPECT_FALSE(fs::exists(app::windowStatePath(options.dataDir))) << "the moved file is left in the data folder";
 
     app::WindowState toggled =
         play("frames 2\nkey f11\nframes 3\nkey f11\nframes 3\nkey enter\nframes 3\nkey alt+enter\nframes 3\n");
