@@ -1,11 +1,10 @@
 #include "app/DataFolderLock.hpp"
 
+#include "runtime/FileRead.hpp"
 #include "runtime/FileWrite.hpp"
 #include "runtime/LocalStore.hpp"
 
-#include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -45,8 +44,7 @@ DataFolderLock::DataFolderLock(const std::string& dataDir)
         // no second copy out either.
         std::string why;
         if (!rt::LocalStore::folderTakesWrites(dataDir, why)) return;
-        reason_ = std::strerror(error);
-        if (!reason_.empty()) reason_[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason_[0])));
+        reason_ = rt::whyUnopened(error);
         state_ = State::CannotOpen;
         return;
     }
