@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 
@@ -364,15 +365,19 @@ TEST(Library, AGameOutOfFileHandlesSaysSo) {
     none.rlim_cur = static_cast<rlim_t>(lowest);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
     const std::string error = t.run.modules().check("fixture");
-    const std::string settings = [] {
-        try {
-            rt::Settings::load(PEMMY_TEST_DIR "/../config/settings.json");
-        } catch (const std::exception& e) {
-            return std::string(e.what());
-        }
-        return std::string();
-    }();
+    std::exception_ptr refused;
+    try {
+        rt::Settings::load(PEMMY_TEST_DIR "/../config/settings.json");
+    } catch (...) {
+        refused = std::current_exception(); // read once handles are back: the sanitizers need some
+    }
     ::setrlimit(RLIMIT_NOFILE, &was);
+    std::string settings;
+    try {
+        if (refused) std::rethrow_exception(refused);
+    } catch (const std::exception& e) {
+        settings = e.what();
+    }
     EXPECT_NE(error.find(": cannot be read: the game has run out of file handles"), std::string::npos) << error;
     EXPECT_NE(settings.find(": cannot be read (the game has run out of file handles"), std::string::npos) << settings;
 }
