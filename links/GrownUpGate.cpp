@@ -19,14 +19,6 @@ std::size_t below(std::size_t n) {
     return std::min(i, n - 1);
 }
 
-// 0 to n - 1 in an order dealt from the run's random source.
-template <class T> std::vector<T> dealt(std::size_t n) {
-    std::vector<T> out(n);
-    std::iota(out.begin(), out.end(), T{0});
-    for (std::size_t i = n - 1; i > 0; --i) std::swap(out[i], out[below(i + 1)]);
-    return out;
-}
-
 std::string keyName(int digit) { return "digit" + std::to_string(digit); }
 
 } // namespace
@@ -85,13 +77,20 @@ std::string GrownUpGate::instructionFor(const std::vector<int>& numbers) {
 
 std::string GrownUpGate::instruction() const { return instructionFor(task_); }
 
+std::vector<std::size_t> GrownUpGate::dealOut(std::size_t n) {
+    std::vector<std::size_t> out(n);
+    std::iota(out.begin(), out.end(), std::size_t{0});
+    for (std::size_t i = n; i > 1; --i) std::swap(out[i - 1], out[below(i)]);
+    return out;
+}
+
 void GrownUpGate::newTask() {
     // Four different numbers, and the keys dealt out over the pad's places afresh: neither the
     // words nor where to tap can be learnt from the last time.
-    const auto digits = dealt<int>(10);
+    const auto digits = dealOut(10);
     task_.assign(digits.begin(), digits.begin() + TASK_LENGTH);
     tapped_ = 0;
-    const auto places = dealt<std::size_t>(places_.size());
+    const auto places = dealOut(places_.size());
     for (int d = 0; d < 10; ++d)
         if (auto key = child<rt::MovieClip>(keyName(d))) {
             const rt::Point& at = places_[places[static_cast<std::size_t>(d)]];

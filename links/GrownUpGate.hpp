@@ -38,6 +38,8 @@ public:
     std::string instruction() const;
     // "Tap seven, then two,\nthen five, then one."
     static std::string instructionFor(const std::vector<int>& numbers);
+    // 0 to n - 1 in an order dealt from the run's random source, every order as likely.
+    static std::vector<std::size_t> dealOut(std::size_t n);
     // Takes the gate down as its close button does; the address stays unopened.
     void close();
 

@@ -1,4 +1,5 @@
 #include "support/TestRun.hpp"
+#include "support/VirtualDisplay.hpp"
 
 #include "app/Game.hpp"
 #include "app/Window.hpp"
@@ -8,9 +9,11 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <sys/stat.h>
@@ -21,21 +24,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 // The window is opened by a second run of this test binary under a virtual display of 1024x768 with
 // no window manager; this one only starts it and reads the verdict.
 void runInADisplay(const std::string& childTest) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "skipped: no display can be had here (xvfb-run is not installed)";
+    if (!testing_support::virtualDisplayAvailable())
+        GTEST_SKIP() << "skipped: no display can be had here (Xvfb is not installed)";
     std::string self = fs::read_symlink("/proc/self/exe").string();
     std::string log = testing::TempDir() + "window-child-" + childTest + ".log";
-    std::string cmd = "xvfb-run -a -s '-screen 0 1024x768x24' env PEMMY_WINDOW_CHILD=1 PEMMY_WINDOW_LOG=" + log +
+    std::string cmd = testing_support::onVirtualDisplay() + "env PEMMY_WINDOW_CHILD=1 PEMMY_WINDOW_LOG=" + log +
                       " SDL_AUDIODRIVER=dummy "
                       // the display libraries keep allocations for the process's life
                       "ASAN_OPTIONS=detect_leaks=0 " +
                       self + " --gtest_filter=WindowChild." + childTest + " >" + log + " 2>&1";
     int status = std::system(cmd.c_str());
-    std::ifstream in(log);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::string text = fileText(log);
     ASSERT_EQ(status, 0) << text;
     EXPECT_NE(text.find("[  PASSED  ] 1 test"), std::string::npos) << text;
 }
@@ -46,6 +53,26 @@ std::string writeScript(const std::string& name, const std::string& text) {
     std::string path = testing::TempDir() + name;
     std::ofstream(path) << text;
     return path;
+}
+
+// What a shell command prints on its standard output, its last line break taken off.
+std::string shellOutput(const std::string& command) {
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        for (int c; (c = std::fgetc(p)) != EOF;) out += static_cast<char>(c);
+        ::pclose(p);
+    }
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+// Whether `holds` comes true within 30 s, looked at ten times a second: a loaded machine takes its time.
+bool within30Seconds(const std::function<bool()>& holds) {
+    for (int i = 0; i < 300; ++i) {
+        if (holds()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return holds();
 }
 
 std::string counterText(rt::Runtime& run) {
@@ -118,16 +145,22 @@ TEST(WindowChild, TapAfterAResizeFromOutside) {
     fs::remove(fifo);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string log = std::getenv("PEMMY_WINDOW_LOG");
+    // Each step waits for what it needs, up to a time, and names what did not come; the script is
+    // ended either way.
     std::thread feeder([&] {
         std::ofstream script(fifo);
         script << "frames 3\necho waiting for the resize\n" << std::flush;
-        for (int i = 0; i < 300; ++i) {
-            std::ifstream in(log);
-            if (std::string((std::istreambuf_iterator<char>(in)), {}).find("waiting for the resize") != std::string::npos) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        EXPECT_EQ(std::system("xdotool search --name '^Pemmy$' windowsize --sync %@ 400 240"), 0)
-            << "the window was not resized";
+        std::string id, geometry;
+        if (!within30Seconds([&] { return fileText(log).find("waiting for the resize") != std::string::npos; }))
+            ADD_FAILURE() << "the script never reached its wait for the resize";
+        else if (!within30Seconds([&] { return !(id = shellOutput("xdotool search --onlyvisible --name '^Pemmy$' | head -n 1")).empty(); }))
+            ADD_FAILURE() << "no window named Pemmy was shown";
+        else if (std::system(("xdotool windowsize " + id + " 400 240").c_str()) != 0)
+            ADD_FAILURE() << "xdotool could not resize the window " << id;
+        else if (!within30Seconds([&] {
+                     return (geometry = shellOutput("xdotool getwindowgeometry " + id)).find("Geometry: 400x240") != std::string::npos;
+                 }))
+            ADD_FAILURE() << "the window never took the size 400x240:\n" << geometry;
         script << "tap button\nframes 2\n" << std::flush;
     });
     int code = app::runWindow(t.run, fifo);

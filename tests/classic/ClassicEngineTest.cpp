@@ -261,6 +261,29 @@ TEST(ClassicEngine, TheLevelEndReleasesTheLevelAfterItsFrame) {
     EXPECT_TRUE(StudiolaN::isLevelUp);
 }
 
+// Something taken up in the happy wait before the level-up screen is put down with the level's end,
+// and nothing more is taken up.
+TEST(ClassicEngine, TheLevelEndPutsDownWhatIsCarriedAndTakesNoMore) {
+    ClassicRun t;
+    t.play("level2_playthrough.script", "", "level up");
+    auto* l = t.level();
+    ASSERT_TRUE(l);
+    auto level = std::static_pointer_cast<LevelEngine_StudiolaN>(l->shared_from_this());
+    for (int i = 0; i < 30 && l->labelOf(l->config.lastHolder) != "end_laugh"; ++i) t.frames(1);
+    ASSERT_EQ(l->labelOf(l->config.lastHolder), "end_laugh") << "her last laugh starts the happy wait";
+    // The last drop leaves nothing to take: the soap is asked for again.
+    l->ask('H', "h_Dsoap");
+    l->posH1 = true;
+    t.waitFor('H', "h_Dsoap", 10);
+    t.script("tap soap");
+    ASSERT_EQ(l->carrying().proxyName(), "Dsoap");
+    ASSERT_FALSE(StudiolaN::isLevelUp) << "still in the happy wait";
+    t.script("wait-for btnNext 900");
+    EXPECT_TRUE(StudiolaN::isLevelUp);
+    EXPECT_EQ(level->carrying().proxyName(), "");
+    EXPECT_FALSE(level->canPick);
+}
+
 TEST(ClassicEngine, StartOnTheIntroCardReleasesTheCard) {
     ClassicRun t;
     t.play(classic_test::level1, "", "intro card");

@@ -2,6 +2,7 @@
 // up to its first pick-up, then the end of the script, in the real program.
 #include "support/LevelTables.hpp"
 #include "support/ReplayList.hpp"
+#include "support/VirtualDisplay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -89,11 +90,11 @@ TEST(EndWhileCarrying, EveryLevelEndsCleanlyHeadless) {
 }
 
 TEST(EndWhileCarrying, AClassicAndAStoryLevelEndCleanlyInTheWindow) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "skipped: no display can be had here (xvfb-run is not installed)";
+    if (!testing_support::virtualDisplayAvailable())
+        GTEST_SKIP() << "skipped: no display can be had here (Xvfb is not installed)";
     for (const Carry& c : carries()) {
         if (c.level != 1 && c.level != 8) continue;
-        auto [status, out] = play(c, "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ", "");
+        auto [status, out] = play(c, testing_support::onVirtualDisplay() + "env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ", "");
         EXPECT_EQ(status, 0) << c.script << "\n" << out;
     }
 }

@@ -25,10 +25,10 @@ module=$work/prefix/lib/games/pemmy/pemmy-window.so
 printf 'frames 2\nscreenshot %s\n' "$work/shot.png" >"$work/shot.script"
 out=$("$work/prefix/games/pemmy" --headless --data-dir "$work/data-shot" --script "$work/shot.script" 2>&1) &&
   [ -s "$work/shot.png" ] || { echo "the installed program draws no screenshot:"; echo "$out"; exit 1; }
-if command -v xvfb-run >/dev/null; then
+if command -v Xvfb >/dev/null; then
   printf 'frames 2\nscreenshot %s\n' "$work/window.png" >"$work/window.script"
   # The display libraries keep what they allocate to the end; their leaks are not the game's.
-  out=$(xvfb-run -a -s "-screen 0 1024x768x24" env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$work/prefix/games/pemmy" \
+  out=$(bash "$source/tests/support/virtual-display.sh" env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$work/prefix/games/pemmy" \
           --data-dir "$work/data-window" --script "$work/window.script" 2>&1) && [ -s "$work/window.png" ] ||
     { echo "the installed program does not play in its window:"; echo "$out"; exit 1; }
 fi

@@ -4,14 +4,14 @@
 # and starts the game as the desktop's menu would: the Exec line of the installed entry, with the
 # player's HOME and no XDG folders set, on a virtual display. The window opens, the progress goes to
 # ~/.local/share/pemmy, and the game ends when asked to.
-#   tests/install/menu-entry.sh BUILD   (runs itself again under xvfb-run)
+#   tests/install/menu-entry.sh BUILD   (runs itself again on a virtual display of its own)
 set -euo pipefail
 build=$1
 if [ -z "${PEMMY_MENU_DISPLAY:-}" ]; then
-  for tool in xvfb-run xwininfo desktop-file-validate; do
+  for tool in Xvfb xwininfo desktop-file-validate; do
     command -v $tool >/dev/null || { echo "skipped: $tool is not installed"; exit 0; }
   done
-  exec env PEMMY_MENU_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  exec env PEMMY_MENU_DISPLAY=1 bash "$(dirname "$0")/../support/virtual-display.sh" bash "$0" "$@"
 fi
 work=$(mktemp -d)
 trap '[ -z "${game:-}" ] || kill $game 2>/dev/null; rm -rf "$work"' EXIT

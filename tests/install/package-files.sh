@@ -5,9 +5,11 @@
 #   tests/install/package-files.sh BUILD SOURCE
 set -euo pipefail
 build=$1 source=$2
-cd "$build"
-cpack -G DEB >/dev/null
-deb=$(ls -t pemmy_*.deb | head -n 1)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Packaged in a folder of its own: a second run at the same time stages and packs in its own too.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
+deb=$(ls "$work"/package/pemmy_*.deb)
 list=$(dpkg-deb -c "$deb")
 for f in ./usr/games/pemmy ./usr/lib/games/pemmy/pemmy-window.so ./usr/share/games/pemmy/settings.json ./usr/share/games/pemmy/assets/shell/ \
          ./usr/share/games/pemmy/screenshots/title.png \
@@ -31,8 +33,6 @@ maintainer=$(dpkg-deb -f "$deb" Maintainer)
 grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' <<<"$maintainer" || { echo "the maintainer has no address: $maintainer"; exit 1; }
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "not in the games section"; exit 1; }
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || { echo "no extended description"; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
 grep -q "All rights reserved by the Pemmy authors" "$work/usr/share/doc/pemmy/copyright" ||
   { echo "the copyright file does not state the terms"; exit 1; }

@@ -2,14 +2,14 @@
 # Opens the game's window on a virtual display with a window manager, drives it through a pipe and
 # looks at it from outside: its icon, F11 and Alt+Enter switching the full screen, the size and full
 # screen kept in the data folder for the next start, and a kept size too large for the screen.
-#   tests/install/window.sh PROGRAM   (runs itself again under xvfb-run)
+#   tests/install/window.sh PROGRAM   (runs itself again on a virtual display of its own)
 set -euo pipefail
 program=$1
 if [ -z "${PEMMY_WINDOW_DISPLAY:-}" ]; then
-  for tool in xvfb-run xprop xwininfo openbox; do
+  for tool in Xvfb xprop xwininfo openbox; do
     command -v $tool >/dev/null || { echo "skipped: $tool is not installed"; exit 0; }
   done
-  exec env PEMMY_WINDOW_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  exec env PEMMY_WINDOW_DISPLAY=1 bash "$(dirname "$0")/../support/virtual-display.sh" bash "$0" "$@"
 fi
 work=$(mktemp -d)
 openbox >/dev/null 2>&1 & wm=$!

@@ -81,6 +81,22 @@ TEST(VoiceQueue, ALineWaitsForTheOneSaidWhileEffectsMusicLoopsAndSilentLinesGoOn
     EXPECT_EQ(t.started(), (Started{{t.now(), "Pop"}})) << "an effect never waits for a line";
 }
 
+// A new line takes its place behind those already waiting: while one is said, and in the moment after
+// it ends, before the next one's turn has come.
+TEST(VoiceQueue, ANewLineWaitsBehindTheLinesWaitingBeforeIt) {
+    for (int afterFrames : {0, 11}) {
+        SCOPED_TRACE(afterFrames ? "Yes has just ended" : "Yes is being said");
+        VoiceRun t;
+        const auto at = t.now();
+        t.play("Yes");
+        t.play("Long");
+        t.frames(afterFrames);
+        t.play("Story");
+        t.frames(120);
+        EXPECT_EQ(t.started(), (Started{{at, "Yes"}, {at + 12, "Long"}, {at + 60, "Story"}}));
+    }
+}
+
 TEST(VoiceQueue, ALineWhoseTurnComesMoreThanAFewSecondsLateIsDropped) {
     VoiceRun t;
     const auto at = t.now();

@@ -64,6 +64,31 @@ TEST(CannotSaveNotice, ASaveTheDiskRefusesIsToldOnTheNextScreenAndAgainAfterOneT
     FaultyDisk::full = false;
 }
 
+// A level's own screen tells it as well, a classic level's and a story level's: the child may go
+// from the map straight into a level.
+TEST(CannotSaveNotice, ASaveRefusedOnTheMapIsToldOnTheLevelThatComesNext) {
+    for (const char* level : {"Level1", "Step1"}) {
+        SCOPED_TRACE(level);
+        FaultyDisk disk;
+        ScreensRun t;
+        t.toMap();
+        auto* map = t.front<Selection>();
+        ASSERT_TRUE(map);
+        FaultyDisk::full = true;
+        ::testing::internal::CaptureStderr();
+        map->saveRecordNow();
+        t.shell().loadRequiredGame(level);
+        auto inFront = [&] { return t.shell().loadedObject && !t.front<Selection>(); };
+        for (int i = 0; i < 120 && !inFront(); ++i) t.frames(1);
+        std::string log = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(inFront()) << log;
+        auto screen = t.shell().loadedObject;
+        EXPECT_EQ(t.shell().lastScreen, level);
+        EXPECT_TRUE(shown(*screen)) << log;
+        FaultyDisk::full = false;
+    }
+}
+
 // A folder where the store's file belongs: nothing can be saved from the first screen on.
 TEST(CannotSaveNotice, AStoreThatCannotBeOpenedIsToldOnTheFirstScreen) {
     screens_test::DataFolder folder;

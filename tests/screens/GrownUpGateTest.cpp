@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -164,6 +166,39 @@ TEST(GrownUpGate, EachOpeningAsksForOtherNumbersOnAPadDealtAnew) {
     std::string before = gate()->instruction();
     tapNumber(t, (numbersAsked().front() + 5) % 10);
     EXPECT_NE(gate()->instruction(), before);
+}
+
+// The instruction reads as two lines of two numbers each.
+TEST(GrownUpGate, TheInstructionBreaksItsLineAfterTheSecondNumber) {
+    const std::pair<std::vector<int>, std::string> cases[] = {
+        {{7, 2, 5, 1}, "Tap seven, then two,\nthen five, then one."},
+        {{0, 9, 3, 8}, "Tap zero, then nine,\nthen three, then eight."},
+    };
+    for (const auto& [numbers, words] : cases) EXPECT_EQ(GrownUpGate::instructionFor(numbers), words);
+}
+
+// Every order of the keys is as likely, the one that leaves a key where it stood included: a child
+// learns nothing from where the keys were last time.
+TEST(GrownUpGate, TheKeysAreDealtInEveryOrderAlike) {
+    testing_support::TestRun t; // the run's random source
+    std::map<std::vector<std::size_t>, int> orders;
+    const int deals = 6000;
+    for (int i = 0; i < deals; ++i) ++orders[GrownUpGate::dealOut(3)];
+    EXPECT_EQ(orders.size(), 6u) << "the six orders of three keys";
+    for (const auto& [order, n] : orders) EXPECT_NEAR(n, deals / 6, deals / 6 / 5) << order[0] << order[1] << order[2];
+
+    // Ten keys: each in each place a tenth of the time, its own place too.
+    std::array<std::array<int, 10>, 10> placed{};
+    for (int i = 0; i < 10000; ++i) {
+        const auto places = GrownUpGate::dealOut(10);
+        ASSERT_EQ(places.size(), 10u);
+        for (std::size_t key = 0; key < 10; ++key) ++placed[key][places[key]];
+    }
+    for (std::size_t key = 0; key < 10; ++key)
+        for (std::size_t place = 0; place < 10; ++place)
+            EXPECT_NEAR(placed[key][place], 1000, 200) << "key " << key << " in place " << place;
+    EXPECT_TRUE(GrownUpGate::dealOut(0).empty());
+    EXPECT_EQ(GrownUpGate::dealOut(1), std::vector<std::size_t>{0});
 }
 
 TEST(GrownUpGate, TheBackgroundEndsTheTaskSoNothingOpensWhileAway) {

@@ -8,9 +8,9 @@
 
 namespace testing_support {
 
-// An empty folder of this test process's own, made anew under the test's temporary folder.
+// An empty folder, made anew in the test process's own temporary folder (tests/support/TestMain.cpp).
 inline std::string freshFolder(const std::string& name) {
-    std::string dir = testing::TempDir() + "pemmy-test-" + std::to_string(::getpid()) + "-" + name;
+    std::string dir = testing::TempDir() + "pemmy-test-" + name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
