@@ -93,7 +93,9 @@ TEST(DataFolderLock, ALockThatIsNoPlainFileIsRefusedNamingIt) {
 std::string refusalOfAnotherUsersCopy(const Folder& f, const std::function<void()>& make) {
     const bool root = ::geteuid() == 0;
     constexpr uid_t nobody = 65534;
-    if (root) fs::permissions(f.path, fs::perms::others_exec, fs::perm_options::add);
+    // The test process's own temporary folder is closed to others; nobody only needs to pass through.
+    if (root) for (const fs::path& p : {f.path.parent_path(), f.path})
+        fs::permissions(p, fs::perms::others_exec, fs::perm_options::add);
     if (root && ::chown(f.data().c_str(), nobody, nobody) != 0) return "cannot give the folder away";
     make();
     int out[2];
