@@ -130,6 +130,11 @@ void StoryScene::setInitState() {
             objectArray2.push_back(o);
             o->visible = false;
         }
+    // The hand points; the tap it points at goes to what lies beneath it.
+    if (auto hand = path<rt::DisplayObjectContainer>("hand")) {
+        hand->mouseEnabled = false;
+        hand->mouseChildren = false;
+    }
     setUpScene();
 }
 

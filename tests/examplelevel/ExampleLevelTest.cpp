@@ -22,7 +22,12 @@ TEST(ExampleLevel, IsBoughtOnTheMapAndPlayedThroughItsLevelUp) {
     EXPECT_TRUE(record.level(row.level)->paid);
     int before = record.TotalCoins;
 
-    t.script(testing_support::scriptSection(script, "the level", ""));
+    // The hand points at the ball lying over it, as a new level's hand may: the tap is the ball's.
+    t.script(testing_support::scriptSection(script, "the level", "the tap on the ball"));
+    auto hand = t.driver->resolve("hand")->getBounds(), ball = t.driver->resolve("DGball")->getBounds();
+    ASSERT_TRUE(hand && ball);
+    EXPECT_TRUE(hand->contains(ball->x + ball->width / 2, ball->y + ball->height / 2));
+    t.script(testing_support::scriptSection(script, "the tap on the ball", ""));
     EXPECT_TRUE(record.level(row.level)->done);
     EXPECT_EQ(record.TotalCoins, before + row.levelupReward);
     EXPECT_EQ(record.recentlyPlayedLevel, row.screen);
