@@ -164,7 +164,8 @@ public:
     void addNew(const std::string& who, const std::string& label);
     // A child of the scene (a clip) found by '.' path, or null (reported as a miss).
     std::shared_ptr<rt::MovieClip> part(const std::string& path) const;
-    // Plays one sound of the module by key (a key without an entry, or a silent one, plays nothing).
+    // Plays one sound of the module by key (a silent one plays nothing; a key without an entry is a
+    // miss, which strict mode fails).
     void playEffects(const std::string& key);
     // Small stage moves the scripts repeat: a placed clip to "blank" or to frame 1, a holder
     // emptied, a bubble mirrored (its horizontal scale negated), the pointing hand's frame.
