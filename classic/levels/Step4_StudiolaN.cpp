@@ -19,7 +19,8 @@ ClassicConfig levelConfig() {
     c.clockCounts = true;
     c.momThreshold = 0; // Mom's and the others' ladders are the level's own
     c.lastHolder = "baby4";
-    c.owners = "HNTMJL";
+    c.owners = {{'H', Bubble::Pemmy}, {'N', Bubble::Mom},     {'T', Bubble::Teacher},
+                {'M', Bubble::Mia},   {'J', Bubble::Jasmine}, {'L', Bubble::Liala}};
     c.effectsSilentAtEnd = true;
     c.effects = SC::soundKeys();
     c.stops = {{"stopSob", SC::SOUND_SOB},   {"stopLaugh", SC::SOUND_LAUGH}, {"stopCry", SC::SOUND_CRY},
