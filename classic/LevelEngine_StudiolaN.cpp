@@ -26,6 +26,8 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 // Pemmy's mood sounds: only the watch's and the sob's are ever stopped by a step.
 MoodSounds pemmySounds() {
     MoodSounds m;
+    m.watchKey = "watch";
+    m.tenseKey = "tense";
     m.sobKey = "sob";
     m.watch = SC::SOUND_WATCH;
     m.sob = SC::SOUND_SOB;
@@ -545,7 +547,10 @@ rt::MovieClip* LevelEngine_StudiolaN::moodFace(const std::string& who) const {
     return who == "pemmy" ? babyMoodClip() : who == "mom" ? currentMom.get() : nullptr;
 }
 
-MoodSounds LevelEngine_StudiolaN::moodSoundsOf(const std::string&) const { return pemmySounds(); }
+// Mom's steps make no sound.
+MoodSounds LevelEngine_StudiolaN::moodSoundsOf(const std::string& who) const {
+    return who == "pemmy" ? pemmySounds() : MoodSounds{};
+}
 
 std::string LevelEngine_StudiolaN::faceLabel(const std::string& who) const {
     auto* c = moodFace(who);

@@ -28,6 +28,9 @@ ClassicConfig levelConfig() {
     return c;
 }
 
+// Mom and the teacher are grown-ups; the three friends have Pemmy's four moods and their sounds.
+bool grownUp(char who) { return who == 'N' || who == 'T'; }
+
 const char* const hiddenAtStart[] = {"baby1", "baby2",  "baby3",  "baby4",  "baby5",  "mom1", "mom2", "mom3",
                                      "duz2",  "duz3",   "zizuz1", "zizuz2", "zizuz3", "vez1", "vez2", "vez3",
                                      "teacher2"};
@@ -509,13 +512,12 @@ void Step4_StudiolaN::addLadders() {
         const char* proxy;
         int threshold;
     };
-    // Mom and the teacher are grown-ups; the three friends have Pemmy's four moods.
     for (const Waiter& one : {Waiter{'N', "Dmom", 55}, Waiter{'J', "Djas", 50}, Waiter{'M', "Dmia", 50},
                               Waiter{'L', "Dlaila", 50}, Waiter{'T', "Dteacher", 50}}) {
         std::string w(1, one.who);
-        bool grownUp = one.who == 'N' || one.who == 'T';
-        moods().addFamily(w, grownUp ? MoodFamily{"normal", "", "tense", ""} : MoodFamily{"normal", "watch", "tense", "sob"});
-        moods().addLadder(w, grownUp ? MoodKind::GrownUp : MoodKind::Pemmy, waits().frames(w), one.threshold,
+        const bool grown = grownUp(one.who);
+        moods().addFamily(w, grown ? MoodFamily{"normal", "", "tense", ""} : MoodFamily{"normal", "watch", "tense", "sob"});
+        moods().addLadder(w, grown ? MoodKind::GrownUp : MoodKind::Pemmy, waits().frames(w), one.threshold,
                           [this, w, who = one.who, proxy = std::string(one.proxy)] {
                               return waits().isOpen(w) && !current[who].empty() && carried() != proxy;
                           });
@@ -531,6 +533,7 @@ rt::MovieClip* Step4_StudiolaN::moodFace(const std::string& who) const {
 MoodSounds Step4_StudiolaN::moodSoundsOf(const std::string& who) const {
     if (who.size() != 1) return LevelEngine_StudiolaN::moodSoundsOf(who);
     MoodSounds m;
+    if (grownUp(who[0])) return m;
     m.watchKey = "watch" + who;
     m.tenseKey = "tense" + who;
     m.sobKey = "sob" + who;

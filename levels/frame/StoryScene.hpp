@@ -91,7 +91,9 @@ struct SceneConfig {
     std::vector<std::string> objectArray2;   // start list: hidden
     std::map<std::string, int> soundKeys;    // playEffects: key -> effect identifier (-1: silent)
     std::map<std::string, int> musicKeys;    // playEffects: key -> music identifier (level 5 songs)
-    std::map<std::string, MoodSounds> moodSounds; // by character key; "pemmy" defaults to the frame's ids
+    // By character key; "pemmy" defaults to the keys watch, tense, sobbing and the frame's ids, and
+    // anyone else not listed steps without a sound.
+    std::map<std::string, MoodSounds> moodSounds;
     std::vector<std::string> loopStopFriends;     // friends whose tense and sob sounds the loop step stops
     bool countdownsEndWithScene = false;          // levels 7 to 9: removeListeners also ends the countdowns
 };
