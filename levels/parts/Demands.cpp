@@ -18,7 +18,8 @@ std::shared_ptr<rt::MovieClip> showLabel(rt::MovieClip& bubble, const std::strin
 
 Demands::Demands(DemandStage stage, DemandRules rules) : stage_(std::move(stage)), rules_(std::move(rules)) {
     // Pemmy's bubble opens her wait; the others open the wait of whoever they speak for.
-    for (Bubble which : {Bubble::Pemmy, Bubble::Other, Bubble::Grandpa}) state(which).wait = which == Bubble::Pemmy ? "H" : rules_.otherWait;
+    for (Bubble which : {Bubble::Pemmy, Bubble::Other, Bubble::Grandpa})
+        state(which).wait = which == Bubble::Pemmy ? "H" : rules_.otherWait;
 }
 
 Demands::State& Demands::state(Bubble which) {
