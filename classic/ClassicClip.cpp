@@ -55,10 +55,8 @@ void ClassicClip::tapsOffAt(int frame) {
     });
 }
 
-void defineBubble(rt::ClassRegistry& registry, const std::string& className, char owner) {
-    registry.define(className, [className, owner] {
-        return rt::make<DemandBubble>(className, LevelEngine_StudiolaN::bubbleOf(owner), "canAct");
-    });
+void defineBubble(rt::ClassRegistry& registry, const std::string& className, Bubble owner) {
+    registry.define(className, [className, owner] { return rt::make<DemandBubble>(className, owner, "canAct"); });
 }
 
 void defineClips(rt::ClassRegistry& registry, const ClipScript* begin, const ClipScript* end) {

@@ -70,7 +70,7 @@ private:
 
 // Defines a bubble of a classic level: it rests hidden on frame 1, grows from frame 2, and on frame
 // "canAct" stops and opens its owner's wish.
-void defineBubble(rt::ClassRegistry& registry, const std::string& className, char owner);
+void defineBubble(rt::ClassRegistry& registry, const std::string& className, Bubble owner);
 
 // Defines clip classes from a table of class names and binders.
 struct ClipScript {

@@ -12,7 +12,6 @@
 #include "shell/SoundController.hpp"
 
 #include <cctype>
-#include <cstring>
 #include <cmath>
 
 namespace {
@@ -20,8 +19,6 @@ namespace {
 using SC = SoundController_StudiolaN;
 
 constexpr double PARKED_X = -300;
-// The bubbles' owners, in the order their delays are counted.
-constexpr const char* OWNERS = "HNTMJL";
 constexpr int FRAMES_PER_SECOND = 25;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -29,6 +26,8 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 // Pemmy's mood sounds: only the watch's and the sob's are ever stopped by a step.
 MoodSounds pemmySounds() {
     MoodSounds m;
+    m.watchKey = "watch";
+    m.tenseKey = "tense";
     m.sobKey = "sob";
     m.watch = SC::SOUND_WATCH;
     m.sob = SC::SOUND_SOB;
@@ -56,7 +55,7 @@ LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConf
                            .opened =
                                [this](Bubble b) {
                                    auto keep = shared_from_this();
-                                   onActHint(OWNERS[static_cast<int>(b)]);
+                                   if (char owner = letterOf(b)) onActHint(owner);
                                },
                            .closed = {},
                            .request = [this] { return nextAction; }},
@@ -74,9 +73,13 @@ LevelEngine_StudiolaN::LevelEngine_StudiolaN(std::string symbolName, ClassicConf
                        .easingStopsSob = true,
                        .glancesWhileShut = true,
                        .loopStopsByWord = true}) {
-    for (char owner : config.owners) demands_.adopt(bubbleOf(owner), std::string("hint") + owner, std::string(1, owner));
+    for (const auto& [letter, bubble] : config.owners)
+        demands_.adopt(bubble, std::string("hint") + letter, std::string(1, letter));
     // Each bubble opens and settles its own owner's wait.
-    demands_.setWaiter([](Bubble b, bool) { return std::string(1, OWNERS[static_cast<int>(b)]); });
+    demands_.setWaiter([this](Bubble b, bool) {
+        char owner = letterOf(b);
+        return owner ? std::string(1, owner) : std::string();
+    });
     addLadders();
     for (const auto* row : catalogue::classicLevels())
         if (row->classicLevel == config.level) row_ = row;
@@ -204,9 +207,16 @@ void LevelEngine_StudiolaN::handTo(const std::string& label) { hand_.to(label); 
 
 void LevelEngine_StudiolaN::handOff() { hand_.off(); }
 
-Bubble LevelEngine_StudiolaN::bubbleOf(char owner) {
-    const char* at = std::strchr(OWNERS, owner);
-    return static_cast<Bubble>(at && owner ? at - OWNERS : 0);
+Bubble LevelEngine_StudiolaN::bubbleOf(char owner) const {
+    for (const auto& o : config.owners)
+        if (o.letter == owner) return o.bubble;
+    return Bubble::Pemmy;
+}
+
+char LevelEngine_StudiolaN::letterOf(Bubble which) const {
+    for (const auto& o : config.owners)
+        if (o.bubble == which) return o.letter;
+    return 0;
 }
 
 std::shared_ptr<rt::MovieClip> LevelEngine_StudiolaN::bubble(char owner) const { return demands_.clip(bubbleOf(owner)); }
@@ -242,7 +252,8 @@ void LevelEngine_StudiolaN::momAnew(const std::string& label) {
 char LevelEngine_StudiolaN::requestOwner() const {
     if (nextAction.size() > 1 && nextAction[1] == '_') {
         char o = static_cast<char>(std::toupper(static_cast<unsigned char>(nextAction[0])));
-        if (config.owners.find(o) != std::string::npos) return o;
+        for (const auto& owner : config.owners)
+            if (owner.letter == o) return o;
     }
     return 'H';
 }
@@ -536,7 +547,10 @@ rt::MovieClip* LevelEngine_StudiolaN::moodFace(const std::string& who) const {
     return who == "pemmy" ? babyMoodClip() : who == "mom" ? currentMom.get() : nullptr;
 }
 
-MoodSounds LevelEngine_StudiolaN::moodSoundsOf(const std::string&) const { return pemmySounds(); }
+// Mom's steps make no sound.
+MoodSounds LevelEngine_StudiolaN::moodSoundsOf(const std::string& who) const {
+    return who == "pemmy" ? pemmySounds() : MoodSounds{};
+}
 
 std::string LevelEngine_StudiolaN::faceLabel(const std::string& who) const {
     auto* c = moodFace(who);

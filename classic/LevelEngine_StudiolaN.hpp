@@ -24,6 +24,12 @@ namespace rt {
 class MouseEvent;
 }
 
+// A bubble's owner: the letter the level's script calls them by, and whose wish the bubble shows.
+struct BubbleOwner {
+    char letter;
+    Bubble bubble;
+};
+
 // The per-level differences that are data.
 struct ClassicConfig {
     int level = 1;                          // 1 .. 4: the classic level of its catalogue row
@@ -39,7 +45,8 @@ struct ClassicConfig {
     std::vector<std::string> threeStepFirst;// posture families tested before the four-step ones ("_crownH")
     std::vector<std::string> fourStep;      // four-step posture families ("_crown", "_pony", ...)
     std::string lastHolder = "baby2";       // the holder whose "end_laugh" is the level end
-    std::string owners = "HM";              // the bubbles' letters, in the order they are served
+    // The bubbles' owners, in the order they are served.
+    std::vector<BubbleOwner> owners{{'H', Bubble::Pemmy}, {'M', Bubble::Mom}};
     bool effectsSilentAtEnd = false;        // playEffects is silent after the end or the clock end
     bool closesPanelWhenPaused = false;     // level 1
     bool settingSoundOnlyWhenToggled = false; // level 3: a carried tap on the shut panel is silent
@@ -74,8 +81,10 @@ public:
     // enables the request's target (onActHint).
     Demands* wishBubbles() override { return &demands_; }
     Demands& demands() { return demands_; }
-    // The bubble of an owner's letter ('H', 'N', 'T', 'M', 'J', 'L': the order they are served in).
-    static Bubble bubbleOf(char owner);
+    // The bubble of an owner's letter (Pemmy's for a letter the level has no owner of).
+    Bubble bubbleOf(char owner) const;
+    // The letter of the bubble's owner (0 for none of the level's).
+    char letterOf(Bubble which) const;
     // Plays or stops an effect by the level's table of names.
     void playEffects(const std::string& name);
     // The clock end of levels 2 to 4: shows the system pointer, nothing else.

@@ -280,6 +280,6 @@ const ClipScript clips[] = {
 
 void defineClassicLevel1Clips(rt::ClassRegistry& registry) {
     defineClips(registry, std::begin(clips), std::end(clips));
-    defineBubble(registry, "hintpemmyste01_447", 'H');
-    defineBubble(registry, "hintmomste01_457", 'M');
+    defineBubble(registry, "hintpemmyste01_447", Bubble::Pemmy);
+    defineBubble(registry, "hintmomste01_457", Bubble::Mom);
 }

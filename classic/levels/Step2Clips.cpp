@@ -117,5 +117,5 @@ const ClipScript clips[] = {
 
 void defineClassicLevel2Clips(rt::ClassRegistry& registry) {
     defineClips(registry, std::begin(clips), std::end(clips));
-    defineBubble(registry, "hintpemmyste02_615", 'H');
+    defineBubble(registry, "hintpemmyste02_615", Bubble::Pemmy);
 }

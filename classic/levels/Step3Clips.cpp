@@ -143,6 +143,6 @@ const ClipScript clips[] = {
 
 void defineClassicLevel3Clips(rt::ClassRegistry& registry) {
     defineClips(registry, std::begin(clips), std::end(clips));
-    defineBubble(registry, "hintpemmyste03_830", 'H');
-    defineBubble(registry, "hintmomste03_835", 'M');
+    defineBubble(registry, "hintpemmyste03_830", Bubble::Pemmy);
+    defineBubble(registry, "hintmomste03_835", Bubble::Mom);
 }

@@ -299,8 +299,9 @@ const ClipScript clips[] = {
 
 void defineClassicLevel4Clips(rt::ClassRegistry& registry) {
     defineClips(registry, std::begin(clips), std::end(clips));
-    const std::pair<const char*, char> bubbles[] = {{"hintmomste04_1180", 'N'},     {"hintteacherste04_1182", 'T'},
-                                                    {"hintmiaste04_1188", 'M'},     {"hintjasmineste04_1184", 'J'},
-                                                    {"hintlialaste04_1186", 'L'}};
+    const std::pair<const char*, Bubble> bubbles[] = {
+        {"hintmomste04_1180", Bubble::Mom},         {"hintteacherste04_1182", Bubble::Teacher},
+        {"hintmiaste04_1188", Bubble::Mia},         {"hintjasmineste04_1184", Bubble::Jasmine},
+        {"hintlialaste04_1186", Bubble::Liala}};
     for (auto [name, owner] : bubbles) defineBubble(registry, name, owner);
 }

@@ -19,13 +19,17 @@ ClassicConfig levelConfig() {
     c.clockCounts = true;
     c.momThreshold = 0; // Mom's and the others' ladders are the level's own
     c.lastHolder = "baby4";
-    c.owners = "HNTMJL";
+    c.owners = {{'H', Bubble::Pemmy}, {'N', Bubble::Mom},     {'T', Bubble::Teacher},
+                {'M', Bubble::Mia},   {'J', Bubble::Jasmine}, {'L', Bubble::Liala}};
     c.effectsSilentAtEnd = true;
     c.effects = SC::soundKeys();
     c.stops = {{"stopSob", SC::SOUND_SOB},   {"stopLaugh", SC::SOUND_LAUGH}, {"stopCry", SC::SOUND_CRY},
                {"stopTalk", SC::SOUND_TALK}, {"stopClap", SC::SOUND_CLAP},   {"stopClap1", SC::SOUND_CLAP1}};
     return c;
 }
+
+// Mom and the teacher are grown-ups; the three friends have Pemmy's four moods and their sounds.
+bool grownUp(char who) { return who == 'N' || who == 'T'; }
 
 const char* const hiddenAtStart[] = {"baby1", "baby2",  "baby3",  "baby4",  "baby5",  "mom1", "mom2", "mom3",
                                      "duz2",  "duz3",   "zizuz1", "zizuz2", "zizuz3", "vez1", "vez2", "vez3",
@@ -508,13 +512,12 @@ void Step4_StudiolaN::addLadders() {
         const char* proxy;
         int threshold;
     };
-    // Mom and the teacher are grown-ups; the three friends have Pemmy's four moods.
     for (const Waiter& one : {Waiter{'N', "Dmom", 55}, Waiter{'J', "Djas", 50}, Waiter{'M', "Dmia", 50},
                               Waiter{'L', "Dlaila", 50}, Waiter{'T', "Dteacher", 50}}) {
         std::string w(1, one.who);
-        bool grownUp = one.who == 'N' || one.who == 'T';
-        moods().addFamily(w, grownUp ? MoodFamily{"normal", "", "tense", ""} : MoodFamily{"normal", "watch", "tense", "sob"});
-        moods().addLadder(w, grownUp ? MoodKind::GrownUp : MoodKind::Pemmy, waits().frames(w), one.threshold,
+        const bool grown = grownUp(one.who);
+        moods().addFamily(w, grown ? MoodFamily{"normal", "", "tense", ""} : MoodFamily{"normal", "watch", "tense", "sob"});
+        moods().addLadder(w, grown ? MoodKind::GrownUp : MoodKind::Pemmy, waits().frames(w), one.threshold,
                           [this, w, who = one.who, proxy = std::string(one.proxy)] {
                               return waits().isOpen(w) && !current[who].empty() && carried() != proxy;
                           });
@@ -530,6 +533,7 @@ rt::MovieClip* Step4_StudiolaN::moodFace(const std::string& who) const {
 MoodSounds Step4_StudiolaN::moodSoundsOf(const std::string& who) const {
     if (who.size() != 1) return LevelEngine_StudiolaN::moodSoundsOf(who);
     MoodSounds m;
+    if (grownUp(who[0])) return m;
     m.watchKey = "watch" + who;
     m.tenseKey = "tense" + who;
     m.sobKey = "sob" + who;

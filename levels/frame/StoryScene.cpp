@@ -130,6 +130,11 @@ void StoryScene::setInitState() {
             objectArray2.push_back(o);
             o->visible = false;
         }
+    // The hand points; the tap it points at goes to what lies beneath it.
+    if (auto hand = path<rt::DisplayObjectContainer>("hand")) {
+        hand->mouseEnabled = false;
+        hand->mouseChildren = false;
+    }
     setUpScene();
 }
 
@@ -322,6 +327,9 @@ MoodSounds StoryScene::moodSoundsOf(const std::string& who) const {
     if (auto it = config.moodSounds.find(who); it != config.moodSounds.end()) return it->second;
     MoodSounds m;
     if (who == "pemmy") {
+        m.watchKey = "watch";
+        m.tenseKey = "tense";
+        m.sobKey = "sobbing";
         m.watch = statics().ids.SOUND_WATCH;
         m.tense = statics().ids.SOUND_TENSED;
         m.sob = statics().ids.SOUND_SOB;

@@ -91,7 +91,9 @@ struct SceneConfig {
     std::vector<std::string> objectArray2;   // start list: hidden
     std::map<std::string, int> soundKeys;    // playEffects: key -> effect identifier (-1: silent)
     std::map<std::string, int> musicKeys;    // playEffects: key -> music identifier (level 5 songs)
-    std::map<std::string, MoodSounds> moodSounds; // by character key; "pemmy" defaults to the frame's ids
+    // By character key; "pemmy" defaults to the keys watch, tense, sobbing and the frame's ids, and
+    // anyone else not listed steps without a sound.
+    std::map<std::string, MoodSounds> moodSounds;
     std::vector<std::string> loopStopFriends;     // friends whose tense and sob sounds the loop step stops
     bool countdownsEndWithScene = false;          // levels 7 to 9: removeListeners also ends the countdowns
 };
@@ -164,7 +166,8 @@ public:
     void addNew(const std::string& who, const std::string& label);
     // A child of the scene (a clip) found by '.' path, or null (reported as a miss).
     std::shared_ptr<rt::MovieClip> part(const std::string& path) const;
-    // Plays one sound of the module by key (a key without an entry, or a silent one, plays nothing).
+    // Plays one sound of the module by key (a silent one plays nothing; a key without an entry is a
+    // miss, which strict mode fails).
     void playEffects(const std::string& key);
     // Small stage moves the scripts repeat: a placed clip to "blank" or to frame 1, a holder
     // emptied, a bubble mirrored (its horizontal scale negated), the pointing hand's frame.

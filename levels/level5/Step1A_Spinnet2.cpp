@@ -139,8 +139,6 @@ void Step1A_Spinnet2::prepareClips() {
 void Step1A_Spinnet2::setUpScene() {
     secondVisit = Step1::cookingMiniGameDone;
     wholeHolders({"pemmy1", "pemmy2", "pemmy3", "pemmy4", "mom1", "mom2", "hamster"});
-    // The hand points; the tap goes to what lies beneath it.
-    taps("hand", false, false);
     setHolder("char", "mom1");
     if (secondVisit) setUpSecondVisit();
     else setUpFirstVisit();

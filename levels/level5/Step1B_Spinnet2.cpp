@@ -174,7 +174,6 @@ void Step1B_Spinnet2::prepareClips() {
 void Step1B_Spinnet2::setUpScene() {
     wholeHolders({"pemmy1", "pemmy2", "pemmy3", "pemmy5", "mom1", "mom2", "granny1", "granny2", "grandpa1",
                   "grandpa2"});
-    taps("hand", false, false);
     // The door opens at a tap anywhere on it, the grandparents waiting in it included.
     taps("door", true, false);
     // The sparkle and the notes only show; taps go to what lies beneath them.

@@ -209,11 +209,6 @@ void Step2_Spinnet2::setUpScene() {
     DGprops = part("DGprops");
     for (const char* name : holders)
         if (auto h = part(name)) h->mouseChildren = false;
-    // The hand points; it must not take the tap meant for what it points at.
-    if (hand) {
-        hand->mouseEnabled = false;
-        hand->mouseChildren = false;
-    }
     setHolder("pemmy", "pemmy1");
     addNew("pemmy", "pemmynormalfront");
     setHolder("katy", "cat1");

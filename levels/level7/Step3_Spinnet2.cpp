@@ -121,10 +121,6 @@ void Step3_Spinnet2::setUpScene() {
     looks_.setUp();
     for (const char* name : holders)
         if (auto h = part(name)) h->mouseChildren = false;
-    if (hand) {
-        hand->mouseEnabled = false;
-        hand->mouseChildren = false;
-    }
     setHolder("dog", "dog1");
     addNew("dog", "dogsleep");
     if (secondHalf_) shoeHunt_.setUp();

@@ -148,13 +148,8 @@ void Step4A_Spinnet2::setUpScene() {
     hand = part("hand");
     for (const char* name : holders)
         if (auto h = part(name)) h->mouseChildren = false;
-    // The set and the hand take no taps of their own parts; the hand must not take the tap meant
-    // for what it points at, nor Duz's drop zone the tap meant for Duz.
+    // The set takes no taps of its own parts, nor Duz's drop zone the tap meant for Duz.
     if (tv) tv->mouseChildren = false;
-    if (hand) {
-        hand->mouseEnabled = false;
-        hand->mouseChildren = false;
-    }
     if (auto hit = part("aunty.inaunty.miahit")) hit->mouseEnabled = false;
     setHolder("granny", "granny");
     addNew("granny", "grannynormalsit");

@@ -197,10 +197,6 @@ void Step4B_Spinnet2::setUpScene() {
     hand = part("hand");
     for (const char* name : holders)
         if (auto h = part(name)) h->mouseChildren = false;
-    if (hand) {
-        hand->mouseEnabled = false;
-        hand->mouseChildren = false;
-    }
     setHolder("mom", "mom");
     setHolder("mam", "teacher1");
     setHolder("vez", "vez1");

@@ -149,10 +149,6 @@ void Step5A_Spinnet2::prepareClips() {
 void Step5A_Spinnet2::setUpScene() {
     for (const char* name : wholeClips)
         if (auto c = part(name)) c->mouseChildren = false;
-    if (auto hand = part("hand")) {
-        hand->mouseEnabled = false;
-        hand->mouseChildren = false;
-    }
     // Mom is the only other character who asks for anything here.
     currentChar = "mom";
     orderArray = {"h_phone", "h_swing", "h_ball"};

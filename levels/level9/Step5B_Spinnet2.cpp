@@ -240,10 +240,6 @@ void Step5B_Spinnet2::prepareClips() {
 void Step5B_Spinnet2::setUpScene() {
     for (const char* name : wholeClips)
         if (auto c = part(name)) c->mouseChildren = false;
-    if (auto hand = part("hand")) {
-        hand->mouseEnabled = false;
-        hand->mouseChildren = false;
-    }
     setHolder("pemmy", "pemmy1");
     setHolder("duz", "duz2");
     addNew("duz", "mianormal");

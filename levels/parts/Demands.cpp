@@ -18,20 +18,24 @@ std::shared_ptr<rt::MovieClip> showLabel(rt::MovieClip& bubble, const std::strin
 
 Demands::Demands(DemandStage stage, DemandRules rules) : stage_(std::move(stage)), rules_(std::move(rules)) {
     // Pemmy's bubble opens her wait; the others open the wait of whoever they speak for.
-    bubbles_[0].wait = "H";
-    bubbles_[1].wait = bubbles_[2].wait = rules_.otherWait;
+    for (Bubble which : {Bubble::Pemmy, Bubble::Other, Bubble::Grandpa})
+        state(which).wait = which == Bubble::Pemmy ? "H" : rules_.otherWait;
 }
 
 Demands::State& Demands::state(Bubble which) {
-    auto i = static_cast<std::size_t>(which);
-    if (i >= bubbles_.size()) bubbles_.resize(i + 1);
-    return bubbles_[i];
+    for (auto& s : bubbles_)
+        if (s.which == which) return s;
+    State& added = bubbles_.emplace_back();
+    added.which = which;
+    added.wait = rules_.otherWait;
+    return added;
 }
 
 const Demands::State& Demands::state(Bubble which) const {
     static const State none;
-    auto i = static_cast<std::size_t>(which);
-    return i < bubbles_.size() ? bubbles_[i] : none;
+    for (const auto& s : bubbles_)
+        if (s.which == which) return s;
+    return none;
 }
 
 void Demands::adopt(Bubble which, const std::string& name, const std::string& wait) {
@@ -44,9 +48,9 @@ void Demands::make(const std::string& pemmyClass, const std::string& otherClass,
     if (!pemmyClass.empty()) state(Bubble::Pemmy).clip = rt::make<DemandBubble>(pemmyClass, Bubble::Pemmy);
     if (!otherClass.empty()) state(Bubble::Other).clip = rt::make<DemandBubble>(otherClass, Bubble::Other);
     if (!grandpaClass.empty()) state(Bubble::Grandpa).clip = rt::make<DemandBubble>(grandpaClass, Bubble::Grandpa);
-    const std::string names[3] = {"hint", rules_.otherName, "grandpahint"};
-    for (int i = 0; i < 3; ++i)
-        if (bubbles_[i].clip) bubbles_[i].clip->setName(names[i]);
+    for (auto [which, name] : {std::pair{Bubble::Pemmy, std::string("hint")}, std::pair{Bubble::Other, rules_.otherName},
+                               std::pair{Bubble::Grandpa, std::string("grandpahint")}})
+        if (auto& c = state(which).clip) c->setName(name);
 }
 
 std::shared_ptr<rt::MovieClip> Demands::clip(Bubble which) const {
@@ -90,9 +94,10 @@ void Demands::ask(Bubble which, const std::string& label) {
 }
 
 void Demands::takeUp(Bubble which) {
-    // A placed bubble stands where it is; only its wait settles.
-    if (!rules_.placed)
-        if (auto b = clip(which)) b->visible = false;
+    // A placed bubble stands where it is, and its script sends it back to rest when it likes: its
+    // wish is over now.
+    if (rules_.placed) state(which).open = false;
+    else if (auto b = clip(which)) b->visible = false;
     if (auto who = speakerOf(which, false); !who.empty()) stage_.waits->settle(who);
 }
 
@@ -103,9 +108,9 @@ void Demands::meet(Bubble which) {
 
 void Demands::place(double x, double y) {
     std::shared_ptr<rt::MovieClip> b;
-    for (std::size_t i = 0; i < bubbles_.size(); ++i)
-        if (bubbles_[i].pending) {
-            b = clip(static_cast<Bubble>(i));
+    for (const auto& s : bubbles_)
+        if (s.pending) {
+            b = clip(s.which);
             break;
         }
     if (!b) return;
@@ -115,7 +120,7 @@ void Demands::place(double x, double y) {
 
 void Demands::stepDelays() {
     for (std::size_t i = 0; i < bubbles_.size(); ++i) {
-        auto w = static_cast<Bubble>(i);
+        const Bubble w = bubbles_[i].which;
         if (!bubbles_[i].pending) continue;
         if (rules_.placed) {
             // Asked for again while it still shows: it grows once it has come back to rest.
@@ -163,7 +168,7 @@ void Demands::open(Bubble which) {
             clear_view::showWish(*b, true);
         }
         stage_.waits->restart(waitOf(which));
-        (which == Bubble::Pemmy ? pemmyOpen_ : otherOpen_) = true;
+        state(which).open = true;
         markWaiter(which, true);
     }
     stage_.opened(which);
@@ -173,7 +178,7 @@ void Demands::close(Bubble which) {
     auto b = clip(which);
     if (rules_.placed) {
         if (b) b->gotoAndStop(1);
-        (which == Bubble::Pemmy ? pemmyOpen_ : otherOpen_) = false;
+        state(which).open = false;
         stage_.waits->restart(waitOf(which));
         markWaiter(which, false);
         if (stage_.closed) stage_.closed(which);
@@ -188,13 +193,13 @@ void Demands::close(Bubble which) {
         b->visible = false;
         b->gotoAndStop(1);
         if (hand) hand->gotoAndStop(1);
-        pemmyOpen_ = false;
+        state(which).open = false;
     } else {
         if (!b || b->parent() != stage_.scene) return;
         b->gotoAndStop(1);
         if (which == Bubble::Grandpa || !rules_.closingOtherKeepsHand)
             if (auto hand = stage_.hand()) hand->gotoAndStop(1);
-        otherOpen_ = false;
+        state(which).open = false;
     }
     stage_.waits->restart(waitOf(which));
     stage_.scene->removeChild(b);

@@ -16,9 +16,11 @@ class DisplayObjectContainer;
 class MovieClip;
 } // namespace rt
 
-// The three demand bubbles: Pemmy's `hint`, the other characters' `ohint` (level 5: `mhint`), and
-// Grandpa's `grandpahint` (level 6). A scene with more bubbles numbers them on past Grandpa.
-enum class Bubble { Pemmy, Other, Grandpa };
+// Whose wish a bubble shows, one bubble and one wish an owner. A story scene has Pemmy's `hint`,
+// the other characters' `ohint` (level 5: `mhint`) and Grandpa's `grandpahint` (level 6); a classic
+// level has one bubble for each of its owners (`hintH`, `hintN`, ...), whatever letters its script
+// calls them by.
+enum class Bubble { Pemmy, Other, Grandpa, Mom, Teacher, Mia, Jasmine, Liala };
 
 // What the demands part asks of its scene.
 struct DemandStage {
@@ -61,8 +63,8 @@ public:
     void show(Bubble which, const std::string& label);
     // Asks for the wish as show() does, and whoever it speaks for waits from now (their count from 0).
     void ask(Bubble which, const std::string& label);
-    // The wish is being met (its thing taken up): the bubble hidden (a placed one stays), whoever it
-    // speaks for waits no more.
+    // The wish is being met (its thing taken up): the bubble hidden (a placed one stays, its wish
+    // over), whoever it speaks for waits no more.
     void takeUp(Bubble which);
     // Closes the wish, and whoever it spoke for waits no more, their count from 0.
     void meet(Bubble which);
@@ -80,8 +82,8 @@ public:
     void setWaiter(std::function<std::string(Bubble, bool opens)> waiter) { waiter_ = std::move(waiter); }
 
     bool pending(Bubble which) const;
-    // Pemmy's wish is open; for Other and Grandpa: the other bubble's wish is open.
-    bool isOpen(Bubble which) const { return which == Bubble::Pemmy ? pemmyOpen_ : otherOpen_; }
+    // The owner's wish is open (from its bubble's opening to its closing).
+    bool isOpen(Bubble which) const { return state(which).open; }
     // The label its inner `hint` shows ("" without one).
     std::string label(Bubble which) const;
     // The bubble stands at its opening label (and, with a label, shows it).
@@ -89,10 +91,12 @@ public:
 
 private:
     struct State {
+        Bubble which = Bubble::Pemmy;
         std::shared_ptr<rt::MovieClip> clip; // a made bubble
         std::string name;                    // a placed bubble, looked up on the scene
         std::string wait;
         bool pending = false;
+        bool open = false;
         int delay = 0;
     };
     State& state(Bubble which);
@@ -105,7 +109,8 @@ private:
 
     DemandStage stage_;
     DemandRules rules_;
-    std::vector<State> bubbles_ = std::vector<State>(3);
-    bool pemmyOpen_ = false, otherOpen_ = false;
+    // In the order their delays are counted and a place looks for a pending one: Pemmy's, the
+    // other, Grandpa's, then the rest as they are adopted.
+    std::vector<State> bubbles_;
     std::function<std::string(Bubble, bool)> waiter_;
 };

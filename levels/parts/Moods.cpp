@@ -179,14 +179,17 @@ bool Moods::move(const std::string& who, MoodKind kind, bool miss, NextOf nextOf
     } else {
         stage_.show(who, family.posture(now));
     }
-    if (kind == MoodKind::GrownUp) return true;
-    if (rules_.easingStopsSob && mood == Mood::Sobbing) stage_.stop(sounds.sob);
-    if (mood == Mood::Watch && now == Mood::Normal) stage_.stop(sounds.watch);
+    if (kind != MoodKind::GrownUp) {
+        if (rules_.easingStopsSob && mood == Mood::Sobbing) stage_.stop(sounds.sob);
+        if (mood == Mood::Watch && now == Mood::Normal) stage_.stop(sounds.watch);
+    }
     // A miss only worsens: its sound is the sob's or else the tense one's.
-    if (miss) stage_.play(now == Mood::Sobbing ? sounds.sobKey : sounds.tenseKey);
-    else if (now == Mood::Watch) stage_.play(sounds.watchKey);
-    else if (now == Mood::Tense) stage_.play(sounds.tenseKey);
-    else if (now == Mood::Sobbing) stage_.play(sounds.sobKey);
+    const std::string* key = nullptr;
+    if (miss) key = now == Mood::Sobbing ? &sounds.sobKey : &sounds.tenseKey;
+    else if (now == Mood::Watch) key = &sounds.watchKey;
+    else if (now == Mood::Tense) key = &sounds.tenseKey;
+    else if (now == Mood::Sobbing) key = &sounds.sobKey;
+    if (key && !key->empty()) stage_.play(*key);
     return true;
 }
 

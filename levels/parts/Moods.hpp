@@ -26,10 +26,11 @@ struct MoodFamily {
 // Which labels a family by frames holds (the classic levels' faces).
 using MoodLabels = std::function<bool(const std::string&)>;
 
-// The mood sounds of a character: the keys its steps play and the identifiers the stops use.
+// The mood sounds of a character: the keys its steps play ("" none) and the identifiers the stops
+// use. A grown-up's tense step plays her tenseKey as Pemmy's and a friend's do; none stops it.
 struct MoodSounds {
-    std::string watchKey = "watch", tenseKey = "tense", sobKey = "sobbing"; // playEffects keys
-    int watch = -1, tense = -1, sob = -1, laugh = -1;                         // identifiers to stop
+    std::string watchKey, tenseKey, sobKey;           // playEffects keys
+    int watch = -1, tense = -1, sob = -1, laugh = -1; // identifiers to stop
 };
 
 // Pemmy's looping mood sounds the loop-stop looks after (-1: none); her crying has no mood of its

@@ -1,10 +1,13 @@
 // How loud the game's sounds are heard: no effect, tune or voice may startle a child by sitting far
 // above the voice lines, measured as each file plays (its RMS plus the volume the game gives it).
+#include "examplelevel/ExampleLevel.hpp"
+#include "runtime/Modules.hpp"
 #include "runtime/Runtime.hpp"
 #include "screens/selection/SoundController_Selection.hpp"
 #include "screens/welcome/SoundController_Welcome.hpp"
 #include "shell/SoundController.hpp"
 #include "support/EveryLibrary.hpp"
+#include "support/GameAssets.hpp"
 #include "support/LevelTables.hpp"
 #include "support/ModuleSounds.hpp"
 #include "support/VoiceLines.hpp"
@@ -112,14 +115,21 @@ TEST(Art, NoSoundIsHeardMoreThanThreeDecibelsAboveTheVoices) {
 }
 
 // The runtime tells voice lines from effects by the `voice` mark of a library's sound: every sound
-// that plays one of the kit's voice lines has it, and no other.
+// that plays one of the kit's voice lines has it, and no other. The worked example's library is
+// read too: a level written from it marks its voices as well.
 TEST(Art, EverySoundThatPlaysAVoiceLineIsMarkedVoice) {
     std::set<fs::path> lines;
-    for (const auto& v : testing_support::voiceLines()) lines.insert((assets / "kit" / "sounds" / (v + ".wav")).lexically_normal());
+    for (const auto& v : testing_support::voiceLines()) lines.insert(fs::weakly_canonical(assets / "kit" / "sounds" / (v + ".wav")));
+    example_level::Scope example;
+    auto libraries = testing_support::everyLibrary();
+    std::string error;
+    auto own = rt::Modules::readLibrary(testing_support::gameAssetsDir(), example_level::row().module, error);
+    ASSERT_TRUE(own) << error;
+    libraries.push_back(own);
     int voices = 0;
-    for (const auto& lib : testing_support::everyLibrary())
+    for (const auto& lib : libraries)
         for (const auto& [name, sound] : lib->sounds) {
-            bool line = lines.count((fs::path(lib->folder) / sound.file).lexically_normal()) > 0;
+            bool line = lines.count(fs::weakly_canonical(fs::path(lib->folder) / sound.file)) > 0;
             EXPECT_EQ(sound.voice, line) << lib->name << ": " << name;
             voices += sound.voice;
         }

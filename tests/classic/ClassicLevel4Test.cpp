@@ -3,6 +3,7 @@
 #include "classic/ClassicRun.hpp"
 
 #include "classic/levels/Step4_StudiolaN.hpp"
+#include "levels/frame/SceneClip.hpp"
 #include "runtime/Sound.hpp"
 #include "shell/SoundController.hpp"
 
@@ -51,6 +52,23 @@ TEST(ClassicLevel4, EachFriendGreetsWithHerOwnVoice) {
     auto log = t.takeSounds();
     EXPECT_TRUE(played(log, SC::SOUND_LAILAHI));
     EXPECT_TRUE(played(log, SC::SOUND_MIAHI));
+}
+
+// Each of the six bubbles shows its own owner's wish: Vez's request is open and nobody else's.
+TEST(ClassicLevel4, EachBubbleIsItsOwnersAndOnlyTheirWishIsOpen) {
+    ClassicRun t;
+    t.play(level4, "", "friends");
+    t.waitFor('J', "j_vez1");
+    auto* l = t.level();
+    ASSERT_TRUE(l);
+    const std::pair<char, Bubble> owners[] = {{'H', Bubble::Pemmy}, {'N', Bubble::Mom},     {'T', Bubble::Teacher},
+                                              {'M', Bubble::Mia},   {'J', Bubble::Jasmine}, {'L', Bubble::Liala}};
+    for (auto [letter, owner] : owners) {
+        auto* bubble = dynamic_cast<DemandBubble*>(l->bubble(letter).get());
+        ASSERT_TRUE(bubble) << letter;
+        EXPECT_EQ(bubble->which(), owner) << letter;
+        EXPECT_EQ(l->demands().isOpen(owner), letter == 'J') << letter;
+    }
 }
 
 TEST(ClassicLevel4, AWaitingFriendClimbsPemmysLadderWithHerOwnVoice) {

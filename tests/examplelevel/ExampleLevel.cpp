@@ -169,28 +169,48 @@ std::pair<std::size_t, std::size_t> symbolLines(const std::vector<std::string>& 
     throw std::runtime_error("the map's library has no symbol " + symbol);
 }
 
-// The map's library with the row's tile placed after the last level tile, and a frame of the hand
-// that points at it.
+} // namespace
+
+namespace example_level {
+
 std::string mapWithTile(const std::string& library, const LevelRow& r) {
+    // The map's places after its three-by-three grid: a tenth level's under the gift box, then the
+    // bottom edge, where a tile is drawn smaller.
+    struct Place {
+        const char* at;
+        const char* scale;
+        const char* hand;
+    };
+    const Place places[] = {{"at=650,360", "", "at=720,405"}, {"at=250,405", " scale=0.75", "at=302,438"}};
     auto text = lines(library);
+    auto [map, mapEnd] = symbolLines(text, "Step_Selection");
+    std::size_t lastTile = map;
+    const Place* place = std::begin(places);
+    for (std::size_t i = map + 1; i < mapEnd; ++i) {
+        auto w = words(text[i]);
+        if (w.size() < 3 || w[0] != "child" || w[1] == r.screen) continue;
+        if (catalogue::byScreen(w[1])) lastTile = i;
+        for (const Place& p : places)
+            if (std::find(w.begin(), w.end(), p.at) != w.end() && place <= &p) place = &p + 1;
+    }
+    if (place == std::end(places)) throw std::runtime_error("the map has no free place for the example's tile");
+    text.insert(text.begin() + static_cast<std::ptrdiff_t>(lastTile + 1),
+                "  child " + r.screen + " " + r.screen + "Button_Selection " + place->at + place->scale);
     const std::string label = "click_level" + std::to_string(r.level);
     auto [hand, handEnd] = symbolLines(text, "Hand_Selection");
-    text.insert(text.begin() + static_cast<std::ptrdiff_t>(handEnd), "  child - Hand_Kit at=720,405 frames=" + label);
+    text.insert(text.begin() + static_cast<std::ptrdiff_t>(handEnd),
+                std::string("  child - Hand_Kit ") + place->hand + " frames=" + label);
     auto at = text[hand].find("labels=");
     if (at == std::string::npos) throw std::runtime_error("the map's hand has no labels");
     text[hand].insert(text[hand].find(' ', at), "," + std::to_string(r.level + 1) + ":" + label);
-    auto [map, mapEnd] = symbolLines(text, "Step_Selection");
-    std::size_t lastTile = map;
-    for (std::size_t i = map + 1; i < mapEnd; ++i) {
-        auto w = words(text[i]);
-        if (w.size() > 1 && w[0] == "child" && catalogue::byScreen(w[1]) && w[1] != r.screen) lastTile = i;
-    }
-    text.insert(text.begin() + static_cast<std::ptrdiff_t>(lastTile + 1),
-                "  child " + r.screen + " " + r.screen + "Button_Selection at=650,360");
     std::string out;
     for (const auto& l : text) out += l + "\n";
     return out;
 }
+
+} // namespace example_level
+
+namespace {
 
 // The game's assets, the example's module folder and the map with its tile, in a folder of the run.
 fs::path makeAssets(const LevelRow& r) {
@@ -204,7 +224,7 @@ fs::path makeAssets(const LevelRow& r) {
     fs::copy(here / "assets" / "Selection" / "example-tile.lib", dir / "Selection" / "example-tile.lib");
     std::ifstream in(game / "Selection" / "Selection.lib");
     std::string library((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::ofstream(dir / "Selection" / "Selection.lib") << mapWithTile(library, r);
+    std::ofstream(dir / "Selection" / "Selection.lib") << example_level::mapWithTile(library, r);
     return dir;
 }
 

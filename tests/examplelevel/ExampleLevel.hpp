@@ -34,6 +34,9 @@ bool isExample(const LevelRow& row);
 void add();
 // Takes the row out and the asset folder away again.
 void remove();
+// The map's library with the row's tile in the first of the map's places after its grid that no
+// tile has (under the gift box, else the bottom edge), and the hand's frame pointing at it.
+std::string mapWithTile(const std::string& library, const LevelRow& row);
 
 // The example in the catalogue for a scope; one already there (the whole run's) stays.
 class Scope {

@@ -138,6 +138,11 @@ public:
         jug->gotoAndStop(2);
     }
     bool finalClipShown() override { return finalShown || character("pemmy").label == "pemmyhappy"; }
+    // The character's mood sounds, as a level's config gives them, with a key to play them by.
+    void giveMoodSounds(const std::string& who, MoodSounds sounds, const std::string& key, int id) {
+        config.moodSounds[who] = std::move(sounds);
+        config.soundKeys[key] = id;
+    }
     void afterAddNew(const std::string& who, const std::string& label) override { shown.push_back(who + ":" + label); }
 
     int firstDemands = 0;

@@ -190,6 +190,38 @@ TEST(StoryScene, AGrownUpTurnsTenseOnceAndStays) {
     EXPECT_EQ(std::count(r.scene->shown.begin(), r.scene->shown.end(), "mom:momtense"), 1);
 }
 
+// A grown-up's tense step plays the key her scene gives her, a miss's step as well; without one she
+// turns tense in silence, and a key the scene does not know fails a strict run by its name.
+TEST(StoryScene, AGrownUpsTenseStepPlaysTheKeyHerSceneGivesHer) {
+    using Ids = SoundController_Step2;
+    struct Case {
+        const char* key;
+        bool miss;
+        int granny; // times her sound plays
+    };
+    for (const auto& c : {Case{"", false, 0}, Case{"granny_no", false, 1}, Case{"granny_no", true, 1},
+                          Case{"sigh", false, 0}}) {
+        SCOPED_TRACE(std::string(c.key) + (c.miss ? " at a miss" : " at a step"));
+        SceneRun r;
+        MoodSounds mom;
+        mom.tenseKey = c.key;
+        if (*c.key) r.scene->giveMoodSounds("mom", mom, "granny_no", Ids::SOUND_GRANNY_NO);
+        r.frames(3);
+        r.scene->demands().show(Bubble::Other, "h_jug");
+        r.frames(5);
+        r.sound->takeLog();
+        try {
+            if (c.miss) r.scene->moods().stepNow("mom", MoodKind::GrownUp);
+            else r.frames(61);
+            EXPECT_NE(c.key, std::string("sigh")) << "an unknown key plays nothing unnoticed";
+        } catch (const rt::AssetMiss& e) {
+            EXPECT_EQ(e.what(), std::string(R"(asset miss: sound key FixtureScene "sigh")"));
+        }
+        EXPECT_EQ(r.scene->character("mom").label, "momtense");
+        EXPECT_EQ(r.played("GrannyNoSound_Step2"), c.granny);
+    }
+}
+
 TEST(StoryScene, AMissFliesBackInPointFourSecondsWithOneSoundAndOneMoodStep) {
     SceneRun r;
     r.openFirstDemand();

@@ -86,6 +86,9 @@ TEST(AllLevels, OneRunFromAnEmptyDataFolderPlaysEveryLevelInTurn) {
         const LevelRow& row = *level.row;
         int price = row.free() ? 0 : Selection::priceArray[static_cast<std::size_t>(row.paidSlot)];
         int before = t.record().TotalCoins;
+        // Short of coins, the map would not sell it and its script would only time out.
+        ASSERT_LE(price, before) << testing_support::levelName(row) << " costs " << price << " coins, and a player has "
+                                 << before << " after the levels before it: lower its price, or give more coins on the way";
         t.script("tap " + row.screen); // bought at the tap, started after its star
         for (const auto& [file, from] : level.parts) t.script(testing_support::scriptSection(script(file), from, ""));
         // Back on the map, its gift box opened.

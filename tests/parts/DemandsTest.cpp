@@ -20,16 +20,26 @@ symbol TestWishes labels=h_ball,h_jug stop
 symbol TestBox size=100x50 fill=#ffffff
 )";
 
+// A scene's bubbles: made, as a story scene makes its three, or placed on the stage, as a classic
+// level's are (place() puts each there).
 struct Bubbles {
     TestRun t{kLibrary};
     std::shared_ptr<rt::Sprite> scene = rt::make<rt::Sprite>();
     Waits waits;
-    Demands demands{DemandStage{scene.get(), &waits, [] { return std::shared_ptr<rt::MovieClip>(); },
-                                [](Bubble) {}, [](Bubble) {}, {}},
-                    DemandRules{}};
-    Bubbles() {
+    Demands demands;
+    explicit Bubbles(bool placed = false)
+        : demands{DemandStage{scene.get(), &waits, [] { return std::shared_ptr<rt::MovieClip>(); }, [](Bubble) {},
+                              [](Bubble) {}, {}},
+                  DemandRules{.placed = placed}} {
         t.run.stage().addChild(scene);
-        demands.make("TestBubble", "TestBubble", "TestBubble");
+        if (!placed) demands.make("TestBubble", "TestBubble", "TestBubble");
+    }
+    // The owner's bubble on the stage as `hint` and its letter, opening the letter's wait.
+    void place(Bubble which, char letter) {
+        auto onStage = rt::make<rt::MovieClip>("TestBubble");
+        onStage->setName(std::string("hint") + letter);
+        scene->addChild(onStage);
+        demands.adopt(which, onStage->name(), std::string(1, letter));
     }
     rt::MovieClip& clip(Bubble b) { return *demands.clip(b); }
 };
@@ -114,22 +124,11 @@ TEST(Demands, ShowingABubbleRestartsOnlyItsOwnCharactersWait) {
 // placed one (the classic levels' bubbles on the stage) stays showing where it stands.
 TEST(Demands, ATakenUpWishSettlesItsWaitAndHidesOnlyAMadeBubble) {
     for (bool placed : {false, true}) {
-        TestRun t(kLibrary);
-        auto scene = rt::make<rt::Sprite>();
-        t.run.stage().addChild(scene);
-        Waits waits;
-        Demands demands{DemandStage{scene.get(), &waits, [] { return std::shared_ptr<rt::MovieClip>(); },
-                                    [](Bubble) {}, [](Bubble) {}, {}},
-                        DemandRules{.placed = placed}};
-        if (placed) {
-            auto onStage = rt::make<rt::MovieClip>("TestBubble");
-            onStage->setName("hintT");
-            scene->addChild(onStage);
-            demands.adopt(Bubble::Other, "hintT", "T");
-        } else {
-            demands.make("", "TestBubble", "");
-            scene->addChild(demands.clip(Bubble::Other));
-        }
+        Bubbles bubbles(placed);
+        Waits& waits = bubbles.waits;
+        Demands& demands = bubbles.demands;
+        if (placed) bubbles.place(Bubble::Other, 'T');
+        else bubbles.scene->addChild(demands.clip(Bubble::Other));
         demands.setWaiter([](Bubble b, bool) { return b == Bubble::Other ? "T" : ""; });
         demands.clip(Bubble::Other)->gotoAndStop("end");
         waits.ask("T");
@@ -141,5 +140,45 @@ TEST(Demands, ATakenUpWishSettlesItsWaitAndHidesOnlyAMadeBubble) {
         EXPECT_EQ(waits.framesOf("H"), 12) << placed;
         EXPECT_EQ(demands.clip(Bubble::Other)->visible, placed);
         EXPECT_EQ(demands.clip(Bubble::Other)->currentLabel(), "end") << placed;
+    }
+}
+
+// One wish an owner: opening one bubble opens no other owner's wish, and closing it leaves theirs
+// open, for a story scene's made bubbles (Grandpa's beside the other characters') and a classic
+// level's placed ones (Mom's, the teacher's and a friend's).
+TEST(Demands, EachOwnersWishOpensAndClosesOnItsOwn) {
+    for (bool placed : {false, true}) {
+        Bubbles bubbles(placed);
+        auto& demands = bubbles.demands;
+        std::vector<Bubble> owners{Bubble::Pemmy, Bubble::Other, Bubble::Grandpa};
+        if (placed) {
+            owners = {Bubble::Pemmy, Bubble::Mom, Bubble::Teacher, Bubble::Mia};
+            for (std::size_t i = 0; i < owners.size(); ++i) bubbles.place(owners[i], "HNTM"[i]);
+        }
+        auto open = [&](Bubble which) {
+            demands.show(which, "h_ball");
+            demands.clip(which)->visible = true;
+            demands.clip(which)->gotoAndStop("end");
+            demands.open(which);
+        };
+        auto openOnes = [&] {
+            std::vector<Bubble> out;
+            for (Bubble w : owners)
+                if (demands.isOpen(w)) out.push_back(w);
+            return out;
+        };
+        for (Bubble first : owners)
+            for (Bubble second : owners) {
+                if (first == second) continue;
+                SCOPED_TRACE(std::to_string(static_cast<int>(first)) + " then " +
+                             std::to_string(static_cast<int>(second)) + (placed ? ", placed" : ", made"));
+                open(first);
+                EXPECT_EQ(openOnes(), std::vector<Bubble>{first});
+                open(second);
+                demands.close(first);
+                EXPECT_EQ(openOnes(), std::vector<Bubble>{second});
+                demands.close(second);
+                EXPECT_TRUE(openOnes().empty());
+            }
     }
 }

@@ -1,5 +1,6 @@
 // The level catalogue refuses a row on a place another row has: it would sell or open that level.
 #include "shell/LevelCatalogue.hpp"
+#include "support/LevelTables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +26,22 @@ TEST(LevelCatalogueClash, ARowOnAnotherRowsPlaceIsRefusedNamingBoth) {
         std::string message;
     };
     const int n = nextLevel(), slot = nextSlot();
-    const std::string added = "level " + std::to_string(n) + R"( (screen "Step9"))";
+    const std::string spare = testing_support::noLevelsName;
+    const std::string added = "level " + std::to_string(n) + " (screen \"" + spare + "\")";
     const Case cases[] = {
         // A sixth story module named as its screen: classic level 2's screen.
         {{.level = n, .screen = "Step6", .module = "Step6", .paidSlot = slot, .price = 70},
          "level " + std::to_string(n) + R"( (screen "Step6") takes the screen of level 2 (screen "Step6"))"},
-        {{.level = n, .screen = "Step9", .module = "Step5", .paidSlot = slot, .price = 70},
+        {{.level = n, .screen = spare, .module = "Step5", .paidSlot = slot, .price = 70},
          added + R"( takes the module "Step5" of level 9 (screen "Step5"))"},
-        {{.level = n, .screen = "Step9", .module = "StudiolaN", .paidSlot = slot, .price = 70},
+        {{.level = n, .screen = spare, .module = "StudiolaN", .paidSlot = slot, .price = 70},
          added + R"( takes the module "StudiolaN" of level 1 (screen "Level1"))"},
-        {{.level = n, .screen = "Step9", .module = "StudiolaN", .classicLevel = 2, .paidSlot = slot, .price = 70},
+        {{.level = n, .screen = spare, .module = "StudiolaN", .classicLevel = 2, .paidSlot = slot, .price = 70},
          added + R"( takes the classic level 2 of level 2 (screen "Step6"))"},
-        {{.level = n, .screen = "Step9", .module = "Step9", .paidSlot = 6, .price = 70},
+        {{.level = n, .screen = spare, .module = spare, .paidSlot = 6, .price = 70},
          added + R"( takes the paid slot 6 of level 2 (screen "Step6"))"},
-        {{.level = 9, .screen = "Step9", .module = "Step9", .paidSlot = slot, .price = 70},
-         R"(level 9 (screen "Step9") takes the level number of level 9 (screen "Step5"))"},
+        {{.level = 9, .screen = spare, .module = spare, .paidSlot = slot, .price = 70},
+         "level 9 (screen \"" + spare + R"(") takes the level number of level 9 (screen "Step5"))"},
     };
     const std::size_t rows = catalogue::levels().size();
     for (const auto& c : cases) {
@@ -59,8 +61,9 @@ TEST(LevelCatalogueClash, ARowOnAnotherRowsPlaceIsRefusedNamingBoth) {
 // Classic rows share the classic module, each on a level of its own; free rows share no slot.
 TEST(LevelCatalogueClash, RowsThatOnlyLookAlikeAreTaken) {
     const int n = nextLevel();
-    for (const LevelRow& row : {LevelRow{.level = n, .screen = "Step9", .module = "StudiolaN", .classicLevel = 5},
-                                LevelRow{.level = n, .screen = "Step9", .module = "Step9"}}) {
+    const std::string spare = testing_support::noLevelsName;
+    for (const LevelRow& row : {LevelRow{.level = n, .screen = spare, .module = "StudiolaN", .classicLevel = 5},
+                                LevelRow{.level = n, .screen = spare, .module = spare}}) {
         SCOPED_TRACE(row.module);
         EXPECT_NO_THROW(catalogue::add(row));
         EXPECT_EQ(catalogue::problem(), "");

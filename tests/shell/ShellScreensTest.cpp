@@ -1,6 +1,7 @@
 #include "shell/ShellRun.hpp"
 
 #include "shell/RewardsAA.hpp"
+#include "support/LevelTables.hpp"
 
 using shell_test::ShellRun;
 using V = std::vector<std::string>;
@@ -77,7 +78,7 @@ TEST(ShellScreens, AnUnknownNameOrARequestDuringALoadChangesNothing) {
     t.toFirstScreen();
     t.takeCalls();
     shell.GameState = "menu";
-    for (const char* name : {"Selection", "welcome", "Step9", ""}) {
+    for (const std::string& name : {std::string("Selection"), std::string("welcome"), testing_support::noLevelsName, std::string()}) {
         shell.loadRequiredGame(name);
         ASSERT_TRUE(shell.loadedObject) << name;
         EXPECT_EQ(shell.loadedObject->className(), "Welcome") << name;

@@ -12,6 +12,11 @@
 
 namespace testing_support {
 
+// A screen and module name no level can have: a level's screen names its tile on the map, and a
+// library line's names hold no spaces. Tests that need a name of no level use it, so that a level
+// added under the next free name ("Step9") never turns them red.
+inline const std::string noLevelsName = "no level";
+
 // "level 6 (module Step2)", as a failure names it.
 inline std::string levelName(const LevelRow& row) {
     return "level " + std::to_string(row.level) + " (module " + row.module + ")";

@@ -143,7 +143,7 @@ public:
     // --- services set by the front end ----------------------------------------------------------
     SoundBackend& sound();
     void setSoundBackend(std::unique_ptr<SoundBackend> backend);
-    // The voice lines waiting their turn (every sound the game plays goes through it).
+    // The voice lines waiting their turn (only voice lines; effects and music never wait).
     VoiceQueue& voices() { return voices_; }
     // Makes a renderer that draws into the bitmap (for snapshots); set by the front end.
     using SoftwareRendererFactory = std::function<void(BitmapData&, const DisplayObject&)>;
