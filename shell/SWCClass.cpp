@@ -362,7 +362,7 @@ void SWCClass::tellIfProgressNotKept(rt::DisplayObjectContainer& screen, bool pr
 void SWCClass::tellIfProgressReset(rt::DisplayObjectContainer& screen) {
     const auto store = gameData ? gameData->store() : nullptr;
     if (toldReset_ || !store) return;
-    std::string why = store->wasSetAside() ? "the store's file could not be read and was set aside" : "";
+    std::string why = store->wasSetAside() ? "the store's file was damaged and set aside" : "";
     for (const auto& key : gameData->resetAtLoad()) why += (why.empty() ? "reset: " : ", ") + key;
     if (why.empty()) return;
     toldReset_ = true;

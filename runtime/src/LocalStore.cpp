@@ -459,6 +459,9 @@ FlushStatus LocalStore::flushChanges(bool all) {
         }
         // A file that will never take this write is replaced once; the retry writes every key.
         if (lasting && attempt == 0 && setAside(why, true)) continue;
+        // Tried again with the next flush, not at every step's end.
+        for (const auto& entry : requested_) touched_.insert(entry.first);
+        requested_.clear();
         std::fprintf(stderr, "LocalStore %s: flush failed (%s); will retry\n", name_.c_str(), why.c_str());
         if (why != failure_) failure_ = "the store " + path_ + " cannot be written (" + why + ")";
         return FlushStatus::Failed;

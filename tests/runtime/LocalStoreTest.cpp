@@ -656,6 +656,9 @@ TEST_F(LocalStoreTest, AStepsRefusedWriteIsToldAndTriedAgain) {
     }
     ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(store->dirty());
+    ::testing::internal::CaptureStderr();
+    { LocalStore::Step next; } // not at every step's end
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     FaultyDisk::full = false;
     EXPECT_EQ(store->flush(), FlushStatus::Flushed);
     EXPECT_EQ(store->failure(), "");

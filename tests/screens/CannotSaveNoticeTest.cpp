@@ -101,7 +101,7 @@ TEST(CannotSaveNotice, DamagedProgressIsToldOnTheFirstScreen) {
     };
     const Case cases[] = {
         {"a file that is no store", [](const fs::path& file) { std::ofstream(file) << "not a store"; },
-         "saved progress was damaged: the store's file could not be read and was set aside"},
+         "saved progress was damaged: the store's file was damaged and set aside"},
         {"a balance past its range",
          [](const fs::path& file) {
              auto store = rt::LocalStore::open(file.parent_path().string(), "Spinnet004");
