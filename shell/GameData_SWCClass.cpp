@@ -81,6 +81,7 @@ struct SavedKey {
     Field field;
     int level = 0;     // a level's key: the field is of that level's entry
     bool paid = false; // its paid flag rather than its done flag
+    int top = G::MAX_COINS; // an int's highest value: every saved int is a count from 0
 };
 
 FieldRef place(G& g, const SavedKey& k) {
@@ -112,11 +113,11 @@ std::vector<SavedKey> savedKeys() {
     std::sort(paid.begin(), paid.end(), [](auto* a, auto* b) { return a->paidSlot < b->paidSlot; });
     for (const auto* l : paid) k.push_back({l->paidKey(), {}, l->level, true});
     std::vector<SavedKey> rest = {
-        {"FreeSpinCount", &G::Free_Spin_Count},
+        {"FreeSpinCount", &G::Free_Spin_Count, 0, false, G::MAX_SPINS},
         {"SpinTimerStarted1", &G::Spin_Timer_Started1},
         {"FreeSpinStart", &G::Free_Spin_Start},
         {"FreeSpinEnd", &G::Free_Spin_End},
-        {"VideoSpinCount", &G::Video_Spin_Count},
+        {"VideoSpinCount", &G::Video_Spin_Count, 0, false, G::MAX_SPINS},
         {"SpinTimerStarted2", &G::Spin_Timer_Started2},
         {"VideoSpinStart", &G::Video_Spin_Start},
         {"VideoSpinEnd", &G::Video_Spin_End},
@@ -250,37 +251,46 @@ bool GameData_SWCClass::setFlag(const std::string& name, bool value) {
 
 void GameData_SWCClass::initSharedObject() {
     store_ = rt::LocalStore::open(rt::runtime().options().dataDir, STORE_NAME);
+    resetAtLoad_.clear();
     // A store without a coin balance holds no saved record: this is a first start.
-    if (!std::holds_alternative<std::int32_t>(store_->get("totalCoins"))) {
+    if (!store_->has("totalCoins") && !store_->unreadable("totalCoins")) {
         updateSharedVariables();
         return;
     }
-    // The store is outside input: a value of another type counts as absent.
+    // The store is outside input, read key by key: an absent key loads the empty value of its type;
+    // a value of another type, or one out of its range, is reset alone and the grown-up is told.
+    G defaults;
+    auto reset = [&](const std::string& key, const std::string& why) {
+        rt::Runtime::log("progress record: the saved " + key + " " + why);
+        resetAtLoad_.push_back(key);
+    };
     for (const auto& saved : savedKeys()) {
-        rt::StoreValue value = store_->get(saved.key);
+        const rt::StoreValue value = store_->get(saved.key);
+        const bool absent = std::holds_alternative<rt::Absent>(value) && !store_->unreadable(saved.key);
+        const FieldRef fallback = place(defaults, saved);
         std::visit(
             [&](auto* field) {
                 using T = std::remove_pointer_t<decltype(field)>;
-                if constexpr (std::is_same_v<T, int>) {
-                    auto* v = std::get_if<std::int32_t>(&value);
-                    *field = v && *v > 0 ? *v : 0; // every saved int is a count
-                } else if constexpr (std::is_same_v<T, bool>) {
-                    auto* v = std::get_if<bool>(&value);
-                    *field = v && *v;
-                } else if constexpr (std::is_same_v<T, double>) {
-                    auto* v = std::get_if<double>(&value);
-                    *field = v ? *v : NaN;
+                using Stored = std::conditional_t<std::is_same_v<T, int>, std::int32_t, T>;
+                const auto* v = std::get_if<Stored>(&value);
+                if (!v) {
+                    *field = absent ? T{} : *std::get<T*>(fallback);
+                    if constexpr (std::is_same_v<T, double>)
+                        if (absent) *field = NaN;
+                    if (!absent) reset(saved.key, "is of another type; it starts again from its default");
+                } else if constexpr (std::is_same_v<T, int>) {
+                    *field = std::clamp<int>(*v, 0, saved.top);
+                    if (*field != *v) reset(saved.key, "is out of range; it is now " + std::to_string(*field));
                 } else {
-                    auto* v = std::get_if<std::string>(&value);
-                    *field = v ? *v : std::string();
+                    *field = *v;
                 }
             },
             place(*this, saved));
     }
-    TotalCoins = std::min(TotalCoins, MAX_COINS);
-    Free_Spin_Count = std::min(Free_Spin_Count, MAX_SPINS);
-    Video_Spin_Count = std::min(Video_Spin_Count, MAX_SPINS);
-    if (!validShoe(Selected_Pemmy_Shoe)) Selected_Pemmy_Shoe = "default";
+    if (!validShoe(Selected_Pemmy_Shoe)) {
+        reset("SELECTED_PEMMY_SHOE", "names no shoe; it is the default pair again");
+        Selected_Pemmy_Shoe = defaults.Selected_Pemmy_Shoe;
+    }
     endBrokenWaits(*this);
 }
 
@@ -316,7 +326,7 @@ void GameData_SWCClass::updatePemmyShoe() {
 
 bool GameData_SWCClass::flush() {
     if (!store_) return false;
-    if (store_->flush() == rt::FlushStatus::Flushed) return true;
+    if (store_->requestFlush() != rt::FlushStatus::Failed) return true;
     // The store keeps the unwritten changes; the next flush tries them again.
     rt::Runtime::log("progress record: the write to the store failed; it is tried again at the next save");
     return false;

@@ -142,11 +142,15 @@ public:
     void updateSharedObject();
     // Writes the shoe alone, then forces the write.
     void updatePemmyShoe();
-    // Makes the working copy persistent; a failure is logged and tried again at the next flush.
+    // Makes the working copy persistent (within a tick, at its end); false when the write failed, which
+    // is logged and tried again at the next flush.
     bool flush();
     // The open store (null before initSharedObject).
     std::shared_ptr<rt::LocalStore> store() const { return store_; }
+    // The saved keys whose value could not be used at the load and started again.
+    const std::vector<std::string>& resetAtLoad() const { return resetAtLoad_; }
 
 private:
     std::shared_ptr<rt::LocalStore> store_;
+    std::vector<std::string> resetAtLoad_;
 };

@@ -339,6 +339,7 @@ void SWCClass::updateSharedObject() { gameData->updateSharedVariables(); }
 // learns it on the next screen the child reaches, rather than when the progress is gone.
 void SWCClass::tellIfProgressNotKept(rt::DisplayObjectContainer& screen, bool probeFolder) {
     const auto store = gameData ? gameData->store() : nullptr;
+    if (store) store->flushRequested(); // what this step saved so far is told now, not on a later screen
     const std::string failure = store ? store->failure() : "";
     if (failure.empty()) toldStore_ = false; // saved again: a new failure is told anew
     std::string why;
@@ -350,13 +351,30 @@ void SWCClass::tellIfProgressNotKept(rt::DisplayObjectContainer& screen, bool pr
         toldStore_ = true;
         why = failure;
     } else {
-        return;
+        return tellIfProgressReset(screen);
     }
     rt::Runtime::log("progress cannot be saved: " + why);
-    auto notice = rt::runtime().classes().createAs<rt::MovieClip>("CannotSave_SWC");
+    showNotice(screen, "CannotSave_SWC", "cannotSave");
+}
+
+// Progress that was damaged on disk and started again, in part or whole, is told once a run, on a
+// screen that tells nothing else.
+void SWCClass::tellIfProgressReset(rt::DisplayObjectContainer& screen) {
+    const auto store = gameData ? gameData->store() : nullptr;
+    if (toldReset_ || !store) return;
+    std::string why = store->wasSetAside() ? "the store's file was damaged and set aside" : "";
+    for (const auto& key : gameData->resetAtLoad()) why += (why.empty() ? "reset: " : ", ") + key;
+    if (why.empty()) return;
+    toldReset_ = true;
+    rt::Runtime::log("saved progress was damaged: " + why);
+    showNotice(screen, "ProgressReset_SWC", "progressReset");
+}
+
+void SWCClass::showNotice(rt::DisplayObjectContainer& screen, const std::string& symbol, const std::string& name) {
+    auto notice = rt::runtime().classes().createAs<rt::MovieClip>(symbol);
     if (!notice) return;
-    notice->setName("cannotSave");
-    if (auto told = screen.getChildByName("cannotSave")) screen.removeChild(told);
+    notice->setName(name);
+    if (auto told = screen.getChildByName(name)) screen.removeChild(told);
     screen.addChild(notice);
 }
 

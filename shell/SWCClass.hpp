@@ -77,7 +77,8 @@ public:
     void closeGame(bool force = false);
     // Tells the grown-up, over `screen`, that progress is not being kept: the store could not be
     // opened or its last write failed (told once until a write goes through again), or, with
-    // probeFolder, the data folder takes no write (told once a run).
+    // probeFolder, the data folder takes no write (told once a run). Else, once a run, that saved
+    // progress was damaged: its file set aside, or values reset at the load.
     void tellIfProgressNotKept(rt::DisplayObjectContainer& screen, bool probeFolder = false);
 
     // --- the rest of the shell's operations -------------------------------------------------------
@@ -152,6 +153,9 @@ private:
     void handleActive(rt::Event& e);
     void handleDeactive(rt::Event& e);
     // The grown-up gate asks for the child to be told to fetch a grown-up.
+    void tellIfProgressReset(rt::DisplayObjectContainer& screen);
+    // Puts the grown-up's notice of that symbol over the screen, in place of one told before.
+    void showNotice(rt::DisplayObjectContainer& screen, const std::string& symbol, const std::string& name);
     void sayAskGrownUp(rt::Event& e);
     void onGTimer(rt::TimerEvent& e);
     void onNetworkChanged(rt::NetworkChangedEvent& e);
@@ -163,4 +167,5 @@ private:
     bool recovering_ = false;
     bool toldFolder_ = false; // that the data folder takes no write
     bool toldStore_ = false;  // that the store failed, since its last write that went through
+    bool toldReset_ = false;  // that saved progress was damaged
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <set>
 #include <unistd.h>
 #include <vector>
 
@@ -80,7 +82,10 @@ std::string text(sqlite3_stmt* s, int column) {
     return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(s, column))) : std::string();
 }
 
-std::optional<StoreValue> decode(sqlite3_stmt* s) {
+// A row's value in the store's encoding; `exact` is false for an integer wider than the store's,
+// which reads as the nearest one it keeps. Nothing for any other row.
+std::optional<StoreValue> decode(sqlite3_stmt* s, bool& exact) {
+    exact = true;
     if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return std::nullopt;
     const bool isInt = sqlite3_column_type(s, 2) == SQLITE_INTEGER;
     const std::int64_t n = sqlite3_column_int64(s, 2);
@@ -89,8 +94,11 @@ std::optional<StoreValue> decode(sqlite3_stmt* s) {
         if (isInt && (n == 0 || n == 1)) return StoreValue(n == 1);
         break;
     case TagInt:
-        if (isInt && n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
-            return StoreValue(static_cast<std::int32_t>(n));
+        if (isInt) {
+            using Limits = std::numeric_limits<std::int32_t>;
+            exact = n >= Limits::min() && n <= Limits::max();
+            return StoreValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(n, Limits::min(), Limits::max())));
+        }
         break;
     case TagDouble:
         if (isInt) return StoreValue(std::bit_cast<double>(n));
@@ -104,6 +112,10 @@ std::optional<StoreValue> decode(sqlite3_stmt* s) {
     default: break;
     }
     return std::nullopt;
+}
+
+std::shared_ptr<sqlite3_value> copyColumn(sqlite3_stmt* s, int column) {
+    return {sqlite3_value_dup(sqlite3_column_value(s, column)), sqlite3_value_free};
 }
 
 int bindValue(sqlite3_stmt* s, const StoreValue& v) {
@@ -124,9 +136,16 @@ int bindValue(sqlite3_stmt* s, const StoreValue& v) {
     return sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
 }
 
+// What a file holds: the values, and the rows kept as they are.
+struct Loaded {
+    std::map<std::string, StoreValue> values;
+    std::map<std::string, KeptRow> kept;
+    std::vector<KeptRow> keptOther;
+};
+
 // Reads the whole store. A new file holds no table yet: the first write makes it in its own
 // transaction, so a fresh store costs one commit, not a second one for the empty table.
-Check load(sqlite3* db, std::map<std::string, StoreValue>& out, bool& needsTable, std::string& why) {
+Check load(sqlite3* db, Loaded& out, bool& needsTable, std::string& why) {
     needsTable = false;
     auto fail = [&](int rc) {
         why = sqlite3_errmsg(db);
@@ -173,16 +192,29 @@ Check load(sqlite3* db, std::map<std::string, StoreValue>& out, bool& needsTable
         return Check::Broken; // the table lacks our columns
     }
     if (rc != SQLITE_OK) return fail(rc);
+    // Row by row: one the store cannot hold (a newer game's, or damaged) is kept as it is, and the
+    // rest of the record still loads.
+    std::set<std::string> seen;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        std::optional<StoreValue> value = decode(rows.get());
-        if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT || !value) {
-            why = "a row of the wrong type";
-            return Check::Broken;
+        sqlite3_stmt* row = rows.get();
+        const KeptRow asOnDisk{copyColumn(row, 0), copyColumn(row, 1), copyColumn(row, 2)};
+        if (!asOnDisk.key || !asOnDisk.type || !asOnDisk.value) {
+            why = "out of memory";
+            return Check::Unavailable;
         }
-        if (!out.emplace(text(rows.get(), 0), std::move(*value)).second) {
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+            out.keptOther.push_back(asOnDisk);
+            continue;
+        }
+        const std::string key = text(row, 0);
+        if (!seen.insert(key).second) {
             why = "a repeated key";
             return Check::Broken;
         }
+        bool exact = true;
+        std::optional<StoreValue> value = decode(row, exact);
+        if (value) out.values.emplace(key, std::move(*value));
+        if (!value || !exact) out.kept.emplace(key, asOnDisk);
     }
     if (rc != SQLITE_DONE) return fail(rc);
     rows.reset();
@@ -224,7 +256,11 @@ bool moveAside(const std::string& path, std::string& aside, std::error_code& ec)
 LocalStore::LocalStore(std::string dataDir, std::string name)
     : dataDir_(std::move(dataDir)), name_(std::move(name)), path_((fs::path(dataDir_) / (name_ + ".sqlite")).string()) {}
 
-LocalStore::~LocalStore() { close(); }
+LocalStore::~LocalStore() {
+    // A flush asked for is not dropped with the store.
+    if (!requested_.empty()) flushRequested();
+    close();
+}
 
 namespace {
 std::vector<std::weak_ptr<LocalStore>>& openStores() {
@@ -276,7 +312,7 @@ bool LocalStore::flushAll() {
 std::shared_ptr<LocalStore> LocalStore::open(const std::string& dataDir, const std::string& name) {
     std::shared_ptr<LocalStore> store(new LocalStore(dataDir, name));
     // A record read from a file that could not take a write is saved to its fresh file at once.
-    if (store->connect() && store->dirty()) store->flush();
+    if (store->connect() && (store->dirty() || store->keptToWrite_)) store->flush();
     openStores().push_back(store);
     return store;
 }
@@ -291,16 +327,22 @@ bool LocalStore::connect() {
     std::error_code ec;
     fs::create_directories(dataDir_, ec);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        std::map<std::string, StoreValue> loaded;
+        Loaded loaded;
         std::string why;
         Check result = Check::Unavailable;
         int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc == SQLITE_OK) result = load(db_, loaded, needsTable_, why);
         else why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         if (result == Check::Ok || result == Check::Unwritable) {
-            for (const auto& [key, value] : loaded)
-                if (!touched_.count(key)) values_[key] = value;
-            persisted_ = std::move(loaded);
+            for (const auto& [key, value] : loaded.values)
+                if (!touched_.count(key) && !requested_.count(key)) values_[key] = value;
+            // A fresh file for a record set aside takes the rows kept from the old one.
+            if (!keptToWrite_) {
+                for (auto& [key, row] : loaded.kept)
+                    if (!touched_.count(key) && !requested_.count(key)) kept_[key] = row;
+                keptOther_ = std::move(loaded.keptOther);
+            }
+            persisted_ = std::move(loaded.values);
         }
         if (result == Check::Ok) {
             failure_.clear();
@@ -323,7 +365,8 @@ bool LocalStore::connect() {
 }
 
 // Moves a file that cannot be used aside. A record kept (read from it, or the working copy when a
-// write failed) is marked for the next flush, which writes it whole to the fresh file.
+// write failed) is marked for the next flush, which writes it whole to the fresh file, with the
+// rows kept as they were.
 bool LocalStore::setAside(const std::string& why, bool keepRecord) {
     close();
     std::string aside;
@@ -344,10 +387,15 @@ bool LocalStore::setAside(const std::string& why, bool keepRecord) {
     setAside_ = true;
     persisted_.clear();
     if (keepRecord) {
-        for (const auto& entry : values_) touched_.insert(entry.first);
+        for (const auto& entry : values_)
+            if (!kept_.count(entry.first)) touched_.insert(entry.first);
+        keptToWrite_ = !kept_.empty() || !keptOther_.empty();
         std::fprintf(stderr, "LocalStore %s: %s cannot take a write (%s); moved it to %s and saved the record afresh\n",
                      name_.c_str(), path_.c_str(), why.c_str(), aside.c_str());
     } else {
+        kept_.clear();
+        keptOther_.clear();
+        keptToWrite_ = false;
         std::fprintf(stderr, "LocalStore %s: %s is broken (%s); moved it to %s and started empty\n", name_.c_str(),
                      path_.c_str(), why.c_str(), aside.c_str());
     }
@@ -377,24 +425,62 @@ std::vector<std::string> LocalStore::keys() const {
     return out;
 }
 
-FlushStatus LocalStore::flush() {
+// ---- steps ----------------------------------------------------------------------------------------
+
+namespace {
+int openSteps = 0;
+} // namespace
+
+LocalStore::Step::Step() { ++openSteps; }
+
+LocalStore::Step::~Step() {
+    if (--openSteps > 0) return;
+    auto& stores = openStores();
+    std::erase_if(stores, [](const auto& w) { return w.expired(); });
+    for (std::size_t i = 0; i < stores.size(); ++i)
+        if (auto store = stores[i].lock()) store->flushRequested();
+}
+
+FlushStatus LocalStore::requestFlush() {
+    if (openSteps == 0 || !dirty()) return flush();
+    // What is asked for now; a change made later in the step waits for its own flush.
+    for (const std::string& key : touched_) requested_[key] = get(key);
+    touched_.clear();
+    return FlushStatus::Pending;
+}
+
+FlushStatus LocalStore::flushRequested() { return requested_.empty() ? FlushStatus::Flushed : flushChanges(false); }
+
+FlushStatus LocalStore::flush() { return flushChanges(true); }
+
+FlushStatus LocalStore::flushChanges(bool all) {
     for (int attempt = 0;; ++attempt) {
+        // After a set aside the fresh file takes the whole working copy.
+        const bool everything = all || attempt > 0;
+        Changes changes = requested_;
+        if (everything)
+            for (const std::string& key : touched_) changes[key] = get(key);
         std::string why;
         bool lasting = false;
-        if (write(why, lasting) == FlushStatus::Flushed) {
+        if (write(changes, why, lasting) == FlushStatus::Flushed) {
+            requested_.clear();
+            if (everything) touched_.clear();
             if (db_) failure_.clear();
             return FlushStatus::Flushed;
         }
         // A file that will never take this write is replaced once; the retry writes every key.
         if (lasting && attempt == 0 && setAside(why, true)) continue;
+        // Tried again with the next flush, not at every step's end.
+        for (const auto& entry : requested_) touched_.insert(entry.first);
+        requested_.clear();
         std::fprintf(stderr, "LocalStore %s: flush failed (%s); will retry\n", name_.c_str(), why.c_str());
         if (why != failure_) failure_ = "the store " + path_ + " cannot be written (" + why + ")";
         return FlushStatus::Failed;
     }
 }
 
-FlushStatus LocalStore::write(std::string& why, bool& lasting) {
-    if (touched_.empty()) return FlushStatus::Flushed;
+FlushStatus LocalStore::write(const Changes& changes, std::string& why, bool& lasting) {
+    if (changes.empty() && !keptToWrite_) return FlushStatus::Flushed;
     if (!db_ && !connect()) {
         why = failure_; // what opening it said
         return FlushStatus::Failed;
@@ -405,14 +491,26 @@ FlushStatus LocalStore::write(std::string& why, bool& lasting) {
     Stmt del, ins;
     if (rc == SQLITE_OK) del = prepare(db_, "DELETE FROM kv WHERE key = ?1", rc);
     if (rc == SQLITE_OK) ins = prepare(db_, "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3)", rc);
-    for (auto it = touched_.begin(); rc == SQLITE_OK && it != touched_.end(); ++it) {
-        sqlite3_bind_text(del.get(), 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+    for (auto it = changes.begin(); rc == SQLITE_OK && it != changes.end(); ++it) {
+        const std::string& key = it->first;
+        sqlite3_bind_text(del.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         rc = run(del.get());
-        auto value = values_.find(*it);
-        if (rc != SQLITE_OK || value == values_.end()) continue;
-        sqlite3_bind_text(ins.get(), 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
-        rc = bindValue(ins.get(), value->second);
+        if (rc != SQLITE_OK || std::holds_alternative<Absent>(it->second)) continue;
+        sqlite3_bind_text(ins.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        rc = bindValue(ins.get(), it->second);
         if (rc == SQLITE_OK) rc = run(ins.get());
+    }
+    // A fresh file gets the rows kept from the old one, as they were.
+    auto insertKept = [&](const KeptRow& row) {
+        sqlite3_bind_value(ins.get(), 1, row.key.get());
+        sqlite3_bind_value(ins.get(), 2, row.type.get());
+        rc = sqlite3_bind_value(ins.get(), 3, row.value.get());
+        if (rc == SQLITE_OK) rc = run(ins.get());
+    };
+    if (keptToWrite_) {
+        for (auto it = kept_.begin(); rc == SQLITE_OK && it != kept_.end(); ++it)
+            if (!changes.count(it->first)) insertKept(it->second);
+        for (auto it = keptOther_.begin(); rc == SQLITE_OK && it != keptOther_.end(); ++it) insertKept(*it);
     }
     del.reset();
     ins.reset();
@@ -425,13 +523,13 @@ FlushStatus LocalStore::write(std::string& why, bool& lasting) {
         return FlushStatus::Failed;
     }
     needsTable_ = false;
+    keptToWrite_ = false;
 
-    for (const std::string& key : touched_) {
-        auto value = values_.find(key);
-        if (value == values_.end()) persisted_.erase(key);
-        else persisted_[key] = value->second;
+    for (const auto& [key, value] : changes) {
+        if (std::holds_alternative<Absent>(value)) persisted_.erase(key);
+        else persisted_[key] = value;
+        kept_.erase(key); // its row is the one just written
     }
-    touched_.clear();
     return FlushStatus::Flushed;
 }
 

@@ -94,6 +94,8 @@ double Runtime::random() {
 // ---- the tick -----------------------------------------------------------------------------------
 
 void Runtime::tick(double seconds) {
+    // What the tick saves reaches the disk in one transaction, when it ends.
+    LocalStore::Step step;
     ++ticks_;
     nowMs_ += seconds * 1000.0;
     processInput();

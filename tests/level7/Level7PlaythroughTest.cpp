@@ -1,6 +1,7 @@
 // Level 7 played from the level map through both halves to the level-up screen and back.
 #include "level7/Level7Run.hpp"
 #include "support/ClipOfClass.hpp"
+#include "support/FaultyDisk.hpp"
 
 using level7_test::Level7Run;
 using level7_test::scriptSection;
@@ -56,6 +57,31 @@ TEST(Level7Playthrough, BothHalvesFromTheMapToTheLevelUpScreen) {
     EXPECT_EQ(t.shell().lastScreen, "selection");
     EXPECT_EQ(t.persisted("totalCoins"), rt::StoreValue{std::int32_t{980}});
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
+}
+
+// What one step of the game saves reaches the disk in one transaction: the level's end saves the
+// level and the shoe with one sync of the store's file; Next pays and saves the coins, and the map
+// comes after the rewarded video with the record saved once more.
+TEST(Level7Playthrough, TheLevelEndAndTheWayBackToTheMapSyncTheStoreOncePerStep) {
+    testing_support::FaultyDisk disk;
+    Level7Run t;
+    const std::string toEnd = scriptSection("", "level up");
+    const std::string lastDrop = "tap pemmy7\n";
+    const std::size_t at = toEnd.rfind(lastDrop);
+    ASSERT_EQ(toEnd.find_first_not_of('\n', at + lastDrop.size()), std::string::npos) << "the last line";
+    t.script(toEnd.substr(0, at));
+
+    testing_support::FaultyDisk::fileSyncs = 0;
+    t.script(lastDrop + "wait-for btnNext 300");
+    EXPECT_EQ(testing_support::FaultyDisk::fileSyncs, 1);
+    EXPECT_EQ(t.persisted("isLevel7Played"), rt::StoreValue{true});
+    EXPECT_EQ(t.persisted("SELECTED_PEMMY_SHOE"), rt::StoreValue{std::string("pemmyshoe1")});
+
+    testing_support::FaultyDisk::fileSyncs = 0;
+    t.script(scriptSection("level up", ""));
+    EXPECT_EQ(t.shell().lastScreen, "selection");
+    EXPECT_EQ(testing_support::FaultyDisk::fileSyncs, 2);
+    EXPECT_EQ(t.persisted("totalCoins"), rt::StoreValue{std::int32_t{t.record().TotalCoins}});
 }
 
 TEST(Level7Playthrough, TheDriverScriptReplaysTheWholeLevel) {

@@ -299,14 +299,6 @@ class LocalStoreBroken : public LocalStoreTest, public ::testing::WithParamInter
 
 const char* kSchema = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);";
 
-BrokenFile badRow(const char* name, const std::string& row) {
-    return {name, [row](LocalStoreTest& t) {
-                t.sql(std::string(kSchema) +
-                                                      "INSERT INTO kv VALUES('good', 2, 5);"
-                                                      "INSERT INTO kv VALUES" + row + ";");
-            }};
-}
-
 TEST_P(LocalStoreBroken, IsSetAsideAndTheStoreStartsEmpty) {
     GetParam().make(*this);
     const std::string original = readAll(file());
@@ -380,11 +372,86 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"UnsupportedFormat", [](LocalStoreTest& t) {
                        t.sql(kSchema);
                        t.patch(44, {0, 0, 0, 9}); // a schema format SQLite does not know
-                   }},
-        badRow("UnknownTag", "('x', 9, 1)"), badRow("TextTag", "('x', 'int', 1)"),
-        badRow("BoolOutOfRange", "('x', 1, 5)"), badRow("IntTooWide", "('x', 2, 1099511627776)"),
-        badRow("IntAsText", "('x', 2, 'seven')"), badRow("DoubleAsReal", "('x', 3, 1.5)"),
-        badRow("StringAsNumber", "('x', 4, 3)"), badRow("BlobKey", "(x'00ff', 2, 1)")),
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A row the store cannot hold (a newer game's type, or a value out of its range) breaks nothing: the
+// rest loads, and the row stays in the file as it is, through saves and a move to a fresh file,
+// until its key is set.
+struct OddRow {
+    const char* name;
+    const char* row;
+    StoreValue reads; // what get("x") gives
+};
+
+void PrintTo(const OddRow& r, std::ostream* os) { *os << r.name; }
+void damageIndex(LocalStoreTest& t);
+
+class LocalStoreOddRow : public LocalStoreTest, public ::testing::WithParamInterface<OddRow> {
+public:
+    // The rows other than 'good', as SQL literals.
+    std::string others() const {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+        std::string out;
+        sqlite3_exec(
+            db, "SELECT quote(key) || ',' || quote(type) || ',' || quote(value) FROM kv WHERE key IS NOT 'good'",
+            [](void* o, int, char** v, char**) {
+                *static_cast<std::string*>(o) += std::string(v[0]) + ";";
+                return 0;
+            },
+            &out, nullptr);
+        sqlite3_close(db);
+        return out;
+    }
+};
+
+TEST_P(LocalStoreOddRow, IsKeptAsItIsAndTheRestLoads) {
+    sql(std::string(kSchema) + "INSERT INTO kv VALUES('good', 2, 5); INSERT INTO kv VALUES" + GetParam().row + ";");
+    const std::string asWritten = others();
+    const bool textKey = GetParam().row[1] == '\'';
+    {
+        ::testing::internal::CaptureStderr();
+        auto store = open();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(store->wasSetAside());
+        EXPECT_TRUE(same(store->get("good"), std::int32_t{5}));
+        EXPECT_EQ(store->unreadable("x"), textKey);
+        EXPECT_TRUE(same(store->get("x"), GetParam().reads));
+        EXPECT_FALSE(store->unreadable("good"));
+        store->set("good", std::int32_t{6});
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    }
+    EXPECT_EQ(others(), asWritten) << "a save leaves it alone";
+
+    damageIndex(*this); // the next start moves the record to a fresh file
+    ::testing::internal::CaptureStderr();
+    {
+        auto store = open();
+        EXPECT_TRUE(store->wasSetAside());
+        EXPECT_TRUE(same(store->get("good"), std::int32_t{6}));
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(others(), asWritten) << "the fresh file has it as it was";
+    if (!textKey) return;
+
+    auto store = open();
+    EXPECT_TRUE(store->unreadable("x"));
+    store->set("x", true);
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    EXPECT_FALSE(store->unreadable("x"));
+    EXPECT_EQ(others(), "'x',1,1;");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LocalStoreOddRow,
+    ::testing::Values(OddRow{"UnknownTag", "('x', 9, 1)", Absent{}}, OddRow{"TextTag", "('x', 'int', 1)", Absent{}},
+                      OddRow{"BoolOutOfRange", "('x', 1, 5)", Absent{}},
+                      OddRow{"IntTooWide", "('x', 2, 9223372036854775807)", std::numeric_limits<std::int32_t>::max()},
+                      OddRow{"IntTooNegative", "('x', 2, -1099511627776)", std::numeric_limits<std::int32_t>::min()},
+                      OddRow{"IntAsText", "('x', 2, 'seven')", Absent{}}, OddRow{"DoubleAsReal", "('x', 3, 1.5)", Absent{}},
+                      OddRow{"StringAsNumber", "('x', 4, 3)", Absent{}}, OddRow{"NullValue", "('x', 4, NULL)", Absent{}},
+                      OddRow{"BlobKey", "(x'00ff', 2, 1)", Absent{}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A file that reads well but cannot take a write is set aside, and the whole working record goes
@@ -537,16 +604,91 @@ TEST_F(LocalStoreTest, AfterASetAsideAndAFailedRetryNothingCountsAsOnDisk) {
     EXPECT_TRUE(same(reopened->get("name"), std::string("Pemmy")));
 }
 
+// The flushes asked for within a step go to the disk together at its end, as they stood when asked:
+// a copy made after the last one waits for a flush of its own. Whatever may end the program first
+// (a deactivation's flushAll, the store going away) writes them at once.
+TEST_F(LocalStoreTest, FlushesAskedWithinAStepAreWrittenTogetherAtItsEnd) {
+    FaultyDisk disk;
+    auto store = open();
+    {
+        LocalStore::Step step;
+        store->set("coins", std::int32_t{5});
+        EXPECT_EQ(store->requestFlush(), FlushStatus::Pending);
+        store->set("shoe", std::string("red"));
+        EXPECT_EQ(store->requestFlush(), FlushStatus::Pending);
+        store->set("coins", std::int32_t{6}); // copied after the last flush asked for
+        EXPECT_TRUE(store->persisted().empty());
+        EXPECT_EQ(FaultyDisk::fileSyncs, 0);
+    }
+    EXPECT_EQ(FaultyDisk::fileSyncs, 1);
+    EXPECT_TRUE(same(store->persisted().at("coins"), std::int32_t{5}));
+    EXPECT_TRUE(same(store->persisted().at("shoe"), std::string("red")));
+    EXPECT_TRUE(store->dirty());
+    EXPECT_TRUE(same(store->get("coins"), std::int32_t{6}));
+
+    EXPECT_EQ(store->requestFlush(), FlushStatus::Flushed) << "outside a step, at once";
+    EXPECT_TRUE(same(store->persisted().at("coins"), std::int32_t{6}));
+
+    {
+        LocalStore::Step step;
+        store->set("coins", std::int32_t{7});
+        store->requestFlush();
+        EXPECT_TRUE(LocalStore::flushAll());
+        EXPECT_TRUE(same(store->persisted().at("coins"), std::int32_t{7}));
+        store->set("coins", std::int32_t{8});
+        store->requestFlush();
+        store.reset();
+    }
+    EXPECT_TRUE(same(open()->get("coins"), std::int32_t{8}));
+}
+
+// A step's write the disk refuses stays asked for, is told by failure(), and goes with the next flush.
+TEST_F(LocalStoreTest, AStepsRefusedWriteIsToldAndTriedAgain) {
+    FaultyDisk disk;
+    auto store = open();
+    FaultyDisk::full = true;
+    ::testing::internal::CaptureStderr();
+    {
+        LocalStore::Step step;
+        store->set("coins", std::int32_t{5});
+        store->requestFlush();
+        EXPECT_EQ(store->flushRequested(), FlushStatus::Failed);
+        EXPECT_NE(store->failure(), "");
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store->dirty());
+    ::testing::internal::CaptureStderr();
+    { LocalStore::Step next; } // not at every step's end
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    FaultyDisk::full = false;
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    EXPECT_EQ(store->failure(), "");
+    EXPECT_TRUE(same(open()->get("coins"), std::int32_t{5}));
+}
+
 // A flush killed at any moment leaves either the old or the new content, never a mix.
 TEST_F(LocalStoreTest, KilledMidFlushLeavesOneWholeGeneration) {
     constexpr int kKeys = 12;
     auto valueOf = [](int gen, int key) {
         return std::to_string(gen) + ":" + std::string(20000 + (gen * 7919 + key * 104729) % 30000, 'a' + key);
     };
+    // Even generations in one flush, odd ones as a step that asks for a flush after each key.
     auto writeGen = [&](LocalStore& store, int gen) {
-        store.set("gen", std::int32_t{gen});
-        for (int k = 0; k < kKeys; ++k) store.set("s" + std::to_string(k), valueOf(gen, k));
-        return store.flush() == FlushStatus::Flushed;
+        if (gen % 2 == 0) {
+            store.set("gen", std::int32_t{gen});
+            for (int k = 0; k < kKeys; ++k) store.set("s" + std::to_string(k), valueOf(gen, k));
+            return store.flush() == FlushStatus::Flushed;
+        }
+        {
+            LocalStore::Step step;
+            store.set("gen", std::int32_t{gen});
+            store.requestFlush();
+            for (int k = 0; k < kKeys; ++k) {
+                store.set("s" + std::to_string(k), valueOf(gen, k));
+                store.requestFlush();
+            }
+        }
+        return !store.dirty();
     };
     {
         auto store = open();

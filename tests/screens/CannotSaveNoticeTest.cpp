@@ -2,9 +2,12 @@
 // store that cannot be opened, or a save the disk refused.
 #include "screens/ScreensRun.hpp"
 
+#include "runtime/LocalStore.hpp"
 #include "support/FaultyDisk.hpp"
+#include "support/FreshFolder.hpp"
 
 #include <filesystem>
+#include <fstream>
 
 using screens_test::ScreensRun;
 using testing_support::FaultyDisk;
@@ -55,8 +58,11 @@ TEST(CannotSaveNotice, ASaveTheDiskRefusesIsToldOnTheNextScreenAndAgainAfterOneT
     EXPECT_FALSE(shown(*map)) << "nothing is lost now";
     FaultyDisk::full = true;
     ::testing::internal::CaptureStderr();
-    map->saveRecordNow();
-    t.shell().loadRequiredGame("Welcome");
+    {
+        rt::LocalStore::Step tick; // a save and the next screen in one step: told on that screen
+        map->saveRecordNow();
+        t.shell().loadRequiredGame("Welcome");
+    }
     t.frames(1);
     ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(t.front<Welcome>() && t.front<Welcome>()->welcome);
@@ -108,6 +114,46 @@ TEST(CannotSaveNotice, AStoreThatCannotBeOpenedIsToldOnTheFirstScreen) {
     ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(t.front<Selection>());
     EXPECT_FALSE(shown(*t.front<Selection>())) << "told once while it lasts";
+}
+
+// Saved progress found damaged is told once, with its own message, on the first screen: a file the
+// store set aside, or a value that started again.
+TEST(CannotSaveNotice, DamagedProgressIsToldOnTheFirstScreen) {
+    struct Case {
+        const char* name;
+        void (*damage)(const fs::path& file);
+        const char* log;
+    };
+    const Case cases[] = {
+        {"a file that is no store", [](const fs::path& file) { std::ofstream(file) << "not a store"; },
+         "saved progress was damaged: the store's file was damaged and set aside"},
+        {"a balance past its range",
+         [](const fs::path& file) {
+             auto store = rt::LocalStore::open(file.parent_path().string(), "Spinnet004");
+             store->set("totalCoins", std::int32_t{-7});
+             store->set("isL6Paid", true);
+             ASSERT_EQ(store->flush(), rt::FlushStatus::Flushed);
+         },
+         "saved progress was damaged: reset: totalCoins"},
+    };
+    for (const auto& c : cases) {
+        const fs::path dir = testing_support::freshFolder(std::string("damaged-") + c.name);
+        c.damage(dir / "Spinnet004.sqlite");
+        ::testing::internal::CaptureStderr();
+        ScreensRun t(dir.string());
+        t.toTitle();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(t.front<Welcome>()) << c.name;
+        auto& title = *t.front<Welcome>()->welcome;
+        EXPECT_TRUE(title.getChildByName("progressReset")) << c.name;
+        EXPECT_FALSE(shown(title)) << c.name << ": nothing fails to be saved";
+        EXPECT_NE(log.find(c.log), std::string::npos) << log;
+        ::testing::internal::CaptureStderr();
+        t.script("tap BtnPlay\nframes 1");
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(t.front<Selection>()) << c.name;
+        EXPECT_FALSE(t.front<Selection>()->getChildByName("progressReset")) << c.name << ": told once";
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "shell/ShellRun.hpp"
 
 #include "runtime/LocalStore.hpp"
+#include "support/FreshFolder.hpp"
+
+#include <sqlite3.h>
 
 #include <cmath>
 #include <limits>
@@ -20,6 +23,26 @@ void writeStore(const std::string& dir, const std::vector<std::pair<std::string,
     auto store = rt::LocalStore::open(dir, "Spinnet004");
     for (const auto& [k, v] : values) store->set(k, v);
     ASSERT_EQ(store->flush(), rt::FlushStatus::Flushed);
+}
+
+// Runs SQL on the store's file as another program would; the first column of the rows it gives.
+std::string storeSql(const std::string& dir, const std::string& sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open((dir + "/Spinnet004.sqlite").c_str(), &db), SQLITE_OK);
+    std::string out;
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(
+                  db, sql.c_str(),
+                  [](void* o, int, char** v, char**) {
+                      *static_cast<std::string*>(o) += v[0] ? v[0] : "NULL";
+                      return 0;
+                  },
+                  &out, &err),
+              SQLITE_OK)
+        << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+    return out;
 }
 
 } // namespace
@@ -157,21 +180,67 @@ TEST(ShellRecord, TheCoinBalanceStaysInItsRange) {
 }
 
 TEST(ShellRecord, AStoreWithoutACoinBalanceIsAFirstStart) {
-    shell_test::TempFolder folder;
+    std::string dir = testing_support::freshFolder("first-start");
+    writeStore(dir, {{"isL6Paid", true}, {"SELECTED_PEMMY_SHOE", std::string("pemmyshoe2")}});
+    ShellRun t(shell_test::inFolder(dir));
+    auto& r = t.record();
+    EXPECT_EQ(r.TotalCoins, 1000);
+    EXPECT_FALSE(r.getFlag("isStep6Paid"));
+    EXPECT_EQ(r.Selected_Pemmy_Shoe, "default");
+    EXPECT_EQ(r.store()->keys().size(), shell_test::storedKeys());
+    EXPECT_FALSE(std::get<bool>(r.store()->get("isL6Paid")));
+    EXPECT_TRUE(r.resetAtLoad().empty());
+}
+
+// A saved value the record cannot use (of another type, out of its range, or in a row the store
+// cannot read) starts again alone, with a log line, and the rest of the progress loads; a key of a
+// newer game stays on disk as it is through the saves.
+TEST(ShellRecord, AValueThatCannotBeUsedIsResetAloneAndTheRestLoads) {
     struct Case {
         const char* name;
-        rt::StoreValue coins;
+        const char* key;
+        const char* row; // type and value as the file holds them
+        int coins, freeSpins;
+        bool bonus;
     };
-    for (const auto& c : {Case{"absent", rt::Absent{}}, Case{"text", std::string("900")}, Case{"number", 900.0}}) {
-        std::string dir = folder / c.name;
-        writeStore(dir, {{"totalCoins", c.coins}, {"isL6Paid", true}, {"SELECTED_PEMMY_SHOE", std::string("pemmyshoe2")}});
+    const int top = GameData_SWCClass::MAX_COINS;
+    const Case cases[] = {
+        {"coins as text", "totalCoins", "4, '900'", 1000, 0, true},
+        {"coins as a number", "totalCoins", "3, 4651127699538968576", 1000, 0, true}, // 900.0
+        {"coins past 32 bits", "totalCoins", "2, 9223372036854775807", top, 0, true},
+        {"coins below zero", "totalCoins", "2, -5", 0, 0, true},
+        {"spins past 32 bits", "FreeSpinCount", "2, 9223372036854775807", 950, GameData_SWCClass::MAX_SPINS, true},
+        {"bonus of an unknown type", "isBonus", "9, 1", 950, 0, false},
+        {"bonus as 2", "isBonus", "1, 2", 950, 0, false},
+    };
+    const std::string newer = "'fromANewerGame',7,X'0102'";
+    for (const auto& c : cases) {
+        std::string dir = testing_support::freshFolder(std::string("reset-") + c.key);
+        writeStore(dir, {{"totalCoins", std::int32_t{950}},
+                         {"isBonus", true},
+                         {"isL6Paid", true},
+                         {"SELECTED_PEMMY_SHOE", std::string("pemmyshoe2")}});
+        storeSql(dir, std::string("INSERT OR REPLACE INTO kv VALUES('") + c.key + "', " + c.row +
+                          "); INSERT INTO kv VALUES(" + newer + ");");
+        ::testing::internal::CaptureStderr();
         ShellRun t(shell_test::inFolder(dir));
+        const std::string log = ::testing::internal::GetCapturedStderr();
         auto& r = t.record();
-        EXPECT_EQ(r.TotalCoins, 1000) << c.name;
-        EXPECT_FALSE(r.getFlag("isStep6Paid")) << c.name;
-        EXPECT_EQ(r.Selected_Pemmy_Shoe, "default") << c.name;
-        EXPECT_EQ(r.store()->keys().size(), shell_test::storedKeys()) << c.name;
-        EXPECT_FALSE(std::get<bool>(r.store()->get("isL6Paid"))) << c.name;
+        EXPECT_EQ(r.TotalCoins, c.coins) << c.name;
+        EXPECT_EQ(r.Free_Spin_Count, c.freeSpins) << c.name;
+        EXPECT_EQ(r.isGotBonus, c.bonus) << c.name;
+        EXPECT_TRUE(r.getFlag("isStep6Paid")) << c.name;
+        EXPECT_EQ(r.Selected_Pemmy_Shoe, "pemmyshoe2") << c.name;
+        EXPECT_FALSE(r.store()->wasSetAside()) << c.name;
+        EXPECT_EQ(r.resetAtLoad(), std::vector<std::string>{c.key}) << c.name;
+        EXPECT_NE(log.find(std::string("progress record: the saved ") + c.key + " "), std::string::npos) << log;
+
+        r.updateSharedObject();
+        EXPECT_EQ(storeSql(dir, "SELECT quote(key) || ',' || type || ',' || quote(value) FROM kv WHERE key = "
+                                "'fromANewerGame'"),
+                  newer)
+            << c.name;
+        EXPECT_EQ(stored<std::int32_t>(r.store()->persisted(), "totalCoins"), c.coins) << c.name;
     }
 }
 

@@ -5,11 +5,12 @@ namespace testing_support {
 
 // The file system under the store, made to fail on demand: every write as on a full disk, or the
 // main file not to be opened (a folder gone away for a moment). Installed as SQLite's default for
-// the life of one test.
+// the life of one test. It also counts the syncs of stores' files: each transaction ends with one.
 class FaultyDisk {
 public:
     static inline bool full = false;
     static inline bool mainFileAway = false;
+    static inline int fileSyncs = 0;
 
     FaultyDisk() {
         real_ = sqlite3_vfs_find(nullptr);
@@ -19,6 +20,7 @@ public:
         vfs_.xOpen = open;
         vfs_.pNext = nullptr;
         full = mainFileAway = false;
+        fileSyncs = 0;
         sqlite3_vfs_register(&vfs_, 1);
     }
     ~FaultyDisk() {
@@ -32,6 +34,7 @@ private:
     struct File {
         sqlite3_file base;
         sqlite3_file* real;
+        bool main;
     };
     static sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
@@ -40,6 +43,7 @@ private:
         f->base.pMethods = nullptr;
         if (mainFileAway && (flags & SQLITE_OPEN_MAIN_DB)) return SQLITE_CANTOPEN;
         f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+        f->main = (flags & SQLITE_OPEN_MAIN_DB) != 0;
         const int rc = real_->xOpen(real_, name, f->real, flags, outFlags);
         if (f->real->pMethods) f->base.pMethods = &methods_;
         return rc;
@@ -54,7 +58,10 @@ private:
             return full ? SQLITE_FULL : real(f)->pMethods->xWrite(real(f), p, n, at);
         },
         [](sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
-        [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
+        [](sqlite3_file* f, int flags) {
+            if (reinterpret_cast<File*>(f)->main) ++fileSyncs;
+            return real(f)->pMethods->xSync(real(f), flags);
+        },
         [](sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); },
         [](sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); },
         [](sqlite3_file* f, int lock) { return real(f)->pMethods->xUnlock(real(f), lock); },

@@ -73,7 +73,8 @@ public:
     //      held off the stage), running the scripts of the frames entered;
     //   5. tweens advance by the tick's time and fire their completions;
     //   6. a voice line waiting takes its turn if the one said has ended (see VoiceQueue); sounds
-    //      of frames newly shown play (see frameSoundDue); sound time moves on; the caller renders.
+    //      of frames newly shown play (see frameSoundDue); sound time moves on; the flushes the tick
+    //      asked of the stores are written (see LocalStore::Step); the caller renders.
     // `seconds` is the tick's time: exactly one frame headless, the real time elapsed in the window.
     void tick(double seconds);
     void tickFrame() { tick(1.0 / options_.frameRate); }
