@@ -6,6 +6,7 @@
 #include "runtime/SilentSound.hpp"
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 #include <sys/resource.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -61,28 +63,48 @@ rt::RuntimeOptions headlessOptions(const fs::path& data) {
     return options;
 }
 
+// A strict headless game saving into the folder, driven by scripts.
+struct HeadlessGame {
+    explicit HeadlessGame(const fs::path& data) : run(headlessOptions(data)), driver(run, out, err) {
+        run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
+    }
+    // The shell started and its first tick run.
+    void start() {
+        app::startGame(run, app::StartPoint{});
+        driver.frames(1);
+    }
+    // Plays the script up to (not into) the section marked `until`, or whole; false when a line fails.
+    bool play(const std::string& script, const std::string& until = "") {
+        std::istringstream in(scriptUntil(script, until));
+        return driver.runScript(in) == 0;
+    }
+    // Plays each script whole, but for the last, which is played up to `where.until`, then lets the
+    // scene settle for two seconds; false when a line fails.
+    bool park(const Parking& where) {
+        for (std::size_t i = 0; i < where.scripts.size(); ++i)
+            if (!play(where.scripts[i], i + 1 == where.scripts.size() ? where.until : "")) return false;
+        driver.frames(48);
+        return true;
+    }
+    rt::Runtime run;
+    std::ostringstream out, err;
+    app::Driver driver;
+};
+
 // Plays each level's script into its scene, lets it settle, then times single ticks there.
 void ParkedTick(benchmark::State& state, Parking where) {
     fs::path data = freshFolder(where.name);
     {
-        rt::Runtime run(headlessOptions(data));
-        run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
-        std::ostringstream out, err;
-        app::Driver driver(run, out, err);
-        app::startGame(run, app::StartPoint{});
-        driver.frames(1);
-        for (std::size_t i = 0; i < where.scripts.size(); ++i) {
-            std::istringstream in(scriptUntil(where.scripts[i], i + 1 == where.scripts.size() ? where.until : ""));
-            if (driver.runScript(in) != 0) {
-                state.SkipWithError(("the script did not play: " + err.str()).c_str());
-                return;
-            }
+        HeadlessGame game(data);
+        game.start();
+        if (!game.park(where)) {
+            state.SkipWithError(("the script did not play: " + game.err.str()).c_str());
+            return;
         }
-        driver.frames(48);
         std::vector<double> us;
         for (auto _ : state) {
             auto t0 = std::chrono::steady_clock::now();
-            run.tickFrame();
+            game.run.tickFrame();
             us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         }
         std::sort(us.begin(), us.end());
@@ -121,25 +143,19 @@ void TickInsideAPlayThrough(benchmark::State& state, std::vector<std::string> sc
     std::size_t ticks = 0;
     for (auto _ : state) {
         std::vector<double> us;
-        rt::Runtime run(headlessOptions(data));
-        run.setSoundBackend(std::make_unique<rt::SilentSoundBackend>());
-        std::ostringstream out, err;
-        app::Driver driver(run, out, err);
-        driver.stepFrame = [&] {
+        HeadlessGame game(data);
+        game.driver.stepFrame = [&] {
             double t0 = threadCpuUs();
-            run.tickFrame();
+            game.run.tickFrame();
             us.push_back(threadCpuUs() - t0);
         };
-        app::startGame(run, app::StartPoint{});
-        driver.frames(1);
-        for (const std::string& script : scripts) {
-            std::istringstream in(scriptUntil(script, ""));
-            if (driver.runScript(in) != 0) {
-                state.SkipWithError(("the script did not play: " + err.str()).c_str());
+        game.start();
+        for (const std::string& script : scripts)
+            if (!game.play(script)) {
+                state.SkipWithError(("the script did not play: " + game.err.str()).c_str());
                 return;
             }
-        }
-        run.shutdown();
+        game.run.shutdown();
         fs::remove_all(data);
         fs::create_directories(data);
         std::sort(us.begin(), us.end());
@@ -175,6 +191,170 @@ BENCHMARK_CAPTURE(TickInsideAPlayThrough, level8, std::vector<std::string>{"leve
     ->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TickInsideAPlayThrough, level9, std::vector<std::string>{"level9/level9_playthrough.script"})
     ->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Instruction counts, which the machine's load does not move, come from callgrind: a benchmark run
+// plainly runs itself again under it, filtered to itself, and under it marks what it measures. Each
+// measure is one dump of the instructions collected since the last, named. The named counts in the
+// order they were dumped; empty, with the error, when callgrind could not run the benchmark.
+struct Counted {
+    std::string name;
+    double instructions;
+};
+std::vector<Counted> countUnderCallgrind(const std::string& benchmark, std::string& error) {
+    fs::path dir = freshFolder("callgrind");
+    const std::string outFile = (dir / "counts").string();
+    const std::string filter = "--benchmark_filter=^" + benchmark + "/";
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const std::string outOption = "--callgrind-out-file=" + outFile;
+    const char* argv[] = {"valgrind", "--tool=callgrind", "--instr-atstart=no", "--collect-atstart=no",
+                          outOption.c_str(), self.c_str(), filter.c_str(), nullptr};
+    posix_spawn_file_actions_t io;
+    ::posix_spawn_file_actions_init(&io);
+    ::posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&io, 2, (dir / "valgrind.log").c_str(), O_WRONLY | O_CREAT, 0644);
+    pid_t pid = 0;
+    int spawned = ::posix_spawnp(&pid, "valgrind", &io, nullptr, const_cast<char**>(argv), environ);
+    ::posix_spawn_file_actions_destroy(&io);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = spawned != 0 ? "valgrind is not there to count instructions" : "the run under callgrind failed";
+        return {};
+    }
+    // The dumps are counts.1, counts.2, ... (counts itself is what is left at the end).
+    std::vector<Counted> counted;
+    for (int n = 1;; ++n) {
+        std::ifstream dump(outFile + "." + std::to_string(n));
+        if (!dump) break;
+        Counted c{"", 0};
+        for (std::string line; std::getline(dump, line);) {
+            if (line.rfind("desc: Trigger: Client Request: ", 0) == 0) c.name = line.substr(31);
+            if (line.rfind("totals: ", 0) == 0) c.instructions = std::stod(line.substr(8));
+        }
+        counted.push_back(c);
+    }
+    fs::remove_all(dir);
+    if (counted.empty()) error = "callgrind dumped nothing";
+    return counted;
+}
+
+// The instructions of a tick parked in a level's scene, the mean of 2000 ticks there (as
+// ParkedTick times them).
+void ParkedTickInstructions(benchmark::State& state, Parking where, double target) {
+    constexpr int kTicks = 2000;
+    if (RUNNING_ON_VALGRIND) {
+        fs::path data = freshFolder(where.name);
+        for (auto _ : state) {
+            HeadlessGame game(data);
+            game.start();
+            if (!game.park(where)) std::exit(1);
+            CALLGRIND_START_INSTRUMENTATION;
+            CALLGRIND_TOGGLE_COLLECT;
+            for (int i = 0; i < kTicks; ++i) game.run.tickFrame();
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT(where.name);
+        }
+        fs::remove_all(data);
+        return;
+    }
+    for (auto _ : state) {
+        std::string error;
+        auto counted = countUnderCallgrind(std::string("ParkedTickInstructions/") + where.name, error);
+        if (counted.size() != 1) {
+            state.SkipWithError(error.empty() ? "not one count" : error.c_str());
+            return;
+        }
+        state.counters["instructions"] = counted[0].instructions / kTicks;
+    }
+    state.counters["target_instructions"] = target;
+}
+// The targets: each scene's tick as the unhardened build ran it.
+BENCHMARK_CAPTURE(ParkedTickInstructions, level7, Parking{"level7", {"level7/level7_playthrough.script"}, "dress-up"}, 17199)
+    ->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ParkedTickInstructions, level8, Parking{"level8", {"level8/level8_playthrough.script"}, "guitar"}, 38225)
+    ->Iterations(1)->Unit(benchmark::kSecond);
+
+// The ticks of a play-through that change the screen, those in which a module's library came or
+// went: each one's instructions (callgrind) and thread CPU (the median of five runs), named by its
+// place in the play-through and the modules that went (-) and came (+). Beside them, the costliest
+// of the other ticks, where a screen change's work put off to a later tick would show.
+std::vector<std::string> loadedModules(const rt::Runtime& run) {
+    std::vector<std::string> names;
+    for (const auto& lib : run.libraries().all()) names.push_back(lib->name);
+    return names;
+}
+std::string changeName(std::size_t index, const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    std::string name = std::to_string(index);
+    for (const auto& n : before)
+        if (std::find(after.begin(), after.end(), n) == after.end()) name += " -" + n;
+    for (const auto& n : after)
+        if (std::find(before.begin(), before.end(), n) == before.end()) name += " +" + n;
+    return name;
+}
+void ScreenChanges(benchmark::State& state, const char* name, std::vector<std::string> scripts) {
+    const bool counting = RUNNING_ON_VALGRIND;
+    fs::path data = freshFolder("changes");
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> us;
+    std::vector<double> otherMax;
+    for (auto _ : state) {
+        for (int round = 0; round < (counting ? 1 : 5); ++round) {
+            HeadlessGame game(data);
+            std::size_t change = 0;
+            double other = 0;
+            if (counting) CALLGRIND_START_INSTRUMENTATION;
+            game.driver.stepFrame = [&] {
+                auto before = loadedModules(game.run);
+                double t0 = threadCpuUs();
+                if (counting) CALLGRIND_TOGGLE_COLLECT;
+                game.run.tickFrame();
+                if (counting) CALLGRIND_TOGGLE_COLLECT;
+                double t = threadCpuUs() - t0;
+                auto after = loadedModules(game.run);
+                if (before == after) {
+                    if (counting) CALLGRIND_ZERO_STATS;
+                    other = std::max(other, t);
+                    return;
+                }
+                std::string label = changeName(++change, before, after);
+                if (counting) CALLGRIND_DUMP_STATS_AT(label.c_str());
+                if (change > names.size()) {
+                    names.push_back(label);
+                    us.emplace_back();
+                }
+                us[change - 1].push_back(t);
+            };
+            game.start();
+            for (const std::string& script : scripts)
+                if (!game.play(script)) {
+                    if (counting) std::exit(1);
+                    state.SkipWithError(("the script did not play: " + game.err.str()).c_str());
+                    return;
+                }
+            otherMax.push_back(other);
+            game.run.shutdown();
+            fs::remove_all(data);
+            fs::create_directories(data);
+        }
+    }
+    fs::remove_all(data);
+    if (counting) return;
+    auto middle = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    for (std::size_t i = 0; i < names.size(); ++i) state.counters[names[i] + " us"] = middle(us[i]);
+    state.counters["other ticks' max us"] = middle(otherMax);
+    std::string error;
+    for (const Counted& c : countUnderCallgrind(std::string("ScreenChanges/") + name, error))
+        state.counters[c.name + " instructions"] = c.instructions;
+    if (!error.empty()) state.SkipWithError(error.c_str());
+}
+// Classic level 2 from a new player's first start to the map again, and the map left for the title
+// and entered again.
+BENCHMARK_CAPTURE(ScreenChanges, classic2, "classic2", std::vector<std::string>{"classic/level2_playthrough.script"})
+    ->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(ScreenChanges, map, "map", std::vector<std::string>{"../bench/map-and-back.script"})
+    ->Iterations(1)->Unit(benchmark::kSecond);
 
 // Runs the game headless on a script in a child process; the child's CPU seconds and peak memory.
 struct ChildUse {

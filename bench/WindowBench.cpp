@@ -1,3 +1,4 @@
+#include "app/Driver.hpp"
 #include "app/Game.hpp"
 #include "app/Window.hpp"
 #include "runtime/SdlRenderer.hpp"
@@ -5,16 +6,21 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+rt::RuntimeOptions windowRunOptions();
 
 double cpuSeconds() {
     rusage u{};
@@ -60,6 +66,69 @@ void WindowCpuAtRest(benchmark::State& state) {
     state.counters["target_percent"] = 0.5;
 }
 BENCHMARK(WindowCpuAtRest)->Iterations(1)->Unit(benchmark::kSecond);
+
+// CPU use of the whole process (the audio thread with it) while the window shows the game's title
+// screen and nothing is done, with the mixer on SDL's dummy audio device (target: 0.25% of a core).
+// The start button of the first start is tapped, and the clock starts two seconds after the title's
+// play button shows.
+void WindowCpuAtRestOnTheTitle(benchmark::State& state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display: run the benchmarks under xvfb-run");
+        return;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    for (auto _ : state) {
+        rt::RuntimeOptions options = windowRunOptions();
+        double cpu = 0, wall = 0;
+        {
+            rt::Runtime run(options);
+            app::startGame(run, app::StartPoint{});
+            std::ostringstream out, err;
+            app::Driver finder(run, out, err);
+            const double seconds = 20;
+            std::uint64_t restFrom = 0;
+            double before = 0, startedAt = 0;
+            bool tapped = false;
+            rt::Lifetime owner;
+            auto seen = [&](const char* name) {
+                std::string why;
+                return finder.tryResolve(name, why);
+            };
+            run.stage().addEventListener(rt::Event::ENTER_FRAME, owner, [&](rt::Event&) {
+                if (!tapped) {
+                    if (auto start = seen("start2"); start && start->getBounds()) {
+                        rt::Rect box = *start->getBounds();
+                        finder.pointerAt(rt::Runtime::PointerKind::Down, box.x + box.width / 2, box.y + box.height / 2);
+                        finder.pointerAt(rt::Runtime::PointerKind::Up, box.x + box.width / 2, box.y + box.height / 2);
+                        tapped = true;
+                    }
+                } else if (!restFrom && seen("BtnPlay")) {
+                    restFrom = run.tickCount() + 48;
+                } else if (restFrom && run.tickCount() == restFrom) {
+                    // Under callgrind, what it counts from here is the rest alone.
+                    CALLGRIND_ZERO_STATS;
+                    before = cpuSeconds();
+                    startedAt = SDL_GetPerformanceCounter() / double(SDL_GetPerformanceFrequency());
+                }
+            });
+            app::runWindow(run, "", seconds);
+            if (before > 0) {
+                cpu = cpuSeconds() - before;
+                wall = SDL_GetPerformanceCounter() / double(SDL_GetPerformanceFrequency()) - startedAt;
+            }
+        }
+        std::filesystem::remove_all(options.dataDir);
+        if (wall <= 0) {
+            state.SkipWithError("the title did not show");
+            return;
+        }
+        state.counters["cpu_percent"] = 100.0 * cpu / wall;
+        state.counters["seconds_at_rest"] = wall;
+    }
+    state.counters["target_percent"] = 0.25;
+}
+BENCHMARK(WindowCpuAtRestOnTheTitle)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

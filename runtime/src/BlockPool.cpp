@@ -11,7 +11,9 @@ struct Free {
 constexpr std::size_t kLine = 64;
 constexpr std::size_t kLined = 256;
 constexpr std::size_t kClasses = BlockPool::kLargest / BlockPool::kStep;
-thread_local Free* heads[kClasses] = {};
+// Position-independent code would ask the C library where each thread's lists are, a call every
+// take and give; the pool is linked into the program only, where they are at a fixed offset.
+[[gnu::tls_model("local-exec")]] thread_local Free* heads[kClasses] = {};
 
 std::size_t classOf(std::size_t bytes) { return (bytes + BlockPool::kStep - 1) / BlockPool::kStep - 1; }
 } // namespace

@@ -81,7 +81,10 @@ void DisplayObject::nameInstance() const {
 }
 
 bool DisplayObject::isNamed(std::string_view n) const {
-    if (!instance_) return name_ == n;
+    // Asked of each child in turn by every lookup: most differ in their length or first letter,
+    // told here without a call into the C library's compare.
+    if (!instance_)
+        return name_.size() == n.size() && (n.empty() || (name_[0] == n[0] && name_.compare(1, n.size() - 1, n.substr(1)) == 0));
     char text[32];
     return n == instanceName(text, instance_);
 }

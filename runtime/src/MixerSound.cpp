@@ -89,7 +89,22 @@ std::unique_ptr<MixerSoundBackend> MixerSoundBackend::open() {
 }
 
 MixerSoundBackend::MixerSoundBackend(int frequency, int bytesPerFrame, std::uint32_t device)
-    : frequency_(frequency), bytesPerFrame_(bytesPerFrame), device_(device), voices_(VOICES) {}
+    : frequency_(frequency), bytesPerFrame_(bytesPerFrame), device_(device), voices_(VOICES) {
+    pause(true);
+}
+
+// A paused device takes nothing from the mixer, which would otherwise mix silence all the time.
+void MixerSoundBackend::pause(bool paused) {
+    if (paused == paused_) return;
+    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    paused_ = paused;
+}
+
+void MixerSoundBackend::advance(double) {
+    if (paused_) return;
+    DeviceLock lock(device_);
+    if (Mix_Playing(-1) == 0) pause(true);
+}
 
 MixerSoundBackend::~MixerSoundBackend() {
     Mix_HaltChannel(-1);
@@ -155,7 +170,10 @@ int MixerSoundBackend::start(const std::string& className, double startMs, int l
     int id = nextId_++;
     voice = Voice{id, tail};
     apply(ch, t);
-    return Mix_PlayChannel(ch, chunk, std::max(0, loops)) < 0 ? -1 : id;
+    if (Mix_PlayChannel(ch, chunk, std::max(0, loops)) < 0) return -1;
+    // Heard from its first sample at the device's next buffer, as on a device that never paused.
+    pause(false);
+    return id;
 }
 
 int MixerSoundBackend::mixChannelOf(int channel) const {

@@ -102,8 +102,14 @@ void Modules::load(const std::string& module, const Lifetime& owner,
             done(failure);
             return;
         }
+        // A library is read-only once read: a later load of its module takes the one read before,
+        // whose files were checked then.
         std::shared_ptr<AssetLibrary> lib;
-        if (auto checked = checked_.find(module); checked != checked_.end()) {
+        bool readBefore = false;
+        if (auto kept = kept_.find(module); kept != kept_.end()) {
+            lib = kept->second;
+            readBefore = true;
+        } else if (auto checked = checked_.find(module); checked != checked_.end()) {
             lib = std::move(checked->second);
             checked_.erase(checked);
         } else {
@@ -115,7 +121,10 @@ void Modules::load(const std::string& module, const Lifetime& owner,
             return;
         }
         run_.libraries().add(lib);
-        checkFilesIn(run_, *lib, listings);
+        if (!readBefore) {
+            checkFilesIn(run_, *lib, listings);
+            kept_[module] = lib;
+        }
         if (!registered_.count(module)) {
             registered_.insert(module);
             if (auto* registrar = ModuleCatalog::find(module)) (*registrar)(run_.classes());

@@ -55,6 +55,58 @@ TEST(Modules, FirstLoadCompletesOnALaterTickAndLaterLoadsAtOnce) {
     EXPECT_EQ(result, "");
 }
 
+// A library is read once for the run: a later load takes the one read before, so a file changed or
+// broken since then neither stops nor changes it.
+TEST(Modules, ALaterLoadTakesTheLibraryReadBefore) {
+    const std::string assets = testing_support::freshFolder("kept-library");
+    std::filesystem::create_directories(assets + "/mod");
+    std::ofstream(assets + "/mod/mod.lib") << "symbol Kept size=4x4\n";
+    rt::RuntimeOptions options = TestRun::options();
+    options.assetsDir = assets;
+    rt::Runtime run(options);
+    Owner owner;
+    std::string result = "pending";
+    run.modules().load("mod", owner, [&](const std::string& e) { result = e; });
+    run.tickFrame();
+    ASSERT_EQ(result, "");
+    auto kept = run.libraries().findSymbol("Kept");
+    ASSERT_TRUE(kept);
+    run.modules().unload("mod");
+    std::ofstream(assets + "/mod/mod.lib") << "symbol Kept frames=x\n";
+    result = "pending";
+    run.modules().load("mod", owner, [&](const std::string& e) { result = e; });
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(run.libraries().findSymbol("Kept"), kept);
+}
+
+// The first library loaded with a name wins it; when it goes, the next one loaded that has the name
+// takes it, and a library loaded again comes after those already there.
+TEST(Modules, ASymbolNameGoesToTheFirstLoadedLibraryThatHoldsIt) {
+    TestRun t;
+    t.addLibrary("symbol Both size=1x1\nsymbol OnlyA size=1x1\n", "a");
+    t.addLibrary("symbol Both size=2x2\nsymbol OnlyB size=2x2\n", "b");
+    auto& libs = t.run.libraries();
+    auto libraryOf = [&](const char* name) -> std::string {
+        auto symbol = libs.findSymbol(name);
+        for (const auto& l : libs.all())
+            if (auto it = l->symbols.find(name); symbol && it != l->symbols.end() && it->second == symbol) return l->name;
+        return symbol ? "elsewhere" : "none";
+    };
+    const auto a = libs.find("a");
+    EXPECT_EQ(libraryOf("Both"), "a");
+    libs.remove("a");
+    EXPECT_EQ(libraryOf("Both"), "b");
+    EXPECT_EQ(libraryOf("OnlyA"), "none");
+    libs.add(std::const_pointer_cast<rt::AssetLibrary>(a));
+    EXPECT_EQ(libraryOf("Both"), "b");
+    EXPECT_EQ(libraryOf("OnlyA"), "a");
+    libs.remove("b");
+    EXPECT_EQ(libraryOf("Both"), "a");
+    EXPECT_EQ(libraryOf("OnlyB"), "none");
+    libs.clear();
+    EXPECT_EQ(libraryOf("Both"), "none");
+}
+
 TEST(Modules, LoadFailuresReportTheOneErrorText) {
     TestRun t;
     Owner owner;

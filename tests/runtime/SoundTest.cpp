@@ -2,12 +2,15 @@
 #include "runtime/Runtime.hpp"
 #include "runtime/SilentSound.hpp"
 #include "runtime/Sound.hpp"
+#include "support/FreshFolder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include <functional>
 #include <ostream>
 #include <thread>
+#include <vector>
 
 namespace rt {
 void PrintTo(const SoundEvent& e, std::ostream* os) {
@@ -243,6 +247,57 @@ TEST_F(MixerSoundTest, PlaysTheLibraryFileWhenThere) {
     EXPECT_FALSE(rt::Sound::create("Missing")->play(500));
     rt::stopAllSounds();
     std::filesystem::remove_all(dir);
+}
+
+// While nothing plays the device is paused, so that the mixer does not mix silence all the time. A
+// sound started then is heard at once and from its first sample; once it has ended, the next tick
+// pauses the device again.
+TEST_F(MixerSoundTest, ASoundStartedWhileTheDeviceIsPausedIsHeardFromItsStart) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    ASSERT_EQ(format, AUDIO_S16SYS);
+    // 50 ms at 1000, then 50 ms at 2000, at the device's own rate, so that it is mixed sample for sample.
+    const std::string dir = testing_support::freshFolder("paused-start");
+    const int block = frequency / 20;
+    {
+        std::ofstream wav(dir + "/steps.wav", std::ios::binary);
+        auto put = [&](std::uint32_t v, int bytes) { for (int i = 0; i < bytes; ++i) wav.put(static_cast<char>(v >> (8 * i))); };
+        const std::uint32_t data = std::uint32_t(2 * block * channels * 2);
+        wav << "RIFF"; put(36 + data, 4); wav << "WAVEfmt "; put(16, 4); put(1, 2); put(std::uint32_t(channels), 2);
+        put(std::uint32_t(frequency), 4); put(std::uint32_t(frequency * channels * 2), 4); put(std::uint32_t(channels * 2), 2);
+        put(16, 2); wav << "data"; put(data, 4);
+        for (int i = 0; i < 2 * block * channels; ++i) put(i < block * channels ? 1000 : 2000, 2);
+    }
+    std::string err;
+    auto lib = rt::AssetLibrary::parse("library disk\nsound Steps file=steps.wav ms=100\n", dir + "/disk.lib", err);
+    ASSERT_TRUE(lib) << err;
+    run.libraries().add(lib);
+
+    run.tickFrame();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(backend->device()), SDL_AUDIO_PAUSED);
+    std::vector<Sint16> heard;
+    Mix_SetPostMix([](void* to, Uint8* stream, int bytes) {
+        auto* samples = reinterpret_cast<Sint16*>(stream);
+        static_cast<std::vector<Sint16>*>(to)->insert(static_cast<std::vector<Sint16>*>(to)->end(), samples, samples + bytes / 2);
+    }, &heard);
+    auto steps = play("Steps");
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(backend->device()), SDL_AUDIO_PLAYING);
+    for (int waited = 0; steps->playing() && waited < 3000; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(steps->playing());
+    Mix_SetPostMix(nullptr, nullptr);
+    run.tickFrame();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(backend->device()), SDL_AUDIO_PAUSED);
+
+    // What was heard: silence, then the whole first step, then the second.
+    auto first = std::find_if(heard.begin(), heard.end(), [](Sint16 v) { return v != 0; });
+    ASSERT_NE(first, heard.end());
+    auto second = std::find_if(first, heard.end(), [](Sint16 v) { return v != 1000; });
+    EXPECT_EQ(second - first, block * channels);
+    ASSERT_NE(second, heard.end());
+    EXPECT_EQ(*second, 2000);
 }
 
 // A file there that no decoder reads is a miss naming it, as a missing one is: a strict run ends on

@@ -33,7 +33,7 @@ private:
     void changed();
 
     std::vector<std::shared_ptr<AssetLibrary>> libraries_;
-    mutable std::unordered_map<std::string_view, std::shared_ptr<const Symbol>> symbolIndex_; // empty: to make
+    std::unordered_map<std::string_view, std::shared_ptr<const Symbol>> symbolIndex_; // the name's winner
     std::uint64_t symbolsStamp_ = ClassRegistry::freshStamp();
 };
 

@@ -26,6 +26,8 @@ public:
     void setTransform(int channel, const SoundTransform& t) override;
     bool playing(int channel) const override;
     void stopAll() override;
+    // Pauses the audio device once nothing plays; starting a sound resumes it.
+    void advance(double seconds) override;
     // The audio device the mixer plays through; its lock guards the mixer's channels.
     std::uint32_t device() const { return device_; }
 
@@ -33,6 +35,7 @@ private:
     MixerSoundBackend(int frequency, int bytesPerFrame, std::uint32_t device);
     Mix_Chunk* chunkFor(const std::string& className);
     int mixChannelOf(int channel) const;
+    void pause(bool paused);
 
     int frequency_;
     int bytesPerFrame_;
@@ -44,6 +47,7 @@ private:
     };
     std::vector<Voice> voices_;     // by mixer channel
     int nextId_ = 1;
+    bool paused_ = false;
 };
 
 } // namespace rt

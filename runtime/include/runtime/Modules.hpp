@@ -1,5 +1,5 @@
-// Module loading: a module's code is linked into the program; loading it reads its asset library
-// (with the drawing kit on the first load) and registers its classes once.
+// Module loading: a module's code is linked into the program; its first load reads its asset
+// library (with the drawing kit on the first load of any) and registers its classes.
 #pragma once
 #include "runtime/AssetLibrary.hpp"
 
@@ -32,7 +32,7 @@ public:
     // null with the error.
     static std::shared_ptr<AssetLibrary> readLibrary(const std::string& assetsDir, const std::string& module,
                                                      std::string& error);
-    // Frees a module's library.
+    // Takes a module's library out of those loaded; it is kept for the module's next load.
     void unload(const std::string& module);
     // The drawing kit every module's library may use (the "kit" folder of the assets), loaded with
     // the first module and kept; false with the error when the folder has a library that fails.
@@ -51,6 +51,7 @@ private:
     std::set<std::string> registered_;
     std::map<std::string, std::string> loadFailures_;
     mutable std::map<std::string, std::shared_ptr<AssetLibrary>> checked_; // read by check, not loaded yet
+    std::map<std::string, std::shared_ptr<AssetLibrary>> kept_;            // read by a load, for the run
 };
 
 } // namespace rt
