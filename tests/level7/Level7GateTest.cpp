@@ -2,6 +2,7 @@
 #include "level7/Level7Run.hpp"
 
 #include "links/GrownUpGate.hpp"
+#include "runtime/Links.hpp"
 #include "shell/SoundController.hpp"
 
 #include <algorithm>
@@ -67,4 +68,22 @@ TEST(Level7Gate, TheLadderAndTheCountdownsStandStillUnderTheGateAndGoOnAfterIt) 
     EXPECT_EQ(scene->currentPemmy(), "pemmysleepnormal");
     t.frames(1);
     EXPECT_EQ(scene->currentPemmy(), "pemmysleepwatch");
+}
+
+TEST(Level7Gate, TheBackKeyClosesTheGateAndLeavesTheLevelUnpaused) {
+    Level7Run t;
+    t.playTo("first half");
+    t.script("wait-for ohint.hint h_tray 600\nwait-for ohint end 30");
+    auto* level = t.level();
+    ASSERT_TRUE(level);
+    const std::string state = Step3::statics.GameState;
+    t.tap("circleLogo.btnLogo");
+    ASSERT_TRUE(GrownUpGate::shown());
+    t.script("back");
+    EXPECT_FALSE(GrownUpGate::shown());
+    EXPECT_FALSE(Step3::statics.Paused) << "no pause screen came up behind the gate";
+    EXPECT_EQ(Step3::statics.GameState, state);
+    EXPECT_FALSE(t.run->application().exitRequested());
+    EXPECT_GT(level->sound()->_soundTransform.volume, 0) << "the level sounds again";
+    EXPECT_FALSE(rt::Links::history().back().opened);
 }
