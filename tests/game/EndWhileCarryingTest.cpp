@@ -83,7 +83,7 @@ std::pair<int, std::string> play(const Carry& c, const std::string& prefix, cons
 
 TEST(EndWhileCarrying, EveryLevelEndsCleanlyHeadless) {
     for (const Carry& c : carries()) {
-        auto [status, out] = play(c, "", "--headless");
+        auto [status, out] = play(c, "", "--headless --seed 1");
         EXPECT_EQ(status, 0) << c.script << "\n" << out;
     }
 }
@@ -93,7 +93,7 @@ TEST(EndWhileCarrying, AClassicAndAStoryLevelEndCleanlyInTheWindow) {
         GTEST_SKIP() << "skipped: no display can be had here (xvfb-run is not installed)";
     for (const Carry& c : carries()) {
         if (c.level != 1 && c.level != 8) continue;
-        auto [status, out] = play(c, "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ", "");
+        auto [status, out] = play(c, "xvfb-run -a -s '-screen 0 1024x768x24' env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ", "--seed 1");
         EXPECT_EQ(status, 0) << c.script << "\n" << out;
     }
 }
