@@ -261,3 +261,40 @@ TEST(GrownUpGateBackKey, OnTheTitleItClosesTheGateAndNothingBeneath) {
     t.script("back");
     EXPECT_EQ(t.front<Welcome>()->GameState, "menu");
 }
+
+// --- a link that cannot be opened -------------------------------------------------------------------
+
+TEST(GrownUpGateLinkNotOpened, TheGrownUpIsToldAndTheHistorySaysWhy) {
+    screens_test::ScreensRun t;
+    t.toTitle();
+    t.tap("btnRateus");
+    t.tap("BtnYes");
+    ASSERT_TRUE(gate());
+    // A computer without a launcher of web addresses, as the window finds it.
+    rt::Links::setUseBrowser(true);
+    rt::Links::setBrowser([](const std::string&, std::string& error) {
+        error = "no web browser launcher (xdg-open) is installed";
+        return false;
+    });
+    const std::size_t held = rt::Links::history().size() - 1;
+    for (int d : gate()->task()) {
+        const rt::Point at = centreOf(*keyShowing(d));
+        t.script("tap-at " + std::to_string(at.x) + " " + std::to_string(at.y));
+    }
+    rt::Links::setBrowser(nullptr);
+    rt::Links::setUseBrowser(false);
+    EXPECT_FALSE(gate());
+    const auto& link = rt::Links::history()[held];
+    EXPECT_FALSE(link.opened);
+    EXPECT_FALSE(link.held);
+    EXPECT_EQ(link.reason, "browser refused: no web browser launcher (xdg-open) is installed");
+    auto notice = t.run->overlay()->child<rt::MovieClip>("linkNotOpened");
+    ASSERT_TRUE(notice);
+    auto text = notice->child<rt::TextField>("message");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, "No web browser could be opened.");
+    EXPECT_TRUE(notice->effectivelyVisible());
+    EXPECT_EQ(t.front<Welcome>()->GameState, "rateus") << "the game goes on beneath";
+    t.frames(10 * 24);
+    EXPECT_FALSE(notice->child<rt::TextField>("message")) << "gone after ten seconds";
+}
