@@ -278,7 +278,7 @@ TEST(Program, AnswersAPipedScriptBeforeItsInputEnds) {
     // The writer waits up to 10 s for the first answer, then sends a line saying whether it came.
     Result r = runShell("{ echo 'echo asked'; for i in $(seq 200); do grep -q asked " + out +
                         " 2>/dev/null && break; sleep 0.05; done; grep -q asked " + out +
-                        " && echo 'echo answered' || echo 'echo not answered'; } | PROGRAM --headless --data-dir " +
+                        " && echo 'echo answered' || echo 'echo not answered'; } | PROGRAM --headless --seed 1 --data-dir " +
                         dir + "/data" + fixture + " > " + out + "; cat " + out);
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(r.out, "asked\nanswered\n");
@@ -288,7 +288,7 @@ TEST(Program, AnswersAPipedScriptBeforeItsInputEnds) {
 // the first one held, now on the disk, and what the first one printed came through the pipe whole.
 TEST(Program, AHeadlessRunSavesAllItHoldsBeforeItEnds) {
     std::string data = freshFolder("kept") + "/data";
-    const std::string run = "printf 'wait-for start2 200\\nprint store\\n' | PROGRAM --headless --strict --data-dir " + data;
+    const std::string run = "printf 'wait-for start2 200\\nprint store\\n' | PROGRAM --headless --strict --seed 1 --data-dir " + data;
     Result first = runShell(run);
     Result second = runShell(run);
     ASSERT_EQ(first.code, 0) << first.out;
