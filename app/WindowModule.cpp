@@ -8,11 +8,19 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace app {
 
 namespace {
 
 bool openInBrowser(const std::string& url, std::string& error) {
+    // Without a launcher the system starts nothing and still reports the address opened.
+    const char* path = std::getenv("PATH");
+    if (rt::Links::browserLauncher(path ? path : "").empty()) {
+        error = "no web browser launcher (xdg-open) is installed";
+        return false;
+    }
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     error = SDL_GetError();
     return false;

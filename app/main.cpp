@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <utility>
 
 namespace {
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
     CLI::Option* dataDirOption =
         cli.add_option("--data-dir", options.dataDir, "Folder for saved progress (and for the window's size)")->check(named);
     cli.add_option("--assets", options.assetsDir, "Folder of the asset libraries");
-    cli.add_option("--seed", options.seed, "Seed of the random source");
+    CLI::Option* seedOption =
+        cli.add_option("--seed", options.seed, "Seed of the random source (drawn from the system when not given)");
     // NaN passes every comparison, so the range is checked as "inside" rather than "not outside".
     const CLI::Validator frameRate(
         [](std::string& text) {
@@ -143,6 +145,12 @@ int main(int argc, char** argv) {
         return FailedExit;
     }
 
+    // Every launch deals its own gates and spins; the log keeps the seed to play a session again.
+    if (seedOption->count() == 0) {
+        options.seed = std::random_device{}();
+        rt::Runtime::log("random seed " + std::to_string(options.seed) + " (--seed " + std::to_string(options.seed) +
+                         " plays this session again)");
+    }
     rt::Runtime run(options);
     // Snapshots are drawn by the window module, loaded for the first one.
     run.setSnapshotRenderer([](rt::BitmapData& data, const rt::DisplayObject& source) {

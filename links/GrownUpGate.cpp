@@ -2,6 +2,7 @@
 
 #include "runtime/Application.hpp"
 #include "runtime/Links.hpp"
+#include "runtime/PerRun.hpp"
 #include "runtime/Runtime.hpp"
 
 #include <algorithm>
@@ -20,6 +21,29 @@ std::size_t below(std::size_t n) {
 }
 
 std::string keyName(int digit) { return "digit" + std::to_string(digit); }
+
+// What the run remembers of its gates: a child who closes the gate and asks again meets the rest
+// she left.
+struct GateMemory {
+    int wrongTasks = 0;     // in a row, since the last pass
+    double restUntilMs = 0; // on the run's clock
+    double lastPressMs = 0;
+};
+
+GateMemory& memory() {
+    auto& m = rt::perRun<GateMemory>();
+    const double now = rt::runtime().nowMs();
+    if (now - m.lastPressMs > GrownUpGate::FORGET_AFTER_S * 1000) m = GateMemory{0, 0, m.lastPressMs};
+    return m;
+}
+
+void restFromNow(GateMemory& m) { m.restUntilMs = rt::runtime().nowMs() + GrownUpGate::restSeconds(m.wrongTasks) * 1000; }
+
+// The keys keep their places and numbers while grey; only their look says they take nothing.
+constexpr double RESTING_ALPHA = 0.3;
+constexpr const char* RESTING_WORDS = "Wait until the keys light up.";
+// Above the shell's back key, which would act on the screen beneath.
+constexpr int BACK_KEY_PRIORITY = 1000;
 
 } // namespace
 
@@ -42,9 +66,19 @@ void GrownUpGate::initialize() {
     }
     addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &GrownUpGate::onDown);
     addEventListener(rt::MouseEvent::CLICK, this, &GrownUpGate::onClick);
-    rt::runtime().application().addEventListener(rt::Event::DEACTIVATE, this, &GrownUpGate::onDeactivate);
+    addEventListener(rt::Event::ENTER_FRAME, this, &GrownUpGate::onEnterFrame);
+    auto& app = rt::runtime().application();
+    app.addEventListener(rt::Event::DEACTIVATE, this, &GrownUpGate::onDeactivate);
+    app.addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &GrownUpGate::onKey, BACK_KEY_PRIORITY);
     newTask();
 }
+
+double GrownUpGate::restSeconds(int wrongTasks) {
+    if (wrongTasks <= 0) return 0;
+    return std::min(LONGEST_REST_S, 2.0 * double(1u << std::min(wrongTasks - 1, 8)));
+}
+
+bool GrownUpGate::resting() const { return rt::runtime().nowMs() < memory().restUntilMs; }
 
 std::shared_ptr<GrownUpGate> GrownUpGate::shown() {
     auto gate = current.lock();
@@ -56,6 +90,8 @@ void GrownUpGate::ask(const std::string& url) {
         rt::Runtime::log("links: the grown-up gate is up already; '" + url + "' is not asked for");
         return;
     }
+    // A gate asked for again soon after wrong tasks comes up resting.
+    if (auto& m = memory(); m.wrongTasks > 0) m.restUntilMs = std::max(m.restUntilMs, rt::runtime().nowMs() + restSeconds(m.wrongTasks) * 1000);
     auto gate = rt::make<GrownUpGate>();
     gate->held_ = rt::Links::hold(url, HELD_REASON);
     // Above the stage, with the native dialogs: nothing the game adds later covers it.
@@ -97,7 +133,26 @@ void GrownUpGate::newTask() {
             key->x = at.x;
             key->y = at.y;
         }
-    if (auto question = child<rt::TextField>("question")) question->text = instruction();
+    showRest(resting());
+}
+
+void GrownUpGate::showRest(bool on) {
+    shownResting_ = on;
+    for (int d = 0; d < 10; ++d)
+        if (auto key = child<rt::MovieClip>(keyName(d))) key->alpha = on ? RESTING_ALPHA : 1;
+    if (auto question = child<rt::TextField>("question")) question->text = on ? RESTING_WORDS : instruction();
+}
+
+void GrownUpGate::onEnterFrame(rt::Event&) {
+    if (shownResting_ && !resting()) showRest(false);
+}
+
+void GrownUpGate::wrongTask() {
+    auto& m = memory();
+    ++m.wrongTasks;
+    restFromNow(m);
+    newTask();
+    if (m.wrongTasks >= CLOSE_AFTER) close();
 }
 
 void GrownUpGate::onDown(rt::MouseEvent& e) {
@@ -105,15 +160,21 @@ void GrownUpGate::onDown(rt::MouseEvent& e) {
     const std::string name = target ? target->name() : "";
     if (name == "btnClose") return; // it closes on its click
     auto keep = shared_from_this();
-    if (name.size() == 6 && name.starts_with("digit")) {
-        if (name[5] - '0' != task_[tapped_]) {
-            newTask();
-            return;
-        }
+    auto& m = memory();
+    m.lastPressMs = rt::runtime().nowMs();
+    const bool key = name.size() == 6 && name.starts_with("digit");
+    if (resting()) {
+        restFromNow(m);
+        if (!key) tell(ASK_FOR_HELP);
+        return;
+    }
+    if (key) {
+        if (name[5] - '0' != task_[tapped_]) return wrongTask();
         if (++tapped_ < task_.size()) return;
+        m = GateMemory{0, 0, m.lastPressMs};
         std::size_t held = held_;
         close();
-        rt::Links::release(held);
+        if (!rt::Links::release(held)) tellNotOpened(held);
         return;
     }
     // The card or the shade: a child's tap. It starts again, and the child hears whom to ask.
@@ -133,12 +194,35 @@ void GrownUpGate::onDeactivate(rt::Event&) {
     if (parent()) newTask();
 }
 
+void GrownUpGate::onKey(rt::KeyboardEvent& e) {
+    // As a phone's back key closes a dialog: the screen beneath hears nothing of it.
+    if (e.keyCode != rt::KeyboardEvent::BACK || !parent()) return;
+    e.preventDefault();
+    auto keep = shared_from_this();
+    close();
+}
+
 void GrownUpGate::close() {
     auto* parent = this->parent();
     if (!parent) return;
     parent->removeChild(this);
-    rt::runtime().application().removeEventListener(rt::Event::DEACTIVATE, this, &GrownUpGate::onDeactivate);
+    auto& app = rt::runtime().application();
+    app.removeEventListener(rt::Event::DEACTIVATE, this, &GrownUpGate::onDeactivate);
+    app.removeEventListener(rt::KeyboardEvent::KEY_DOWN, this, &GrownUpGate::onKey);
     tell(CLOSED);
+}
+
+void GrownUpGate::tellNotOpened(std::size_t held) {
+    const auto& history = rt::Links::history();
+    const std::string why = held < history.size() ? history[held].reason : "";
+    auto notice = rt::runtime().classes().createAs<rt::MovieClip>("LinkNotOpened_Kit");
+    if (!notice) return;
+    notice->setName("linkNotOpened");
+    if (auto text = notice->child<rt::TextField>("message"))
+        text->text = why.starts_with("browser") ? "No web browser could be opened." : "This link cannot be opened.";
+    auto overlay = rt::runtime().overlay();
+    if (auto told = overlay->getChildByName("linkNotOpened")) overlay->removeChild(told);
+    overlay->addChild(notice);
 }
 
 void GrownUpGate::tell(const char* type) {

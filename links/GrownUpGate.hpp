@@ -1,7 +1,10 @@
 // The grown-up gate: before anything leaves the game (the studio's site, a store page), a grown-up
 // taps four numbers that the gate asks for in words, on a pad whose keys it deals out anew. A child
 // who cannot read has nothing to learn by watching and nothing to win by tapping about: any other
-// press starts a new task, and so does the game going to the background.
+// press starts a new task, and so does the game going to the background. A wrong number also rests
+// the pad, longer for each wrong task in a row, and a press on the resting pad starts its rest
+// again: a grown-up waits for the keys to light up, a child who taps on keeps them grey. After a few
+// wrong tasks the gate closes by itself, and the run remembers the rest for the next gate.
 #pragma once
 #include "runtime/Event.hpp"
 #include "runtime/Geometry.hpp"
@@ -16,6 +19,12 @@
 class GrownUpGate : public rt::MovieClip {
 public:
     static constexpr std::size_t TASK_LENGTH = 4;
+    // The wrong task in a row that closes the gate, and the longest rest (the first is 2 s, each
+    // next one twice as long).
+    static constexpr int CLOSE_AFTER = 4;
+    static constexpr double LONGEST_REST_S = 30;
+    // With no press on a gate for this long, the wrong tasks are forgotten.
+    static constexpr double FORGET_AFTER_S = 5 * 60;
     static constexpr const char* HELD_REASON = "waiting for a grown-up";
     // Told on the application: the gate has come up, has gone down (passed or closed), and wants
     // the child told to ask a grown-up (as it comes up, and when the child taps it).
@@ -42,16 +51,28 @@ public:
     static std::vector<std::size_t> dealOut(std::size_t n);
     // Takes the gate down as its close button does; the address stays unopened.
     void close();
+    // The pad is grey and takes no press.
+    bool resting() const;
+    // The rest a wrong task starts, by the count of wrong tasks in a row (1, 2, ...).
+    static double restSeconds(int wrongTasks);
 
 private:
     void newTask();
     void onDown(rt::MouseEvent& e);
     void onClick(rt::MouseEvent& e);
     void onDeactivate(rt::Event& e);
+    void onKey(rt::KeyboardEvent& e);
+    void onEnterFrame(rt::Event& e);
+    void wrongTask();
+    // Greys the pad (and says why on the card) or lights it up with the task's words.
+    void showRest(bool on);
+    // The address was let out and did not open: the grown-up is told so.
+    static void tellNotOpened(std::size_t held);
     static void tell(const char* type);
 
     std::size_t held_ = 0;
     std::vector<int> task_;
     std::size_t tapped_ = 0;
+    bool shownResting_ = false;
     std::array<rt::Point, 10> places_{}; // the pad's ten places, as the kit draws them
 };

@@ -664,7 +664,8 @@ std::string SWCClass::getAppVersion() {
 // --- back key, exit and taps ------------------------------------------------------------------------
 
 void SWCClass::onBackPressed(rt::KeyboardEvent& e) {
-    if (e.keyCode != rt::KeyboardEvent::BACK) return;
+    // Taken already by what stands above the game (the grown-up gate closing).
+    if (e.keyCode != rt::KeyboardEvent::BACK || e.isDefaultPrevented()) return;
     e.preventDefault();
     if (GameState == "loading" && loading) return;
     if (GameState == "buyPopup" && shows(buyPopup)) return removeBuy();

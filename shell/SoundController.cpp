@@ -113,6 +113,13 @@ void SoundController::playLine(const std::string& asset) {
     line->playSound(_soundTransform);
 }
 
+std::vector<std::string> SoundController::linesBeingSaid() const {
+    std::vector<std::string> out;
+    for (const auto& [asset, line] : lines_)
+        if (line->_channel && (line->_channel->playing() || line->_channel->waiting())) out.push_back(asset);
+    return out;
+}
+
 void SoundController::playMusic(int id) {
     auto music = musicEntry(id);
     if (!music) return;

@@ -126,6 +126,8 @@ public:
     // Says a library frame's line: starts that sound at the effects volume (again from its start
     // when it was playing).
     void playLine(const std::string& asset);
+    // The lines being said now, or waiting their turn.
+    std::vector<std::string> linesBeingSaid() const;
 
     // The entry of an identifier, or null.
     std::shared_ptr<CustomSound> soundEntry(int id) const;

@@ -63,11 +63,15 @@ void StoryMain::Main() {
     app.addEventListener(GrownUpGate::SHOWN, this, &StoryMain::handleGate);
     app.addEventListener(GrownUpGate::CLOSED, this, &StoryMain::handleGate);
     statics_.heldByGate = GrownUpGate::shown() != nullptr;
+    if (statics_.heldByGate) behindTheGate_.hold(*this, {});
     initSharedObject();
     initialise();
 }
 
-void StoryMain::onEnterFrame(rt::Event&) { GameStateG = statics_.GameState; }
+void StoryMain::onEnterFrame(rt::Event&) {
+    GameStateG = statics_.GameState;
+    if (statics_.heldByGate) behindTheGate_.keepHolding(*this);
+}
 
 void StoryMain::initSharedObject() {
     auto* s = shell();
@@ -384,15 +388,23 @@ void StoryMain::handleDeactive(rt::Event&) {
 void StoryMain::handleGate(rt::Event& e) {
     // The level waits behind the gate as under the pause screen, silent, and goes on from where it
     // stood once the gate is down; only a silence of the pause screen or of the background stays.
+    // Its shows stand still too, and a wish being said is said again if its bubble still shows.
     const bool up = e.type() == GrownUpGate::SHOWN;
     if (up == statics_.heldByGate) return;
     statics_.heldByGate = up;
-    if (up) return silence();
+    auto* sounds = sound();
+    if (up) {
+        behindTheGate_.hold(*this, sounds ? sounds->linesBeingSaid() : std::vector<std::string>{});
+        return silence();
+    }
+    const auto lines = behindTheGate_.release(*this);
     auto* s = shell();
     auto* record = gameData();
     const bool paused = shows(pauseScreen);
     if ((s && s->isVideoCalled) || paused || (record && !record->IsGameActive)) return;
     restoreVolumes();
+    if (sounds && !statics_.soundOff)
+        for (const auto& line : lines) sounds->playLine(line);
 }
 
 void StoryMain::handleActive(rt::Event&) {

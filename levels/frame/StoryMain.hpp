@@ -6,6 +6,7 @@
 #pragma once
 #include "levels/frame/StoryScreen.hpp"
 #include "levels/frame/StoryStatics.hpp"
+#include "levels/parts/BehindTheGate.hpp"
 #include "shell/GameData_SWCClass.hpp"
 #include "shell/ScreenModule.hpp"
 
@@ -155,6 +156,7 @@ private:
     StoryStatics& statics_;
     MainConfig config_;
     bool leaving_ = false;
+    BehindTheGate behindTheGate_;
 };
 
 // The statics of one story module, published under the names the level scripts use. Self is the

@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../../build/release/pemmy}")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-"$program" --headless --strict --data-dir "$data" >/dev/null <<SCRIPT
+"$program" --headless --strict --seed 1 --data-dir "$data" >/dev/null <<SCRIPT
 clock 1700000000000
 wait-for start2 200
 tap start2

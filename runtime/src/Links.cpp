@@ -4,6 +4,10 @@
 #include "runtime/Runtime.hpp"
 
 #include <cctype>
+#include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
 
 namespace rt {
 
@@ -75,6 +79,17 @@ bool Links::release(std::size_t index) {
     link.reason.clear();
     tryOpen(link);
     return link.opened;
+}
+
+std::string Links::browserLauncher(const std::string& path) {
+    std::istringstream folders(path);
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (folder.empty()) continue; // the current folder, which a desktop's launch does not mean
+        const std::string program = folder + "/xdg-open";
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(program, ec) && ::access(program.c_str(), X_OK) == 0) return program;
+    }
+    return "";
 }
 
 void Links::setUseBrowser(bool on) { browser = on; }

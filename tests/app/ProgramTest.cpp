@@ -295,7 +295,7 @@ TEST(Program, AnswersAPipedScriptBeforeItsInputEnds) {
     // The writer waits up to 10 s for the first answer, then sends a line saying whether it came.
     Result r = runShell("{ echo 'echo asked'; for i in $(seq 200); do grep -q asked " + out +
                         " 2>/dev/null && break; sleep 0.05; done; grep -q asked " + out +
-                        " && echo 'echo answered' || echo 'echo not answered'; } | PROGRAM --headless --data-dir " +
+                        " && echo 'echo answered' || echo 'echo not answered'; } | PROGRAM --headless --seed 1 --data-dir " +
                         dir + "/data" + fixture + " > " + out + "; cat " + out);
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(r.out, "asked\nanswered\n");
@@ -305,7 +305,7 @@ TEST(Program, AnswersAPipedScriptBeforeItsInputEnds) {
 // the first one held, now on the disk, and what the first one printed came through the pipe whole.
 TEST(Program, AHeadlessRunSavesAllItHoldsBeforeItEnds) {
     std::string data = freshFolder("kept") + "/data";
-    const std::string run = "printf 'wait-for start2 200\\nprint store\\n' | PROGRAM --headless --strict --data-dir " + data;
+    const std::string run = "printf 'wait-for start2 200\\nprint store\\n' | PROGRAM --headless --strict --seed 1 --data-dir " + data;
     Result first = runShell(run);
     Result second = runShell(run);
     ASSERT_EQ(first.code, 0) << first.out;
@@ -315,4 +315,41 @@ TEST(Program, AHeadlessRunSavesAllItHoldsBeforeItEnds) {
     for (auto at = saved.find("\"saved\":false"); at != std::string::npos; at = saved.find("\"saved\":false", at))
         saved.replace(at, 13, "\"saved\":true");
     EXPECT_EQ(second.out, saved);
+}
+
+namespace {
+
+// The first grown-up gate of a new player's run (the title's Rate-us card), as the gate asks it, and
+// the seed the run logged ("" when it logged none).
+struct FirstGate {
+    std::string words, seed;
+};
+
+FirstGate firstGate(const std::string& dir, const std::string& options) {
+    static int runs = 0;
+    const std::string data = dir + "/data" + std::to_string(++runs);
+    auto r = runShell("printf 'wait-for start2 200\\ntap start2\\nwait-for BtnPlay 200\\ntap btnRateus\\ntap BtnYes\\n"
+                      "print tree grownUpGate.question\\n' | PROGRAM --headless --strict --data-dir " + data + options);
+    EXPECT_EQ(r.code, 0) << r.out;
+    std::smatch m;
+    FirstGate g;
+    if (std::regex_search(r.out, m, std::regex("\"text\":\"([^\"]*)\""))) g.words = m[1];
+    if (std::regex_search(r.out, m, std::regex("random seed ([0-9]+) \\(--seed \\1 plays this session again\\)"))) g.seed = m[1];
+    return g;
+}
+
+} // namespace
+
+TEST(Program, EachLaunchDealsItsOwnFirstGateAndLogsTheSeedThatPlaysItAgain) {
+    const std::string dir = freshFolder("seeds");
+    const FirstGate a = firstGate(dir, ""), b = firstGate(dir, "");
+    ASSERT_FALSE(a.seed.empty());
+    ASSERT_FALSE(b.seed.empty());
+    EXPECT_NE(a.seed, b.seed) << "seeded from the system, not with 1";
+    // The logged seed given back deals the same gate, and says nothing more.
+    const FirstGate again = firstGate(dir, " --seed " + a.seed);
+    EXPECT_EQ(again.words, a.words);
+    EXPECT_FALSE(again.words.empty());
+    EXPECT_TRUE(again.seed.empty());
+    EXPECT_EQ(firstGate(dir, " --seed 1").words, firstGate(dir, " --seed 1").words);
 }

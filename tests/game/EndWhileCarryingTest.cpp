@@ -84,7 +84,7 @@ std::pair<int, std::string> play(const Carry& c, const std::string& prefix, cons
 
 TEST(EndWhileCarrying, EveryLevelEndsCleanlyHeadless) {
     for (const Carry& c : carries()) {
-        auto [status, out] = play(c, "", "--headless");
+        auto [status, out] = play(c, "", "--headless --seed 1");
         EXPECT_EQ(status, 0) << c.script << "\n" << out;
     }
 }
@@ -94,7 +94,7 @@ TEST(EndWhileCarrying, AClassicAndAStoryLevelEndCleanlyInTheWindow) {
         GTEST_SKIP() << "skipped: no display can be had here (Xvfb is not installed)";
     for (const Carry& c : carries()) {
         if (c.level != 1 && c.level != 8) continue;
-        auto [status, out] = play(c, testing_support::onVirtualDisplay() + "env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ", "");
+        auto [status, out] = play(c, testing_support::onVirtualDisplay() + "env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ", "--seed 1");
         EXPECT_EQ(status, 0) << c.script << "\n" << out;
     }
 }

@@ -29,6 +29,8 @@ for p in libc6 libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf
   grep -Eq "(^|, )$p \(>= [0-9]" <<<"$depends" || { echo "$deb does not declare $p with a version: $depends"; exit 1; }
 done
 grep -Eq "(^|, )fonts-dejavu-core(,|$)" <<<"$depends" || { echo "$deb does not declare the font: $depends"; exit 1; }
+# The launcher a link goes through to the web browser.
+[ "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils ] || { echo "$deb does not recommend xdg-utils"; exit 1; }
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' <<<"$maintainer" || { echo "the maintainer has no address: $maintainer"; exit 1; }
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "not in the games section"; exit 1; }

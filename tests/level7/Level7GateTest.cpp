@@ -2,6 +2,7 @@
 #include "level7/Level7Run.hpp"
 
 #include "links/GrownUpGate.hpp"
+#include "runtime/Links.hpp"
 #include "shell/SoundController.hpp"
 
 #include <algorithm>
@@ -67,4 +68,50 @@ TEST(Level7Gate, TheLadderAndTheCountdownsStandStillUnderTheGateAndGoOnAfterIt) 
     EXPECT_EQ(scene->currentPemmy(), "pemmysleepnormal");
     t.frames(1);
     EXPECT_EQ(scene->currentPemmy(), "pemmysleepwatch");
+}
+
+TEST(Level7Gate, TheBackKeyClosesTheGateAndLeavesTheLevelUnpaused) {
+    Level7Run t;
+    t.playTo("first half");
+    t.script("wait-for ohint.hint h_tray 600\nwait-for ohint end 30");
+    auto* level = t.level();
+    ASSERT_TRUE(level);
+    const std::string state = Step3::statics.GameState;
+    t.tap("circleLogo.btnLogo");
+    ASSERT_TRUE(GrownUpGate::shown());
+    t.script("back");
+    EXPECT_FALSE(GrownUpGate::shown());
+    EXPECT_FALSE(Step3::statics.Paused) << "no pause screen came up behind the gate";
+    EXPECT_EQ(Step3::statics.GameState, state);
+    EXPECT_FALSE(t.run->application().exitRequested());
+    EXPECT_GT(level->sound()->_soundTransform.volume, 0) << "the level sounds again";
+    EXPECT_FALSE(rt::Links::history().back().opened);
+}
+
+TEST(Level7Gate, TheWishBeingSaidAsTheGateCameUpIsSaidAgainOnceItIsGone) {
+    const struct Case {
+        const char* what;
+        int framesIntoTheLine; // when the gate comes up
+        int saidAgain;
+    } cases[] = {{"while the wish is said", 5, 1}, {"after it was said", 24 * 4, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Level7Run t;
+        t.playTo("first half");
+        t.script(until(scriptSection("first half", "dress-up"), "wait-for hint.hint h_bathroom"));
+        t.takeSounds();
+        t.script("wait-for hint.hint h_bathroom 1500\nwait-for hint end 30");
+        auto said = [&t] {
+            int n = 0;
+            for (const auto& e : t.takeSounds()) n += e.event == "play" && e.sound == "child-take-me-to-the-bathroom" && e.volume > 0;
+            return n;
+        };
+        t.frames(c.framesIntoTheLine);
+        EXPECT_EQ(said(), 1) << "said as the bubble opened";
+        t.tap("circleLogo.btnLogo");
+        t.frames(24 * 10);
+        EXPECT_EQ(said(), 0);
+        t.tap("grownUpGate.btnClose");
+        EXPECT_EQ(said(), c.saidAgain);
+    }
 }

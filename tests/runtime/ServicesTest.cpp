@@ -1,4 +1,5 @@
 #include "app/Driver.hpp"
+#include "support/FreshFolder.hpp"
 #include "runtime/Adverts.hpp"
 #include "runtime/Analytics.hpp"
 #include "runtime/Links.hpp"
@@ -499,6 +500,19 @@ TEST(ServicesLinks, OnlyWebAddressesAreOpenedAndEveryRequestIsRecorded) {
     std::string first;
     std::getline(lines, first);
     EXPECT_EQ(first, R"({"opened":true,"url":"https://www.pemmy.example.org/"})");
+}
+
+TEST(ServicesLinks, TheBrowserLauncherIsFoundOnlyAsAProgramOnThePath) {
+    namespace fs = std::filesystem;
+    const std::string dir = testing_support::freshFolder("launcher");
+    for (const char* f : {"none", "plain", "folder", "program"}) fs::create_directories(dir + "/" + f);
+    std::ofstream(dir + "/plain/xdg-open") << "#!/bin/sh\n"; // not executable
+    fs::create_directories(dir + "/folder/xdg-open");
+    std::ofstream(dir + "/program/xdg-open") << "#!/bin/sh\n";
+    fs::permissions(dir + "/program/xdg-open", fs::perms::owner_all);
+    EXPECT_EQ(rt::Links::browserLauncher(""), "");
+    EXPECT_EQ(rt::Links::browserLauncher(dir + "/none:" + dir + "/plain:" + dir + "/folder"), "");
+    EXPECT_EQ(rt::Links::browserLauncher("::" + dir + "/plain:" + dir + "/program"), dir + "/program/xdg-open");
 }
 
 TEST(ServicesAnalytics, ScreenViewsAreAppendedToTheLocalLog) {

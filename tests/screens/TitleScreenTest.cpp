@@ -2,6 +2,7 @@
 // settings panel and the switches it hands on.
 #include "screens/ScreensRun.hpp"
 
+#include "links/GrownUpGate.hpp"
 #include "runtime/Links.hpp"
 
 #include <cstdio>
@@ -114,6 +115,10 @@ TEST(TitleScreen, RateUsAnswersBothOpenTheStorePageAndBackClosesOnlyTheDialog) {
     EXPECT_FALSE(links[before].url.empty());
     EXPECT_TRUE(main->rateUs) << "the dialog stays after an answer";
 
+    // The first back key closes the grown-up gate that answer raised, and only it.
+    t.script("back");
+    EXPECT_FALSE(GrownUpGate::shown());
+    EXPECT_TRUE(main->rateUs);
     t.script("back");
     EXPECT_FALSE(main->rateUs);
     EXPECT_EQ(Welcome::GameState, "menu");

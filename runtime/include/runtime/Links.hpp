@@ -32,6 +32,9 @@ public:
     // it refuses. Without one, a link is only recorded, as headless.
     using Browser = bool (*)(const std::string& url, std::string& error);
     static void setBrowser(Browser open);
+    // The desktop's launcher of web addresses (xdg-open) in the first folder of `path` (a PATH value)
+    // that holds it as a program; "" when none does.
+    static std::string browserLauncher(const std::string& path);
     // Every address asked for in this run, in order.
     static const std::vector<OpenedLink>& history();
 };
