@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -277,16 +278,22 @@ bool LocalStore::folderTakesWrites(const std::string& dataDir, std::string& why)
         return false;
     }
     const fs::path probe = fs::path(dataDir) / (".write-check-" + std::to_string(::getpid()));
-    std::FILE* f = std::fopen(probe.c_str(), "wb");
-    if (!f) {
+    // Made afresh: whatever stands in the probe's name (a link to her progress, a pipe) is removed,
+    // never written through or waited on.
+    int fd = -1;
+    for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+        fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST && attempt == 0) ::unlink(probe.c_str());
+    }
+    if (fd < 0) {
         why = std::strerror(errno);
         return false;
     }
     // A page, as the store writes them, through to the disk: a full one refuses it.
     const std::vector<char> page(4096, 0);
-    bool ok = std::fwrite(page.data(), 1, page.size(), f) == page.size() && std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+    bool ok = ::write(fd, page.data(), page.size()) == static_cast<ssize_t>(page.size()) && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
-    if (std::fclose(f) != 0 && ok) {
+    if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -286,6 +287,23 @@ TEST_F(LocalStoreTest, UnusableFolderFailsUntilFixed) {
     EXPECT_EQ(store->failure(), "");
     store.reset();
     EXPECT_TRUE(same(LocalStore::open(blocked.string(), "save")->get("k"), std::string("v")));
+}
+
+// The folder's write check makes its probe afresh: a link planted in the probe's name is never
+// written through (it would fill her progress with zeros), nor is a pipe waited on.
+TEST_F(LocalStoreTest, TheFolderCheckNeverWritesThroughWhatStandsInItsName) {
+    const fs::path probe = dir / (".write-check-" + std::to_string(::getpid()));
+    const fs::path progress = dir / "progress";
+    std::ofstream(progress) << "coins 1100";
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a link to the progress");
+        if (pipe) ASSERT_EQ(::mkfifo(probe.c_str(), 0600), 0);
+        else fs::create_symlink(progress, probe);
+        std::string why;
+        EXPECT_TRUE(LocalStore::folderTakesWrites(dir.string(), why)) << why;
+        EXPECT_EQ(readAll(progress), "coins 1100");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(probe)));
+    }
 }
 
 struct BrokenFile {
