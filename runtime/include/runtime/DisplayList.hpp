@@ -28,8 +28,8 @@ struct DrawItem {
     std::size_t digest = 0;
 };
 
-// What a frame draws. Rebuilt each frame into the same storage, so building allocates nothing once
-// the lists have grown to the scene's size.
+// What a frame draws. Rebuilt, on each frame that changed, into the same storage: building allocates
+// nothing once the lists have grown to the scene's size.
 class DisplayList {
 public:
     // Lists the object's visible tree, drawn from its parent space by base. The measurer, when
@@ -42,6 +42,8 @@ public:
     void clear() {
         items_.clear();
         built_.clear();
+        open_.clear();
+        boxed_.clear();
     }
     // Whether building again from the roots in turn (the first afresh, the others appended), at full
     // opacity, would list what the last builds listed: they were built from these roots with this
