@@ -182,13 +182,8 @@ BENCHMARK(BM_SoftwareFrameOf300Placeholders)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// What the window does each frame to find that a still screen needs no drawing: the display list
-// of the level-6 room at rest and its comparison with the last frame.
-void StillFrameDamageCheck(benchmark::State& state) {
-    rt::RuntimeOptions options;
-    options.assetsDir = PEMMY_SOURCE_DIR "/assets";
-    rt::Runtime run(options);
-    rt::SoftwareCanvas measure(800, 480);
+// A still screen of 120 captioned placeholders.
+void addStillScene(rt::Runtime& run) {
     for (int i = 0; i < 120; ++i) {
         auto s = rt::make<rt::Sprite>();
         rt::Graphic g;
@@ -201,6 +196,16 @@ void StillFrameDamageCheck(benchmark::State& state) {
         s->y = (i / 12) * 48;
         run.stage().addChild(s);
     }
+}
+
+// A still screen's display list built again and compared with the last frame's: what a frame
+// costs that changed something.
+void StillFrameDamageCheck(benchmark::State& state) {
+    rt::RuntimeOptions options;
+    options.assetsDir = PEMMY_SOURCE_DIR "/assets";
+    rt::Runtime run(options);
+    rt::SoftwareCanvas measure(800, 480);
+    addStillScene(run);
     rt::DisplayList list;
     rt::DamageTracker tracker;
     for (auto _ : state) {
@@ -211,6 +216,22 @@ void StillFrameDamageCheck(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(list.items().size());
 }
 BENCHMARK(StillFrameDamageCheck)->Unit(benchmark::kMicrosecond);
+
+// What the window does each frame to find that a still screen needs no drawing: the last list is
+// kept, and only what can change unseen is looked at.
+void StillFrameKeptList(benchmark::State& state) {
+    rt::RuntimeOptions options;
+    options.assetsDir = PEMMY_SOURCE_DIR "/assets";
+    rt::Runtime run(options);
+    rt::SoftwareCanvas measure(800, 480);
+    addStillScene(run);
+    rt::DisplayList list;
+    const rt::DisplayObject* roots[] = {&run.stage()};
+    list.build(run.stage(), {}, &measure.renderer());
+    for (auto _ : state) benchmark::DoNotOptimize(list.unchanged(roots, {}, &measure.renderer()));
+    state.counters["items"] = static_cast<double>(list.items().size());
+}
+BENCHMARK(StillFrameKeptList)->Unit(benchmark::kMicrosecond);
 
 // A scene of the game's own pictures (the kit's SVG files) in a 1600x960 window: the first frame
 // rasterises each picture at its size, later frames draw the cached textures.
