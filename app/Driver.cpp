@@ -73,14 +73,14 @@ void printTree(std::ostream& out, const rt::DisplayObject& o) {
     j["name"] = o.name();
     j["path"] = pathOf(o);
     if (auto* t = dynamic_cast<const rt::TextField*>(&o)) j["text"] = t->text;
-    j["visible"] = o.visible;
+    j["visible"] = bool(o.visible);
     j["x"] = double(o.x);
     j["y"] = double(o.y);
     j["totalFrames"] = clip ? nlohmann::ordered_json(clip->totalFrames()) : nullptr;
     j["scaleX"] = double(o.scaleX);
     j["scaleY"] = double(o.scaleY);
     j["rotation"] = o.rotation();
-    j["alpha"] = o.alpha;
+    j["alpha"] = double(o.alpha);
     j["mouseEnabled"] = o.mouseEnabled;
     auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&o);
     if (container) j["mouseChildren"] = container->mouseChildren;

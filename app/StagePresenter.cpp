@@ -32,6 +32,9 @@ struct Damage {
     // Lists what the frame draws at the target's size; true when something changed.
     bool update(rt::Runtime& run, rt::SdlRenderer& renderer, int w, int h) {
         rt::Matrix base{double(w) / rt::Stage::WIDTH, 0, 0, double(h) / rt::Stage::HEIGHT, 0, 0};
+        // A still frame keeps the last list, and nothing is compared.
+        const rt::DisplayObject* roots[] = {&run.stage(), run.overlay().get()};
+        if (!tracker.wholeDue() && list.unchanged(roots, base, &renderer)) return false;
         list.build(run.stage(), base, &renderer);
         list.build(*run.overlay(), base, &renderer, true);
         tracker.update(list, rt::Rect{0, 0, double(w), double(h)});

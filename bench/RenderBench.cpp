@@ -182,35 +182,57 @@ BENCHMARK(BM_SoftwareFrameOf300Placeholders)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// What the window does each frame to find that a still screen needs no drawing: the display list
-// of the level-6 room at rest and its comparison with the last frame.
-void StillFrameDamageCheck(benchmark::State& state) {
-    rt::RuntimeOptions options;
-    options.assetsDir = PEMMY_SOURCE_DIR "/assets";
-    rt::Runtime run(options);
-    rt::SoftwareCanvas measure(800, 480);
-    for (int i = 0; i < 120; ++i) {
-        auto s = rt::make<rt::Sprite>();
-        rt::Graphic g;
-        g.shape = rt::Graphic::Shape::RoundRect;
-        g.width = 90;
-        g.height = 60;
-        g.caption = "thing " + std::to_string(i);
-        s->editGraphics().push_back(g);
-        s->x = (i % 12) * 66;
-        s->y = (i / 12) * 48;
-        run.stage().addChild(s);
+// A still screen of 120 captioned placeholders on the game's assets, with a canvas to measure its
+// text, listed once.
+struct StillScene {
+    StillScene() : run(options()) {
+        for (int i = 0; i < 120; ++i) {
+            auto s = rt::make<rt::Sprite>();
+            rt::Graphic g;
+            g.shape = rt::Graphic::Shape::RoundRect;
+            g.width = 90;
+            g.height = 60;
+            g.caption = "thing " + std::to_string(i);
+            s->editGraphics().push_back(g);
+            s->x = (i % 12) * 66;
+            s->y = (i / 12) * 48;
+            run.stage().addChild(s);
+        }
+        list.build(run.stage(), {}, &measure.renderer());
     }
+    static rt::RuntimeOptions options() {
+        rt::RuntimeOptions o;
+        o.assetsDir = PEMMY_SOURCE_DIR "/assets";
+        return o;
+    }
+    rt::Runtime run;
+    rt::SoftwareCanvas measure{800, 480};
     rt::DisplayList list;
+};
+
+// A still screen's display list built again and compared with the last frame's: what a frame
+// costs that changed something.
+void StillFrameDamageCheck(benchmark::State& state) {
+    StillScene scene;
     rt::DamageTracker tracker;
     for (auto _ : state) {
-        list.build(run.stage(), {}, &measure.renderer());
-        tracker.update(list, rt::Rect{0, 0, 800, 480});
+        scene.list.build(scene.run.stage(), {}, &scene.measure.renderer());
+        tracker.update(scene.list, rt::Rect{0, 0, 800, 480});
         benchmark::DoNotOptimize(tracker.damage().size());
     }
-    state.counters["items"] = static_cast<double>(list.items().size());
+    state.counters["items"] = static_cast<double>(scene.list.items().size());
 }
 BENCHMARK(StillFrameDamageCheck)->Unit(benchmark::kMicrosecond);
+
+// What the window does each frame to find that a still screen needs no drawing: the last list is
+// kept, and only what can change unseen is looked at.
+void StillFrameKeptList(benchmark::State& state) {
+    StillScene scene;
+    const rt::DisplayObject* roots[] = {&scene.run.stage()};
+    for (auto _ : state) benchmark::DoNotOptimize(scene.list.unchanged(roots, {}, &scene.measure.renderer()));
+    state.counters["items"] = static_cast<double>(scene.list.items().size());
+}
+BENCHMARK(StillFrameKeptList)->Unit(benchmark::kMicrosecond);
 
 // A scene of the game's own pictures (the kit's SVG files) in a 1600x960 window: the first frame
 // rasterises each picture at its size, later frames draw the cached textures.

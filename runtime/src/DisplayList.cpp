@@ -128,8 +128,39 @@ void DisplayList::build(const DisplayObject& root, const Matrix& base, Renderer*
                   [](const Measured& x, const Measured& y) { return std::less<const DisplayObject*>{}(x.object, y.object); });
         std::swap(measured_, measuredNext_);
         measuredNext_.clear();
+        built_.clear();
+        open_.clear();
+        boxed_.clear();
     }
+    built_.push_back({&root, base, measurer, alpha});
     add(root, base, alpha, measurer);
+    treeAt_ = treeChanges();
+    lookAt_ = lookChanges();
+}
+
+bool DisplayList::unchanged(std::span<const DisplayObject* const> roots, const Matrix& base, const Renderer* measurer) const {
+    if (built_.size() != roots.size() || treeAt_ != treeChanges() || lookAt_ != lookChanges()) return false;
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const Built& b = built_[i];
+        const Matrix& m = b.base;
+        if (b.root != roots[i] || b.measurer != measurer || b.alpha != 1 || m.a != base.a || m.b != base.b ||
+            m.c != base.c || m.d != base.d || m.tx != base.tx || m.ty != base.ty)
+            return false;
+    }
+    // No object went since (that counts as a change of look): each one here is still alive.
+    for (const Open& o : open_) {
+        DigestRenderer digest(nullptr);
+        digest.begin(o.matrix, o.alpha);
+        o.object->drawContent(digest);
+        if (digest.any != o.drew || digest.digest != o.digest) return false;
+    }
+    for (const Boxed& b : boxed_) {
+        std::optional<Rect> now = b.object->getBounds(b.object);
+        if (now.has_value() != b.box.has_value()) return false;
+        if (now && (now->x != b.box->x || now->y != b.box->y || now->width != b.box->width || now->height != b.box->height))
+            return false;
+    }
+    return true;
 }
 
 void DisplayList::add(const DisplayObject& o, const Matrix& base, double alpha, Renderer* measurer) {
@@ -138,6 +169,7 @@ void DisplayList::add(const DisplayObject& o, const Matrix& base, double alpha, 
     double a = alpha * o.alpha;
     bool needsBox = o.glow() || o.darken > 0;
     std::optional<Rect> local = needsBox ? o.getBounds(&o) : std::nullopt;
+    if (needsBox) boxed_.push_back({&o, local});
     Rect box = local ? m.mapRect(*local) : Rect{};
     if (local && o.glow()) {
         const GlowFilter& g = *o.glow();
@@ -154,6 +186,7 @@ void DisplayList::add(const DisplayObject& o, const Matrix& base, double alpha, 
         DigestRenderer digest(nullptr);
         digest.begin(m, a);
         o.drawContent(digest);
+        if (!o.drawingKept()) open_.push_back({&o, m, a, digest.digest, digest.any});
         if (digest.any) {
             Rect bounds = digest.bounds;
             if (measurer && digest.text) {

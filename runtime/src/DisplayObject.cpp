@@ -16,6 +16,7 @@ namespace rt {
 namespace {
 unsigned long nextInstance = 1;
 std::uint64_t changes = 0;
+std::uint64_t looks = 0; // see lookChanges
 
 // Most objects come and go unheard: then no event is made.
 void dispatchSimple(DisplayObject& o, const char* type, bool bubbles) {
@@ -96,7 +97,8 @@ DisplayObject::DisplayObject() : instance_(nextInstance++) {
     if (auto* run = Runtime::current()) placedAt_ = run->placingPass();
 }
 
-DisplayObject::~DisplayObject() = default;
+// A list that was built with it may not be kept: another object may come at its address.
+DisplayObject::~DisplayObject() { lookChanged(); }
 
 bool DisplayObject::setProperty(const std::string& prop, double v) {
     if (prop == "x") x = v;
@@ -206,6 +208,8 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 }
 
 std::uint64_t treeChanges() { return changes; }
+std::uint64_t lookChanges() { return looks; }
+void lookChanged() { ++looks; }
 
 void DisplayObjectContainer::childrenChanged() {
     treeChanging(*this);
@@ -457,6 +461,7 @@ Shape::Shape(std::shared_ptr<const Graphic> g) : graphic_(std::move(g)) {
     if (graphic_->shape != Graphic::Shape::None || !graphic_->picture.empty())
         box_ = Rect{graphic_->x, graphic_->y, graphic_->width, graphic_->height};
     fixedBox_ = &box_;
+    labelled_ = graphic_->caption.find("$label") != std::string::npos;
 }
 
 std::optional<Rect> Shape::ownBounds() const { return box_; }

@@ -133,3 +133,99 @@ TEST(Damage, ManySmallChangedPartsAreGatheredNotTheWholeTarget) {
         for (const rt::Rect& r : k.tracker.damage()) EXPECT_FALSE(r.intersects(rt::Rect{600, 300, 120, 80}));
     }
 }
+
+// A still frame keeps the last list, as the window does: after a spell of still frames, every kind
+// of change is listed again and drawn on the very next frame, and the kept picture equals a full
+// redraw.
+TEST(Damage, AfterStillFramesEachKindOfChangeIsDrawnOnTheNextFrame) {
+    TestRun t("symbol Sign labels=wait,go stop size=160x60 fill=#88cc88 caption=\"Sign $label\"\n"
+              "symbol Flip frames=2 stop\n"
+              "  shape rect 0 0 40 40 fill=#ff0000 frames=1\n"
+              "  shape rect 0 0 40 40 fill=#0000ff frames=2\n");
+    auto& stage = t.run.stage();
+    auto p = stage.addChild(box(100, 100, 0xFF0000));
+    auto q = stage.addChild(box(400, 100, 0x0000FF));
+    auto holder = std::static_pointer_cast<rt::Sprite>(stage.addChild(box(100, 300, 0x00FF00)));
+    auto text = rt::make<rt::TextField>();
+    text->text = "Pemmy";
+    text->x = 600;
+    text->y = 20;
+    stage.addChild(text);
+    auto sign = rt::make<rt::MovieClip>("Sign");
+    sign->x = 300;
+    sign->y = 300;
+    stage.addChild(sign);
+    auto flip = rt::make<rt::MovieClip>("Flip");
+    flip->x = 600;
+    flip->y = 300;
+    stage.addChild(flip);
+    t.run.setSnapshotRenderer(rt::drawIntoBitmap);
+    auto pixels = std::make_shared<rt::BitmapData>(40, 20, true, 0x00000000);
+    auto picture = rt::make<rt::Bitmap>(pixels);
+    picture->x = 500;
+    picture->y = 400;
+    stage.addChild(picture);
+    auto source = box(0, 0, 0xFF00FF);
+    // A darkening covers its hidden parts too.
+    auto shade = rt::make<rt::Sprite>();
+    auto hiddenText = rt::make<rt::TextField>();
+    hiddenText->visible = false;
+    shade->addChild(hiddenText);
+    shade->addChild(box(0, 0, 0x808080));
+    shade->x = 250;
+    shade->y = 20;
+    shade->darken = 0.5;
+    stage.addChild(shade);
+
+    Kept k(t.run);
+    const rt::DisplayObject* roots[] = {&stage};
+    // What the window does: a list still current is neither built nor compared.
+    auto frame = [&] {
+        if (!k.tracker.wholeDue() && k.list.unchanged(roots, {}, &k.kept.renderer())) return false;
+        EXPECT_TRUE(k.frame());
+        return true;
+    };
+    ASSERT_TRUE(frame());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"moved", [&] { p->x += 30; }},
+        {"turned", [&] { p->setRotation(20); }},
+        {"hidden", [&] { q->visible = false; }},
+        {"shown", [&] { q->visible = true; }},
+        {"faded", [&] { q->alpha = 0.5; }},
+        {"darkened", [&] { q->darken = 0.4; }},
+        {"glowing", [&] { p->setGlow(rt::GlowFilter{}); }},
+        {"redrawn", [&] { holder->editGraphics()[0].fill = 0x00FFFF; }},
+        {"new text", [&] { text->text = "Pemmy!"; }},
+        {"a hidden part grown", [&] { hiddenText->width = 300; }},
+        {"recoloured text", [&] { text->textColor = 0xFF0000; }},
+        {"a label's frame", [&] { sign->gotoAndStop("go"); }},
+        {"a clip's frame", [&] { flip->gotoAndStop(2); }},
+        {"added", [&] { holder->addChild(box(20, 20, 0xFFFF00)); }},
+        {"removed", [&] { holder->removeChildAt(0); }},
+        {"raised", [&] { stage.setChildIndex(p, stage.numChildren() - 1); }},
+        {"new pixels", [&] { pixels->draw(*source); }},
+        {"other pixels", [&] { picture->bitmapData = std::make_shared<rt::BitmapData>(30, 30, true, 0xFF00FF00); }},
+    };
+    for (const auto& s : steps) {
+        for (int i = 0; i < 3; ++i) ASSERT_FALSE(frame()) << "still, before: " << s.what;
+        s.change();
+        EXPECT_TRUE(frame()) << s.what;
+        EXPECT_GT(k.damagedArea(), 0) << s.what;
+    }
+    // Writing what a field already holds changes nothing.
+    q->visible = true;
+    q->alpha = 0.5;
+    p->x = double(p->x);
+    text->text = "Pemmy!";
+    EXPECT_FALSE(frame());
+    // An object that goes is a change: another may come at its address.
+    source.reset();
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+    k.tracker.invalidate();
+    EXPECT_TRUE(frame()) << "an exposed window is drawn whole";
+}

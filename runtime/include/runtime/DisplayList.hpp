@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace rt {
@@ -26,8 +28,8 @@ struct DrawItem {
     std::size_t digest = 0;
 };
 
-// What a frame draws. Rebuilt each frame into the same storage, so building allocates nothing once
-// the lists have grown to the scene's size.
+// What a frame draws. Rebuilt, on each frame that changed, into the same storage: building allocates
+// nothing once the lists have grown to the scene's size.
 class DisplayList {
 public:
     // Lists the object's visible tree, drawn from its parent space by base. The measurer, when
@@ -37,11 +39,47 @@ public:
     // Draws every item, or those that touch the clip (target pixels), in order.
     void draw(Renderer& r, const Rect* clip = nullptr) const;
     const std::vector<DrawItem>& items() const { return items_; }
-    void clear() { items_.clear(); }
+    void clear() {
+        items_.clear();
+        built_.clear();
+        open_.clear();
+        boxed_.clear();
+    }
+    // Whether building again from the roots in turn (the first afresh, the others appended), at full
+    // opacity, would list what the last builds listed: they were built from these roots with this
+    // base and measurer, nothing in any tree came, went, moved or looks other since (see
+    // lookChanges), every drawing that can change unseen (text, pictures) digests as it did, and
+    // every glow and darkening frames the box it did.
+    bool unchanged(std::span<const DisplayObject* const> roots, const Matrix& base, const Renderer* measurer) const;
 
 private:
     void add(const DisplayObject& o, const Matrix& base, double alpha, Renderer* measurer);
     std::vector<DrawItem> items_;
+    // What the last builds were asked, and the counts of changes they saw.
+    struct Built {
+        const DisplayObject* root;
+        Matrix base;
+        const Renderer* measurer;
+        double alpha;
+    };
+    std::vector<Built> built_;
+    std::uint64_t treeAt_ = 0, lookAt_ = 0;
+    // Each object listed whose drawing is not kept (see DisplayObject::drawingKept), as it was digested.
+    struct Open {
+        const DisplayObject* object;
+        Matrix matrix;
+        double alpha;
+        std::size_t digest;
+        bool drew;
+    };
+    std::vector<Open> open_;
+    // Each object listed with a glow or a darkening, and the box they frame: it takes in hidden parts
+    // too, which the list never reads.
+    struct Boxed {
+        const DisplayObject* object;
+        std::optional<Rect> box;
+    };
+    std::vector<Boxed> boxed_;
     // Where an object's text landed, by object, for the digest of its draws.
     struct Measured {
         const DisplayObject* object;
@@ -59,6 +97,8 @@ public:
     void update(const DisplayList& now, const Rect& target);
     // The next update reports the whole target (first frame, resize, lost contents).
     void invalidate() { whole_ = true; }
+    // Whether the next update reports the whole target, whatever the list.
+    bool wholeDue() const { return whole_; }
     // Merged rectangles in whole target pixels, empty when nothing changed.
     const std::vector<Rect>& damage() const { return damage_; }
     // True when the damage is the whole target.

@@ -39,6 +39,34 @@ private:
 
 // Counts every change of any container's children (what is in it, and in which order).
 std::uint64_t treeChanges();
+// Counts every change of how any object looks or where it is (see LookField): a frame in which
+// neither count moved lists what the last one listed, but for drawings that change unseen.
+std::uint64_t lookChanges();
+void lookChanged();
+
+// One field of how an object looks (visible, alpha, darken), read as its value. Writing a new value
+// counts as a change of look.
+template <class T> class LookField {
+public:
+    LookField(T v) : v_(v) {}
+    LookField(const LookField&) = delete;
+    LookField& operator=(const LookField& o) { return set(o.v_); }
+    LookField& operator=(T v) { return set(v); }
+    LookField& operator+=(T d) requires std::is_floating_point_v<T> { return set(v_ + d); }
+    LookField& operator-=(T d) requires std::is_floating_point_v<T> { return set(v_ - d); }
+    LookField& operator*=(T d) requires std::is_floating_point_v<T> { return set(v_ * d); }
+    operator T() const { return v_; }
+
+private:
+    LookField& set(T v) {
+        if (v != v_) {
+            v_ = v;
+            lookChanged();
+        }
+        return *this;
+    }
+    T v_;
+};
 class Stage;
 class Renderer;
 class MovieClip;
@@ -69,7 +97,7 @@ protected:
     const std::optional<Rect>* fixedBox_ = nullptr;
 
 public:
-    bool visible = true;
+    LookField<bool> visible = true;
     bool mouseEnabled = true;
     bool buttonMode = false;
     bool useHandCursor = false;
@@ -106,7 +134,7 @@ public:
     }
     void setClassName(std::string c) { className_ = std::move(c); }
 
-    double alpha = 1;
+    LookField<double> alpha = 1;
     // Degrees, kept in (-180, 180].
     double rotation() const { return rotation_; }
     void setRotation(double degrees) { turn(Turn::of(degrees)); }
@@ -117,9 +145,11 @@ public:
     }
     // All of its place at once, as a timeline places what it makes.
     void place(double px, double py, double sx, double sy, const Turn& t) {
+        // A playing timeline places its parts again on every frame, most where they were.
+        if (px != x.v_ || py != y.v_ || sx != scaleX.v_ || sy != scaleY.v_ || t.degrees != rotation_) lookChanged();
         x.v_ = px, y.v_ = py, scaleX.v_ = sx, scaleY.v_ = sy;
         setTurn(t);
-        placeChanged();
+        if (inHeldBox_) holderBoxesStale();
     }
 
     // Reads or writes a numeric property by name (x, y, scaleX, scaleY, alpha, rotation); false if unknown.
@@ -127,11 +157,14 @@ public:
     std::optional<double> property(const std::string& prop) const;
 
     // Glow on or off.
-    void setGlow(std::optional<GlowFilter> glow) { glow_ = glow ? std::make_unique<GlowFilter>(*glow) : nullptr; }
+    void setGlow(std::optional<GlowFilter> glow) {
+        glow_ = glow ? std::make_unique<GlowFilter>(*glow) : nullptr;
+        lookChanged();
+    }
     // The glow, or null. Few objects ever glow: it is kept aside, not in every object.
     const GlowFilter* glow() const { return glow_.get(); }
     // Darkening tint, 0 (none) to 1 (black).
-    double darken = 0;
+    LookField<double> darken = 0;
 
     DisplayObjectContainer* parent() const { return parent_; }
     // The stage this object is shown on, or null.
@@ -182,6 +215,9 @@ public:
     // Runs once right after construction through rt::make or the class registry.
     virtual void initialize() {}
 
+    // Whether what drawContent draws changes only through what counts as a change of look (a move,
+    // a new drawing): text, pictures and captions that show a label can change unseen.
+    virtual bool drawingKept() const { return false; }
     // Whether ownBounds() changes only through what tells the holders (a move, a new drawing): a
     // text or a picture that can change unseen is not kept in their boxes.
     virtual bool ownBoundsKept() const { return false; }
@@ -211,6 +247,7 @@ protected:
     }
     // Its place or its own drawing changed: the boxes its holders keep are out of date.
     void placeChanged() {
+        lookChanged();
         if (inHeldBox_) holderBoxesStale();
     }
     void holderBoxesStale();
@@ -240,6 +277,7 @@ public:
     ~DisplayObjectContainer() override;
     // What a container draws of its own is fixed, or changes through what tells its holders.
     bool ownBoundsKept() const override { return true; }
+    bool drawingKept() const override { return true; }
 
     bool mouseChildren = true;
 
@@ -394,11 +432,14 @@ public:
     const Graphic& graphic() const { return *graphic_; }
     std::optional<Rect> ownBounds() const override;
     bool ownBoundsKept() const override { return true; }
+    // A "$label" caption changes with the clip's frame.
+    bool drawingKept() const override { return !labelled_; }
     void drawContent(Renderer& r) const override;
 
 private:
     std::shared_ptr<const Graphic> graphic_;
     std::optional<Rect> box_; // its graphic's, which never changes
+    bool labelled_ = false;   // its caption shows a clip's label
 };
 
 // Constructs a display object and runs its set-up (timelines build their first frame here).
