@@ -531,6 +531,28 @@ void readSound(const std::vector<Token>& w, Options& o, AssetLibrary& lib) {
     at->second = std::move(a);
 }
 
+// How many child, shape and text lines follow, up to the first line that is none of those, a
+// frame, blank or a comment: the places a symbol's placements take, made once rather than grown
+// line by line. Every line looked at is the symbol's own, so a library is looked over once; a
+// symbol of very many lines grows past the first few thousand as before.
+std::size_t placementsAhead(std::string_view text, std::size_t next, const Spaces& space) {
+    constexpr std::size_t MaxAhead = 4096;
+    std::size_t count = 0;
+    while (next < text.size() && count < MaxAhead) {
+        std::size_t end = std::min(text.find('\n', next), text.size());
+        std::size_t i = next;
+        while (i < end && space(text[i])) ++i;
+        std::size_t word = i;
+        while (word < end && !space(text[word])) ++word;
+        std::string_view head = text.substr(i, word - i);
+        const bool placed = is(head, "child") || is(head, "shape") || is(head, "text");
+        if (!placed && !head.empty() && head[0] != '#' && !is(head, "frame")) break;
+        count += placed;
+        next = end + 1;
+    }
+    return count;
+}
+
 } // namespace
 
 void Symbol::makeMarks() const {
@@ -567,7 +589,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
             std::string_view line(text.data() + next, end - next);
             next = end + 1;
             ++lineNo;
-            unquoted.clear();
+            if (!unquoted.empty()) unquoted.clear();
             tokenize(line, words, unquoted, space);
             if (words.empty()) continue;
             std::string_view head = words[0].text;
@@ -576,6 +598,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
                 lib->name = words[1].text;
             } else if (is(head, "symbol")) {
                 current = std::make_shared<Symbol>();
+                current->placements.reserve(placementsAhead(text, next, space));
                 current->line = lineNo;
                 current->file = fileName;
                 readSymbolHeader(words, options, *current);
