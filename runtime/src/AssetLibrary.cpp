@@ -372,6 +372,12 @@ void readBox(const std::vector<Token>& w, std::size_t at, Graphic& g) {
     g.height = toNumber(w[at + 3].text, w[at + 3].column);
 }
 
+// Labels and stops mostly come in frame order: each goes in at the end without a search.
+void setLabel(std::map<int, std::string>& labels, int frame, std::string_view label) {
+    if (labels.empty() || labels.rbegin()->first < frame) labels.emplace_hint(labels.end(), frame, label);
+    else labels[frame] = label;
+}
+
 void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     if (w.size() < 2) throw ParseError{w[0].column, "symbol needs a class name"};
     s.className = w[1].text;
@@ -384,13 +390,13 @@ void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
         eachPart(t->text, ',', [&](std::string_view part) {
             auto colon = part.find(':');
             if (colon != std::string::npos) {
-                s.labels[toFrame(part.substr(0, colon), t->column)] = part.substr(colon + 1);
+                setLabel(s.labels, toFrame(part.substr(0, colon), t->column), part.substr(colon + 1));
             } else {
                 const long long frame = 1 + static_cast<long long>(k) * (each > 0 ? each : 1);
                 if (frame > AssetLibrary::MaxFrames)
                     throw ParseError{t->column, "label '" + std::string(part) + "' past frame " +
                                                     std::to_string(AssetLibrary::MaxFrames)};
-                s.labels[static_cast<int>(frame)] = part;
+                setLabel(s.labels, static_cast<int>(frame), part);
             }
             ++k;
         });
@@ -402,7 +408,7 @@ void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     if (o.get("stop")) s.stops.insert(1);
     if (o.get("passive")) s.passive = true;
     if (auto t = o.get("stops"))
-        eachPart(t->text, ',', [&](std::string_view f) { s.stops.insert(toFrame(f, t->column)); });
+        eachPart(t->text, ',', [&](std::string_view f) { s.stops.insert(s.stops.end(), toFrame(f, t->column)); });
     if (s.frames > AssetLibrary::MaxFrames)
         throw ParseError{w[1].column, "more than " + std::to_string(AssetLibrary::MaxFrames) + " frames"};
     for (int f : s.stops)
