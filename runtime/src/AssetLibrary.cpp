@@ -41,17 +41,30 @@ bool is(std::string_view word, std::string_view keyword) {
 struct Spaces {
     bool table[256];
     bool endsWord[256];
+    bool endsScan[256]; // and a NUL, at which a scan looks whether the line has ended
     Spaces() {
         for (int c = 0; c < 256; ++c) {
             table[c] = std::isspace(c) != 0;
             endsWord[c] = table[c] || c == '"';
+            endsScan[c] = endsWord[c] || c == '\0';
         }
     }
     bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
-    bool endWord(char c) const { return endsWord[static_cast<unsigned char>(c)]; }
 };
 
+// The end of the plain word from `i` on. The byte after the line is its '\n' or the text's closing
+// NUL, so a word is scanned without looking for the line's end at every byte.
+std::size_t wordEnd(std::string_view line, std::size_t i, const Spaces& space) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data());
+    for (;;) {
+        while (!space.endsScan[p[i]]) ++i;
+        if (i >= line.size() || p[i] != 0) return i;
+        ++i; // a NUL inside the word
+    }
+}
+
 // Splits a line into words; "quoted text" (with \" inside) stays one word; '#' starts a comment.
+// The line lies in a text, followed by its '\n' or by the text's end.
 void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::string>& unquoted, const Spaces& space) {
     out.clear();
     std::size_t i = 0;
@@ -60,8 +73,7 @@ void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::st
         if (i >= line.size() || line[i] == '#') break;
         Token t{{}, static_cast<int>(i) + 1};
         // Most words hold no quote: taken whole.
-        std::size_t end = i;
-        while (end < line.size() && !space.endWord(line[end])) ++end;
+        const std::size_t end = wordEnd(line, i, space);
         if (end == line.size() || line[end] != '"') {
             t.text = line.substr(i, end - i);
             i = end;
@@ -114,30 +126,42 @@ bool shortDecimal(std::string_view s, double& v) {
     return true;
 }
 
-double finiteNumber(std::string_view s, int column) {
+// The numbers that are not short decimals, and the refusals: kept out of line, so that the
+// many short numbers are read without setting up what a refusal needs.
+[[gnu::noinline]] double longNumber(std::string_view s, int column) {
     double v = 0;
-    if (shortDecimal(s, v)) return v;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
         throw ParseError{column, "not a number: '" + std::string(s) + "'"};
     return v;
+}
+[[noreturn, gnu::noinline, gnu::cold]] void outsideNumbers(std::string_view s, int column) {
+    throw ParseError{column, "'" + std::string(s) + "' outside -1000000 to 1000000"};
+}
+[[noreturn, gnu::noinline, gnu::cold]] void notAFrame(std::string_view s, int column, bool whole) {
+    if (!whole) throw ParseError{column, "not a whole number: '" + std::string(s) + "'"};
+    throw ParseError{column, "'" + std::string(s) + "' outside 1-" + std::to_string(AssetLibrary::MaxFrames)};
+}
+
+inline double finiteNumber(std::string_view s, int column) {
+    double v = 0;
+    if (shortDecimal(s, v)) return v;
+    return longNumber(s, column);
 }
 
 // Places, sizes, times and tones lie within a million either way, so that whatever draws or
 // counts with them stays far inside the integer range.
 double toNumber(std::string_view s, int column) {
     double v = finiteNumber(s, column);
-    if (std::abs(v) > AssetLibrary::MaxNumber)
-        throw ParseError{column, "'" + std::string(s) + "' outside -1000000 to 1000000"};
+    if (std::abs(v) > AssetLibrary::MaxNumber) outsideNumbers(s, column);
     return v;
 }
 
 // Frame numbers, counts and steps lie in 1-MaxFrames, so that sums of them stay far inside int.
 int toFrame(std::string_view s, int column) {
     double v = finiteNumber(s, column);
-    if (v != std::floor(v)) throw ParseError{column, "not a whole number: '" + std::string(s) + "'"};
-    if (v < 1 || v > AssetLibrary::MaxFrames)
-        throw ParseError{column, "'" + std::string(s) + "' outside 1-" + std::to_string(AssetLibrary::MaxFrames)};
+    if (v != std::floor(v)) notAFrame(s, column, false);
+    if (v < 1 || v > AssetLibrary::MaxFrames) notAFrame(s, column, true);
     return static_cast<int>(v);
 }
 
@@ -160,12 +184,6 @@ void eachPart(std::string_view s, char sep, Part&& part) {
         part(s.substr(at, end - at));
         at = end + 1;
     }
-}
-
-std::vector<std::string_view> split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
-    eachPart(s, sep, [&](std::string_view p) { out.push_back(p); });
-    return out;
 }
 
 // Whether the text has just N parts (a place, a size, a box), kept in `parts`: read on many lines,
@@ -194,11 +212,15 @@ struct Options {
     std::array<Value, Inline> first;
     std::size_t count = 0;
     std::vector<Value> more;
-    // A bit for each first letter the keys start with: a line is asked for many keys it does not
-    // have, and most of those are turned away by it where they are asked for, without a call.
-    std::uint32_t starts = 0;
-    static std::uint32_t startBit(std::string_view k) {
-        return k.empty() ? 1u : 1u << (static_cast<unsigned char>(k[0]) & 31u);
+    // A bit for each first letter, last letter and length the keys have: a line is asked for many
+    // keys it does not have ("scale" beside "scaleX", "alpha" beside "at"), and most of those are
+    // turned away by it where they are asked for, without a call.
+    std::uint64_t starts = 0;
+    static std::uint64_t startBit(std::string_view k) {
+        if (k.empty()) return 1;
+        const unsigned mix = static_cast<unsigned char>(k.front()) + static_cast<unsigned char>(k.back()) +
+                             static_cast<unsigned>(k.size()) * 21u;
+        return std::uint64_t{1} << (mix & 63u);
     }
     Value& at(std::size_t i) { return i < Inline ? first[i] : more[i - Inline]; }
     const Value& at(std::size_t i) const { return i < Inline ? first[i] : more[i - Inline]; }
@@ -208,10 +230,10 @@ struct Options {
         else more.push_back(v);
         ++count;
     }
-    Value* find(std::string_view k) { return starts & startBit(k) ? lookFor(k) : nullptr; }
+    [[gnu::always_inline]] Value* find(std::string_view k) { return starts & startBit(k) ? lookFor(k) : nullptr; }
     [[gnu::noinline]] Value* lookFor(std::string_view k) {
         for (std::size_t i = 0; i < count; ++i)
-            if (at(i).key == k) return &at(i);
+            if (is(at(i).key, k)) return &at(i);
         return nullptr;
     }
     void read(const std::vector<Token>& words, std::size_t from) {
@@ -227,9 +249,10 @@ struct Options {
             else add({key, value});
         }
     }
-    bool has(std::string_view k) { return find(k) != nullptr; }
-    const Token* get(std::string_view k) {
-        Value* v = find(k);
+    [[gnu::always_inline]] bool has(std::string_view k) { return find(k) != nullptr; }
+    [[gnu::always_inline]] const Token* get(std::string_view k) { return starts & startBit(k) ? take(k) : nullptr; }
+    [[gnu::noinline]] const Token* take(std::string_view k) {
+        Value* v = lookFor(k);
         if (!v) return nullptr;
         v->used = true;
         return &v->token;
@@ -253,7 +276,7 @@ Graphic::Shape shapeKind(std::string_view s, int column) {
 
 // A file named relative to a folder, in its normal form, given the folder's. A plain relative name
 // (no empty, "." or ".." part) adds nothing to normalise, so it is joined as it stands.
-std::string joinNormal(const std::string& normalFolder, std::string_view name) {
+std::string joinNormal(std::string_view normalFolder, std::string_view name) {
     // A name that first climbs out of the folder ("../kit/a.wav", the kit's sounds named from a
     // module) drops the folder's last parts, as long as a named part is left to drop and to keep.
     std::string_view folder = normalFolder;
@@ -263,7 +286,6 @@ std::string joinNormal(const std::string& normalFolder, std::string_view name) {
         folder = folder.substr(0, slash);
         name.remove_prefix(3);
     }
-    if (folder.size() != normalFolder.size()) return joinNormal(std::string(folder), name);
     // Each part between its slashes is named: none is empty (a slash at either end, or two
     // together), "." or "..". Looked at in one pass: every picture and sound is joined so.
     bool plain = !name.empty();
@@ -273,13 +295,13 @@ std::string joinNormal(const std::string& normalFolder, std::string_view name) {
         plain = !part.empty() && part != "." && part != "..";
         at = i + 1;
     }
-    if (plain && !normalFolder.empty() && normalFolder != "." && normalFolder.back() != '/') {
+    if (plain && !folder.empty() && folder != "." && folder.back() != '/') {
         std::string path;
-        path.reserve(normalFolder.size() + 1 + name.size());
-        path.append(normalFolder).append(1, '/').append(name);
+        path.reserve(folder.size() + 1 + name.size());
+        path.append(folder).append(1, '/').append(name);
         return path;
     }
-    return (std::filesystem::path(normalFolder) / name).lexically_normal().string();
+    return (std::filesystem::path(folder) / name).lexically_normal().string();
 }
 
 // Picture files are named relative to the library file's folder (here in its normal form).
@@ -350,6 +372,12 @@ void readBox(const std::vector<Token>& w, std::size_t at, Graphic& g) {
     g.height = toNumber(w[at + 3].text, w[at + 3].column);
 }
 
+// Labels and stops mostly come in frame order: each goes in at the end without a search.
+void setLabel(std::map<int, std::string>& labels, int frame, std::string_view label) {
+    if (labels.empty() || labels.rbegin()->first < frame) labels.emplace_hint(labels.end(), frame, label);
+    else labels[frame] = label;
+}
+
 void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     if (w.size() < 2) throw ParseError{w[0].column, "symbol needs a class name"};
     s.className = w[1].text;
@@ -358,19 +386,20 @@ void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     int each = 0;
     if (auto t = o.get("each")) each = toFrame(t->text, t->column);
     if (auto t = o.get("labels")) {
-        auto parts = split(t->text, ',');
-        for (std::size_t k = 0; k < parts.size(); ++k) {
-            auto colon = parts[k].find(':');
+        std::size_t k = 0;
+        eachPart(t->text, ',', [&](std::string_view part) {
+            auto colon = part.find(':');
             if (colon != std::string::npos) {
-                s.labels[toFrame(parts[k].substr(0, colon), t->column)] = parts[k].substr(colon + 1);
+                setLabel(s.labels, toFrame(part.substr(0, colon), t->column), part.substr(colon + 1));
             } else {
                 const long long frame = 1 + static_cast<long long>(k) * (each > 0 ? each : 1);
                 if (frame > AssetLibrary::MaxFrames)
-                    throw ParseError{t->column, "label '" + std::string(parts[k]) + "' past frame " +
+                    throw ParseError{t->column, "label '" + std::string(part) + "' past frame " +
                                                     std::to_string(AssetLibrary::MaxFrames)};
-                s.labels[static_cast<int>(frame)] = parts[k];
+                setLabel(s.labels, static_cast<int>(frame), part);
             }
-        }
+            ++k;
+        });
         if (!o.has("frames") && !s.labels.empty()) {
             int last = s.labels.rbegin()->first;
             s.frames = std::max(s.frames, last + (each > 0 ? each : 1) - 1);
@@ -379,7 +408,7 @@ void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     if (o.get("stop")) s.stops.insert(1);
     if (o.get("passive")) s.passive = true;
     if (auto t = o.get("stops"))
-        for (auto& f : split(t->text, ',')) s.stops.insert(toFrame(f, t->column));
+        eachPart(t->text, ',', [&](std::string_view f) { s.stops.insert(s.stops.end(), toFrame(f, t->column)); });
     if (s.frames > AssetLibrary::MaxFrames)
         throw ParseError{w[1].column, "more than " + std::to_string(AssetLibrary::MaxFrames) + " frames"};
     for (int f : s.stops)
@@ -508,6 +537,28 @@ void readSound(const std::vector<Token>& w, Options& o, AssetLibrary& lib) {
     at->second = std::move(a);
 }
 
+// How many child, shape and text lines follow, up to the first line that is none of those, a
+// frame, blank or a comment: the places a symbol's placements take, made once rather than grown
+// line by line. Every line looked at is the symbol's own, so a library is looked over once; a
+// symbol of very many lines grows past the first few thousand as before.
+std::size_t placementsAhead(std::string_view text, std::size_t next, const Spaces& space) {
+    constexpr std::size_t MaxAhead = 4096;
+    std::size_t count = 0;
+    while (next < text.size() && count < MaxAhead) {
+        std::size_t end = std::min(text.find('\n', next), text.size());
+        std::size_t i = next;
+        while (i < end && space(text[i])) ++i;
+        std::size_t word = i;
+        while (word < end && !space(text[word])) ++word;
+        std::string_view head = text.substr(i, word - i);
+        const bool placed = is(head, "child") || is(head, "shape") || is(head, "text");
+        if (!placed && !head.empty() && head[0] != '#' && !is(head, "frame")) break;
+        count += placed;
+        next = end + 1;
+    }
+    return count;
+}
+
 } // namespace
 
 void Symbol::makeMarks() const {
@@ -544,7 +595,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
             std::string_view line(text.data() + next, end - next);
             next = end + 1;
             ++lineNo;
-            unquoted.clear();
+            if (!unquoted.empty()) unquoted.clear();
             tokenize(line, words, unquoted, space);
             if (words.empty()) continue;
             std::string_view head = words[0].text;
@@ -553,6 +604,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
                 lib->name = words[1].text;
             } else if (is(head, "symbol")) {
                 current = std::make_shared<Symbol>();
+                current->placements.reserve(placementsAhead(text, next, space));
                 current->line = lineNo;
                 current->file = fileName;
                 readSymbolHeader(words, options, *current);

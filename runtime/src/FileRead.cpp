@@ -1,7 +1,9 @@
 #include "runtime/FileRead.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -34,12 +36,30 @@ bool readSmallFile(const std::string& path, std::size_t limit, std::string& byte
         error = path + (std::filesystem::exists(path, ec) ? ": not a regular file" : ": cannot be read");
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Read straight into the bytes: a stream's buffer would cost more than the small file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = path + ": cannot be read";
         return false;
     }
-    if (!readUpTo(in, path, limit, bytes)) {
+    bytes.clear();
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size >= 0 && static_cast<std::uintmax_t>(st.st_size) <= limit)
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+    bool failed = false;
+    char piece[64 << 10];
+    while (bytes.size() <= limit) {
+        const std::size_t want = std::min(sizeof piece, limit + 1 - bytes.size());
+        const ssize_t got = ::read(fd, piece, want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        bytes.append(piece, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (failed) {
         error = path + ": read error";
         return false;
     }
