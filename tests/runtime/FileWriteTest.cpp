@@ -40,6 +40,19 @@ const InTheWay inTheWay[] = {
     {"a leftover", [](const fs::path& at, const fs::path&) { std::ofstream(at) << "half a fi"; }},
 };
 
+// A fresh folder holding the player's progress, with the case's thing standing in `name`.
+struct Scene {
+    fs::path dir, progress;
+};
+
+Scene sceneWith(const InTheWay& c, const char* folder, const char* name) {
+    Scene scene{testing_support::freshFolder(folder), {}};
+    scene.progress = scene.dir / "Spinnet004.sqlite";
+    std::ofstream(scene.progress) << "coins 1100";
+    c.make(scene.dir / name, scene.progress);
+    return scene;
+}
+
 } // namespace
 
 // The temporary name's occupant is removed, never opened: the progress it leads to stays as it
@@ -47,10 +60,8 @@ const InTheWay inTheWay[] = {
 TEST(FileWrite, AReplacedFileIsWrittenAfreshWhateverStandsInItsTemporaryName) {
     for (const InTheWay& c : inTheWay) {
         SCOPED_TRACE(c.what);
-        const fs::path dir = testing_support::freshFolder("file-write-replace");
-        const fs::path progress = dir / "Spinnet004.sqlite", file = dir / "window.json";
-        std::ofstream(progress) << "coins 1100";
-        c.make(dir / "window.json.new", progress);
+        const auto [dir, progress] = sceneWith(c, "file-write-replace", "window.json.new");
+        const fs::path file = dir / "window.json";
         // A reader on the pipe, so that a write through it would go through rather than wait.
         const int reader = ::open((dir / "window.json.new").c_str(), O_RDONLY | O_NONBLOCK);
         std::string error;
@@ -76,10 +87,8 @@ TEST(FileWrite, AReplacedFileIsWrittenAfreshWhateverStandsInItsTemporaryName) {
 TEST(FileWrite, AnAppendGoesOnlyToAPlainFile) {
     for (const InTheWay& c : inTheWay) {
         SCOPED_TRACE(c.what);
-        const fs::path dir = testing_support::freshFolder("file-write-append");
-        const fs::path progress = dir / "Spinnet004.sqlite", log = dir / "analytics.log";
-        std::ofstream(progress) << "coins 1100";
-        c.make(log, progress);
+        const auto [dir, progress] = sceneWith(c, "file-write-append", "analytics.log");
+        const fs::path log = dir / "analytics.log";
         std::string error;
         const bool plain = fs::is_regular_file(fs::symlink_status(log));
         EXPECT_EQ(rt::appendToFile(log.string(), "line\n", error), plain) << error;
