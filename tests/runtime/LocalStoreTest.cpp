@@ -710,7 +710,8 @@ TEST_F(LocalStoreTest, AStepsRefusedWriteIsToldAndTriedAgain) {
     EXPECT_TRUE(same(open()->get("coins"), std::int32_t{5}));
 }
 
-// A flush killed at any moment leaves either the old or the new content, never a mix.
+// A flush killed at any moment leaves either the old or the new content, never a mix; so does a
+// close killed as it puts the file to rest.
 TEST_F(LocalStoreTest, KilledMidFlushLeavesOneWholeGeneration) {
     constexpr int kKeys = 12;
     auto valueOf = [](int gen, int key) {
@@ -751,6 +752,12 @@ TEST_F(LocalStoreTest, KilledMidFlushLeavesOneWholeGeneration) {
             for (int gen = lastGen + 1; gen < lastGen + 100000; ++gen) {
                 if (!writeGen(*store, gen)) ::_exit(2);
                 if (gen == lastGen + 1 && ::write(ready[1], "x", 1) != 1) ::_exit(3);
+                // Now and then a run ends and the next starts: the file goes back to its journal,
+                // and takes its log again with the next save.
+                if (gen % 3 == 0) {
+                    store.reset();
+                    store = open();
+                }
             }
             ::_exit(0);
         }
