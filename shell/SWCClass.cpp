@@ -346,7 +346,7 @@ void SWCClass::tellIfProgressNotKept(rt::DisplayObjectContainer& screen, bool pr
     const std::string& folder = rt::runtime().options().dataDir;
     if (probeFolder && !toldFolder_ && !rt::LocalStore::folderTakesWrites(folder, why)) {
         toldFolder_ = toldStore_ = true;
-        why = "the data folder " + folder + " cannot be written (" + why + ")";
+        why = "the data folder " + folder + " cannot be written: " + why;
     } else if (!failure.empty() && !toldStore_) {
         toldStore_ = true;
         why = failure;

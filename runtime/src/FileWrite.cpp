@@ -25,33 +25,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The temporary file, made by this call alone: O_EXCL with O_NOFOLLOW opens nothing that was there.
-int makeFresh(const std::string& temp, const std::string& path, std::string& error) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) {
-            error = temp + " cannot be made (" + reason(errno) + ")";
-            return -1;
-        }
-        struct stat st {};
-        if (::lstat(temp.c_str(), &st) != 0) continue; // gone since
-        if (S_ISDIR(st.st_mode)) {
-            error = temp + " is a folder, in the way of writing " + path;
-            return -1;
-        }
-        // Unlinked, a link or a pipe takes nothing it leads to with it.
-        if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
-            error = temp + " is in the way and cannot be removed (" + reason(errno) + ")";
-            return -1;
-        }
-        if (!S_ISREG(st.st_mode))
-            Runtime::log("removed " + std::string(kindOfFile(st.st_mode)) + " " + temp + " that was in the way of writing " + path);
-    }
-    error = temp + " cannot be made: something keeps taking its name";
-    return -1;
-}
-
 } // namespace
 
 const char* kindOfFile(mode_t mode) {
@@ -63,9 +36,35 @@ const char* kindOfFile(mode_t mode) {
     return "a device";
 }
 
+int makeAfresh(const std::string& path, const std::string& use, std::string& error) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) {
+            error = path + " cannot be made (" + reason(errno) + ")";
+            return -1;
+        }
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) continue; // gone since
+        if (S_ISDIR(st.st_mode)) {
+            error = path + " is a folder, in the way of " + use;
+            return -1;
+        }
+        // Unlinked, a link or a pipe takes nothing it leads to with it.
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            error = path + " is in the way and cannot be removed (" + reason(errno) + ")";
+            return -1;
+        }
+        if (!S_ISREG(st.st_mode))
+            Runtime::log("removed " + std::string(kindOfFile(st.st_mode)) + " " + path + " that was in the way of " + use);
+    }
+    error = path + " cannot be made: something keeps taking its name";
+    return -1;
+}
+
 bool replaceFile(const std::string& path, std::string_view bytes, std::string& error) {
     const std::string temp = path + ".new";
-    const int fd = makeFresh(temp, path, error);
+    const int fd = makeAfresh(temp, "writing " + path, error);
     if (fd < 0) return false;
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     int failure = ok ? 0 : errno;

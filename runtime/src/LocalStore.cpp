@@ -1,5 +1,7 @@
 #include "runtime/LocalStore.hpp"
 
+#include "runtime/FileWrite.hpp"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <limits>
 #include <optional>
 #include <set>
-#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -153,7 +154,9 @@ Check load(sqlite3* db, Loaded& out, bool& needsTable, std::string& why) {
         const int code = sqlite3_extended_errcode(db); // tells a read-only folder from a read-only file
         return classify(code != SQLITE_OK ? code : rc);
     };
-    int rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    // Read as the file is, before anything is written to it: a file left with a log by a crash
+    // is read with the log.
+    int rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
 
     Stmt check = prepare(db, "PRAGMA quick_check", rc);
@@ -260,6 +263,7 @@ LocalStore::LocalStore(std::string dataDir, std::string name)
 LocalStore::~LocalStore() {
     // A flush asked for is not dropped with the store.
     if (!requested_.empty()) flushRequested();
+    putToRest();
     close();
 }
 
@@ -274,21 +278,14 @@ bool LocalStore::folderTakesWrites(const std::string& dataDir, std::string& why)
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (!fs::is_directory(dataDir, ec)) {
-        why = ec ? ec.message() : "it is not a folder";
+        why = ec ? dataDir + " cannot be made (" + ec.message() + ")" : dataDir + " is not a folder";
         return false;
     }
-    const fs::path probe = fs::path(dataDir) / (".write-check-" + std::to_string(::getpid()));
+    const std::string probe = (fs::path(dataDir) / (".write-check-" + std::to_string(::getpid()))).string();
     // Made afresh: whatever stands in the probe's name (a link to her progress, a pipe) is removed,
     // never written through or waited on.
-    int fd = -1;
-    for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
-        fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST && attempt == 0) ::unlink(probe.c_str());
-    }
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
+    const int fd = makeAfresh(probe, "checking that " + dataDir + " takes writes", why);
+    if (fd < 0) return false;
     // A page, as the store writes them, through to the disk: a full one refuses it.
     const std::vector<char> page(4096, 0);
     bool ok = ::write(fd, page.data(), page.size()) == static_cast<ssize_t>(page.size()) && ::fsync(fd) == 0;
@@ -297,7 +294,7 @@ bool LocalStore::folderTakesWrites(const std::string& dataDir, std::string& why)
         ok = false;
         error = errno;
     }
-    if (!ok) why = std::strerror(error);
+    if (!ok) why = probe + " cannot be written (" + std::strerror(error) + ")";
     fs::remove(probe, ec);
     return ok;
 }
@@ -316,6 +313,13 @@ bool LocalStore::flushAll() {
     return ok;
 }
 
+void LocalStore::putAllToRest() {
+    auto& stores = openStores();
+    std::erase_if(stores, [](const auto& w) { return w.expired(); });
+    for (auto& w : stores)
+        if (auto store = w.lock()) store->putToRest();
+}
+
 std::shared_ptr<LocalStore> LocalStore::open(const std::string& dataDir, const std::string& name) {
     std::shared_ptr<LocalStore> store(new LocalStore(dataDir, name));
     // A record read from a file that could not take a write is saved to its fresh file at once.
@@ -327,6 +331,25 @@ std::shared_ptr<LocalStore> LocalStore::open(const std::string& dataDir, const s
 void LocalStore::close() {
     sqlite3_close(db_);
     db_ = nullptr;
+    logged_ = false;
+}
+
+// While the game runs the file takes its saves through a write-ahead log: one sync a transaction.
+// Without it (a read-only file, another program holding it) the rollback journal does as before.
+void LocalStore::useLog() {
+    if (logged_) return;
+    int rc = SQLITE_OK;
+    Stmt mode = prepare(db_, "PRAGMA journal_mode=WAL", rc);
+    logged_ = rc == SQLITE_OK && sqlite3_step(mode.get()) == SQLITE_ROW && text(mode.get(), 0) == "wal";
+}
+
+// At rest the file goes back to the rollback journal, with every page of the log in it: the file
+// alone is the whole record, for any build or program, a copy, or a read-only folder. Refused
+// while another connection has the file open: the log then stays until the last one closes it or
+// the next start reads it.
+void LocalStore::putToRest() {
+    if (db_) sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    logged_ = false;
 }
 
 // Opens and reads the file. Keys changed before a late connect keep their working value.
@@ -493,6 +516,7 @@ FlushStatus LocalStore::write(const Changes& changes, std::string& why, bool& la
         return FlushStatus::Failed;
     }
 
+    useLog();
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && needsTable_) rc = sqlite3_exec(db_, kTableSql, nullptr, nullptr, nullptr);
     Stmt del, ins;

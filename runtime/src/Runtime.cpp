@@ -63,7 +63,10 @@ Runtime::~Runtime() {
     if (currentRun == this) currentRun = nullptr;
 }
 
-void Runtime::shutdown() { LocalStore::flushAll(); }
+void Runtime::shutdown() {
+    LocalStore::flushAll();
+    LocalStore::putAllToRest();
+}
 
 void Runtime::log(const std::string& line) { std::cerr << "[pemmy] " << line << std::endl; }
 

@@ -59,9 +59,10 @@ TEST(Level7Playthrough, BothHalvesFromTheMapToTheLevelUpScreen) {
     EXPECT_TRUE(t.run->misses().empty()) << t.run->misses().front();
 }
 
-// What one step of the game saves reaches the disk in one transaction: the level's end saves the
-// level and the shoe with one sync of the store's file; Next pays and saves the coins, and the map
-// comes after the rewarded video with the record saved once more.
+// What one step of the game saves reaches the disk in one transaction of one sync, counting every
+// file the store syncs (the file, its log, their folder): the level's end saves the level and the
+// shoe together; Next pays and saves the coins, and the map comes after the rewarded video with the
+// record saved once more.
 TEST(Level7Playthrough, TheLevelEndAndTheWayBackToTheMapSyncTheStoreOncePerStep) {
     testing_support::FaultyDisk disk;
     Level7Run t;
@@ -71,16 +72,16 @@ TEST(Level7Playthrough, TheLevelEndAndTheWayBackToTheMapSyncTheStoreOncePerStep)
     ASSERT_EQ(toEnd.find_first_not_of('\n', at + lastDrop.size()), std::string::npos) << "the last line";
     t.script(toEnd.substr(0, at));
 
-    testing_support::FaultyDisk::fileSyncs = 0;
+    testing_support::FaultyDisk::syncs = 0;
     t.script(lastDrop + "wait-for btnNext 300");
-    EXPECT_EQ(testing_support::FaultyDisk::fileSyncs, 1);
+    EXPECT_EQ(testing_support::FaultyDisk::syncs, 1);
     EXPECT_EQ(t.persisted("isLevel7Played"), rt::StoreValue{true});
     EXPECT_EQ(t.persisted("SELECTED_PEMMY_SHOE"), rt::StoreValue{std::string("pemmyshoe1")});
 
-    testing_support::FaultyDisk::fileSyncs = 0;
+    testing_support::FaultyDisk::syncs = 0;
     t.script(scriptSection("level up", ""));
     EXPECT_EQ(t.shell().lastScreen, "selection");
-    EXPECT_EQ(testing_support::FaultyDisk::fileSyncs, 2);
+    EXPECT_EQ(testing_support::FaultyDisk::syncs, 2);
     EXPECT_EQ(t.persisted("totalCoins"), rt::StoreValue{std::int32_t{t.record().TotalCoins}});
 }
 

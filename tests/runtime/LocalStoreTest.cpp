@@ -232,11 +232,28 @@ TEST_P(LocalStoreBlocked, FailedFlushStaysDirtyAndRetries) {
     EXPECT_TRUE(same(reopened->get("new"), std::string("n")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locks, LocalStoreBlocked,
-                         ::testing::Values(Blocker{"Writer", "BEGIN EXCLUSIVE"},
-                                           // the write gets as far as COMMIT, which then has to roll back
-                                           Blocker{"Reader", "BEGIN; SELECT count(*) FROM kv;"}),
+INSTANTIATE_TEST_SUITE_P(Locks, LocalStoreBlocked, ::testing::Values(Blocker{"Writer", "BEGIN EXCLUSIVE"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Saves go through the file's log while the store is open: a reader of the file holds none of them
+// up, and goes on reading what it began with.
+TEST_F(LocalStoreTest, AReaderOfTheFileHoldsUpNoSave) {
+    auto store = open();
+    store->set("kept", std::int32_t{1});
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    sqlite3* other = nullptr;
+    ASSERT_NO_FATAL_FAILURE(hold("BEGIN; SELECT count(*) FROM kv;", other));
+    store->set("kept", std::int32_t{2});
+    EXPECT_EQ(store->flush(), FlushStatus::Flushed);
+    sqlite3_stmt* read = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT value FROM kv WHERE key = 'kept'", -1, &read, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(read), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(read, 0), 1);
+    sqlite3_finalize(read);
+    release(other);
+    store.reset();
+    EXPECT_TRUE(same(open()->get("kept"), std::int32_t{2}));
+}
 
 TEST_F(LocalStoreTest, LockedAtOpenKeepsTheFileAndMergesOnFlush) {
     {
@@ -290,7 +307,8 @@ TEST_F(LocalStoreTest, UnusableFolderFailsUntilFixed) {
 }
 
 // The folder's write check makes its probe afresh: a link planted in the probe's name is never
-// written through (it would fill her progress with zeros), nor is a pipe waited on.
+// written through (it would fill her progress with zeros), nor is a pipe waited on; a folder there
+// is refused.
 TEST_F(LocalStoreTest, TheFolderCheckNeverWritesThroughWhatStandsInItsName) {
     const fs::path probe = dir / (".write-check-" + std::to_string(::getpid()));
     const fs::path progress = dir / "progress";
@@ -304,6 +322,10 @@ TEST_F(LocalStoreTest, TheFolderCheckNeverWritesThroughWhatStandsInItsName) {
         EXPECT_EQ(readAll(progress), "coins 1100");
         EXPECT_FALSE(fs::exists(fs::symlink_status(probe)));
     }
+    fs::create_directory(probe); // refused, and said in a sentence
+    std::string why;
+    EXPECT_FALSE(LocalStore::folderTakesWrites(dir.string(), why));
+    EXPECT_EQ(why, probe.string() + " is a folder, in the way of checking that " + dir.string() + " takes writes");
 }
 
 struct BrokenFile {
@@ -601,6 +623,7 @@ TEST_F(LocalStoreTest, AfterASetAsideAndAFailedRetryNothingCountsAsOnDisk) {
     store->set("coins", std::int32_t{5});
     store->set("name", std::string("Pemmy"));
     ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    sql("PRAGMA wal_checkpoint(TRUNCATE)"); // the pages just written, out of the log into the file
     patch(4096 + 8, std::string(4000, '\x5a'));
     patch(24, {0x7f, 0, 0, 0}); // a new change counter: no page is taken from memory
     FaultyDisk::mainFileAway = true;
@@ -628,6 +651,9 @@ TEST_F(LocalStoreTest, AfterASetAsideAndAFailedRetryNothingCountsAsOnDisk) {
 TEST_F(LocalStoreTest, FlushesAskedWithinAStepAreWrittenTogetherAtItsEnd) {
     FaultyDisk disk;
     auto store = open();
+    store->set("level", std::int32_t{1});
+    ASSERT_EQ(store->flush(), FlushStatus::Flushed); // the run's first save also starts the file's log
+    FaultyDisk::syncs = 0;
     {
         LocalStore::Step step;
         store->set("coins", std::int32_t{5});
@@ -635,10 +661,10 @@ TEST_F(LocalStoreTest, FlushesAskedWithinAStepAreWrittenTogetherAtItsEnd) {
         store->set("shoe", std::string("red"));
         EXPECT_EQ(store->requestFlush(), FlushStatus::Pending);
         store->set("coins", std::int32_t{6}); // copied after the last flush asked for
-        EXPECT_TRUE(store->persisted().empty());
-        EXPECT_EQ(FaultyDisk::fileSyncs, 0);
+        EXPECT_EQ(store->persisted().count("coins"), 0u);
+        EXPECT_EQ(FaultyDisk::syncs, 0);
     }
-    EXPECT_EQ(FaultyDisk::fileSyncs, 1);
+    EXPECT_EQ(FaultyDisk::syncs, 1) << "one sync, counting every file";
     EXPECT_TRUE(same(store->persisted().at("coins"), std::int32_t{5}));
     EXPECT_TRUE(same(store->persisted().at("shoe"), std::string("red")));
     EXPECT_TRUE(store->dirty());
@@ -684,7 +710,8 @@ TEST_F(LocalStoreTest, AStepsRefusedWriteIsToldAndTriedAgain) {
     EXPECT_TRUE(same(open()->get("coins"), std::int32_t{5}));
 }
 
-// A flush killed at any moment leaves either the old or the new content, never a mix.
+// A flush killed at any moment leaves either the old or the new content, never a mix; so does a
+// close killed as it puts the file to rest.
 TEST_F(LocalStoreTest, KilledMidFlushLeavesOneWholeGeneration) {
     constexpr int kKeys = 12;
     auto valueOf = [](int gen, int key) {
@@ -725,6 +752,12 @@ TEST_F(LocalStoreTest, KilledMidFlushLeavesOneWholeGeneration) {
             for (int gen = lastGen + 1; gen < lastGen + 100000; ++gen) {
                 if (!writeGen(*store, gen)) ::_exit(2);
                 if (gen == lastGen + 1 && ::write(ready[1], "x", 1) != 1) ::_exit(3);
+                // Now and then a run ends and the next starts: the file goes back to its journal,
+                // and takes its log again with the next save.
+                if (gen % 3 == 0) {
+                    store.reset();
+                    store = open();
+                }
             }
             ::_exit(0);
         }
@@ -770,6 +803,57 @@ TEST_F(LocalStoreTest, AStoreInAReadOnlyFolderIsSaidToBeReadOnly) {
     EXPECT_NE(said.find("and so is its folder; nothing is saved to it"), std::string::npos) << said;
     EXPECT_EQ(said.find("broken"), std::string::npos) << said;
     EXPECT_FALSE(store->wasSetAside());
+}
+
+// A run that saved and ended without closing its store (killed, or the power gone) leaves the save
+// in the file's log. The next start reads it there, in a read-only folder too; closed, the store
+// leaves the file whole on its own, as any other build or program reads and copies it.
+TEST_F(LocalStoreTest, ASaveLeftInTheLogByARunThatNeverClosedIsReadAndPutToRest) {
+    {
+        auto store = open();
+        store->set("coins", std::int32_t{1100});
+        ASSERT_EQ(store->flush(), FlushStatus::Flushed);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = open();
+        store->set("coins", std::int32_t{1200});
+        store->set("shoe", std::string("red"));
+        ::_exit(store->flush() == FlushStatus::Flushed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(fs::exists(file() + "-wal")) << "the save is left in the log";
+    auto readsTheSave = [](const std::shared_ptr<LocalStore>& store) {
+        EXPECT_FALSE(store->wasSetAside());
+        EXPECT_TRUE(same(store->get("coins"), std::int32_t{1200}));
+        EXPECT_TRUE(same(store->get("shoe"), std::string("red")));
+    };
+
+    testing_support::ReadOnlyFolder folder(dir / "ro", [&](const fs::path& at) {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::copy_file(file() + suffix, at / ("save.sqlite" + std::string(suffix)));
+    });
+    if (folder.made()) {
+        SCOPED_TRACE("in a read-only folder");
+        ::testing::internal::CaptureStderr();
+        auto store = LocalStore::open(folder.path().string(), "save");
+        readsTheSave(store);
+        store->set("coins", std::int32_t{1300});
+        EXPECT_EQ(store->flush(), FlushStatus::Failed);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("and so is its folder; nothing is saved to it"), std::string::npos) << said;
+    }
+
+    readsTheSave(open());
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(file() + suffix)) << suffix;
+    const std::string header = readAll(file()).substr(0, 20);
+    EXPECT_EQ(header.substr(18, 2), std::string("\x01\x01", 2)) << "a rollback journal's file";
+    const fs::path copy = dir / "copy";
+    fs::create_directories(copy);
+    fs::copy_file(file(), copy / "save.sqlite");
+    readsTheSave(LocalStore::open(copy.string(), "save"));
 }
 
 } // namespace

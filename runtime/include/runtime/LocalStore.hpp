@@ -26,6 +26,9 @@ enum class FlushStatus { Flushed, Failed, Pending };
 
 // A named key/value store kept in <dataDir>/<name>.sqlite. Changes live in a working copy until
 // flush() writes them in one transaction, so a crash leaves either the old or the new content.
+// While the store writes, the file takes its transactions through a write-ahead log, one sync each;
+// closed, it is back to a rollback journal, whole on its own. A log a crash left is read at the next
+// open and goes into the file at its close.
 // A row the store cannot hold exactly (another type, a number wider than it keeps) does not break
 // the file: it stays on disk as it is until its key is set.
 class LocalStore {
@@ -59,6 +62,9 @@ public:
     const std::string& failure() const { return failure_; }
     // Flushes every open store with unsaved changes (deactivation and exit); false if one failed.
     static bool flushAll();
+    // Leaves every open store's file whole on its own, as a store does when it closes: for the end
+    // of a run that does not close them. A later write takes them up again.
+    static void putAllToRest();
     // One step of the game (a tick): the flushes requested while one is open are written at its end.
     class Step {
     public:
@@ -67,8 +73,8 @@ public:
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
     };
-    // Whether the data folder takes a write now (made if missing): false with why when it is not a
-    // folder, is read-only or is full.
+    // Whether the data folder takes a write now (made if missing): false, with why as a sentence,
+    // when it is not a folder, is read-only or is full.
     static bool folderTakesWrites(const std::string& dataDir, std::string& why);
 
 private:
@@ -82,6 +88,8 @@ private:
     // One attempt at writing the changes; lasting tells a file that will never take them.
     FlushStatus write(const Changes& changes, std::string& why, bool& lasting);
     void close();
+    void useLog();
+    void putToRest();
 
     std::string dataDir_;
     std::string name_;
@@ -98,6 +106,7 @@ private:
     bool readOnly_ = false; // the last set-aside failed for a folder that takes no writes
     std::string failure_;
     bool needsTable_ = false; // the file has no table until the first write makes it
+    bool logged_ = false;     // this connection writes through a write-ahead log
 };
 
 } // namespace rt

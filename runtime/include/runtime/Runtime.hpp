@@ -56,7 +56,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static Runtime* current();
-    // Ends the run: flushes every store with unsaved changes (each exit path calls this).
+    // Ends the run: flushes every store with unsaved changes and leaves each file whole on its own
+    // (each exit path calls this).
     void shutdown();
     const RuntimeOptions& options() const { return options_; }
 
