@@ -19,10 +19,12 @@ constexpr int VOICES = 16;
 
 // The game's sounds are all recorded at 16 kHz: the device plays them at that rate, so nothing is
 // resampled as they load and the mixer mixes no more samples than they hold (at 44.1 kHz it did
-// 2.75 times the work, all the time the title's music loops). Stereo, for panning. A buffer of 384
-// frames is 24 ms, as long as the 1024 frames at 44.1 kHz before it: a tap is heard as soon.
+// 2.75 times the work, all the time the title's music loops). Stereo, for panning. Most audio
+// drivers take buffers of a power of two frames only (another is rounded up, with a converting
+// stream in between): 512 frames, 32 ms, keep a tap's sound within about as long as before (the
+// 1024 frames at 44.1 kHz were 23 ms) at 31 wakings of the audio thread a second, not 43.
 constexpr int DEVICE_RATE = 16000;
-constexpr int DEVICE_FRAMES = 384;
+constexpr int DEVICE_FRAMES = 512;
 
 // A mono 16-bit WAV image of a sine tone with short fades, so that it starts and ends without clicks.
 std::vector<std::uint8_t> toneWav(double hz, double ms) {
