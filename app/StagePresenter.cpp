@@ -64,13 +64,21 @@ public:
             queue_.clear();
             queued_.clear();
             libraries_.clear();
+            seen_.clear();
             w_ = w;
             h_ = h;
         }
-        std::vector<std::string> added;
-        for (const auto& lib : run.libraries().all())
-            if (libraries_.insert(lib->name).second) added.push_back(lib->name);
-        if (!added.empty()) find(run.libraries().all(), added, double(w) / rt::Stage::WIDTH, double(h) / rt::Stage::HEIGHT);
+        // The libraries of the last look were all taken in then; most frames load none.
+        const auto& all = run.libraries().all();
+        if (!std::equal(all.begin(), all.end(), seen_.begin(), seen_.end(),
+                        [](const auto& lib, const std::string& seen) { return lib->name == seen; })) {
+            std::vector<std::string> added;
+            for (const auto& lib : all)
+                if (libraries_.insert(lib->name).second) added.push_back(lib->name);
+            if (!added.empty()) find(all, added, double(w) / rt::Stage::WIDTH, double(h) / rt::Stage::HEIGHT);
+            seen_.clear();
+            for (const auto& lib : all) seen_.push_back(lib->name);
+        }
         const double frequency = double(SDL_GetPerformanceFrequency());
         while (!queue_.empty() && (SDL_GetPerformanceCounter() - started) / frequency < kBudgetSeconds) {
             const Picture& p = queue_.front();
@@ -127,6 +135,7 @@ private:
     static constexpr std::size_t kMaxScales = 6;
     int w_ = 0, h_ = 0;
     std::set<std::string> libraries_;
+    std::vector<std::string> seen_; // the libraries loaded when they were last looked at
     std::set<std::string> queued_;
     std::deque<Picture> queue_;
 };

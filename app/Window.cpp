@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 namespace app {
 
@@ -210,20 +212,19 @@ int runWindow(rt::Runtime& run, const std::string& script, double quitAfterSecon
             SDL_SetWindowPosition(sdl.window, fit.x, fit.y);
         };
         auto present = [&] { sdl.presenter->present(run); };
-        // One frame: wait for its time in the event wait (no spinning), take the events, tick, show.
+        // One frame: sleep until its time, take the events that came meanwhile, tick, show. Events
+        // only queue what the tick handles, so taking them all at once as the frame starts loses
+        // nothing; waking for each one, and reading the display's connection at each wake (as the
+        // event wait does, three times over), cost more than a still frame's own work.
         auto frame = [&](bool waitForTime) {
-            while (true) {
-                double elapsed = (SDL_GetPerformanceCounter() - last) / frequency;
-                int waitMs = std::max(0, static_cast<int>((frameSeconds - elapsed) * 1000.0));
-                SDL_Event e;
-                bool got = SDL_WaitEventTimeout(&e, waitForTime ? waitMs : 0) != 0;
-                while (got) {
-                    handle(e);
-                    got = SDL_PollEvent(&e) != 0;
-                }
-                double seconds = (SDL_GetPerformanceCounter() - last) / frequency;
-                if (!waitForTime || seconds + 0.001 >= frameSeconds || !running) break;
+            while (waitForTime) {
+                double left = frameSeconds - (SDL_GetPerformanceCounter() - last) / frequency;
+                if (left <= 0.001) break;
+                std::this_thread::sleep_for(std::chrono::duration<double>(left));
             }
+            SDL_PumpEvents();
+            SDL_Event e;
+            while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
             fitFrame();
             std::uint64_t now = SDL_GetPerformanceCounter();
             double seconds = (now - last) / frequency;

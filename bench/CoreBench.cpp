@@ -1,6 +1,7 @@
 #include "runtime/AssetLibrary.hpp"
 #include "runtime/MovieClip.hpp"
 #include "runtime/Runtime.hpp"
+#include "support/Placeholders.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -40,21 +41,9 @@ BENCHMARK(TickOf1000PlayingClips)->Unit(benchmark::kMillisecond);
 // Finding the target of a press over 1000 objects, then dispatching down, up and click.
 void PointerDispatchOver1000Objects(benchmark::State& state) {
     rt::Runtime run;
-    for (int row = 0; row < 20; ++row) {
-        auto group = rt::make<rt::Sprite>();
-        group->y = row * 24;
-        run.stage().addChild(group);
-        for (int i = 0; i < 50; ++i) {
-            auto s = rt::make<rt::Sprite>();
-            rt::Graphic g;
-            g.shape = rt::Graphic::Shape::Rect;
-            g.width = 14;
-            g.height = 20;
-            s->editGraphics().push_back(g);
-            s->x = i * 16;
-            group->addChild(s);
-        }
-    }
+    bench_support::addPlaceholders(run.stage(), {.count = 1000, .columns = 50, .spacingX = 16, .spacingY = 24,
+                                                 .width = 14, .height = 20, .shape = rt::Graphic::Shape::Rect,
+                                                 .caption = "", .rowGroups = true});
     int n = 0;
     for (auto _ : state) {
         double x = (n * 37) % 800, y = (n * 53) % 480;

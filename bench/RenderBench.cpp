@@ -1,6 +1,7 @@
 #include "runtime/DisplayList.hpp"
 #include "runtime/Runtime.hpp"
 #include "runtime/SdlRenderer.hpp"
+#include "support/Placeholders.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -186,18 +187,9 @@ namespace {
 // text, listed once.
 struct StillScene {
     StillScene() : run(options()) {
-        for (int i = 0; i < 120; ++i) {
-            auto s = rt::make<rt::Sprite>();
-            rt::Graphic g;
-            g.shape = rt::Graphic::Shape::RoundRect;
-            g.width = 90;
-            g.height = 60;
-            g.caption = "thing " + std::to_string(i);
-            s->editGraphics().push_back(g);
-            s->x = (i % 12) * 66;
-            s->y = (i / 12) * 48;
-            run.stage().addChild(s);
-        }
+        bench_support::addPlaceholders(run.stage(), {.count = 120, .columns = 12, .spacingX = 66, .spacingY = 48,
+                                                     .width = 90, .height = 60, .shape = rt::Graphic::Shape::RoundRect,
+                                                     .caption = "thing ", .rowGroups = false});
         list.build(run.stage(), {}, &measure.renderer());
     }
     static rt::RuntimeOptions options() {

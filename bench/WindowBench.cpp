@@ -3,6 +3,7 @@
 #include "app/Window.hpp"
 #include "runtime/SdlRenderer.hpp"
 #include "runtime/Runtime.hpp"
+#include "support/Placeholders.hpp"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -37,18 +38,9 @@ void WindowCpuAtRest(benchmark::State& state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     for (auto _ : state) {
         rt::Runtime run;
-        for (int i = 0; i < 40; ++i) {
-            auto s = rt::make<rt::Sprite>();
-            rt::Graphic g;
-            g.shape = rt::Graphic::Shape::RoundRect;
-            g.width = 90;
-            g.height = 60;
-            g.caption = "still " + std::to_string(i);
-            s->editGraphics().push_back(g);
-            s->x = (i % 8) * 100;
-            s->y = (i / 8) * 96;
-            run.stage().addChild(s);
-        }
+        bench_support::addPlaceholders(run.stage(), {.count = 40, .columns = 8, .spacingX = 100, .spacingY = 96,
+                                                     .width = 90, .height = 60, .shape = rt::Graphic::Shape::RoundRect,
+                                                     .caption = "still ", .rowGroups = false});
         // Start-up (window, renderer, first picture) is not counted: the clock starts on frame 24.
         const double seconds = 11;
         double before = 0, startedAt = 0;

@@ -149,6 +149,11 @@ bool DisplayList::unchanged(std::span<const DisplayObject* const> roots, const M
     }
     // No object went since (that counts as a change of look): each one here is still alive.
     for (const Open& o : open_) {
+        // Drawn at the same place and opacity as then, the same version draws what it drew.
+        if (o.version) {
+            if (o.object->drawingVersion() != o.version) return false;
+            continue;
+        }
         DigestRenderer digest(nullptr);
         digest.begin(o.matrix, o.alpha);
         o.object->drawContent(digest);
@@ -186,7 +191,7 @@ void DisplayList::add(const DisplayObject& o, const Matrix& base, double alpha, 
         DigestRenderer digest(nullptr);
         digest.begin(m, a);
         o.drawContent(digest);
-        if (!o.drawingKept()) open_.push_back({&o, m, a, digest.digest, digest.any});
+        if (!o.drawingKept()) open_.push_back({&o, m, a, digest.digest, digest.any, o.drawingVersion()});
         if (digest.any) {
             Rect bounds = digest.bounds;
             if (measurer && digest.text) {

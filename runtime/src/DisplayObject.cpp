@@ -467,6 +467,7 @@ Shape::Shape(std::shared_ptr<const Graphic> g) : graphic_(std::move(g)) {
 std::optional<Rect> Shape::ownBounds() const { return box_; }
 
 void Shape::drawContent(Renderer& r) const {
+    if (!labelled_) return r.drawGraphic(*graphic_, r.current, r.currentAlpha, graphic_->caption);
     std::string caption = graphic_->caption;
     // "$label" shows the label in force of the clip this shape belongs to.
     if (auto pos = caption.find("$label"); pos != std::string::npos) {

@@ -17,9 +17,18 @@ namespace {
 
 constexpr int VOICES = 16;
 
+// The game's sounds are all recorded at 16 kHz: the device plays them at that rate, so nothing is
+// resampled as they load and the mixer mixes no more samples than they hold (at 44.1 kHz it did
+// 2.75 times the work, all the time the title's music loops). Stereo, for panning. Most audio
+// drivers take buffers of a power of two frames only (another is rounded up, with a converting
+// stream in between): 512 frames, 32 ms, keep a tap's sound within about as long as before (the
+// 1024 frames at 44.1 kHz were 23 ms) at 31 wakings of the audio thread a second, not 43.
+constexpr int DEVICE_RATE = 16000;
+constexpr int DEVICE_FRAMES = 512;
+
 // A mono 16-bit WAV image of a sine tone with short fades, so that it starts and ends without clicks.
 std::vector<std::uint8_t> toneWav(double hz, double ms) {
-    constexpr std::uint32_t rate = 22050;
+    constexpr std::uint32_t rate = DEVICE_RATE;
     const auto frames = static_cast<std::uint32_t>(std::max(1.0, rate * ms / 1000));
     const double fade = std::min(frames / 2.0, rate * 0.01);
     std::vector<std::uint8_t> wav(44 + std::size_t{frames} * 2);
@@ -76,7 +85,7 @@ std::unique_ptr<MixerSoundBackend> MixerSoundBackend::open() {
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0 ||
+    if (Mix_OpenAudio(DEVICE_RATE, MIX_DEFAULT_FORMAT, 2, DEVICE_FRAMES) != 0 ||
         Mix_QuerySpec(&frequency, &format, &channels) == 0) {
         Runtime::log(std::string("sound: no audio device (") + Mix_GetError() + ")");
         Mix_Quit();

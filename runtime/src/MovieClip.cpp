@@ -5,6 +5,7 @@
 #include "runtime/Runtime.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 
@@ -274,6 +275,22 @@ TextField::TextField() {
 
 void TextField::drawContent(Renderer& r) const {
     r.drawText(text, width, height, fontSize, textColor, static_cast<int>(align), r.current, r.currentAlpha);
+}
+
+std::uint64_t TextField::drawingVersion() const {
+    auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    Drawn& d = drawn_;
+    if (d.version == 0 || d.text != text || !same(d.width, width) || !same(d.height, height) ||
+        !same(d.fontSize, fontSize) || d.textColor != textColor || d.align != align) {
+        d.text = text;
+        d.width = width;
+        d.height = height;
+        d.fontSize = fontSize;
+        d.textColor = textColor;
+        d.align = align;
+        ++d.version;
+    }
+    return d.version;
 }
 
 BitmapData::BitmapData(int width, int height, bool /*transparent*/, std::uint32_t fill)

@@ -103,10 +103,6 @@ bool Playheads::orderHolds(Order& kept) {
 void Playheads::advance(std::uint64_t tick, const DisplayObject& stage) {
     // Only a clip that plays can change this tick; one stopped when the pass starts takes a turn only
     // if an earlier clip's script starts it (see clipMayPlay). A clip made during the pass waits.
-    Pass pass;
-    pass.tick = tick;
-    pass.stage = &stage;
-    pass.firstNewId = nextClipId_;
     for (std::size_t i = 0; i < running_.size();) {
         MovieClip* clip = running_[i];
         if (!clip->isPlaying() || clip->removedByTimeline()) {
@@ -116,6 +112,19 @@ void Playheads::advance(std::uint64_t tick, const DisplayObject& stage) {
         ++i;
     }
     if (running_.empty()) return;
+    // The last pass's storage, emptied, so that a tick allocates nothing (a pass within a pass,
+    // from a script that ticks, makes its own).
+    std::unique_ptr<Pass> storage = spare_ ? std::move(spare_) : std::make_unique<Pass>();
+    Pass& pass = *storage;
+    pass.turns.clear();
+    pass.paths.clear();
+    pass.trees.clear();
+    pass.at = 0;
+    pass.placed = false;
+    pass.tick = tick;
+    pass.stage = &stage;
+    pass.firstNewId = nextClipId_;
+    pass.playheads = nullptr;
     pass.turns.reserve(running_.size());
     Order* kept = order_.get();
     if (kept && orderHolds(*kept)) {
@@ -159,6 +168,8 @@ void Playheads::advance(std::uint64_t tick, const DisplayObject& stage) {
     }
     pass_ = outer;
     placingPass_ = outerPlacing;
+    pass.turns.clear();
+    spare_ = std::move(storage);
 }
 
 Playheads::Turn Playheads::placeTurn(Pass& pass, std::shared_ptr<MovieClip> clip) {

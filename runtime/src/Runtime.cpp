@@ -239,6 +239,9 @@ void Runtime::unregisterTimer(Timer* timer) {
 }
 
 void Runtime::runTimers() {
+    // Most frames fire none: nothing is copied or sorted for them.
+    auto fires = [&](const auto& p) { return !p.second.expired() && p.first->dueBy(nowMs_); };
+    if (std::none_of(timers_.begin(), timers_.end(), fires)) return;
     auto due = timers_;
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         return a.first->nextDue() < b.first->nextDue();
@@ -266,7 +269,11 @@ void Runtime::runFrameListeners() {
         });
         frameListenersDirty_ = false;
     }
-    auto snapshot = frameListeners_;
+    // A listener may add or remove listeners: the ones of now run, from a copy. The copy's storage
+    // is kept for the next frame (taken out while it is used, should a listener tick the run).
+    std::vector<std::shared_ptr<ListenerRecord>> snapshot;
+    snapshot.swap(listenerSnapshot_);
+    snapshot.assign(frameListeners_.begin(), frameListeners_.end());
     for (auto& r : snapshot) {
         if (r->removed) continue;
         auto owner = r->alive.lock();
@@ -281,9 +288,11 @@ void Runtime::runFrameListeners() {
         r->fn(e);
     }
 
-    auto due = countdowns_;
-    for (auto& c : due) {
-        auto it = std::find_if(countdowns_.begin(), countdowns_.end(), [&](const auto& x) { return x.id == c.id; });
+    // The countdowns of now, by id: what runs may add or cancel some.
+    std::vector<std::size_t> due;
+    for (const auto& c : countdowns_) due.push_back(c.id);
+    for (std::size_t id : due) {
+        auto it = std::find_if(countdowns_.begin(), countdowns_.end(), [&](const auto& x) { return x.id == id; });
         if (it == countdowns_.end()) continue;
         if (it->owner.expired()) {
             countdowns_.erase(it);
@@ -294,6 +303,8 @@ void Runtime::runFrameListeners() {
         countdowns_.erase(it);
         fn();
     }
+    snapshot.clear();
+    if (listenerSnapshot_.capacity() < snapshot.capacity()) listenerSnapshot_.swap(snapshot);
 }
 
 std::size_t Runtime::afterFrames(const Lifetime& owner, int frames, std::function<void()> fn) {

@@ -30,7 +30,7 @@ void Timer::reset() {
 void Timer::fireDue(double nowMs) {
     auto alive = lifetimeToken();
     // Catch up on every tick that fell due in this frame, as a fast timer must.
-    while (running_ && due_ <= nowMs + 1e-6) { // the frame clock adds up in floating point
+    while (dueBy(nowMs)) {
         ++count_;
         due_ += delay > 0 ? delay : 1;
         TimerEvent tick(TimerEvent::TIMER);

@@ -64,13 +64,15 @@ private:
     };
     std::vector<Built> built_;
     std::uint64_t treeAt_ = 0, lookAt_ = 0;
-    // Each object listed whose drawing is not kept (see DisplayObject::drawingKept), as it was digested.
+    // Each object listed whose drawing is not kept (see DisplayObject::drawingKept), as it was digested
+    // (and the version of its drawing, where it tells one).
     struct Open {
         const DisplayObject* object;
         Matrix matrix;
         double alpha;
         std::size_t digest;
         bool drew;
+        std::uint64_t version;
     };
     std::vector<Open> open_;
     // Each object listed with a glow or a darkening, and the box they frame: it takes in hidden parts

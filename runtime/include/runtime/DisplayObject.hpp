@@ -218,6 +218,10 @@ public:
     // Whether what drawContent draws changes only through what counts as a change of look (a move,
     // a new drawing): text, pictures and captions that show a label can change unseen.
     virtual bool drawingKept() const { return false; }
+    // For a drawing that is not kept: a count that moves whenever what drawContent draws changes
+    // (its transform and opacity aside), where the object can tell it cheaply; 0 where it cannot,
+    // and a still frame digests its drawing again.
+    virtual std::uint64_t drawingVersion() const { return 0; }
     // Whether ownBounds() changes only through what tells the holders (a move, a new drawing): a
     // text or a picture that can change unseen is not kept in their boxes.
     virtual bool ownBoundsKept() const { return false; }

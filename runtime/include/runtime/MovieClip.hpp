@@ -106,6 +106,19 @@ public:
     enum class Align { Left, Center, Right } align = Align::Left;
     std::optional<Rect> ownBounds() const override { return Rect{0, 0, width, height}; }
     void drawContent(Renderer& r) const override;
+    std::uint64_t drawingVersion() const override;
+
+private:
+    // What it drew when drawingVersion last looked, and the count of changes seen: a still frame
+    // compares the fields instead of digesting the text again.
+    struct Drawn {
+        std::string text;
+        double width = 0, height = 0, fontSize = 0;
+        std::uint32_t textColor = 0;
+        Align align = Align::Left;
+        std::uint64_t version = 0;
+    };
+    mutable Drawn drawn_;
 };
 
 // Pixels in memory, 0xAARRGGBB.

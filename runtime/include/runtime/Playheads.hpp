@@ -54,6 +54,7 @@ private:
     // Every clip that may advance; the others (stopped, of one frame, taken away) cost a tick nothing.
     std::vector<MovieClip*> running_;
     Pass* pass_ = nullptr;          // the pass of this tick, while it runs
+    std::unique_ptr<Pass> spare_;   // a pass's storage, kept for the next tick's
     std::uint64_t placingPass_ = 0; // that pass, once code changed a tree in it
     // The last pass's order, taken again while no running clip changed and nothing moved them.
     std::unique_ptr<Order> order_;

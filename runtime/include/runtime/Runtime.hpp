@@ -199,6 +199,7 @@ private:
     std::weak_ptr<DisplayObject> overTarget_;
 
     std::vector<std::shared_ptr<ListenerRecord>> frameListeners_;
+    std::vector<std::shared_ptr<ListenerRecord>> listenerSnapshot_; // storage for runFrameListeners
     bool frameListenersDirty_ = false;
     std::vector<std::pair<Timer*, std::weak_ptr<char>>> timers_;
     std::vector<std::pair<Tween*, std::weak_ptr<char>>> tweens_;

@@ -22,6 +22,8 @@ public:
     // Fires due ticks up to the time now (called by the frame loop).
     void fireDue(double nowMs);
     double nextDue() const { return due_; }
+    // Whether it fires at the time now: the frame clock adds up in floating point.
+    bool dueBy(double nowMs) const { return running_ && due_ <= nowMs + 1e-6; }
 
 private:
     bool running_ = false;
