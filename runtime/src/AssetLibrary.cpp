@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,11 +47,13 @@ struct Spaces {
     bool table[256];
     bool endsWord[256];
     bool endsScan[256]; // and a NUL, at which a scan looks whether the line has ended
+    bool lowSpaces = true; // every space is a byte at or below ' ', so that words are looked over eight bytes at once
     Spaces() {
         for (int c = 0; c < 256; ++c) {
             table[c] = std::isspace(c) != 0;
             endsWord[c] = table[c] || c == '"';
             endsScan[c] = endsWord[c] || c == '\0';
+            if (table[c] && c > ' ') lowSpaces = false;
         }
     }
     bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
@@ -61,6 +63,23 @@ struct Spaces {
 // NUL, so a word is scanned without looking for the line's end at every byte.
 std::size_t wordEnd(std::string_view line, std::size_t i, const Spaces& space) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data());
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes of the line at a time, up to the first that may end the word (one at or below
+        // ' ', or a quote): from there the bytes are looked at one by one.
+        constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+        if (space.lowSpaces)
+            while (i + 8 <= line.size()) {
+                std::uint64_t x;
+                std::memcpy(&x, p + i, 8);
+                const std::uint64_t quotes = x ^ (ones * '"');
+                const std::uint64_t stops = ((x - ones * 0x21) & ~x) | ((quotes - ones) & ~quotes);
+                if (stops & highs) {
+                    i += static_cast<std::size_t>(std::countr_zero(stops & highs)) / 8;
+                    break;
+                }
+                i += 8;
+            }
+    }
     for (;;) {
         while (!space.endsScan[p[i]]) ++i;
         if (i >= line.size() || p[i] != 0) return i;
@@ -69,9 +88,13 @@ std::size_t wordEnd(std::string_view line, std::size_t i, const Spaces& space) {
 }
 
 // Splits a line into words; "quoted text" (with \" inside) stays one word; '#' starts a comment.
-// The line lies in a text, followed by its '\n' or by the text's end.
-void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::string>& unquoted, const Spaces& space) {
+// The line lies in a text, followed by its '\n' or by the text's end. A word with quotes is kept
+// without them in `unquoted`, given room for the whole line first, so that it never moves while
+// the line's words are read.
+void tokenize(std::string_view line, std::vector<Token>& out, std::string& unquoted, const Spaces& space) {
     out.clear();
+    unquoted.clear();
+    if (unquoted.capacity() < line.size()) unquoted.reserve(line.size());
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && space(line[i])) ++i;
@@ -85,28 +108,37 @@ void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::st
             out.push_back(t);
             continue;
         }
+        const std::size_t start = unquoted.size();
         bool quoted = false;
-        std::string& text = unquoted.emplace_back();
-        while (i < line.size() && (quoted || !space(line[i]))) {
-            char c = line[i];
-            if (c == '"') {
+        while (i < line.size()) {
+            // The bytes up to the next that means more than itself go over as they are.
+            std::size_t run = i;
+            if (quoted)
+                while (run < line.size() && line[run] != '"' && line[run] != '\\') ++run;
+            else
+                while (run < line.size() && line[run] != '"' && !space(line[run])) ++run;
+            unquoted.append(line.data() + i, run - i);
+            i = run;
+            if (i >= line.size()) break;
+            if (line[i] == '"') {
                 quoted = !quoted;
-            } else if (quoted && c == '\\' && i + 1 < line.size()) {
-                text += line[++i];
+                ++i;
+            } else if (quoted) { // a backslash: the byte after it stands for itself
+                if (i + 1 < line.size()) ++i;
+                unquoted += line[i++];
             } else {
-                text += c;
+                break; // a space ends the word
             }
-            ++i;
         }
         if (quoted) throw ParseError{t.column, "unterminated quote"};
-        t.text = text;
+        t.text = std::string_view(unquoted).substr(start);
         out.push_back(t);
     }
 }
 
 // Most numbers in a library are short decimals ("12", "-3.5"): read as a whole number over a power
 // of ten, both exact, their quotient is the nearest double, as from_chars gives it.
-bool shortDecimal(std::string_view s, double& v) {
+[[gnu::always_inline]] inline bool shortDecimal(std::string_view s, double& v) {
     static constexpr double tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
     const std::size_t first = i;
@@ -164,6 +196,16 @@ double toNumber(std::string_view s, int column) {
 
 // Frame numbers, counts and steps lie in 1-MaxFrames, so that sums of them stay far inside int.
 int toFrame(std::string_view s, int column) {
+    // Most are a few plain digits: their number is exact, and only its range is to be looked at.
+    if (!s.empty() && s.size() <= 9) {
+        int whole = 0;
+        std::size_t i = 0;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) whole = whole * 10 + (s[i] - '0');
+        if (i == s.size()) {
+            if (whole < 1 || whole > AssetLibrary::MaxFrames) notAFrame(s, column, true);
+            return whole;
+        }
+    }
     double v = finiteNumber(s, column);
     if (v != std::floor(v)) notAFrame(s, column, false);
     if (v < 1 || v > AssetLibrary::MaxFrames) notAFrame(s, column, true);
@@ -243,7 +285,11 @@ static_assert(keySlots.distinct, "two option keys share a slot: change keySlot")
 // The known key the word is, or Key::Count.
 inline Key keyOf(std::string_view k) {
     const unsigned char i = keySlots.key[keySlot(k)];
-    return i < KeyCount && keyNames[i] == k ? static_cast<Key>(i) : Key::Count;
+    if (i >= KeyCount || keyNames[i].size() != k.size()) return Key::Count;
+    // Keys are a few letters: compared in place rather than by a call.
+    for (std::size_t at = 0; at < k.size(); ++at)
+        if (keyNames[i][at] != k[at]) return Key::Count;
+    return static_cast<Key>(i);
 }
 
 // The key=value options of a line, from word `from` on; bare words are flags. A key given twice
@@ -265,9 +311,10 @@ struct Options {
         if (!unknown.empty()) unknown.clear();
         for (std::size_t i = from; i < words.size(); ++i) {
             std::string_view word = words[i].text;
-            auto eq = word.find('=');
-            std::string_view key = eq == std::string::npos ? word : word.substr(0, eq);
-            Token value{eq == std::string::npos ? std::string_view() : word.substr(eq + 1), words[i].column};
+            std::size_t eq = 0;
+            while (eq < word.size() && word[eq] != '=') ++eq;
+            std::string_view key = word.substr(0, eq);
+            Token value{eq == word.size() ? std::string_view() : word.substr(eq + 1), words[i].column};
             if (Key k = keyOf(key); k != Key::Count) {
                 tokens[static_cast<std::size_t>(k)] = value;
                 given |= bit(k);
@@ -491,12 +538,11 @@ void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     // Without a size or a box the look is not kept, nor its caption made.
     if (hasLook) {
         if (!o.has(Key::caption)) g.caption = s.labels.empty() ? s.className : s.className + " $label";
-        Placement p;
+        Placement& p = s.placements.emplace_back();
         p.kind = Placement::Kind::Shape;
         p.graphic = std::move(g);
         p.firstFrame = 1;
         p.lastFrame = s.frames;
-        s.placements.push_back(std::move(p));
     }
 }
 
@@ -586,12 +632,13 @@ void readSound(const std::vector<Token>& w, Options& o, AssetLibrary& lib) {
 // frame, blank or a comment: the places a symbol's placements take, made once rather than grown
 // line by line. Every line looked at is the symbol's own, so a library is looked over once; a
 // symbol of very many lines grows past the first few thousand as before.
-std::size_t placementsAhead(std::string_view text, std::size_t next, const Spaces& space) {
+std::size_t placementsAhead(std::string_view text, const std::vector<std::size_t>& ends, std::size_t line,
+                            const Spaces& space) {
     constexpr std::size_t MaxAhead = 4096;
     std::size_t count = 0;
-    while (next < text.size() && count < MaxAhead) {
-        std::size_t end = std::min(text.find('\n', next), text.size());
-        std::size_t i = next;
+    for (; line < ends.size() && count < MaxAhead; ++line) {
+        const std::size_t end = ends[line];
+        std::size_t i = line ? ends[line - 1] + 1 : 0;
         while (i < end && space(text[i])) ++i;
         std::size_t word = i;
         while (word < end && !space(text[word])) ++word;
@@ -599,7 +646,6 @@ std::size_t placementsAhead(std::string_view text, std::size_t next, const Space
         const bool placed = is(head, "child") || is(head, "shape") || is(head, "text");
         if (!placed && !head.empty() && head[0] != '#' && !is(head, "frame")) break;
         count += placed;
-        next = end + 1;
     }
     return count;
 }
@@ -628,19 +674,26 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
     lib->folder = folder.string();
     libraryFolder = folder.lexically_normal().string();
     std::vector<Token> words;
-    std::deque<std::string> unquoted; // the words of the line that held quotes
+    std::string unquoted; // the words of the line that held quotes
     Options options;
     const Spaces space;
-    std::size_t next = 0;
+    // Where each line ends (at its '\n' or the text's end), found once for the lines and for the
+    // look ahead at a symbol's placements.
+    std::vector<std::size_t> ends;
+    ends.reserve(text.size() / 32 + 1);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        ends.push_back(end);
+        at = end + 1;
+    }
     int lineNo = 0;
     std::shared_ptr<Symbol> current;
+    const auto file = std::make_shared<const std::string>(fileName);
     try {
-        while (next < text.size()) {
-            std::size_t end = std::min(text.find('\n', next), text.size());
-            std::string_view line(text.data() + next, end - next);
-            next = end + 1;
+        for (std::size_t n = 0; n < ends.size(); ++n) {
+            const std::size_t start = n ? ends[n - 1] + 1 : 0;
+            std::string_view line(text.data() + start, ends[n] - start);
             ++lineNo;
-            if (!unquoted.empty()) unquoted.clear();
             tokenize(line, words, unquoted, space);
             if (words.empty()) continue;
             std::string_view head = words[0].text;
@@ -649,9 +702,10 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
                 lib->name = words[1].text;
             } else if (is(head, "symbol")) {
                 current = std::make_shared<Symbol>();
-                current->placements.reserve(placementsAhead(text, next, space));
+                // With room for the symbol's own look, which its header may place first.
+                current->placements.reserve(placementsAhead(text, ends, n + 1, space) + 1);
                 current->line = lineNo;
-                current->file = fileName;
+                current->file = file;
                 readSymbolHeader(words, options, *current);
                 current->library = lib->name;
                 // Entered once, from its first line: the lines after it fill it in where it is.
@@ -715,7 +769,7 @@ std::string AssetLibrary::checkStructure() const {
     std::vector<std::pair<const Symbol*, const Placement*>> path;
     std::string error;
 
-    std::function<long long(const Symbol&)> visit = [&](const Symbol& s) -> long long {
+    auto visit = [&](auto& visit, const Symbol& s) -> long long {
         Entry& self = entryOf(&s);
         self.seen = true;
         self.visit = Visit{};
@@ -727,7 +781,7 @@ std::string AssetLibrary::checkStructure() const {
                 const Entry& sub = entryOf(it->second.get());
                 path.emplace_back(&s, &p);
                 if (path.size() > MaxDepth) {
-                    error = s.file + ":" + std::to_string(p.line) + ":1: symbols nest deeper than " +
+                    error = *s.file + ":" + std::to_string(p.line) + ":1: symbols nest deeper than " +
                             std::to_string(MaxDepth) + " levels";
                     return -1;
                 }
@@ -738,16 +792,16 @@ std::string AssetLibrary::checkStructure() const {
                         in = in || sym->className == p.className;
                         if (in) cycle += sym->className + " -> ";
                     }
-                    error = s.file + ":" + std::to_string(p.line) + ":1: symbol cycle " + cycle + p.className;
+                    error = *s.file + ":" + std::to_string(p.line) + ":1: symbol cycle " + cycle + p.className;
                     return -1;
                 }
-                child = sub.seen ? sub.visit.made : visit(*sub.symbol);
+                child = sub.seen ? sub.visit.made : visit(visit, *sub.symbol);
                 path.pop_back();
                 if (child < 0) return -1;
             }
             count += child;
             if (count > MaxObjects) {
-                error = s.file + ":" + std::to_string(s.line) + ":1: symbol '" + s.className + "' makes more than " +
+                error = *s.file + ":" + std::to_string(s.line) + ":1: symbol '" + s.className + "' makes more than " +
                         std::to_string(MaxObjects) + " objects";
                 return -1;
             }
@@ -756,7 +810,7 @@ std::string AssetLibrary::checkStructure() const {
         return count;
     };
     for (const Named& n : ordered)
-        if (!entryOf(n.symbol).seen && visit(*n.symbol) < 0) return error;
+        if (!entryOf(n.symbol).seen && visit(visit, *n.symbol) < 0) return error;
     return "";
 }
 
