@@ -472,7 +472,7 @@ void setLabel(std::map<int, std::string>& labels, int frame, std::string_view la
 
 void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     if (w.size() < 2) throw ParseError{w[0].column, "symbol needs a class name"};
-    s.className = w[1].text;
+    s.className = std::string(w[1].text);
     o.read(w, 2);
     if (auto t = o.get(Key::frames)) s.frames = toFrame(t->text, t->column);
     int each = 0;
@@ -554,8 +554,8 @@ void readChildLine(const std::vector<Token>& w, Options& o, Symbol& s, int line)
     if (is(kind, "child")) {
         if (w.size() < 3) throw ParseError{w[0].column, "child NAME CLASS expected"};
         p.kind = Placement::Kind::Child;
-        p.name = is(w[1].text, "-") ? "" : w[1].text;
-        p.className = w[2].text;
+        if (!is(w[1].text, "-")) p.name = std::string(w[1].text);
+        p.className = std::string(w[2].text);
         o.read(w, 3);
     } else if (is(kind, "shape")) {
         if (w.size() < 6) throw ParseError{w[0].column, "shape KIND X Y W H expected"};
@@ -567,7 +567,7 @@ void readChildLine(const std::vector<Token>& w, Options& o, Symbol& s, int line)
     } else {
         if (w.size() < 6) throw ParseError{w[0].column, "text NAME X Y W H expected"};
         p.kind = Placement::Kind::Text;
-        p.name = is(w[1].text, "-") ? "" : w[1].text;
+        if (!is(w[1].text, "-")) p.name = std::string(w[1].text);
         Graphic box;
         readBox(w, 2, box);
         p.x = box.x;
