@@ -3,17 +3,18 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace rt {
 
@@ -30,10 +31,14 @@ struct ParseError {
     std::string what;
 };
 
-// Whether a word is the keyword. The keyword's length is known where it is named, so the two are
-// compared in place rather than by a call, on every line for its kind.
-bool is(std::string_view word, std::string_view keyword) {
-    return word.size() == keyword.size() && std::memcmp(word.data(), keyword.data(), keyword.size()) == 0;
+// Whether a word is the keyword, compared byte by byte in place: the keyword's length is known
+// where it is named, and it is asked on every line for its kind.
+template <std::size_t N>
+[[gnu::always_inline]] inline bool is(std::string_view word, const char (&keyword)[N]) {
+    if (word.size() != N - 1) return false;
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (word[i] != keyword[i]) return false;
+    return true;
 }
 
 // Which bytes the C library counts as spaces now, asked once a library rather than once a byte;
@@ -42,11 +47,13 @@ struct Spaces {
     bool table[256];
     bool endsWord[256];
     bool endsScan[256]; // and a NUL, at which a scan looks whether the line has ended
+    bool lowSpaces = true; // every space is a byte at or below ' ', so that words are looked over eight bytes at once
     Spaces() {
         for (int c = 0; c < 256; ++c) {
             table[c] = std::isspace(c) != 0;
             endsWord[c] = table[c] || c == '"';
             endsScan[c] = endsWord[c] || c == '\0';
+            if (table[c] && c > ' ') lowSpaces = false;
         }
     }
     bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
@@ -56,6 +63,23 @@ struct Spaces {
 // NUL, so a word is scanned without looking for the line's end at every byte.
 std::size_t wordEnd(std::string_view line, std::size_t i, const Spaces& space) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(line.data());
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes of the line at a time, up to the first that may end the word (one at or below
+        // ' ', or a quote): from there the bytes are looked at one by one.
+        constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+        if (space.lowSpaces)
+            while (i + 8 <= line.size()) {
+                std::uint64_t x;
+                std::memcpy(&x, p + i, 8);
+                const std::uint64_t quotes = x ^ (ones * '"');
+                const std::uint64_t stops = ((x - ones * 0x21) & ~x) | ((quotes - ones) & ~quotes);
+                if (stops & highs) {
+                    i += static_cast<std::size_t>(std::countr_zero(stops & highs)) / 8;
+                    break;
+                }
+                i += 8;
+            }
+    }
     for (;;) {
         while (!space.endsScan[p[i]]) ++i;
         if (i >= line.size() || p[i] != 0) return i;
@@ -64,9 +88,13 @@ std::size_t wordEnd(std::string_view line, std::size_t i, const Spaces& space) {
 }
 
 // Splits a line into words; "quoted text" (with \" inside) stays one word; '#' starts a comment.
-// The line lies in a text, followed by its '\n' or by the text's end.
-void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::string>& unquoted, const Spaces& space) {
+// The line lies in a text, followed by its '\n' or by the text's end. A word with quotes is kept
+// without them in `unquoted`, given room for the whole line first, so that it never moves while
+// the line's words are read.
+void tokenize(std::string_view line, std::vector<Token>& out, std::string& unquoted, const Spaces& space) {
     out.clear();
+    unquoted.clear();
+    if (unquoted.capacity() < line.size()) unquoted.reserve(line.size());
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && space(line[i])) ++i;
@@ -80,28 +108,37 @@ void tokenize(std::string_view line, std::vector<Token>& out, std::deque<std::st
             out.push_back(t);
             continue;
         }
+        const std::size_t start = unquoted.size();
         bool quoted = false;
-        std::string& text = unquoted.emplace_back();
-        while (i < line.size() && (quoted || !space(line[i]))) {
-            char c = line[i];
-            if (c == '"') {
+        while (i < line.size()) {
+            // The bytes up to the next that means more than itself go over as they are.
+            std::size_t run = i;
+            if (quoted)
+                while (run < line.size() && line[run] != '"' && line[run] != '\\') ++run;
+            else
+                while (run < line.size() && line[run] != '"' && !space(line[run])) ++run;
+            unquoted.append(line.data() + i, run - i);
+            i = run;
+            if (i >= line.size()) break;
+            if (line[i] == '"') {
                 quoted = !quoted;
-            } else if (quoted && c == '\\' && i + 1 < line.size()) {
-                text += line[++i];
+                ++i;
+            } else if (quoted) { // a backslash: the byte after it stands for itself
+                if (i + 1 < line.size()) ++i;
+                unquoted += line[i++];
             } else {
-                text += c;
+                break; // a space ends the word
             }
-            ++i;
         }
         if (quoted) throw ParseError{t.column, "unterminated quote"};
-        t.text = text;
+        t.text = std::string_view(unquoted).substr(start);
         out.push_back(t);
     }
 }
 
 // Most numbers in a library are short decimals ("12", "-3.5"): read as a whole number over a power
 // of ten, both exact, their quotient is the nearest double, as from_chars gives it.
-bool shortDecimal(std::string_view s, double& v) {
+[[gnu::always_inline]] inline bool shortDecimal(std::string_view s, double& v) {
     static constexpr double tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
     const std::size_t first = i;
@@ -159,6 +196,16 @@ double toNumber(std::string_view s, int column) {
 
 // Frame numbers, counts and steps lie in 1-MaxFrames, so that sums of them stay far inside int.
 int toFrame(std::string_view s, int column) {
+    // Most are a few plain digits: their number is exact, and only its range is to be looked at.
+    if (!s.empty() && s.size() <= 9) {
+        int whole = 0;
+        std::size_t i = 0;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) whole = whole * 10 + (s[i] - '0');
+        if (i == s.size()) {
+            if (whole < 1 || whole > AssetLibrary::MaxFrames) notAFrame(s, column, true);
+            return whole;
+        }
+    }
     double v = finiteNumber(s, column);
     if (v != std::floor(v)) notAFrame(s, column, false);
     if (v < 1 || v > AssetLibrary::MaxFrames) notAFrame(s, column, true);
@@ -198,71 +245,116 @@ bool splitInto(std::string_view s, char sep, std::array<std::string_view, N>& pa
     return n == N;
 }
 
-// The key=value options of a line, from word `from` on; bare words are flags. A line has a few,
-// so they are looked up in order; a key given twice keeps its last value. A parse keeps one and
-// reads each line's into it, so that its places are neither made nor copied line by line.
+// The option keys any line knows. A line's options are read once into the place of their key,
+// so that each is then asked for by its key without a search.
+enum class Key : unsigned char {
+    frames, each, labels, stop, passive, stops, size, box, center, shape, fill, line, caption, font,
+    textcolor, picture, opacity, x, y, at, scale, scaleX, scaleY, rotation, alpha, hidden, text,
+    color, align, sound, file, ms, tone, voice, Count
+};
+constexpr std::string_view keyNames[] = {
+    "frames", "each", "labels", "stop", "passive", "stops", "size", "box", "center", "shape", "fill", "line",
+    "caption", "font", "textcolor", "picture", "opacity", "x", "y", "at", "scale", "scaleX", "scaleY",
+    "rotation", "alpha", "hidden", "text", "color", "align", "sound", "file", "ms", "tone", "voice"};
+constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);
+static_assert(std::size(keyNames) == KeyCount && KeyCount <= 64);
+
+// A key's slot in a table of 128, from its length and three of its letters: no two known keys
+// share one (checked below), so a word's key is found with one look and one comparison.
+constexpr unsigned keySlot(std::string_view k) {
+    if (k.empty()) return 0;
+    const unsigned second = k.size() > 1 ? static_cast<unsigned char>(k[1]) : 0u;
+    return (static_cast<unsigned>(k.size()) * 2 + static_cast<unsigned char>(k[0]) * 5u + second * 3u +
+            static_cast<unsigned char>(k.back())) & 127u;
+}
+struct KeySlots {
+    unsigned char key[128];
+    bool distinct = true;
+    constexpr KeySlots() : key{} {
+        for (auto& k : key) k = static_cast<unsigned char>(Key::Count);
+        for (std::size_t i = 0; i < KeyCount; ++i) {
+            unsigned slot = keySlot(keyNames[i]);
+            if (key[slot] != static_cast<unsigned char>(Key::Count)) distinct = false;
+            key[slot] = static_cast<unsigned char>(i);
+        }
+    }
+};
+constexpr KeySlots keySlots;
+static_assert(keySlots.distinct, "two option keys share a slot: change keySlot");
+
+// The known key the word is, or Key::Count.
+inline Key keyOf(std::string_view k) {
+    const unsigned char i = keySlots.key[keySlot(k)];
+    if (i >= KeyCount || keyNames[i].size() != k.size()) return Key::Count;
+    // Keys are a few letters: compared in place rather than by a call.
+    for (std::size_t at = 0; at < k.size(); ++at)
+        if (keyNames[i][at] != k[at]) return Key::Count;
+    return static_cast<Key>(i);
+}
+
+// The key=value options of a line, from word `from` on; bare words are flags. A key given twice
+// keeps its last value. A parse keeps one and reads each line's into it, so that its places are
+// neither made nor copied line by line.
 struct Options {
     struct Value {
         std::string_view key;
         Token token;
-        bool used = false;
     };
-    // A line's few options sit in place; a line of many goes on in the vector.
-    static constexpr std::size_t Inline = 12;
-    std::array<Value, Inline> first;
-    std::size_t count = 0;
-    std::vector<Value> more;
-    // A bit for each first letter, last letter and length the keys have: a line is asked for many
-    // keys it does not have ("scale" beside "scaleX", "alpha" beside "at"), and most of those are
-    // turned away by it where they are asked for, without a call.
-    std::uint64_t starts = 0;
-    static std::uint64_t startBit(std::string_view k) {
-        if (k.empty()) return 1;
-        const unsigned mix = static_cast<unsigned char>(k.front()) + static_cast<unsigned char>(k.back()) +
-                             static_cast<unsigned>(k.size()) * 21u;
-        return std::uint64_t{1} << (mix & 63u);
-    }
-    Value& at(std::size_t i) { return i < Inline ? first[i] : more[i - Inline]; }
-    const Value& at(std::size_t i) const { return i < Inline ? first[i] : more[i - Inline]; }
-    void add(Value v) {
-        starts |= startBit(v.key);
-        if (count < Inline) first[count] = v;
-        else more.push_back(v);
-        ++count;
-    }
-    [[gnu::always_inline]] Value* find(std::string_view k) { return starts & startBit(k) ? lookFor(k) : nullptr; }
-    [[gnu::noinline]] Value* lookFor(std::string_view k) {
-        for (std::size_t i = 0; i < count; ++i)
-            if (is(at(i).key, k)) return &at(i);
-        return nullptr;
-    }
+    std::array<Token, KeyCount> tokens;
+    std::uint64_t given = 0; // the known keys the line has
+    std::uint64_t used = 0;  // those asked for
+    std::vector<Value> unknown; // keys no line knows, each once
+    static std::uint64_t bit(Key k) { return std::uint64_t{1} << static_cast<unsigned>(k); }
+
     void read(const std::vector<Token>& words, std::size_t from) {
-        count = 0;
-        starts = 0;
-        more.clear();
+        given = used = 0;
+        if (!unknown.empty()) unknown.clear();
         for (std::size_t i = from; i < words.size(); ++i) {
             std::string_view word = words[i].text;
-            auto eq = word.find('=');
-            std::string_view key = eq == std::string::npos ? word : word.substr(0, eq);
-            Token value{eq == std::string::npos ? std::string_view() : word.substr(eq + 1), words[i].column};
-            if (auto* v = find(key)) v->token = value;
-            else add({key, value});
+            std::size_t eq = 0;
+            while (eq < word.size() && word[eq] != '=') ++eq;
+            std::string_view key = word.substr(0, eq);
+            Token value{eq == word.size() ? std::string_view() : word.substr(eq + 1), words[i].column};
+            if (Key k = keyOf(key); k != Key::Count) {
+                tokens[static_cast<std::size_t>(k)] = value;
+                given |= bit(k);
+            } else {
+                addUnknown(key, value);
+            }
         }
     }
-    [[gnu::always_inline]] bool has(std::string_view k) { return find(k) != nullptr; }
-    [[gnu::always_inline]] const Token* get(std::string_view k) { return starts & startBit(k) ? take(k) : nullptr; }
-    [[gnu::noinline]] const Token* take(std::string_view k) {
-        Value* v = lookFor(k);
-        if (!v) return nullptr;
-        v->used = true;
-        return &v->token;
+    [[gnu::noinline]] void addUnknown(std::string_view key, Token value) {
+        for (Value& v : unknown)
+            if (v.key == key) {
+                v.token = value;
+                return;
+            }
+        unknown.push_back({key, value});
+    }
+    bool has(Key k) const { return given & bit(k); }
+    const Token* get(Key k) {
+        if (!(given & bit(k))) return nullptr;
+        used |= bit(k);
+        return &tokens[static_cast<std::size_t>(k)];
     }
     // The first unknown option in name order is the one named.
     void checkAllUsed() const {
-        const Value* unknown = nullptr;
-        for (std::size_t i = 0; i < count; ++i)
-            if (const Value& v = at(i); !v.used && (!unknown || v.key < unknown->key)) unknown = &v;
-        if (unknown) throw ParseError{unknown->token.column, "unknown option '" + std::string(unknown->key) + "'"};
+        if (given == used && unknown.empty()) return;
+        reportUnused();
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void reportUnused() const {
+        std::string_view name;
+        const Token* at = nullptr;
+        auto consider = [&](std::string_view key, const Token& token) {
+            if (!at || key < name) {
+                name = key;
+                at = &token;
+            }
+        };
+        for (std::size_t i = 0; i < KeyCount; ++i)
+            if ((given & ~used) >> i & 1) consider(keyNames[i], tokens[i]);
+        for (const Value& v : unknown) consider(v.key, v.token);
+        throw ParseError{at->column, "unknown option '" + std::string(name) + "'"};
     }
 };
 
@@ -309,23 +401,23 @@ thread_local std::string libraryFolder;
 
 // Reads the look options shared by symbols and shapes.
 void readLook(Options& o, Graphic& g) {
-    if (auto t = o.get("fill")) g.fill = toColour(t->text, t->column);
-    if (auto t = o.get("line")) g.line = toColour(t->text, t->column);
-    if (auto t = o.get("caption")) g.caption = std::string(t->text);
-    if (auto t = o.get("font")) g.fontSize = toNumber(t->text, t->column);
-    if (auto t = o.get("textcolor")) g.textColor = toColour(t->text, t->column);
-    if (auto t = o.get("picture")) {
+    if (auto t = o.get(Key::fill)) g.fill = toColour(t->text, t->column);
+    if (auto t = o.get(Key::line)) g.line = toColour(t->text, t->column);
+    if (auto t = o.get(Key::caption)) g.caption = std::string(t->text);
+    if (auto t = o.get(Key::font)) g.fontSize = toNumber(t->text, t->column);
+    if (auto t = o.get(Key::textcolor)) g.textColor = toColour(t->text, t->column);
+    if (auto t = o.get(Key::picture)) {
         if (t->text.empty()) throw ParseError{t->column, "picture=FILE expected"};
         g.picture = joinNormal(libraryFolder, t->text);
     }
-    if (auto t = o.get("opacity")) g.fillAlpha = toNumber(t->text, t->column);
+    if (auto t = o.get(Key::opacity)) g.fillAlpha = toNumber(t->text, t->column);
 }
 
 // "frames=A-B", "frames=A", "frames=A-" or "frames=label" (the label's stretch).
 void readSpan(Options& o, const Symbol& s, Placement& p) {
     p.firstFrame = 1;
     p.lastFrame = s.frames;
-    auto t = o.get("frames");
+    auto t = o.get(Key::frames);
     if (!t) return;
     std::string_view v = t->text;
     if (!v.empty() && std::isdigit(static_cast<unsigned char>(v[0]))) {
@@ -348,20 +440,20 @@ void readSpan(Options& o, const Symbol& s, Placement& p) {
 }
 
 void readPlacement(Options& o, Placement& p) {
-    if (auto t = o.get("x")) p.x = toNumber(t->text, t->column);
-    if (auto t = o.get("y")) p.y = toNumber(t->text, t->column);
-    if (auto t = o.get("at")) {
+    if (auto t = o.get(Key::x)) p.x = toNumber(t->text, t->column);
+    if (auto t = o.get(Key::y)) p.y = toNumber(t->text, t->column);
+    if (auto t = o.get(Key::at)) {
         std::array<std::string_view, 2> xy;
         if (!splitInto(t->text, ',', xy)) throw ParseError{t->column, "at=X,Y expected"};
         p.x = toNumber(xy[0], t->column);
         p.y = toNumber(xy[1], t->column);
     }
-    if (auto t = o.get("scale")) p.scaleX = p.scaleY = toNumber(t->text, t->column);
-    if (auto t = o.get("scaleX")) p.scaleX = toNumber(t->text, t->column);
-    if (auto t = o.get("scaleY")) p.scaleY = toNumber(t->text, t->column);
-    if (auto t = o.get("rotation")) p.turn = Turn::of(toNumber(t->text, t->column));
-    if (auto t = o.get("alpha")) p.alpha = toNumber(t->text, t->column);
-    if (o.get("hidden")) p.visible = false;
+    if (auto t = o.get(Key::scale)) p.scaleX = p.scaleY = toNumber(t->text, t->column);
+    if (auto t = o.get(Key::scaleX)) p.scaleX = toNumber(t->text, t->column);
+    if (auto t = o.get(Key::scaleY)) p.scaleY = toNumber(t->text, t->column);
+    if (auto t = o.get(Key::rotation)) p.turn = Turn::of(toNumber(t->text, t->column));
+    if (auto t = o.get(Key::alpha)) p.alpha = toNumber(t->text, t->column);
+    if (o.get(Key::hidden)) p.visible = false;
 }
 
 void readBox(const std::vector<Token>& w, std::size_t at, Graphic& g) {
@@ -380,12 +472,12 @@ void setLabel(std::map<int, std::string>& labels, int frame, std::string_view la
 
 void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     if (w.size() < 2) throw ParseError{w[0].column, "symbol needs a class name"};
-    s.className = w[1].text;
+    s.className = std::string(w[1].text);
     o.read(w, 2);
-    if (auto t = o.get("frames")) s.frames = toFrame(t->text, t->column);
+    if (auto t = o.get(Key::frames)) s.frames = toFrame(t->text, t->column);
     int each = 0;
-    if (auto t = o.get("each")) each = toFrame(t->text, t->column);
-    if (auto t = o.get("labels")) {
+    if (auto t = o.get(Key::each)) each = toFrame(t->text, t->column);
+    if (auto t = o.get(Key::labels)) {
         std::size_t k = 0;
         eachPart(t->text, ',', [&](std::string_view part) {
             auto colon = part.find(':');
@@ -400,14 +492,14 @@ void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
             }
             ++k;
         });
-        if (!o.has("frames") && !s.labels.empty()) {
+        if (!o.has(Key::frames) && !s.labels.empty()) {
             int last = s.labels.rbegin()->first;
             s.frames = std::max(s.frames, last + (each > 0 ? each : 1) - 1);
         }
     }
-    if (o.get("stop")) s.stops.insert(1);
-    if (o.get("passive")) s.passive = true;
-    if (auto t = o.get("stops"))
+    if (o.get(Key::stop)) s.stops.insert(1);
+    if (o.get(Key::passive)) s.passive = true;
+    if (auto t = o.get(Key::stops))
         eachPart(t->text, ',', [&](std::string_view f) { s.stops.insert(s.stops.end(), toFrame(f, t->column)); });
     if (s.frames > AssetLibrary::MaxFrames)
         throw ParseError{w[1].column, "more than " + std::to_string(AssetLibrary::MaxFrames) + " frames"};
@@ -419,14 +511,14 @@ void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     // The symbol's own look, shown on every frame, lowest.
     Graphic g;
     bool hasLook = false;
-    if (auto t = o.get("size")) {
+    if (auto t = o.get(Key::size)) {
         std::array<std::string_view, 2> wh;
         if (!splitInto(t->text, 'x', wh)) throw ParseError{t->column, "size=WxH expected"};
         g.width = toNumber(wh[0], t->column);
         g.height = toNumber(wh[1], t->column);
         hasLook = true;
     }
-    if (auto t = o.get("box")) {
+    if (auto t = o.get(Key::box)) {
         std::array<std::string_view, 4> b;
         if (!splitInto(t->text, ',', b)) throw ParseError{t->column, "box=X,Y,W,H expected"};
         g.x = toNumber(b[0], t->column);
@@ -435,23 +527,22 @@ void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
         g.height = toNumber(b[3], t->column);
         hasLook = true;
     }
-    if (o.get("center")) {
+    if (o.get(Key::center)) {
         g.x = -g.width / 2;
         g.y = -g.height / 2;
     }
     g.shape = Graphic::Shape::Rect;
-    if (auto t = o.get("shape")) g.shape = shapeKind(t->text, t->column);
+    if (auto t = o.get(Key::shape)) g.shape = shapeKind(t->text, t->column);
     readLook(o, g);
     o.checkAllUsed();
     // Without a size or a box the look is not kept, nor its caption made.
     if (hasLook) {
-        if (!o.has("caption")) g.caption = s.labels.empty() ? s.className : s.className + " $label";
-        Placement p;
+        if (!o.has(Key::caption)) g.caption = s.labels.empty() ? s.className : s.className + " $label";
+        Placement& p = s.placements.emplace_back();
         p.kind = Placement::Kind::Shape;
         p.graphic = std::move(g);
         p.firstFrame = 1;
         p.lastFrame = s.frames;
-        s.placements.push_back(std::move(p));
     }
 }
 
@@ -463,8 +554,8 @@ void readChildLine(const std::vector<Token>& w, Options& o, Symbol& s, int line)
     if (is(kind, "child")) {
         if (w.size() < 3) throw ParseError{w[0].column, "child NAME CLASS expected"};
         p.kind = Placement::Kind::Child;
-        p.name = is(w[1].text, "-") ? "" : w[1].text;
-        p.className = w[2].text;
+        if (!is(w[1].text, "-")) p.name = std::string(w[1].text);
+        p.className = std::string(w[2].text);
         o.read(w, 3);
     } else if (is(kind, "shape")) {
         if (w.size() < 6) throw ParseError{w[0].column, "shape KIND X Y W H expected"};
@@ -476,7 +567,7 @@ void readChildLine(const std::vector<Token>& w, Options& o, Symbol& s, int line)
     } else {
         if (w.size() < 6) throw ParseError{w[0].column, "text NAME X Y W H expected"};
         p.kind = Placement::Kind::Text;
-        p.name = is(w[1].text, "-") ? "" : w[1].text;
+        if (!is(w[1].text, "-")) p.name = std::string(w[1].text);
         Graphic box;
         readBox(w, 2, box);
         p.x = box.x;
@@ -484,10 +575,10 @@ void readChildLine(const std::vector<Token>& w, Options& o, Symbol& s, int line)
         p.width = box.width;
         p.height = box.height;
         o.read(w, 6);
-        if (auto t = o.get("text")) p.text = t->text;
-        if (auto t = o.get("font")) p.fontSize = toNumber(t->text, t->column);
-        if (auto t = o.get("color")) p.textColor = toColour(t->text, t->column);
-        if (auto t = o.get("align")) {
+        if (auto t = o.get(Key::text)) p.text = t->text;
+        if (auto t = o.get(Key::font)) p.fontSize = toNumber(t->text, t->column);
+        if (auto t = o.get(Key::color)) p.textColor = toColour(t->text, t->column);
+        if (auto t = o.get(Key::align)) {
             if (t->text == "left") p.align = 0;
             else if (t->text == "center") p.align = 1;
             else if (t->text == "right") p.align = 2;
@@ -495,7 +586,7 @@ void readChildLine(const std::vector<Token>& w, Options& o, Symbol& s, int line)
         }
     }
     if (!is(kind, "text")) readPlacement(o, p);
-    else if (o.get("hidden")) p.visible = false;
+    else if (o.get(Key::hidden)) p.visible = false;
     readSpan(o, s, p);
     o.checkAllUsed();
 }
@@ -514,7 +605,7 @@ void readFrameLine(const std::vector<Token>& w, Options& o, Symbol& s) {
     }
     if (frame > s.frames) throw ParseError{at.column, "frame " + std::string(at.text) + " outside 1-" + std::to_string(s.frames)};
     o.read(w, 2);
-    auto t = o.get("sound");
+    auto t = o.get(Key::sound);
     if (!t || t->text.empty()) throw ParseError{w[0].column, "sound=CLASS expected"};
     o.checkAllUsed();
     if (!s.sounds.emplace(frame, t->text).second)
@@ -526,10 +617,10 @@ void readSound(const std::vector<Token>& w, Options& o, AssetLibrary& lib) {
     SoundAsset a;
     a.className = w[1].text;
     o.read(w, 2);
-    if (auto t = o.get("file")) a.file = t->text;
-    if (auto t = o.get("ms")) a.milliseconds = toNumber(t->text, t->column);
-    if (auto t = o.get("tone")) a.toneHz = toNumber(t->text, t->column);
-    if (o.get("voice")) a.voice = true;
+    if (auto t = o.get(Key::file)) a.file = t->text;
+    if (auto t = o.get(Key::ms)) a.milliseconds = toNumber(t->text, t->column);
+    if (auto t = o.get(Key::tone)) a.toneHz = toNumber(t->text, t->column);
+    if (o.get(Key::voice)) a.voice = true;
     o.checkAllUsed();
     // Looked up once, and the sound moved in.
     auto [at, added] = lib.sounds.try_emplace(a.className);
@@ -541,12 +632,13 @@ void readSound(const std::vector<Token>& w, Options& o, AssetLibrary& lib) {
 // frame, blank or a comment: the places a symbol's placements take, made once rather than grown
 // line by line. Every line looked at is the symbol's own, so a library is looked over once; a
 // symbol of very many lines grows past the first few thousand as before.
-std::size_t placementsAhead(std::string_view text, std::size_t next, const Spaces& space) {
+std::size_t placementsAhead(std::string_view text, const std::vector<std::size_t>& ends, std::size_t line,
+                            const Spaces& space) {
     constexpr std::size_t MaxAhead = 4096;
     std::size_t count = 0;
-    while (next < text.size() && count < MaxAhead) {
-        std::size_t end = std::min(text.find('\n', next), text.size());
-        std::size_t i = next;
+    for (; line < ends.size() && count < MaxAhead; ++line) {
+        const std::size_t end = ends[line];
+        std::size_t i = line ? ends[line - 1] + 1 : 0;
         while (i < end && space(text[i])) ++i;
         std::size_t word = i;
         while (word < end && !space(text[word])) ++word;
@@ -554,7 +646,6 @@ std::size_t placementsAhead(std::string_view text, std::size_t next, const Space
         const bool placed = is(head, "child") || is(head, "shape") || is(head, "text");
         if (!placed && !head.empty() && head[0] != '#' && !is(head, "frame")) break;
         count += placed;
-        next = end + 1;
     }
     return count;
 }
@@ -583,19 +674,26 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
     lib->folder = folder.string();
     libraryFolder = folder.lexically_normal().string();
     std::vector<Token> words;
-    std::deque<std::string> unquoted; // the words of the line that held quotes
+    std::string unquoted; // the words of the line that held quotes
     Options options;
     const Spaces space;
-    std::size_t next = 0;
+    // Where each line ends (at its '\n' or the text's end), found once for the lines and for the
+    // look ahead at a symbol's placements.
+    std::vector<std::size_t> ends;
+    ends.reserve(text.size() / 32 + 1);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        ends.push_back(end);
+        at = end + 1;
+    }
     int lineNo = 0;
     std::shared_ptr<Symbol> current;
+    const auto file = std::make_shared<const std::string>(fileName);
     try {
-        while (next < text.size()) {
-            std::size_t end = std::min(text.find('\n', next), text.size());
-            std::string_view line(text.data() + next, end - next);
-            next = end + 1;
+        for (std::size_t n = 0; n < ends.size(); ++n) {
+            const std::size_t start = n ? ends[n - 1] + 1 : 0;
+            std::string_view line(text.data() + start, ends[n] - start);
             ++lineNo;
-            if (!unquoted.empty()) unquoted.clear();
             tokenize(line, words, unquoted, space);
             if (words.empty()) continue;
             std::string_view head = words[0].text;
@@ -604,9 +702,10 @@ std::shared_ptr<AssetLibrary> AssetLibrary::parse(const std::string& text, const
                 lib->name = words[1].text;
             } else if (is(head, "symbol")) {
                 current = std::make_shared<Symbol>();
-                current->placements.reserve(placementsAhead(text, next, space));
+                // With room for the symbol's own look, which its header may place first.
+                current->placements.reserve(placementsAhead(text, ends, n + 1, space) + 1);
                 current->line = lineNo;
-                current->file = fileName;
+                current->file = file;
                 readSymbolHeader(words, options, *current);
                 current->library = lib->name;
                 // Entered once, from its first line: the lines after it fill it in where it is.
@@ -670,7 +769,7 @@ std::string AssetLibrary::checkStructure() const {
     std::vector<std::pair<const Symbol*, const Placement*>> path;
     std::string error;
 
-    std::function<long long(const Symbol&)> visit = [&](const Symbol& s) -> long long {
+    auto visit = [&](auto& visit, const Symbol& s) -> long long {
         Entry& self = entryOf(&s);
         self.seen = true;
         self.visit = Visit{};
@@ -682,7 +781,7 @@ std::string AssetLibrary::checkStructure() const {
                 const Entry& sub = entryOf(it->second.get());
                 path.emplace_back(&s, &p);
                 if (path.size() > MaxDepth) {
-                    error = s.file + ":" + std::to_string(p.line) + ":1: symbols nest deeper than " +
+                    error = *s.file + ":" + std::to_string(p.line) + ":1: symbols nest deeper than " +
                             std::to_string(MaxDepth) + " levels";
                     return -1;
                 }
@@ -693,16 +792,16 @@ std::string AssetLibrary::checkStructure() const {
                         in = in || sym->className == p.className;
                         if (in) cycle += sym->className + " -> ";
                     }
-                    error = s.file + ":" + std::to_string(p.line) + ":1: symbol cycle " + cycle + p.className;
+                    error = *s.file + ":" + std::to_string(p.line) + ":1: symbol cycle " + cycle + p.className;
                     return -1;
                 }
-                child = sub.seen ? sub.visit.made : visit(*sub.symbol);
+                child = sub.seen ? sub.visit.made : visit(visit, *sub.symbol);
                 path.pop_back();
                 if (child < 0) return -1;
             }
             count += child;
             if (count > MaxObjects) {
-                error = s.file + ":" + std::to_string(s.line) + ":1: symbol '" + s.className + "' makes more than " +
+                error = *s.file + ":" + std::to_string(s.line) + ":1: symbol '" + s.className + "' makes more than " +
                         std::to_string(MaxObjects) + " objects";
                 return -1;
             }
@@ -711,22 +810,25 @@ std::string AssetLibrary::checkStructure() const {
         return count;
     };
     for (const Named& n : ordered)
-        if (!entryOf(n.symbol).seen && visit(*n.symbol) < 0) return error;
+        if (!entryOf(n.symbol).seen && visit(visit, *n.symbol) < 0) return error;
     return "";
 }
 
 std::vector<std::string> AssetLibrary::pictureFiles() const {
-    // Many shapes show the same few pictures: the names are sorted where they lie and copied once.
+    // Many shapes show the same few pictures: each name is kept once where it lies, then the few
+    // are put in order and copied.
+    std::unordered_set<std::string_view> seen;
     std::vector<const std::string*> named;
-    std::size_t placed = 0;
-    for (const auto& [name, symbol] : symbols) placed += symbol->placements.size();
-    named.reserve(placed);
+    const std::string* last = nullptr;
     for (const auto& [name, symbol] : symbols)
-        for (const auto& p : symbol->placements)
-            if (p.kind == Placement::Kind::Shape && !p.graphic.picture.empty()) named.push_back(&p.graphic.picture);
+        for (const auto& p : symbol->placements) {
+            if (p.kind != Placement::Kind::Shape || p.graphic.picture.empty()) continue;
+            const std::string& picture = p.graphic.picture;
+            if (last && *last == picture) continue;
+            last = &picture;
+            if (seen.insert(picture).second) named.push_back(&picture);
+        }
     std::sort(named.begin(), named.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
-    named.erase(std::unique(named.begin(), named.end(), [](const std::string* a, const std::string* b) { return *a == *b; }),
-                named.end());
     std::vector<std::string> files;
     files.reserve(named.size());
     for (const std::string* n : named) files.push_back(*n);

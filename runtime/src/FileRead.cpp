@@ -85,10 +85,17 @@ std::uint64_t orderKey(std::string_view name) {
     return key;
 }
 
+FolderListing::Stamp FolderListing::Stamp::of(const struct ::stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), st.st_mtim.tv_sec,
+            st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+}
+
 std::optional<FolderListing> FolderListing::read(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return std::nullopt;
     FolderListing listing;
+    // Taken before the names are read: a change made while they are read shows at the next look.
+    if (struct stat st {}; ::fstat(::dirfd(dir), &st) == 0) listing.stamp_ = Stamp::of(st);
     while (const dirent* e = ::readdir(dir)) {
         std::string_view name = e->d_name;
         if (name == "." || name == "..") continue;
@@ -120,6 +127,11 @@ bool FolderListing::hasRegularFile(std::string_view name) const {
     return lo < entries_.size() && this->name(lo) == name && entries_[lo].regular;
 }
 
+bool FolderListing::stillAsRead(const std::string& folder) const {
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && Stamp::of(st) == stamp_;
+}
+
 bool RegularFiles::contains(const std::string& path) {
     auto slash = path.rfind('/');
     std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
@@ -138,16 +150,29 @@ int RegularFiles::unread(std::string_view folder) const {
 
 const FolderListing* RegularFiles::listing(std::string_view folder) {
     // Files come sorted, so mostly from the folder before.
-    if (!last_ || last_->first != folder) {
+    if (!last_ || last_->first != folder || last_->second.recheck) {
         auto it = folders_.find(folder);
         if (it == folders_.end()) {
-            auto listed = FolderListing::read(std::string(folder));
-            if (!listed) unread_.emplace(std::string(folder), errno);
-            it = folders_.emplace(std::string(folder), std::move(listed)).first;
+            it = folders_.emplace(std::string(folder), Listed{}).first;
+            it->second.recheck = true;
+        }
+        Listed& listed = it->second;
+        if (listed.recheck) {
+            listed.recheck = false;
+            if (!listed.listing || !listed.listing->stillAsRead(it->first)) {
+                listed.listing = FolderListing::read(it->first);
+                if (listed.listing) unread_.erase(it->first);
+                else unread_.insert_or_assign(it->first, errno);
+            }
         }
         last_ = &*it;
     }
-    return last_->second ? &*last_->second : nullptr;
+    return last_->second.listing ? &*last_->second.listing : nullptr;
+}
+
+void RegularFiles::recheck() {
+    for (auto& [folder, listed] : folders_) listed.recheck = true;
+    last_ = nullptr;
 }
 
 } // namespace rt

@@ -89,7 +89,8 @@ void Modules::load(const std::string& module, const Lifetime& owner,
     auto complete = [this, module, done = std::move(done)] {
         static const std::string failure = "Cannot load the specified file.";
         std::string error;
-        RegularFiles listings;
+        RegularFiles& listings = listings_;
+        listings.recheck();
         if (auto it = loadFailures_.find(module); it != loadFailures_.end()) {
             error = it->second;
             loadFailures_.erase(it);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -79,6 +80,45 @@ TEST(Modules, ALaterLoadTakesTheLibraryReadBefore) {
     EXPECT_EQ(run.libraries().findSymbol("Kept"), kept);
 }
 
+// The kit's folder is listed once for the run's loads, yet a picture put in or taken out between
+// loads is seen: a folder whose entries changed is listed again.
+TEST(Modules, AFolderListedForEarlierLoadsIsListedAgainOnceItChanged) {
+    namespace fs = std::filesystem;
+    const std::string assets = testing_support::freshFolder("kept-listing");
+    fs::create_directories(assets + "/kit");
+    std::ofstream(assets + "/kit/kit.lib") << "symbol KitThing size=4x4\n";
+    for (const char* module : {"one", "two", "three", "four"}) {
+        fs::create_directories(assets + "/" + module);
+        std::ofstream(assets + "/" + module + "/" + module + ".lib")
+            << "symbol Shows_" << module << "\n  shape rect 0 0 4 4 picture=../kit/late.svg\n";
+    }
+    rt::RuntimeOptions options = TestRun::options();
+    options.assetsDir = assets;
+    options.strict = false;
+    rt::Runtime run(options);
+    Owner owner;
+    const std::string miss = "asset miss: picture " + assets + "/kit/late.svg";
+    // The folder's times moved on by hand: a change within the clock's step would not show.
+    auto changeKit = [&, step = 0](bool present) mutable {
+        if (present) std::ofstream(assets + "/kit/late.svg") << "<svg/>";
+        else fs::remove(assets + "/kit/late.svg");
+        fs::last_write_time(assets + "/kit", fs::file_time_type::clock::now() + std::chrono::seconds(++step));
+    };
+    struct Step {
+        const char* module;
+        int present; // -1: the kit left as it is
+        std::size_t misses;
+    };
+    for (const Step& s : {Step{"one", -1, 1}, Step{"two", 1, 1}, Step{"three", -1, 1}, Step{"four", 0, 2}}) {
+        if (s.present >= 0) changeKit(s.present == 1);
+        std::string result = "pending";
+        run.modules().load(s.module, owner, [&](const std::string& e) { result = e; });
+        run.tickFrame();
+        ASSERT_EQ(result, "") << s.module;
+        EXPECT_EQ(std::count(run.misses().begin(), run.misses().end(), miss), static_cast<long>(s.misses)) << s.module;
+    }
+}
+
 // The first library loaded with a name wins it; when it goes, the next one loaded that has the name
 // takes it, and a library loaded again comes after those already there.
 TEST(Modules, ASymbolNameGoesToTheFirstLoadedLibraryThatHoldsIt) {
@@ -142,11 +182,39 @@ TEST(Library, SyntaxErrorsNameLineAndColumn) {
                    Case{"symbol A labels=a\n  frame a\n", "t.lib:2:3: sound=CLASS expected"},
                    Case{"symbol A labels=a\n  frame a sound=S tone=3\n", "t.lib:2:19: unknown option 'tone'"},
                    Case{"symbol A labels=a,b\n  frame b sound=S\n  frame 2 sound=T\n",
-                        "t.lib:3:9: frame 2 has a sound already"}}) {
+                        "t.lib:3:9: frame 2 has a sound already"},
+                   // An option another kind of line knows counts as unknown here; the first in name
+                   // order is named, at its last place.
+                   Case{"symbol A text=x zz=1 text=y\n", "t.lib:1:22: unknown option 'text'"},
+                   Case{"symbol A size=2x2 =5\n", "t.lib:1:19: unknown option ''"},
+                   Case{"symbol A\n  child a B fram=1 scale=2\n", "t.lib:2:13: unknown option 'fram'"},
+                   Case{"symbol A\n  text t 0 0 9 9 text=\"a longer text\" align=middle\n",
+                        "t.lib:2:39: align is left, center or right"}}) {
         std::string error;
         EXPECT_FALSE(rt::AssetLibrary::parse(c.text, "t.lib", error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+// Words are read whole however long, quoted parts keep their spaces and escaped quotes, and an
+// option given twice keeps its last value.
+TEST(Library, WordsAndOptionsReadAsWritten) {
+    std::string error;
+    auto lib = rt::AssetLibrary::parse("symbol Quite_A_Long_Class_Name frames=0012 size=4x4 caption=x caption=\"two  words\"\n"
+                                       "  text t_with_a_long_name 0 0 9 9 text=ab\"c d\\\"e\"f font=12.5\n"
+                                       "  child - Another_Long_Class_Name at=-1.25,3 at=7,8\n",
+                                       "t.lib", error);
+    ASSERT_TRUE(lib) << error;
+    const rt::Symbol& s = *lib->symbols.at("Quite_A_Long_Class_Name");
+    EXPECT_EQ(s.frames, 12);
+    ASSERT_EQ(s.placements.size(), 3u);
+    EXPECT_EQ(s.placements[0].graphic.caption, "two  words");
+    EXPECT_EQ(s.placements[1].name, "t_with_a_long_name");
+    EXPECT_EQ(s.placements[1].text, "abc d\"ef");
+    EXPECT_EQ(s.placements[1].fontSize, 12.5);
+    EXPECT_EQ(s.placements[2].name, "");
+    EXPECT_EQ(s.placements[2].x, 7);
+    EXPECT_EQ(s.placements[2].y, 8);
 }
 
 TEST(Library, NumbersPastTheFrameRangeAreRefusedBeforeTheyOverflow) {

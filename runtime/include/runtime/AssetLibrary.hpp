@@ -56,7 +56,7 @@ struct Symbol {
     std::map<int, std::string> sounds;   // frame -> sound class it says when shown
     bool passive = false;                // its clips take no presses (a pointing hand, a decoration)
     int line = 0;                        // where it was defined
-    std::string file;
+    std::shared_ptr<const std::string> file; // the file it was defined in, one for all its symbols
     // Whether anything placed comes or goes on the step to a frame from the one before it (the
     // first frame: from the last). Made when a clip of the symbol first steps.
     bool stepChanges(int frame) const { return mark(frame) & StepChanges; }

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct stat;
+
 namespace rt {
 
 // Reads from the open file at `path` what it holds, up to one byte past `limit` (a caller refuses
@@ -39,8 +41,19 @@ public:
     bool regular(std::size_t i) const { return entries_[i].regular; }
     // True when the folder holds a regular file of that name.
     bool hasRegularFile(std::string_view name) const;
+    // Whether the folder is still the one listed, as it was: the same folder, its entries neither
+    // added, removed nor renamed since (as far as its times tell).
+    bool stillAsRead(const std::string& folder) const;
 
 private:
+    // The folder as it was when it was opened to be listed.
+    struct Stamp {
+        std::uint64_t device = 0, inode = 0;
+        std::int64_t modified = 0, modifiedNs = 0, changed = 0, changedNs = 0;
+        bool operator==(const Stamp&) const = default;
+        static Stamp of(const struct ::stat& st);
+    };
+    Stamp stamp_;
     struct Entry {
         std::uint64_t key; // the name's first eight bytes, so that most comparisons end at one
         std::size_t at, length;
@@ -64,9 +77,17 @@ public:
     const FolderListing* listing(std::string_view folder);
     // Why the folder's listing could not be read (an errno), 0 when it was or was not asked for.
     int unread(std::string_view folder) const;
+    // The listings read so far are kept, each looked at again where it is next asked for: read anew
+    // when its folder has changed since or could not be read. A game's installed folders do not
+    // change while it runs, so their listings serve every load of a run, for a look at the folder.
+    void recheck();
 
 private:
-    using Folders = std::unordered_map<std::string, std::optional<FolderListing>, FolderNameHash, std::equal_to<>>;
+    struct Listed {
+        std::optional<FolderListing> listing;
+        bool recheck = false;
+    };
+    using Folders = std::unordered_map<std::string, Listed, FolderNameHash, std::equal_to<>>;
     Folders folders_;
     Folders::value_type* last_ = nullptr;
     std::unordered_map<std::string, int, FolderNameHash, std::equal_to<>> unread_;

@@ -2,6 +2,7 @@
 // library (with the drawing kit on the first load of any) and registers its classes.
 #pragma once
 #include "runtime/AssetLibrary.hpp"
+#include "runtime/FileRead.hpp"
 
 #include <functional>
 #include <map>
@@ -12,7 +13,6 @@
 namespace rt {
 
 class Lifetime;
-class RegularFiles;
 class Runtime;
 
 class Modules {
@@ -52,6 +52,7 @@ private:
     std::map<std::string, std::string> loadFailures_;
     mutable std::map<std::string, std::shared_ptr<AssetLibrary>> checked_; // read by check, not loaded yet
     std::map<std::string, std::shared_ptr<AssetLibrary>> kept_;            // read by a load, for the run
+    RegularFiles listings_; // the folders loads have listed, kept for the run (the kit's above all)
 };
 
 } // namespace rt
