@@ -464,12 +464,6 @@ void readBox(const std::vector<Token>& w, std::size_t at, Graphic& g) {
     g.height = toNumber(w[at + 3].text, w[at + 3].column);
 }
 
-// Labels and stops mostly come in frame order: each goes in at the end without a search.
-void setLabel(std::map<int, std::string>& labels, int frame, std::string_view label) {
-    if (labels.empty() || labels.rbegin()->first < frame) labels.emplace_hint(labels.end(), frame, label);
-    else labels[frame] = label;
-}
-
 void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     if (w.size() < 2) throw ParseError{w[0].column, "symbol needs a class name"};
     s.className = std::string(w[1].text);
@@ -478,29 +472,37 @@ void readSymbolHeader(const std::vector<Token>& w, Options& o, Symbol& s) {
     int each = 0;
     if (auto t = o.get(Key::each)) each = toFrame(t->text, t->column);
     if (auto t = o.get(Key::labels)) {
+        s.labels.reserve(static_cast<std::size_t>(std::count(t->text.begin(), t->text.end(), ',')) + 1);
         std::size_t k = 0;
         eachPart(t->text, ',', [&](std::string_view part) {
             auto colon = part.find(':');
             if (colon != std::string::npos) {
-                setLabel(s.labels, toFrame(part.substr(0, colon), t->column), part.substr(colon + 1));
+                s.labels.set(toFrame(part.substr(0, colon), t->column), part.substr(colon + 1));
             } else {
                 const long long frame = 1 + static_cast<long long>(k) * (each > 0 ? each : 1);
                 if (frame > AssetLibrary::MaxFrames)
                     throw ParseError{t->column, "label '" + std::string(part) + "' past frame " +
                                                     std::to_string(AssetLibrary::MaxFrames)};
-                setLabel(s.labels, static_cast<int>(frame), part);
+                s.labels.set(static_cast<int>(frame), part);
             }
             ++k;
         });
         if (!o.has(Key::frames) && !s.labels.empty()) {
-            int last = s.labels.rbegin()->first;
+            int last = s.labels.back().first;
             s.frames = std::max(s.frames, last + (each > 0 ? each : 1) - 1);
         }
     }
-    if (o.get(Key::stop)) s.stops.insert(1);
+    // Stops mostly come in frame order, each once: put in order and made unique only when not.
+    if (o.get(Key::stop)) s.stops.push_back(1);
     if (o.get(Key::passive)) s.passive = true;
-    if (auto t = o.get(Key::stops))
-        eachPart(t->text, ',', [&](std::string_view f) { s.stops.insert(s.stops.end(), toFrame(f, t->column)); });
+    if (auto t = o.get(Key::stops)) {
+        s.stops.reserve(s.stops.size() + static_cast<std::size_t>(std::count(t->text.begin(), t->text.end(), ',')) + 1);
+        eachPart(t->text, ',', [&](std::string_view f) { s.stops.push_back(toFrame(f, t->column)); });
+        if (!std::is_sorted(s.stops.begin(), s.stops.end(), std::less_equal<>())) {
+            std::sort(s.stops.begin(), s.stops.end());
+            s.stops.erase(std::unique(s.stops.begin(), s.stops.end()), s.stops.end());
+        }
+    }
     if (s.frames > AssetLibrary::MaxFrames)
         throw ParseError{w[1].column, "more than " + std::to_string(AssetLibrary::MaxFrames) + " frames"};
     for (int f : s.stops)

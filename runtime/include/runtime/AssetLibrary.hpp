@@ -2,13 +2,16 @@
 #include "runtime/Geometry.hpp"
 #include "runtime/Graphic.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -46,13 +49,57 @@ struct Placement {
     bool exists(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
 };
 
+// A symbol's labels by frame, in frame order: filled once as its library is read, then only read,
+// so kept side by side rather than a node each.
+class FrameLabels {
+public:
+    using value_type = std::pair<int, std::string>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+    bool empty() const { return labels_.empty(); }
+    std::size_t size() const { return labels_.size(); }
+    const_iterator begin() const { return labels_.begin(); }
+    const_iterator end() const { return labels_.end(); }
+    const value_type& back() const { return labels_.back(); }
+    // The first label after the frame.
+    const_iterator upper_bound(int frame) const {
+        return std::upper_bound(labels_.begin(), labels_.end(), frame,
+                                [](int f, const value_type& l) { return f < l.first; });
+    }
+    const_iterator find(int frame) const {
+        auto it = std::lower_bound(labels_.begin(), labels_.end(), frame,
+                                   [](const value_type& l, int f) { return l.first < f; });
+        return it != labels_.end() && it->first == frame ? it : labels_.end();
+    }
+    const std::string& at(int frame) const {
+        auto it = find(frame);
+        if (it == labels_.end()) throw std::out_of_range("no label on that frame");
+        return it->second;
+    }
+    void reserve(std::size_t n) { labels_.reserve(n); }
+    // Names the frame, in place of any label it had. Labels mostly come in frame order: each goes
+    // in at the end without a search.
+    void set(int frame, std::string_view label) {
+        if (labels_.empty() || labels_.back().first < frame) {
+            labels_.emplace_back(frame, label);
+            return;
+        }
+        auto it = std::lower_bound(labels_.begin(), labels_.end(), frame,
+                                   [](const value_type& l, int f) { return l.first < f; });
+        if (it != labels_.end() && it->first == frame) it->second = label;
+        else labels_.emplace(it, frame, label);
+    }
+
+private:
+    std::vector<value_type> labels_;
+};
+
 struct Symbol {
     std::string className;
     std::string library;
     int frames = 1;
-    std::map<int, std::string> labels;   // frame -> label
+    FrameLabels labels;                  // frame -> label
     std::vector<Placement> placements;   // in depth order, lowest first
-    std::set<int> stops;                 // frames on which the timeline itself stops
+    std::vector<int> stops;              // frames on which the timeline itself stops, in order, each once
     std::map<int, std::string> sounds;   // frame -> sound class it says when shown
     bool passive = false;                // its clips take no presses (a pointing hand, a decoration)
     int line = 0;                        // where it was defined
