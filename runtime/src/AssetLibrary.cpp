@@ -610,7 +610,7 @@ void readFrameLine(const std::vector<Token>& w, Options& o, Symbol& s) {
     auto t = o.get(Key::sound);
     if (!t || t->text.empty()) throw ParseError{w[0].column, "sound=CLASS expected"};
     o.checkAllUsed();
-    if (!s.sounds.emplace(frame, t->text).second)
+    if (!s.sounds.set(frame, t->text, false))
         throw ParseError{at.column, "frame " + std::string(at.text) + " has a sound already"};
 }
 

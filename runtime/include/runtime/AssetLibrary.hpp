@@ -49,58 +49,62 @@ struct Placement {
     bool exists(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
 };
 
-// A symbol's labels by frame, in frame order: filled once as its library is read, then only read,
-// so kept side by side rather than a node each.
-class FrameLabels {
+// Names by frame (a symbol's labels, the sounds its frames say), in frame order: filled once as
+// its library is read, then only read, so kept side by side rather than a node each.
+class FrameNames {
 public:
     using value_type = std::pair<int, std::string>;
     using const_iterator = std::vector<value_type>::const_iterator;
-    bool empty() const { return labels_.empty(); }
-    std::size_t size() const { return labels_.size(); }
-    const_iterator begin() const { return labels_.begin(); }
-    const_iterator end() const { return labels_.end(); }
-    const value_type& back() const { return labels_.back(); }
-    // The first label after the frame.
+    bool empty() const { return names_.empty(); }
+    std::size_t size() const { return names_.size(); }
+    const_iterator begin() const { return names_.begin(); }
+    const_iterator end() const { return names_.end(); }
+    const value_type& back() const { return names_.back(); }
+    // The first name after the frame.
     const_iterator upper_bound(int frame) const {
-        return std::upper_bound(labels_.begin(), labels_.end(), frame,
-                                [](int f, const value_type& l) { return f < l.first; });
+        return std::upper_bound(names_.begin(), names_.end(), frame,
+                                [](int f, const value_type& n) { return f < n.first; });
     }
     const_iterator find(int frame) const {
-        auto it = std::lower_bound(labels_.begin(), labels_.end(), frame,
-                                   [](const value_type& l, int f) { return l.first < f; });
-        return it != labels_.end() && it->first == frame ? it : labels_.end();
+        auto it = lowerBound(frame);
+        return it != names_.end() && it->first == frame ? it : names_.end();
     }
     const std::string& at(int frame) const {
         auto it = find(frame);
-        if (it == labels_.end()) throw std::out_of_range("no label on that frame");
+        if (it == names_.end()) throw std::out_of_range("no name for that frame");
         return it->second;
     }
-    void reserve(std::size_t n) { labels_.reserve(n); }
-    // Names the frame, in place of any label it had. Labels mostly come in frame order: each goes
-    // in at the end without a search.
-    void set(int frame, std::string_view label) {
-        if (labels_.empty() || labels_.back().first < frame) {
-            labels_.emplace_back(frame, label);
-            return;
+    void reserve(std::size_t n) { names_.reserve(n); }
+    // Names the frame, in place of any name it had (or, not replacing, false when it had one).
+    // Names mostly come in frame order: each goes in at the end without a search.
+    bool set(int frame, std::string_view name, bool replace = true) {
+        if (names_.empty() || names_.back().first < frame) {
+            names_.emplace_back(frame, name);
+            return true;
         }
-        auto it = std::lower_bound(labels_.begin(), labels_.end(), frame,
-                                   [](const value_type& l, int f) { return l.first < f; });
-        if (it != labels_.end() && it->first == frame) it->second = label;
-        else labels_.emplace(it, frame, label);
+        auto it = names_.begin() + (lowerBound(frame) - names_.cbegin());
+        if (it == names_.end() || it->first != frame) names_.emplace(it, frame, name);
+        else if (!replace) return false;
+        else it->second = name;
+        return true;
     }
 
 private:
-    std::vector<value_type> labels_;
+    const_iterator lowerBound(int frame) const {
+        return std::lower_bound(names_.begin(), names_.end(), frame,
+                                [](const value_type& n, int f) { return n.first < f; });
+    }
+    std::vector<value_type> names_;
 };
 
 struct Symbol {
     std::string className;
     std::string library;
     int frames = 1;
-    FrameLabels labels;                  // frame -> label
+    FrameNames labels;                   // frame -> label
     std::vector<Placement> placements;   // in depth order, lowest first
     std::vector<int> stops;              // frames on which the timeline itself stops, in order, each once
-    std::map<int, std::string> sounds;   // frame -> sound class it says when shown
+    FrameNames sounds;                   // frame -> sound class it says when shown
     bool passive = false;                // its clips take no presses (a pointing hand, a decoration)
     int line = 0;                        // where it was defined
     std::shared_ptr<const std::string> file; // the file it was defined in, one for all its symbols
