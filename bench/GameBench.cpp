@@ -206,8 +206,10 @@ std::vector<Counted> countUnderCallgrind(const std::string& benchmark, std::stri
     const std::string filter = "--benchmark_filter=^" + benchmark + "/";
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     const std::string outOption = "--callgrind-out-file=" + outFile;
+    // The game's own thread is counted: what another thread does (reading libraries ahead) holds up
+    // no tick.
     const char* argv[] = {"valgrind", "--tool=callgrind", "--instr-atstart=no", "--collect-atstart=no",
-                          outOption.c_str(), self.c_str(), filter.c_str(), nullptr};
+                          "--separate-threads=yes", outOption.c_str(), self.c_str(), filter.c_str(), nullptr};
     posix_spawn_file_actions_t io;
     ::posix_spawn_file_actions_init(&io);
     ::posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
@@ -220,10 +222,11 @@ std::vector<Counted> countUnderCallgrind(const std::string& benchmark, std::stri
         error = spawned != 0 ? "valgrind is not there to count instructions" : "the run under callgrind failed";
         return {};
     }
-    // The dumps are counts.1, counts.2, ... (counts itself is what is left at the end).
+    // The dumps are counts.1-01, counts.2-01, ... for the first thread (counts-01 itself is what is
+    // left at the end).
     std::vector<Counted> counted;
     for (int n = 1;; ++n) {
-        std::ifstream dump(outFile + "." + std::to_string(n));
+        std::ifstream dump(outFile + "." + std::to_string(n) + "-01");
         if (!dump) break;
         Counted c{"", 0};
         for (std::string line; std::getline(dump, line);) {
@@ -303,6 +306,9 @@ void ScreenChanges(benchmark::State& state, const char* name, std::vector<std::s
             double other = 0;
             if (counting) CALLGRIND_START_INSTRUMENTATION;
             game.driver.stepFrame = [&] {
+                // A script taps at once; a player looks at a screen first, time in which the
+                // libraries it asked for are read ahead on their own thread.
+                game.run.modules().awaitReadsAhead();
                 auto before = loadedModules(game.run);
                 double t0 = threadCpuUs();
                 if (counting) CALLGRIND_TOGGLE_COLLECT;

@@ -45,6 +45,15 @@ std::optional<Screen> findScreen(const std::string& name) {
     return std::nullopt;
 }
 
+// While a screen shows, the modules a player may open from it are read ahead: every level's from the
+// map (the lowest first, a new player's), the map's from the title and from a level.
+void readAheadFrom(const std::string& module) {
+    auto& modules = rt::runtime().modules();
+    const std::string map = findScreen("selection")->module;
+    if (module != map) return modules.readAhead(map);
+    for (const LevelRow& level : catalogue::levels()) modules.readAhead(level.module);
+}
+
 // The daily notification's texts; one is drawn at each start.
 constexpr std::array<const char*, 3> notificationTexts{
     "Help Pemmy win Veruzurev Ezevev Avirazozuru trophy.",
@@ -267,6 +276,7 @@ void SWCClass::completeHandler() {
     if (!isFirstLoadingComplete) prepareAds();
     isFirstLoadingComplete = true;
     if (loadedObject == created) workingScreen = lastScreen;
+    readAheadFrom(heldModule);
 }
 
 void SWCClass::ioErrorHandler(const std::string& error) {

@@ -85,9 +85,16 @@ std::uint64_t orderKey(std::string_view name) {
     return key;
 }
 
-FolderListing::Stamp FolderListing::Stamp::of(const struct ::stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), st.st_mtim.tv_sec,
-            st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+PathStamp PathStamp::of(const struct ::stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec,
+            st.st_ctim.tv_nsec};
+}
+
+std::optional<PathStamp> PathStamp::of(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return of(st);
 }
 
 std::optional<FolderListing> FolderListing::read(const std::string& folder) {
@@ -95,7 +102,7 @@ std::optional<FolderListing> FolderListing::read(const std::string& folder) {
     if (!dir) return std::nullopt;
     FolderListing listing;
     // Taken before the names are read: a change made while they are read shows at the next look.
-    if (struct stat st {}; ::fstat(::dirfd(dir), &st) == 0) listing.stamp_ = Stamp::of(st);
+    if (struct stat st {}; ::fstat(::dirfd(dir), &st) == 0) listing.stamp_ = PathStamp::of(st);
     while (const dirent* e = ::readdir(dir)) {
         std::string_view name = e->d_name;
         if (name == "." || name == "..") continue;
@@ -128,8 +135,7 @@ bool FolderListing::hasRegularFile(std::string_view name) const {
 }
 
 bool FolderListing::stillAsRead(const std::string& folder) const {
-    struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && Stamp::of(st) == stamp_;
+    return PathStamp::of(folder) == stamp_;
 }
 
 bool RegularFiles::contains(const std::string& path) {

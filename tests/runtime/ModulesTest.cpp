@@ -14,6 +14,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -117,6 +119,121 @@ TEST(Modules, AFolderListedForEarlierLoadsIsListedAgainOnceItChanged) {
         ASSERT_EQ(result, "") << s.module;
         EXPECT_EQ(std::count(run.misses().begin(), run.misses().end(), miss), static_cast<long>(s.misses)) << s.module;
     }
+}
+
+namespace {
+// A run on assets of its own, with modules to read ahead.
+struct AheadRun {
+    std::string assets;
+    std::unique_ptr<rt::Runtime> run;
+    Owner owner;
+    explicit AheadRun(const std::string& name) : assets(testing_support::freshFolder(name)) {
+        rt::RuntimeOptions options = TestRun::options();
+        options.assetsDir = assets;
+        run = std::make_unique<rt::Runtime>(options);
+    }
+    void write(const std::string& file, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(assets + "/" + file).parent_path());
+        std::ofstream(assets + "/" + file) << text;
+    }
+    // The load's result, and what it logged.
+    std::pair<std::string, std::string> load(const std::string& module) {
+        std::string result = "pending";
+        ::testing::internal::CaptureStderr();
+        run->modules().load(module, owner, [&](const std::string& e) { result = e; });
+        run->tickFrame();
+        return {result, ::testing::internal::GetCapturedStderr()};
+    }
+};
+} // namespace
+
+// A library read ahead is what its first load takes: with no file handle left, the load still has it.
+TEST(Modules, ALibraryReadAheadServesItsFirstLoadWithoutReading) {
+    AheadRun a("ahead-served");
+    a.write("mod/mod.lib", "symbol Ahead size=4x4\n");
+    a.run->modules().readAhead("mod");
+    a.run->modules().awaitReadsAhead();
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+    const int lowest = ::dup(0);
+    ASSERT_GE(lowest, 0);
+    ::close(lowest);
+    rlimit none = was;
+    none.rlim_cur = static_cast<rlim_t>(lowest);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    std::string result = "pending";
+    a.run->modules().load("mod", a.owner, [&](const std::string& e) { result = e; });
+    a.run->tickFrame();
+    ::setrlimit(RLIMIT_NOFILE, &was);
+    EXPECT_EQ(result, "");
+    EXPECT_TRUE(a.run->libraries().findSymbol("Ahead"));
+}
+
+// What a load finds is what the files hold when it runs: a library changed after it was read ahead,
+// or one whose read failed, is read by the load, which reports its own error.
+TEST(Modules, ALibraryChangedOrBrokenSinceItWasReadAheadIsReadByItsLoad) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        const char* before;                          // mod/a.lib as read ahead
+        std::function<void(AheadRun&)> change;       // after the read ahead
+        const char* symbol;                          // found after the load, or null
+        const char* logged;                          // in the load's log, or null
+        bool oldStays = false;                       // a.lib's symbol is still there
+    };
+    // A file's times moved on by hand: a change within the clock's step would not show.
+    auto rewrite = [](const char* text) {
+        return [text](AheadRun& a) {
+            a.write("mod/a.lib", text);
+            fs::last_write_time(a.assets + "/mod/a.lib", fs::file_time_type::clock::now() + std::chrono::seconds(5));
+        };
+    };
+    const Case cases[] = {
+        {"rewritten", "symbol Old size=4x4\n", rewrite("symbol New size=4x4\n"), "New", nullptr},
+        {"a file added", "symbol Old size=4x4\n",
+         [](AheadRun& a) {
+             a.write("mod/b.lib", "symbol Added size=4x4\n");
+             fs::last_write_time(a.assets + "/mod", fs::file_time_type::clock::now() + std::chrono::seconds(5));
+         },
+         "Added", nullptr, true},
+        {"removed", "symbol Old size=4x4\n", [](AheadRun& a) { fs::remove_all(a.assets + "/mod"); }, nullptr,
+         "no library file (*.lib) found"},
+        {"mended", "symbol Old frames=x\n", rewrite("symbol Mended size=4x4\n"), "Mended", nullptr},
+        {"still broken", "symbol Old frames=x\n", [](AheadRun&) {}, nullptr, "a.lib:1:12: not a number: 'x'"},
+    };
+    for (const Case& c : cases) {
+        AheadRun a(std::string("ahead-") + c.name);
+        a.write("mod/a.lib", c.before);
+        a.run->modules().readAhead("mod");
+        a.run->modules().awaitReadsAhead();
+        c.change(a);
+        auto [result, logged] = a.load("mod");
+        EXPECT_EQ(result, c.symbol ? "" : "Cannot load the specified file.") << c.name;
+        if (c.symbol) {
+            EXPECT_TRUE(a.run->libraries().findSymbol(c.symbol)) << c.name;
+        }
+        EXPECT_EQ(bool(a.run->libraries().findSymbol("Old")), c.oldStays) << c.name;
+        if (c.logged) {
+            EXPECT_NE(logged.find(c.logged), std::string::npos) << c.name << ": " << logged;
+        }
+    }
+}
+
+// A load need not wait for the player's pause: one asked for at once takes the read under way or
+// reads the library itself, and a run ended with reads still asked for ends.
+TEST(Modules, ALoadRightAfterItsReadAheadWasAskedForGetsTheLibrary) {
+    AheadRun a("ahead-at-once");
+    const char* modules[] = {"one", "two", "three"};
+    for (const char* m : modules) a.write(std::string(m) + "/" + m + ".lib", std::string("symbol In_") + m + " size=4x4\n");
+    for (const char* m : modules) a.run->modules().readAhead(m);
+    for (const char* m : {"three", "one"}) {
+        EXPECT_EQ(a.load(m).first, "") << m;
+        EXPECT_TRUE(a.run->libraries().findSymbol(std::string("In_") + m)) << m;
+    }
+    AheadRun ended("ahead-ended");
+    for (const char* m : modules) ended.write(std::string(m) + "/" + m + ".lib", "symbol X size=4x4\n");
+    for (const char* m : modules) ended.run->modules().readAhead(m);
+    ended.run.reset();
 }
 
 // The first library loaded with a name wins it; when it goes, the next one loaded that has the name

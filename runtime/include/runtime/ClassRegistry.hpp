@@ -57,6 +57,7 @@ public:
     struct SharedLibrary {
         std::string file;
         AssetLibrary::Values values;
+        bool operator==(const SharedLibrary&) const = default;
     };
     using SharedLibraries = std::function<std::vector<SharedLibrary>(const std::string& module)>;
     // Says which shared libraries each module reads, asked whenever a module's library is read;

@@ -30,6 +30,17 @@ std::string whyUnopened(int error);
 // by them compares most names as one number.
 std::uint64_t orderKey(std::string_view name);
 
+// A file or folder as its stat tells it: which one it is and when it last changed. Equal stamps mean
+// the same contents, as far as the times tell.
+struct PathStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified = 0, modifiedNs = 0, changed = 0, changedNs = 0;
+    bool operator==(const PathStamp&) const = default;
+    static PathStamp of(const struct ::stat& st);
+    // None when the path cannot be looked at.
+    static std::optional<PathStamp> of(const std::string& path);
+};
+
 // The names in a folder, in name order, each with whether it is a regular file (a link, as what it
 // leads to), from one read of the folder.
 class FolderListing {
@@ -46,14 +57,7 @@ public:
     bool stillAsRead(const std::string& folder) const;
 
 private:
-    // The folder as it was when it was opened to be listed.
-    struct Stamp {
-        std::uint64_t device = 0, inode = 0;
-        std::int64_t modified = 0, modifiedNs = 0, changed = 0, changedNs = 0;
-        bool operator==(const Stamp&) const = default;
-        static Stamp of(const struct ::stat& st);
-    };
-    Stamp stamp_;
+    PathStamp stamp_; // the folder as it was when it was opened to be listed
     struct Entry {
         std::uint64_t key; // the name's first eight bytes, so that most comparisons end at one
         std::size_t at, length;

@@ -18,7 +18,8 @@ class Runtime;
 class Modules {
 public:
     // The modules of the run (its options name the assets folder).
-    explicit Modules(Runtime& run) : run_(run) {}
+    explicit Modules(Runtime& run);
+    ~Modules();
     Modules(const Modules&) = delete;
     Modules& operator=(const Modules&) = delete;
 
@@ -32,6 +33,13 @@ public:
     // null with the error.
     static std::shared_ptr<AssetLibrary> readLibrary(const std::string& assetsDir, const std::string& module,
                                                      std::string& error);
+    // Starts reading a module's library on a thread of its own, for its first load to take instead of
+    // reading it on that tick: a screen names the modules a player may open from it. A load takes
+    // the library read ahead only while every file it was read from is as it was then; otherwise, and
+    // when the read failed, the load reads it itself and reports what it finds.
+    void readAhead(const std::string& module);
+    // Waits until the libraries asked for have been read ahead (a player's pause on the screen).
+    void awaitReadsAhead();
     // Takes a module's library out of those loaded; it is kept for the module's next load.
     void unload(const std::string& module);
     // The drawing kit every module's library may use (the "kit" folder of the assets), loaded with
@@ -46,6 +54,8 @@ public:
     void checkFiles(const AssetLibrary& lib);
 
 private:
+    struct Ahead;
+
     Runtime& run_;
     std::set<std::string> loadedOnce_;
     std::set<std::string> registered_;
@@ -53,6 +63,8 @@ private:
     mutable std::map<std::string, std::shared_ptr<AssetLibrary>> checked_; // read by check, not loaded yet
     std::map<std::string, std::shared_ptr<AssetLibrary>> kept_;            // read by a load, for the run
     RegularFiles listings_; // the folders loads have listed, kept for the run (the kit's above all)
+    std::set<std::string> askedAhead_;
+    std::unique_ptr<Ahead> ahead_; // the reading ahead, from the first module asked for
 };
 
 } // namespace rt
