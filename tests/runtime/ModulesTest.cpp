@@ -122,6 +122,21 @@ TEST(Modules, AFolderListedForEarlierLoadsIsListedAgainOnceItChanged) {
 }
 
 namespace {
+// Runs `what` with every file handle taken: the limit is set to the lowest free one, every one below
+// it being open already.
+void withNoFileHandleLeft(const std::function<void()>& what) {
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+    const int lowest = ::dup(0);
+    ASSERT_GE(lowest, 0);
+    ::close(lowest);
+    rlimit none = was;
+    none.rlim_cur = static_cast<rlim_t>(lowest);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    what();
+    ::setrlimit(RLIMIT_NOFILE, &was);
+}
+
 // A run on assets of its own, with modules to read ahead.
 struct AheadRun {
     std::string assets;
@@ -153,18 +168,11 @@ TEST(Modules, ALibraryReadAheadServesItsFirstLoadWithoutReading) {
     a.write("mod/mod.lib", "symbol Ahead size=4x4\n");
     a.run->modules().readAhead("mod");
     a.run->modules().awaitReadsAhead();
-    rlimit was{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
-    const int lowest = ::dup(0);
-    ASSERT_GE(lowest, 0);
-    ::close(lowest);
-    rlimit none = was;
-    none.rlim_cur = static_cast<rlim_t>(lowest);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
     std::string result = "pending";
-    a.run->modules().load("mod", a.owner, [&](const std::string& e) { result = e; });
-    a.run->tickFrame();
-    ::setrlimit(RLIMIT_NOFILE, &was);
+    withNoFileHandleLeft([&] {
+        a.run->modules().load("mod", a.owner, [&](const std::string& e) { result = e; });
+        a.run->tickFrame();
+    });
     EXPECT_EQ(result, "");
     EXPECT_TRUE(a.run->libraries().findSymbol("Ahead"));
 }
@@ -592,23 +600,16 @@ TEST(Library, AModuleReadsTheLibrariesItSharesWithItsValues) {
 // the folder holds no library.
 TEST(Library, AGameOutOfFileHandlesSaysSo) {
     TestRun t;
-    rlimit was{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
-    // The lowest free handle: every one below it is taken, so with the limit there none is left.
-    const int lowest = ::dup(0);
-    ASSERT_GE(lowest, 0);
-    ::close(lowest);
-    rlimit none = was;
-    none.rlim_cur = static_cast<rlim_t>(lowest);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
-    const std::string error = t.run.modules().check("fixture");
+    std::string error;
     std::exception_ptr refused;
-    try {
-        rt::Settings::load(PEMMY_TEST_DIR "/../config/settings.json");
-    } catch (...) {
-        refused = std::current_exception(); // read once handles are back: the sanitizers need some
-    }
-    ::setrlimit(RLIMIT_NOFILE, &was);
+    withNoFileHandleLeft([&] {
+        error = t.run.modules().check("fixture");
+        try {
+            rt::Settings::load(PEMMY_TEST_DIR "/../config/settings.json");
+        } catch (...) {
+            refused = std::current_exception(); // read once handles are back: the sanitizers need some
+        }
+    });
     std::string settings;
     try {
         if (refused) std::rethrow_exception(refused);
