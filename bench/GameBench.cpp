@@ -337,6 +337,7 @@ void ScreenChanges(benchmark::State& state, const char* name, std::vector<std::s
                     return;
                 }
             otherMax.push_back(other);
+            state.counters["loads that took a library read ahead"] = game.run.modules().loadsReadAhead();
             game.run.shutdown();
             fs::remove_all(data);
             fs::create_directories(data);

@@ -222,7 +222,9 @@ void Modules::load(const std::string& module, const Lifetime& owner,
         } else if (auto checked = checked_.find(module); checked != checked_.end()) {
             lib = std::move(checked->second);
             checked_.erase(checked);
-        } else if (const auto shared = ModuleCatalog::sharedLibraries(module); !(ahead_ && (lib = ahead_->take(module, shared)))) {
+        } else if (const auto shared = ModuleCatalog::sharedLibraries(module); ahead_ && (lib = ahead_->take(module, shared))) {
+            ++loadsReadAhead_;
+        } else {
             lib = readModuleFiles(run_.options().assetsDir + "/" + module, module, shared, error, listings);
         }
         if (!lib) {

@@ -122,21 +122,6 @@ TEST(Modules, AFolderListedForEarlierLoadsIsListedAgainOnceItChanged) {
 }
 
 namespace {
-// Runs `what` with every file handle taken: the limit is set to the lowest free one, every one below
-// it being open already.
-void withNoFileHandleLeft(const std::function<void()>& what) {
-    rlimit was{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
-    const int lowest = ::dup(0);
-    ASSERT_GE(lowest, 0);
-    ::close(lowest);
-    rlimit none = was;
-    none.rlim_cur = static_cast<rlim_t>(lowest);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
-    what();
-    ::setrlimit(RLIMIT_NOFILE, &was);
-}
-
 // A run on assets of its own, with modules to read ahead.
 struct AheadRun {
     std::string assets;
@@ -162,24 +147,11 @@ struct AheadRun {
 };
 } // namespace
 
-// A library read ahead is what its first load takes: with no file handle left, the load still has it.
-TEST(Modules, ALibraryReadAheadServesItsFirstLoadWithoutReading) {
-    AheadRun a("ahead-served");
-    a.write("mod/mod.lib", "symbol Ahead size=4x4\n");
-    a.run->modules().readAhead("mod");
-    a.run->modules().awaitReadsAhead();
-    std::string result = "pending";
-    withNoFileHandleLeft([&] {
-        a.run->modules().load("mod", a.owner, [&](const std::string& e) { result = e; });
-        a.run->tickFrame();
-    });
-    EXPECT_EQ(result, "");
-    EXPECT_TRUE(a.run->libraries().findSymbol("Ahead"));
-}
 
-// What a load finds is what the files hold when it runs: a library changed after it was read ahead,
-// or one whose read failed, is read by the load, which reports its own error.
-TEST(Modules, ALibraryChangedOrBrokenSinceItWasReadAheadIsReadByItsLoad) {
+// A first load takes the library read ahead, but what it finds is what the files hold when it runs:
+// a library changed after it was read ahead, or one whose read failed, is read by the load, which
+// reports its own error.
+TEST(Modules, AFirstLoadTakesTheLibraryReadAheadWhileItsFilesAreUnchanged) {
     namespace fs = std::filesystem;
     struct Case {
         const char* name;
@@ -188,6 +160,7 @@ TEST(Modules, ALibraryChangedOrBrokenSinceItWasReadAheadIsReadByItsLoad) {
         const char* symbol;                          // found after the load, or null
         const char* logged;                          // in the load's log, or null
         bool oldStays = false;                       // a.lib's symbol is still there
+        bool servedAhead = false;                    // the load took the library read ahead
     };
     // A file's times moved on by hand: a change within the clock's step would not show.
     auto rewrite = [](const char* text) {
@@ -197,6 +170,7 @@ TEST(Modules, ALibraryChangedOrBrokenSinceItWasReadAheadIsReadByItsLoad) {
         };
     };
     const Case cases[] = {
+        {"unchanged", "symbol Old size=4x4\n", [](AheadRun&) {}, "Old", nullptr, true, true},
         {"rewritten", "symbol Old size=4x4\n", rewrite("symbol New size=4x4\n"), "New", nullptr},
         {"a file added", "symbol Old size=4x4\n",
          [](AheadRun& a) {
@@ -221,6 +195,7 @@ TEST(Modules, ALibraryChangedOrBrokenSinceItWasReadAheadIsReadByItsLoad) {
             EXPECT_TRUE(a.run->libraries().findSymbol(c.symbol)) << c.name;
         }
         EXPECT_EQ(bool(a.run->libraries().findSymbol("Old")), c.oldStays) << c.name;
+        EXPECT_EQ(a.run->modules().loadsReadAhead(), c.servedAhead ? 1 : 0) << c.name;
         if (c.logged) {
             EXPECT_NE(logged.find(c.logged), std::string::npos) << c.name << ": " << logged;
         }
@@ -600,16 +575,23 @@ TEST(Library, AModuleReadsTheLibrariesItSharesWithItsValues) {
 // the folder holds no library.
 TEST(Library, AGameOutOfFileHandlesSaysSo) {
     TestRun t;
-    std::string error;
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+    // The lowest free handle: every one below it is taken, so with the limit there none is left.
+    const int lowest = ::dup(0);
+    ASSERT_GE(lowest, 0);
+    ::close(lowest);
+    rlimit none = was;
+    none.rlim_cur = static_cast<rlim_t>(lowest);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const std::string error = t.run.modules().check("fixture");
     std::exception_ptr refused;
-    withNoFileHandleLeft([&] {
-        error = t.run.modules().check("fixture");
-        try {
-            rt::Settings::load(PEMMY_TEST_DIR "/../config/settings.json");
-        } catch (...) {
-            refused = std::current_exception(); // read once handles are back: the sanitizers need some
-        }
-    });
+    try {
+        rt::Settings::load(PEMMY_TEST_DIR "/../config/settings.json");
+    } catch (...) {
+        refused = std::current_exception(); // read once handles are back: the sanitizers need some
+    }
+    ::setrlimit(RLIMIT_NOFILE, &was);
     std::string settings;
     try {
         if (refused) std::rethrow_exception(refused);

@@ -40,6 +40,8 @@ public:
     void readAhead(const std::string& module);
     // Waits until the libraries asked for have been read ahead (a player's pause on the screen).
     void awaitReadsAhead();
+    // How many loads took a library read ahead.
+    int loadsReadAhead() const { return loadsReadAhead_; }
     // Takes a module's library out of those loaded; it is kept for the module's next load.
     void unload(const std::string& module);
     // The drawing kit every module's library may use (the "kit" folder of the assets), loaded with
@@ -64,6 +66,7 @@ private:
     std::map<std::string, std::shared_ptr<AssetLibrary>> kept_;            // read by a load, for the run
     RegularFiles listings_; // the folders loads have listed, kept for the run (the kit's above all)
     std::set<std::string> askedAhead_;
+    int loadsReadAhead_ = 0;
     std::unique_ptr<Ahead> ahead_; // the reading ahead, from the first module asked for
 };
 
