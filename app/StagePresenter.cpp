@@ -64,20 +64,18 @@ public:
             queue_.clear();
             queued_.clear();
             libraries_.clear();
-            seen_.clear();
+            seenStamp_ = 0;
             w_ = w;
             h_ = h;
         }
         // The libraries of the last look were all taken in then; most frames load none.
-        const auto& all = run.libraries().all();
-        if (!std::equal(all.begin(), all.end(), seen_.begin(), seen_.end(),
-                        [](const auto& lib, const std::string& seen) { return lib->name == seen; })) {
+        if (const std::uint64_t stamp = run.libraries().symbolsStamp(); stamp != seenStamp_) {
+            const auto& all = run.libraries().all();
             std::vector<std::string> added;
             for (const auto& lib : all)
                 if (libraries_.insert(lib->name).second) added.push_back(lib->name);
             if (!added.empty()) find(all, added, double(w) / rt::Stage::WIDTH, double(h) / rt::Stage::HEIGHT);
-            seen_.clear();
-            for (const auto& lib : all) seen_.push_back(lib->name);
+            seenStamp_ = stamp;
         }
         const double frequency = double(SDL_GetPerformanceFrequency());
         while (!queue_.empty() && (SDL_GetPerformanceCounter() - started) / frequency < kBudgetSeconds) {
@@ -135,7 +133,7 @@ private:
     static constexpr std::size_t kMaxScales = 6;
     int w_ = 0, h_ = 0;
     std::set<std::string> libraries_;
-    std::vector<std::string> seen_; // the libraries loaded when they were last looked at
+    std::uint64_t seenStamp_ = 0; // the libraries' stamp when they were last looked at (0: never)
     std::set<std::string> queued_;
     std::deque<Picture> queue_;
 };

@@ -65,7 +65,7 @@ private:
     mutable std::map<std::string, std::shared_ptr<AssetLibrary>> checked_; // read by check, not loaded yet
     std::map<std::string, std::shared_ptr<AssetLibrary>> kept_;            // read by a load, for the run
     RegularFiles listings_; // the folders loads have listed, kept for the run (the kit's above all)
-    std::set<std::string> askedAhead_;
+    std::set<std::string> askedAhead_; // each asked for once: a read taken, stale or failed is not asked again
     int loadsReadAhead_ = 0;
     std::unique_ptr<Ahead> ahead_; // the reading ahead, from the first module asked for
 };
